@@ -1,0 +1,17 @@
+# borea_library(<name> FOLDERS <folder under src>... PRECOMPILE <header>)
+# A static library of every source in the folders, so that adding a file needs no edit here.
+function(borea_library name)
+  cmake_parse_arguments(arg "" "PRECOMPILE" "FOLDERS" ${ARGN})
+  list(TRANSFORM arg_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
+  if(NOT sources)
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/${arg_PRECOMPILE})
+  # Compiling needs only the headers of the floors below, not their archives.
+  set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+endfunction()

@@ -1,0 +1,26 @@
+#include <gmock/gmock.h>
+
+#include "base/Runtime.h"
+
+namespace {
+
+/// Gives each test a runtime of its own, in which a logged error fails the test.
+class RuntimePerTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        _runtime.emplace();
+        _runtime->SetConsole([](Base::Severity severity, std::string_view line) {
+            if (severity == Base::Severity::Error) ADD_FAILURE() << "Logged error: " << line;
+        });
+    }
+    void OnTestEnd(const testing::TestInfo&) override { _runtime.reset(); }
+
+    std::optional<Base::Runtime> _runtime;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new RuntimePerTest);
+    return RUN_ALL_TESTS();
+}
