@@ -1,0 +1,52 @@
+#include "engine/platform/Files.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "base/Errors.h"
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+}  // namespace
+
+std::string Read(const fs::path& path) {
+    const Stream file{std::fopen(path.c_str(), "rbe"), std::fclose};
+    if (!file) ThrowLastError("read", path);
+    std::string bytes;
+    std::array<char, 65536> block;
+    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+        bytes.append(block.data(), count);
+    if (std::ferror(file.get())) ThrowLastError("read", path);
+    return bytes;
+}
+
+void Write(const fs::path& path, std::string_view bytes) {
+    std::error_code reportedByOpen;
+    fs::create_directories(path.parent_path(), reportedByOpen);
+    Stream file{std::fopen(path.c_str(), "wbe"), std::fclose};
+    if (!file) ThrowLastError("write", path);
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+    if (!written || std::fclose(file.release()) != 0) ThrowLastError("write", path);
+}
+
+fs::path AssetFolder() {
+    const fs::path executableFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = executableFolder / "assets";
+    const fs::path installed = executableFolder.parent_path() / "share/borea/assets";
+    return !fs::is_directory(beside) && fs::is_directory(installed) ? installed : beside;
+}
+
+void ThrowLastError(std::string_view verb, const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw Base::IoError(fmt::format("cannot {} {}: {}", verb, path.string(), reason));
+}
+
+}  // namespace Engine::Files
