@@ -7,7 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(Brotli REQUIRED IMPORTED_TARGET libbrotlidec)
+pkg_check_modules(Brotli REQUIRED IMPORTED_TARGET libbrotlidec libbrotlienc)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
                   sdl2 glesv2 egl stb bullet openal freetype2 harfbuzz libcurl libcrypto)

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Base {
+
+/// How records become JSON. Absent members are left out under all settings.
+struct JsonSettings {
+    /// Members that are false, zero, enumerator 0 or the zero date are neither written nor assigned when read.
+    bool OmitsDefaults = false;
+    /// Every object begins with a "$type" member, which is checked when read.
+    bool TagsTypes = false;
+    /// Enumerations are written as numbers and dictionaries are left out.
+    bool PlainFieldsOnly = false;
+
+    /// For the configuration, HTTP responses and log lines.
+    static const JsonSettings Service;
+    /// For the saved blob.
+    static const JsonSettings Save;
+    /// For the localised texts.
+    static const JsonSettings Strings;
+};
+
+inline constexpr JsonSettings JsonSettings::Service{};
+inline constexpr JsonSettings JsonSettings::Save{.OmitsDefaults = true, .TagsTypes = true};
+inline constexpr JsonSettings JsonSettings::Strings{.OmitsDefaults = true};
+
+}  // namespace Base
