@@ -1,0 +1,7 @@
+#pragma once
+
+#include "base/Record.h"
+
+namespace Borea {
+using namespace Base;
+}  // namespace Borea
