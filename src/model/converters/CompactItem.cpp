@@ -15,4 +15,10 @@ const std::string& CompactItem::operator[](std::size_t index) const {
     return _parts[index];
 }
 
+void RejectSeparators(std::string_view name, std::string_view separators) {
+    if (name.find_first_of(separators) == std::string_view::npos) return;
+    throw Base::ContentError(
+        Base::Format("{0} cannot be saved: it holds one of \"{1}\"", Base::Quoted(name), separators));
+}
+
 }  // namespace Borea

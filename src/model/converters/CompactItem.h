@@ -21,4 +21,7 @@ private:
     std::vector<std::string> _parts;
 };
 
+/// Throws `ContentError` for a name that would break the compact text it is saved in, and with it the whole save.
+void RejectSeparators(std::string_view name, std::string_view separators);
+
 }  // namespace Borea
