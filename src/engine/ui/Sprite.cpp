@@ -1,0 +1,90 @@
+#include "engine/ui/Sprite.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "base/Errors.h"
+#include "base/Json.h"
+#include "base/Runtime.h"
+#include "engine/platform/Bitmap.h"
+#include "engine/platform/Files.h"
+
+namespace Engine {
+namespace {
+
+std::filesystem::path FileOf(std::string_view name, std::string_view extension) {
+    return Files::AssetFolder() / "sprites" / fmt::format("{}.{}", name, extension);
+}
+
+}  // namespace
+
+struct Sprite::Source {
+    std::string Name;
+    float PixelsPerUnit = 1;
+    Insets Border;
+    std::optional<Bitmap> Pixels;
+
+    /// A sprite cooked from vector art has its measures in a file beside it.
+    void ReadMeasures() {
+        const auto file = FileOf(Name, "json");
+        if (!std::filesystem::exists(file)) return;
+        const Json measures = ParseJson(Files::Read(file));
+        const Json& border = measures.at("border");
+        PixelsPerUnit = measures.at("pixelsPerUnit");
+        Border = {border.at(0), border.at(1), border.at(2), border.at(3)};
+    }
+};
+
+struct Sprite::Cache {
+    std::map<std::string, Sprite, std::less<>> ByName;
+};
+
+Sprite::Sprite(Bitmap pixels) : _source(std::make_shared<Source>(Source{.Pixels = std::move(pixels)})) {}
+
+Sprite Sprite::Find(std::string_view name) {
+    auto& known = Runtime::Current().Instance<Cache>().ByName;
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+    if (name.find("..") != name.npos || name.starts_with('/') || !std::filesystem::exists(FileOf(name, "png")))
+        return {};
+
+    Sprite sprite;
+    sprite._source = std::make_shared<Source>(Source{.Name = std::string(name)});
+    sprite._source->ReadMeasures();
+    return known.emplace(name, sprite).first->second;
+}
+
+Sprite Sprite::Load(std::string_view name) {
+    Sprite sprite = Find(name);
+    if (!sprite) throw ContentError(fmt::format("there is no sprite \"{}\"", name));
+    return sprite;
+}
+
+const std::string& Sprite::Name() const {
+    return Present().Name;
+}
+
+Vector2 Sprite::Size() const {
+    const Bitmap& pixels = Pixels();
+    return Vector2{static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())} / Present().PixelsPerUnit;
+}
+
+Insets Sprite::Border() const {
+    return Present().Border;
+}
+
+const Bitmap& Sprite::Pixels() const {
+    Source& source = Present();
+    if (!source.Pixels) source.Pixels = Bitmap::ReadPng(FileOf(source.Name, "png"));
+    return *source.Pixels;
+}
+
+Sprite::Source& Sprite::Present() const {
+    if (!_source) ThrowAbsent("Sprite");
+    return *_source;
+}
+
+}  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Geometry.h"
+
+namespace Engine {
+
+class Bitmap;
+
+/// A picture for the interface, or none. Cheap to copy; its pixels are read when they are first needed.
+class Sprite {
+public:
+    Sprite() = default;
+    /// A picture made at run time, one pixel to the canvas unit.
+    explicit Sprite(Bitmap pixels);
+
+    /// The cooked sprite of that name, such as "glyphs/star"; none when there is no such sprite.
+    static Sprite Find(std::string_view name);
+    /// As `Find`, but throws a `ContentError` for an unknown name.
+    static Sprite Load(std::string_view name);
+
+    explicit operator bool() const { return _source != nullptr; }
+    const std::string& Name() const;
+    /// In canvas units.
+    Vector2 Size() const;
+    /// The edges that keep their size when the sprite is stretched, in canvas units.
+    Insets Border() const;
+    const Bitmap& Pixels() const;
+
+    friend bool operator==(const Sprite&, const Sprite&) = default;
+    friend auto operator<=>(const Sprite&, const Sprite&) = default;
+
+private:
+    struct Source;
+    struct Cache;
+
+    Source& Present() const;
+
+    std::shared_ptr<Source> _source;
+};
+
+}  // namespace Engine

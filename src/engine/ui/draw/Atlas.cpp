@@ -1,0 +1,150 @@
+#include "engine/ui/draw/Atlas.h"
+
+#include <algorithm>
+
+#include "engine/ui/text/FontFace.h"
+
+namespace Engine {
+namespace {
+
+/// A sprite is halved for as long as that leaves its pixels no larger than this on the screen.
+constexpr float MaxMagnification = 1.15f;
+constexpr int MinHalvedSize = 8;
+constexpr int MaxPictureSize = Atlas::PageSize - 2;
+constexpr int ShelfStep = 8;
+/// A screen that really needs several pages must not have them rebuilt every frame.
+constexpr int MinFramesBetweenClears = 1800;
+
+std::uint8_t Scaled(int channel, int alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+Pixel Premultiplied(Pixel pixel, SpriteTone tone) {
+    if (tone == SpriteTone::Silhouette) return {pixel.A, pixel.A, pixel.A, pixel.A};
+    if (tone == SpriteTone::Colored) {
+        return {Scaled(pixel.R, pixel.A), Scaled(pixel.G, pixel.A), Scaled(pixel.B, pixel.A), pixel.A};
+    }
+    const std::uint8_t grey = Scaled((pixel.R * 77 + pixel.G * 150 + pixel.B * 29) >> 8, pixel.A);
+    return {grey, grey, grey, pixel.A};
+}
+
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half{(source.Width() + 1) / 2, (source.Height() + 1) / 2};
+    for (int y = 0; y < half.Height(); ++y) {
+        const int lower = std::min(2 * y + 1, source.Height() - 1);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int right = std::min(2 * x + 1, source.Width() - 1);
+            const Pixel a = source.At(2 * x, 2 * y), b = source.At(right, 2 * y);
+            const Pixel c = source.At(2 * x, lower), d = source.At(right, lower);
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+        }
+    }
+    return half;
+}
+
+int HalvingsFor(const Bitmap& pixels, float pixelsPerTexel) {
+    int halvings = 0;
+    for (int size = std::max(pixels.Width(), pixels.Height());; size = (size + 1) / 2, ++halvings) {
+        pixelsPerTexel *= 2;
+        if (size <= MaxPictureSize && (pixelsPerTexel > MaxMagnification || size <= MinHalvedSize)) return halvings;
+    }
+}
+
+/// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
+Bitmap Padded(const Bitmap& source) {
+    Bitmap padded{source.Width() + 2, source.Height() + 2};
+    for (int y = 0; y < padded.Height(); ++y) {
+        const int row = std::clamp(y - 1, 0, source.Height() - 1);
+        for (int x = 0; x < padded.Width(); ++x)
+            padded.At(x, y) = source.At(std::clamp(x - 1, 0, source.Width() - 1), row);
+    }
+    return padded;
+}
+
+/// White, in a transparent margin of one pixel.
+Bitmap BitmapOf(const GlyphCoverage& coverage) {
+    Bitmap pixels{coverage.Width + 2, coverage.Height + 2};
+    for (int y = 0; y < coverage.Height; ++y) {
+        for (int x = 0; x < coverage.Width; ++x) {
+            const std::uint8_t alpha = coverage.Alpha[y * coverage.Width + x];
+            pixels.At(x + 1, y + 1) = {alpha, alpha, alpha, alpha};
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+Atlas::Atlas() {
+    Clear();
+}
+
+AtlasRegion Atlas::Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone) {
+    const int halvings = HalvingsFor(sprite.Pixels(), pixelsPerTexel);
+    const auto [entry, added] = _sprites.try_emplace({sprite, halvings, tone});
+    if (added) {
+        Bitmap pixels = sprite.Pixels();
+        for (Pixel& pixel : pixels.Pixels()) pixel = Premultiplied(pixel, tone);
+        for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+        entry->second = Add(pixels);
+    }
+    return entry->second;
+}
+
+const AtlasGlyph& Atlas::Find(const GlyphKey& glyph) {
+    const auto [entry, added] = _glyphs.try_emplace(glyph);
+    if (!added) return entry->second;
+
+    constexpr float Step = 1.f / GlyphKey::Steps;
+    const GlyphCoverage coverage =
+        glyph.Face->Rasterize(glyph.Index, glyph.Size * Step, glyph.Outline * Step, glyph.Shift * Step);
+    if (!coverage.Alpha.empty() && std::max(coverage.Width, coverage.Height) + 2 <= MaxPictureSize) {
+        entry->second = {
+            Add(BitmapOf(coverage)),
+            {coverage.Left - 1.f, coverage.Top - coverage.Height - 1.f, coverage.Width + 2.f, coverage.Height + 2.f}};
+    }
+    return entry->second;
+}
+
+void Atlas::Trim() {
+    _framesSinceClear = std::min(_framesSinceClear + 1, MinFramesBetweenClears);
+    if (_shelves.back().Page > 0 && _framesSinceClear == MinFramesBetweenClears) Clear();
+}
+
+void Atlas::Clear() {
+    _sprites.clear();
+    _glyphs.clear();
+    _shelves.clear();
+    _uploads.clear();
+    _framesSinceClear = 0;
+    ++_generation;
+    _white = Add(Bitmap{1, 1, {255, 255, 255, 255}});
+}
+
+AtlasRegion Atlas::Add(const Bitmap& pixels) {
+    Bitmap padded = Padded(pixels);
+    Shelf& shelf = ShelfFor(padded.Width(), padded.Height());
+    const int x = std::exchange(shelf.Used, shelf.Used + padded.Width());
+    _uploads.push_back({shelf.Page, x, shelf.Y, std::move(padded)});
+
+    constexpr float Texel = 1.f / PageSize;
+    const int bottom = shelf.Y + 1 + pixels.Height();
+    return {shelf.Page, {(x + 1) * Texel, bottom * Texel, pixels.Width() * Texel, -pixels.Height() * Texel}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    const int rounded = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    for (Shelf& shelf : _shelves) {
+        const bool suits = shelf.Height >= rounded && shelf.Height <= rounded * 3 / 2;
+        if (suits && shelf.Used + width <= PageSize) return shelf;
+    }
+    const Shelf last = _shelves.empty() ? Shelf{} : _shelves.back();
+    const int y = last.Y + last.Height;
+    return _shelves.emplace_back(y + rounded <= PageSize ? Shelf{last.Page, y, rounded}
+                                                         : Shelf{last.Page + 1, 0, rounded});
+}
+
+}  // namespace Engine

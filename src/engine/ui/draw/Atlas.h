@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/platform/Bitmap.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+
+class FontFace;
+
+/// Where a picture lies in the atlas. `Uv` starts at the picture's lower left corner.
+struct AtlasRegion {
+    int Page = 0;
+    Rect Uv;
+
+    /// The part at fractions of the whole.
+    AtlasRegion Part(const Rect& fractions) const {
+        return {Page, Rect::Between(PointIn(Uv, fractions.Min()), PointIn(Uv, fractions.Max()))};
+    }
+};
+
+/// A silhouette is white wherever the sprite is not transparent.
+enum class SpriteTone { Colored, Grey, Silhouette };
+
+/// One drawing of a glyph. Lengths are quarters of a pixel.
+struct GlyphKey {
+    static constexpr int Steps = 4;
+
+    const FontFace* Face = nullptr;
+    unsigned Index = 0;
+    int Size = 0;
+    int Outline = 0;
+    int Shift = 0;
+
+    friend auto operator<=>(const GlyphKey&, const GlyphKey&) = default;
+};
+
+struct AtlasGlyph {
+    AtlasRegion Region;
+    /// In pixels from the pen. Empty for a space.
+    Rect Box;
+};
+
+/// Glyphs and sprites share a few textures, filled as they are needed at the size at which they are shown. So a canvas
+/// is one draw, and needs nothing dearer than one bilinear sample a pixel. Pixels are premultiplied. Needs no GL.
+class Atlas {
+public:
+    static constexpr int PageSize = 2048;
+
+    struct Upload {
+        int Page = 0, X = 0, Y = 0;
+        Bitmap Pixels;
+    };
+
+    Atlas();
+
+    /// `pixelsPerTexel` is how large one of the sprite's own pixels comes out on the screen.
+    AtlasRegion Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone);
+    const AtlasGlyph& Find(const GlyphKey& glyph);
+    AtlasRegion White() const { return _white; }
+
+    /// Call between frames. Starts afresh once too much that is no longer shown has piled up.
+    void Trim();
+    /// Changes whenever the regions handed out so far become void.
+    int Generation() const { return _generation; }
+
+    /// What has been added since the last call.
+    std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
+
+private:
+    struct Shelf {
+        int Page = 0, Y = 0, Height = 0, Used = 0;
+    };
+
+    void Clear();
+    AtlasRegion Add(const Bitmap& pixels);
+    Shelf& ShelfFor(int width, int height);
+
+    std::map<std::tuple<Sprite, int, SpriteTone>, AtlasRegion> _sprites;
+    std::map<GlyphKey, AtlasGlyph> _glyphs;
+    std::vector<Shelf> _shelves;
+    std::vector<Upload> _uploads;
+    AtlasRegion _white;
+    int _generation = 0;
+    int _framesSinceClear = 0;
+};
+
+}  // namespace Engine
