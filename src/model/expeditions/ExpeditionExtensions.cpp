@@ -64,7 +64,7 @@ Shared<Expedition> ExpeditionExtensions::AddSafe(const Expedition& expedition, c
 }
 
 float ExpeditionExtensions::AsObjectivesProgress(const Expedition& expedition, const ExpeditionLevel& level) {
-    const auto objectives = ExpeditionLevelExtensions::AsObjectives(level);
+    const auto objectives = AsObjectives(level);
     const int done = Sum(AsObjectives(expedition), [&](const Shared<IAmountable>& entry) {
         const Shared<IAmountable> objective = FindSame(objectives, *entry);
         return objective ? std::min(entry->Amount, objective->Amount) : 0;
@@ -74,7 +74,7 @@ float ExpeditionExtensions::AsObjectivesProgress(const Expedition& expedition, c
 
 float ExpeditionExtensions::AsObjectiveProgress(const Expedition& expedition, const ExpeditionLevel& level,
                                                 const IAmountable& objective) {
-    const Shared<IAmountable> required = FindSame(ExpeditionLevelExtensions::AsObjectives(level), objective);
+    const Shared<IAmountable> required = FindSame(AsObjectives(level), objective);
     const Shared<IAmountable> done = FindSame(AsObjectives(expedition), objective);
     return required && done ? ShareOf(std::min(done->Amount, required->Amount), required->Amount) : 0;
 }

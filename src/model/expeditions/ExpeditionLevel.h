@@ -77,7 +77,7 @@ struct ExpeditionLevel {
     }
 };
 
-namespace ExpeditionLevelExtensions {
+inline namespace ExpeditionLevelExtensions {
 
 /// What to destroy, slay, collect, rescue and unblock, in that order.
 std::vector<Shared<IAmountable>> AsObjectives(const ExpeditionLevel& level);

@@ -25,7 +25,7 @@ private:
     int _index = -1;
 };
 
-namespace JournalExtensions {
+inline namespace JournalExtensions {
 
 /// A quest is done once the line has moved past it, or while it is active and complete. An id that the line does
 /// not hold counts as done, and so does everything when no quest is active.

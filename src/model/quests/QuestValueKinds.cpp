@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "model/collectables/CollectableType.h"
 #include "model/converters/CompactItem.h"
+#include "model/world/World.h"
 
 namespace Borea {
 
@@ -24,7 +25,11 @@ std::string UpgradeQuestValue::AsString() const {
     return Format("{0}:{1}:{2}", NameOf(Type, Spelling::Lower), Id, Level);
 }
 
-// TODO(model): BuildingQuestValue::TypeSafe needs the world record.
+BuildingType BuildingQuestValue::TypeSafe(const World& world) const {
+    if (IdOpt.empty()) return TypeOpt.value_or(BuildingType::None);
+    const Shared<Building> building = FirstOrDefault(world.Buildings, Where(&Building::Id, IdOpt));
+    return building ? building->Type : BuildingType::None;
+}
 
 std::string BuildingQuestValue::AsString() const {
     return IdOpt.empty() && TypeOpt ? NameOf(*TypeOpt, Spelling::Lower) : IdOpt;

@@ -15,9 +15,10 @@ BOREA_ENUM(DisplayType, Shop, Entry, Left, Right, Pickaxe, Expedition);
 BOREA_ENUM(OfferType, Unknown, NoAds, Pickaxe1, Pickaxe2, Resources, Mine1, Expedition1, Food1, Maple1, Gold1, Coal1,
            Train1, Triple1, ThreeDays1, ExpeditionBonus1, ExpeditionBonus2, Fish1, Fossil1, Potion1);
 
+// TODO(commerce): OfferTheme and OfferThemeItem, which hold a sprite, and OfferContext, which holds the world store.
 BOREA_ENUM(OfferThemeType, Unknown, Blue, Purple, Orange);
 
-namespace TagTypeExtensions {
+inline namespace TagTypeExtensions {
 
 /// The shop section that sells a collectable.
 TagType AsTagType(CollectableType type);
@@ -25,7 +26,7 @@ TagType AsTagType(CollectableType type);
 }  // namespace TagTypeExtensions
 
 /// Each display type has the tag of the same name. Any other value throws `OutOfRangeError`.
-namespace DisplayTypeExtensions {
+inline namespace DisplayTypeExtensions {
 
 TagType AsTagType(DisplayType displayType);
 DisplayType AsDisplayType(TagType tagType);

@@ -47,7 +47,7 @@ struct Pocket {
     }
 };
 
-namespace SubtractExtensions {
+inline namespace SubtractExtensions {
 
 /// The first currency of a price, or none of None.
 Shared<Collectable> AsPrimary(const Subtract& subtract);
