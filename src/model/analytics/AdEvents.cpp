@@ -1,7 +1,6 @@
 #include "model/analytics/AdEvents.h"
 
 #include "base/Text.h"
-#include "model/ads/Placement.h"
 #include "model/analytics/IAnalyticsService.h"
 
 namespace Borea {

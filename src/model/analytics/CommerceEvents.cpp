@@ -1,7 +1,6 @@
 #include "model/analytics/CommerceEvents.h"
 
 #include "base/AnyValue.h"
-#include "model/objects/Source.h"
 
 namespace Borea {
 
