@@ -21,6 +21,11 @@ if(BOREA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(BOREA_FUZZ "Build the libFuzzer executables of tools/fuzz" OFF)
+if(BOREA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
