@@ -14,11 +14,14 @@ namespace {
 class Queries : public testing::Test {
 protected:
     HurdleQuery Pine(int health, List<int> emitted = {}, std::optional<int> startLevel = {}) const {
-        const Hurdle pine{.Id = "p", .Type = "PINE", .StartLevel = startLevel, .LatestHealth = health, .EmitIndices = emitted};
+        const Hurdle pine{
+            .Id = "p", .Type = "PINE", .StartLevel = startLevel, .LatestHealth = health, .EmitIndices = emitted};
         return {Share(pine), *_params};
     }
 
-    UpgradeQuery Upgrade(UpgradeType type, std::string id = {}) const { return {type, std::move(id), _world, *_params}; }
+    UpgradeQuery Upgrade(UpgradeType type, std::string id = {}) const {
+        return {type, std::move(id), _world, *_params};
+    }
 
     const Shared<ParamsWrapper> _params = FromJson<ParamsWrapper>(R"({
         "hurdles": {"values": [

@@ -134,7 +134,8 @@ TEST(Reducer, TakesOnlyItsOwnAction) {
         const ParamsWrapper& Params() const override { ThrowAbsent("configuration"); }
     };
     struct Feed final : Reducer<Hunger, HungerUpdated> {
-        Shared<Hunger> Reduce(const Shared<Hunger>&, const HungerUpdated& action, const IReducerContext&) const override {
+        Shared<Hunger> Reduce(const Shared<Hunger>&, const HungerUpdated& action,
+                              const IReducerContext&) const override {
             return Share(Hunger{.Value = action.Value});
         }
     };

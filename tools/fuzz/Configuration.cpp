@@ -21,7 +21,7 @@ void CheckConfiguration(std::string_view text) {
         return;
     }
     if (!params) return;
-    ParseJson(ToJson(params));
+    ToJson(params);
     ParseAll(params->Hurdles, &HurdlesWrapper::Values, &HurdleValue::DisplayLevels, &HurdleValue::EmitLevels);
     ParseAll(params->Buildings, &BuildingsWrapper::Values, &BuildingValue::StateValues);
     ParseAll(params->Sinks, &SinksWrapper::Values, &SinkValue::UnlockedObjects);

@@ -16,7 +16,8 @@ std::string Save(const AnyValue& value) {
     return ToJson(value, JsonSettings::Save);
 }
 
-/// A text is refused with a `FormatError`, or else what it holds can be saved and loaded again, and soon stops changing.
+/// A text is refused with a `FormatError`, or else what it holds can be saved and loaded again, and soon stops
+/// changing.
 void CheckSave(std::string_view text) {
     Runtime::Current().Provide<Clock>(std::make_shared<ManualClock>(DateTime{2025, 1, 15}, TimeSpan::FromHours(2)));
     AnyValue loaded;

@@ -18,6 +18,13 @@ struct CharacterPositionData {
 
     /// Whether this is the entry for that move.
     bool Equals(LocalityType from, LocalityType to) const { return From == from && To == to; }
+
+    void Describe(auto& fields) {
+        fields("from", From);
+        fields("to", To);
+        fields("position", Point);
+        fields("rotation", EulerAngles);
+    }
 };
 
 }  // namespace Borea

@@ -10,6 +10,12 @@ struct SurfaceData {
     LocalityType Locality = LocalityType::None;
     Vector3 Size;
     Vector3 Center;
+
+    void Describe(auto& fields) {
+        fields("locality", Locality);
+        fields("size", Size);
+        fields("center", Center);
+    }
 };
 
 }  // namespace Borea
