@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/bundles/Hash128.h"
+
+namespace Engine {
+
+/// Downloaded bundle files in one directory, by name and version. The least recently used go when it outgrows its
+/// size. Any thread.
+class BundleCache {
+public:
+    explicit BundleCache(std::filesystem::path path) : _path(std::move(path)) {}
+
+    const std::filesystem::path& Path() const { return _path; }
+    /// In bytes. Applies from the next `Store` on.
+    void SetMaxSize(std::int64_t maxSize) { _maxSize = maxSize; }
+
+    std::vector<Hash128> Versions(std::string_view name) const;
+
+    /// The file's bytes, or none when it is absent or unreadable.
+    std::optional<std::string> Read(std::string_view name, const Hash128& version);
+
+    /// A file that is too large or cannot be written is simply not kept.
+    void Store(std::string_view name, const Hash128& version, std::string_view bytes);
+    void Remove(std::string_view name, const Hash128& version);
+
+    /// Deletes the directory.
+    void Clear();
+
+private:
+    std::filesystem::path FolderOf(std::string_view name) const;
+    static void MarkUsed(const std::filesystem::path& file);
+    void TrimToSize() const;
+
+    const std::filesystem::path _path;
+    std::atomic<std::int64_t> _maxSize = INT64_MAX;
+    std::mutex _mutex;
+};
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "base/Errors.h"
+
+namespace Pluvo {
+
+/// What is left of the stream, as text or as bytes.
+template <class Container>
+Container ReadToEnd(std::istream& stream) {
+    return Container(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+[[noreturn]] inline void ThrowCannotWrite(const std::filesystem::path& file) {
+    throw Base::IoError("failed to write " + file.string());
+}
+
+/// A full disk may show only when the stream is closed, so the result is checked after that.
+inline void WriteAndClose(std::ofstream stream, std::string_view data, const std::filesystem::path& file) {
+    stream << data;
+    stream.close();
+    if (!stream) ThrowCannotWrite(file);
+}
+
+}  // namespace Pluvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Pluvo {
+
+/// One entry of a `JournalLruCache`. Whoever touches it holds that cache's lock.
+struct UnsafeEntry {
+    std::filesystem::path Directory;
+    std::string Key;
+    /// The size in bytes of each value's clean file.
+    std::vector<std::int64_t> Lengths;
+    /// Whether a complete version has ever been committed.
+    bool Readable = false;
+    /// Identifies the edit in progress; 0 when there is none.
+    std::uint64_t CurrentEdit = 0;
+    /// Changes with every commit; 0 for an entry that came from the journal.
+    std::int64_t SequenceNumber = 0;
+
+    bool IsBeingEdited() const { return CurrentEdit != 0; }
+    std::filesystem::path CleanFileAt(int index) const { return Directory / (Key + '.' + std::to_string(index)); }
+    std::filesystem::path DirtyFileAt(int index) const { return CleanFileAt(index) += ".tmp"; }
+};
+
+}  // namespace Pluvo

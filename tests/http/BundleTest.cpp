@@ -1,0 +1,129 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/bundles/AssetBundle.h"
+#include "engine/scene/bundles/AssetBundleManifest.h"
+#include "engine/scene/bundles/BundleFormat.h"
+#include "engine/scene/bundles/Caching.h"
+#include "http/HttpFixture.h"
+
+namespace Pluvo {
+namespace {
+
+using namespace testing;
+using Engine::AssetBundle;
+using Engine::Hash128;
+
+const std::string Url = "https://example.test/0.16.0/varada.android-bundle?token=a.b";
+
+std::string BundleFile(const std::string& name = "varada") {
+    return Engine::BundleFormat::Write(
+        {name,
+         {{"templates/Localities/Varada.json", R"({"children": [{"template": "Localities/Varada/Pier"}]})"},
+          {"templates/Localities/Varada/Pier.json", R"({"name": "Pier"})"}}});
+}
+
+class BundleTest : public HttpFixture {
+protected:
+    static As<AssetBundle> Cached(BundleOptions options, const std::string& url = Url) {
+        return Request(Bundle(url, options)).Get().Cache(Storage::Native).As<AssetBundle>();
+    }
+
+    static std::vector<Hash128> CachedVersions() { return Engine::Caching::Current().GetCachedVersions("varada"); }
+};
+
+TEST_F(BundleTest, ItsTemplatesOutliveIt) {
+    network->Serve(Url, BundleFile());
+    const auto bundle = Await(Cached({}));
+    EXPECT_FALSE(Await(bundle->LoadAssetAsync("Home.json")));
+    const Engine::Template varada = Await(bundle->LoadAssetAsync("Varada.json"));
+
+    const auto again = Await(Cached({}));
+    EXPECT_THAT(AssetBundle::GetAllLoaded(), ElementsAre(again));
+    EXPECT_THROW(Await(bundle->LoadAssetAsync("Varada.json")), Base::ObjectDisposedError);
+    EXPECT_TRUE(varada.Instantiate()->Find("Pier"));
+}
+
+TEST_F(BundleTest, IsCachedByHashThenVersionThenTheDefaultVersion) {
+    network->Serve(Url, BundleFile());
+    Await(Request(Bundle(Url, {.Version = 5})).Get().As<AssetBundle>());
+    EXPECT_THAT(CachedVersions(), IsEmpty());
+
+    const Hash128 hash = Hash128::Compute("content");
+    Await(Request(Bundle(Url, {.Version = 5, .Hash = hash})).Get().As<AssetBundle>());
+    Await(Cached({.Version = 16'000}));
+    Await(Cached({}));
+    EXPECT_THAT(CachedVersions(), UnorderedElementsAre(hash, Hash128::FromVersion(16'000), Hash128::FromVersion(1)));
+
+    Restart();
+    network->Responses.clear();
+    EXPECT_EQ(Await(Cached({.Version = 16'000}))->Name(), "varada");
+    EXPECT_THROW(Await(Cached({.Version = 17'000})), HttpException);
+}
+
+TEST_F(BundleTest, ADamagedDownloadFailsClearlyAndIsNotKept) {
+    const std::string whole = BundleFile();
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 1;
+    const std::pair<std::string, std::string> cases[] = {{whole.substr(0, whole.size() - 9), "damaged"},
+                                                         {flipped, "damaged"},
+                                                         {"<html>", "no bundle"},
+                                                         {"", "no bundle"}};
+    for (const auto& [file, reason] : cases) {
+        network->Serve(Url, file);
+        EXPECT_THAT(FailureOf(Cached({})).what(), AllOf(HasSubstr(Url), HasSubstr(reason)));
+    }
+    network->Serve(Url, whole);
+    const std::uint32_t crc = Engine::BundleFormat::CrcOf(whole);
+    EXPECT_THAT(FailureOf(Cached({.Crc = crc + 1})).what(), HasSubstr("checksum"));
+    EXPECT_THAT(CachedVersions(), IsEmpty());
+    EXPECT_THAT(AssetBundle::GetAllLoaded(), IsEmpty());
+    EXPECT_TRUE(Await(Cached({.Crc = crc})));
+}
+
+TEST_F(BundleTest, ADamagedCopyInTheCacheIsDownloadedAgain) {
+    Engine::Caching::Current().CurrentCacheForWriting()->Store("varada", Hash128::FromVersion(1), "rot");
+    network->Serve(Url, BundleFile());
+    EXPECT_TRUE(Await(Cached({})));
+    EXPECT_TRUE(Await(Cached({})));
+    EXPECT_THAT(network->Sent, SizeIs(1));
+}
+
+TEST_F(BundleTest, ALocalBundleThatWasCookedAgainIsNotServedStale) {
+    for (const std::string name : {"old", "new"}) {
+        Engine::Files::Write(folder / "assets/worlds/varada.android-bundle", BundleFile(name));
+        EXPECT_EQ(Await(Cached({}, "assets://worlds/varada.android-bundle"))->Name(), name);
+    }
+    EXPECT_THAT(CachedVersions(), SizeIs(1));
+}
+
+TEST_F(BundleTest, AManifestRequestGivesTheManifestOrTheFailure) {
+    const auto manifest = Request(Manifest(Url)).Get().As<Engine::AssetBundleManifest>();
+    EXPECT_EQ(FailureOf(manifest).Code(), 0);
+    network->Serve(Url, BundleFile());
+    EXPECT_FALSE(Await(manifest));
+
+    network->Serve(Url,
+                   Engine::BundleFormat::Write({"all", {{"assetbundlemanifest", R"({"bundles":[{"name":"a"}]})"}}}));
+    EXPECT_EQ(Await(manifest)->Bundles.at(0).Name, "a");
+    EXPECT_THAT(AssetBundle::GetAllLoaded(), ElementsAre(Pointee(Property(&AssetBundle::Name, "all"))));
+}
+
+TEST(BundleCacheTest, EvictsTheLeastRecentlyUsedAndStaysInItsDirectory) {
+    const Base::TemporaryFolder folder;
+    Engine::BundleCache cache(folder / "cache");
+    cache.SetMaxSize(25);
+    const Hash128 version = Hash128::FromVersion(1);
+    cache.Store("..", version, "0123456789");
+    cache.Store("b", version, "0123456789");
+    EXPECT_TRUE(cache.Read("..", version));
+    cache.Store("c", version, "0123456789");
+    cache.Store("large", version, std::string(26, 'x'));
+
+    EXPECT_FALSE(std::filesystem::exists(folder / version.ToString()));
+    EXPECT_THAT(cache.Versions(".."), ElementsAre(version));
+    EXPECT_THAT(cache.Versions("b"), IsEmpty());
+    EXPECT_THAT(cache.Versions("c"), ElementsAre(version));
+    EXPECT_THAT(cache.Versions("large"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Pluvo
