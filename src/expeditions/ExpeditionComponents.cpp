@@ -1,0 +1,9 @@
+#include "expeditions/ExpeditionComponents.h"
+
+namespace Borea {
+
+void RegisterExpeditionComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
+    // TODO(expeditions): the folder's components.
+}
+
+}  // namespace Borea

@@ -1,0 +1,9 @@
+#include "settlers/SettlerComponents.h"
+
+namespace Borea {
+
+void RegisterSettlerComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
+    // TODO(settlers): the folder's components.
+}
+
+}  // namespace Borea
