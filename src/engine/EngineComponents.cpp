@@ -1,11 +1,14 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 
 namespace Engine {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterEngineComponents(ComponentRegistry& registry) {
     // One line for each area.
+    registry.Add<AudioListener, AudioSource>();
 }
 
 }  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/Wave.h"
+
+namespace Engine {
+
+class FieldValue;
+
+/// A handle to a sound, or none. "Tap1" is the asset "sounds/Tap1.wav", which is read when it is first needed.
+class AudioClip {
+public:
+    AudioClip() = default;
+
+    /// Throws a `ContentError` when there is none.
+    static AudioClip Load(std::string_view name);
+    static bool Exists(std::string_view name);
+    /// Every clip of the assets, in order of name.
+    static std::vector<AudioClip> LoadAll();
+
+    explicit operator bool() const { return _state != nullptr; }
+    const std::string& Name() const;
+    /// In seconds, at a pitch of 1.
+    float Length() const { return Data().Seconds(); }
+    const Wave& Data() const;
+
+    friend bool operator==(const AudioClip&, const AudioClip&) = default;
+
+private:
+    struct State;
+
+    State& Present() const;
+
+    std::shared_ptr<State> _state;
+};
+
+/// The clip's name.
+void ReadField(const FieldValue& value, AudioClip& out);
+
+}  // namespace Engine

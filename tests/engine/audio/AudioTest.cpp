@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Assets.h"
+
+namespace Engine {
+namespace {
+
+/// Half a second of 400 Hz.
+std::string ToneFile(int channels) {
+    Wave wave{.Channels = channels};
+    for (int frame = 0; frame < wave.SampleRate / 2; ++frame) {
+        wave.Samples.insert(wave.Samples.end(), channels, 12000 * std::sin(2 * Pi * 400 * frame / wave.SampleRate));
+    }
+    return wave.Encode();
+}
+
+struct Heard {
+    float Left = 0, Right = 0, Hertz = 0;
+};
+
+class Audio : public testing::Test {
+protected:
+    Audio() {
+        _listener->AddComponent<AudioListener>();
+        _source->SetClip(AudioClip::Load("Tone"));
+    }
+
+    void PlugIn() { _app.Provide(AudioDevice::OpenOffline()); }
+
+    /// What comes out of the speakers during the next frames, after one in which changes settle.
+    Heard Listen(int frames = 6) {
+        std::vector<std::int16_t> samples;
+        for (int frame = 0; frame <= frames; ++frame) {
+            _app.Step();
+            const Wave wave = _app.Instance<AudioDevice>().Render(1.f / 60);
+            if (frame > 0) samples.insert(samples.end(), wave.Samples.begin(), wave.Samples.end());
+        }
+        Heard heard;
+        for (size_t at = 2; at < samples.size(); at += 2) {
+            heard.Left = std::max<float>(heard.Left, samples[at]);
+            heard.Right = std::max<float>(heard.Right, samples[at + 1]);
+            if (samples[at - 2] < 0 && samples[at] >= 0) heard.Hertz += 60.f / frames;
+        }
+        return heard;
+    }
+
+    int FramesUntilItEnds() {
+        int frames = 0;
+        for (; _source->IsPlaying() && frames < 600; ++frames) _app.Step();
+        return frames;
+    }
+
+    static constexpr float Silence = 3;
+
+    Application _app{std::make_shared<MemoryAssets>(MemoryAssets::Contents{
+        {"sounds/Tone.wav", ToneFile(1)}, {"sounds/Wide.wav", ToneFile(2)}, {"sounds/Cut.wav", ToneFile(1).substr(0, 99)}})};
+    Ref<SceneObject> _listener = SceneObject::Create("Listener");
+    Ref<AudioSource> _source = SceneObject::Create("Source")->AddComponent<AudioSource>();
+};
+
+}  // namespace
+
+TEST_F(Audio, RollsOffLinearlyFromAMovingListener) {
+    PlugIn();
+    _source->SetLoop(true);
+    _source->SetMaxDistance(20);
+    _source->Play();
+    const float full = Listen().Left;
+    ASSERT_GT(full, 5000);
+
+    const struct {
+        float Blend, Distance, Share;
+    } cases[] = {{1, 5, 0.75f}, {1, 25, 0}, {1, 15, 0.25f}, {0.5f, 25, 0.5f}, {0, 25, 1}};
+    for (const auto [blend, distance, share] : cases) {
+        _source->SetSpatialBlend(blend);
+        _listener->SetPosition({0, 0, -distance});
+        EXPECT_NEAR(Listen().Left / full, share, 0.02) << "blend " << blend << " at " << distance;
+    }
+}
+
+TEST_F(Audio, IsHeardFromItsSideUnlessSpread) {
+    PlugIn();
+    _source->SetLoop(true);
+    _source->SetSpatialBlend(1);
+    _source->Owner().SetPosition({3, 0, 0});
+    _source->Play();
+    const auto rightOverLeft = [this] {
+        const Heard heard = Listen();
+        return (heard.Right + 1) / (heard.Left + 1);
+    };
+    EXPECT_GT(rightOverLeft(), 3);
+    _listener->SetEulerAngles({0, 180, 0});
+    EXPECT_LT(rightOverLeft(), 0.33);
+    _source->SetSpread(180);
+    EXPECT_NEAR(rightOverLeft(), 1, 0.02);
+}
+
+TEST_F(Audio, PitchRaisesTheToneAndOnlyALoopGoesOn) {
+    PlugIn();
+    _source->SetPitch(2);
+    _source->Play();
+    EXPECT_NEAR(Listen(12).Hertz, 800, 10);
+    Listen(4);
+    EXPECT_LT(Listen().Left, Silence);
+    EXPECT_FALSE(_source->IsPlaying());
+
+    _source->SetLoop(true);
+    _source->Play();
+    EXPECT_NEAR(Listen(120).Hertz, 800, 2);
+    _source->Owner().DestroyImmediate();
+    EXPECT_LT(Listen().Left, Silence);
+}
+
+TEST_F(Audio, AMixerGroupTurnsDownOnlyItsOwnSources) {
+    PlugIn();
+    AudioMixer& mixer = _app.Instance<AudioMixer>();
+    _source->SetLoop(true);
+    _source->SetOutput(MixerGroup::Music);
+    _source->Play();
+    const float full = Listen().Left;
+
+    mixer.SetDecibels(MixerGroup::Sounds, -20);
+    EXPECT_NEAR(Listen().Left / full, 1, 0.01);
+    _source->SetOutput(MixerGroup::Sounds);
+    EXPECT_NEAR(Listen().Left / full, 0.1, 0.01);
+
+    _source->SetOutput({});
+    _source->SetClip(AudioClip::Load("Wide"));
+    _source->Play();
+    EXPECT_NEAR(Listen().Left / full, 1, 0.1) << "stereo is as loud as mono";
+}
+
+TEST_F(Audio, APausedGameFallsSilentWithoutAFrameAndGoesOnWhereItWas) {
+    PlugIn();
+    _source->Play();
+    Listen(14);
+    _app.SetPaused(true);
+    AudioDevice& device = _app.Instance<AudioDevice>();
+    device.Render(0.05f);
+    EXPECT_LT(std::ranges::max(device.Render(1).Samples), Silence);
+
+    _app.SetPaused(false);
+    EXPECT_GT(Listen(4).Left, 5000);
+    EXPECT_NEAR(FramesUntilItEnds(), 11, 1);
+}
+
+TEST_F(Audio, ClipsEndWithoutADeviceAndBadOnesAreRefused) {
+    _source->Play();
+    EXPECT_NEAR(FramesUntilItEnds(), 31, 1);
+
+    EXPECT_THROW(AudioClip::Load("Missing"), ContentError);
+    _source->SetClip(AudioClip::Load("Cut"));
+    EXPECT_THROW(_source->Play(), ContentError);
+    EXPECT_FALSE(_source->IsPlaying());
+}
+
+}  // namespace Engine
