@@ -27,10 +27,8 @@ struct PlatformFacts {
     std::filesystem::path DataFolder;
     /// For files that may be lost at any time.
     std::filesystem::path CacheFolder;
+    /// Web requests reach it as `FileUrlOf(AssetFolder)`.
     std::filesystem::path AssetFolder = Files::AssetFolder();
-
-    /// The asset folder as a `file://` URL without a closing slash.
-    std::string AssetUrl() const;
 };
 
 }  // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/platform/desktop/DesktopHost.h"
+
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/DiskFileSystem.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PaintFrame.h"
+#include "engine/platform/Session.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/desktop/DialogFilePicker.h"
+#include "engine/platform/desktop/RumbleVibrator.h"
+#include "engine/platform/desktop/SystemClipboard.h"
+#include "engine/platform/desktop/SystemUrlOpener.h"
+#include "engine/platform/web/CurlTransport.h"
+#include "engine/scene/Assets.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Often enough to redraw a window that is uncovered or resized, and to notice a signal.
+constexpr auto PausedFramePeriod = 200ms;
+
+void RequireWritableFolder(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) throw IoError(fmt::format("cannot make the data folder {}: {}", folder.string(), failure.message()));
+    if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) Files::ThrowLastError("write to the data folder", folder);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts)
+    : _app(std::make_shared<FolderAssets>(facts.AssetFolder)) {
+    RequireWritableFolder(facts.DataFolder);
+    _window = std::make_shared<Window>(title, size);
+    _vibrator = std::make_shared<RumbleVibrator>();
+    Session::Begin(facts, std::make_shared<DiskFileSystem>());
+
+    _app.Provide<Surface>(_window);
+    _app.Provide<IVibrator>(_vibrator);
+    _app.Provide<IClipboard>(std::make_shared<SystemClipboard>());
+    _app.Provide<IUrlOpener>(std::make_shared<SystemUrlOpener>());
+    _app.Provide<IFilePicker>(std::make_shared<DialogFilePicker>());
+    _app.Provide<IWebTransport>(std::make_shared<CurlTransport>());
+    if (const auto speakers = AudioDevice::OpenSpeakers()) _app.Provide(speakers);
+    _app.Instance<Screen>().SetSize(_window->Size());
+}
+
+DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::Run() {
+    Time::time_point nextFrame = _lastStep = Time::now();
+    while (!_app.IsQuitRequested() && !_window->IsQuitRequested()) {
+        FollowWindow();
+        Step();
+        if (!_window->IsMinimized()) {
+            Guarded(PaintFrame);
+            _window->Present();
+        }
+        // A late frame is not made up for.
+        nextFrame = std::max(nextFrame + FramePeriod(), Time::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+    Session::End();
+}
+
+void DesktopHost::FollowWindow() {
+    _window->PumpEvents(_app.Instance<Input>());
+    Screen& screen = _app.Instance<Screen>();
+    screen.SetSize(_window->Size());
+
+    const bool inFront = _window->HasFocus() && !_window->IsMinimized();
+    _window->SetSleepTimeout(inFront ? screen.SleepTimeout() : SleepTimeout::SystemSetting);
+    _app.SetFocused(inFront);
+    _app.SetPaused(!inFront);
+}
+
+// As on a phone, a paused game gets no frames.
+void DesktopHost::Step() {
+    const Time::time_point now = Time::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(_lastStep, now);
+    if (_app.IsPaused()) return;
+    _vibrator->Advance(static_cast<float>(elapsed.count()));
+    _app.Step(elapsed.count());
+}
+
+DesktopHost::Time::duration DesktopHost::FramePeriod() {
+    if (_app.IsPaused()) return PausedFramePeriod;
+    const int rate = _app.Instance<Screen>().TargetFrameRate();
+    return rate > 0 ? Time::duration(1s) / rate : Time::duration::zero();
+}
+
+}  // namespace Engine

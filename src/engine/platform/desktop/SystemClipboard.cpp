@@ -1,0 +1,20 @@
+#include "engine/platform/desktop/SystemClipboard.h"
+
+#include <SDL.h>
+
+#include "base/Runtime.h"
+
+namespace Engine {
+
+std::string SystemClipboard::Text() const {
+    const std::unique_ptr<char, void (*)(void*)> text{SDL_GetClipboardText(), SDL_free};
+    return text ? text.get() : "";
+}
+
+void SystemClipboard::SetText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Base::Console::Warning(fmt::format("cannot copy to the clipboard: {}", SDL_GetError()));
+    }
+}
+
+}  // namespace Engine
