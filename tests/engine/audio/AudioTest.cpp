@@ -55,8 +55,10 @@ protected:
 
     static constexpr float Silence = 3;
 
-    Application _app{std::make_shared<MemoryAssets>(MemoryAssets::Contents{
-        {"sounds/Tone.wav", ToneFile(1)}, {"sounds/Wide.wav", ToneFile(2)}, {"sounds/Cut.wav", ToneFile(1).substr(0, 99)}})};
+    Application _app{
+        std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"sounds/Tone.wav", ToneFile(1)},
+                                                              {"sounds/Wide.wav", ToneFile(2)},
+                                                              {"sounds/Cut.wav", ToneFile(1).substr(0, 99)}})};
     Ref<SceneObject> _listener = SceneObject::Create("Listener");
     Ref<AudioSource> _source = SceneObject::Create("Source")->AddComponent<AudioSource>();
 };

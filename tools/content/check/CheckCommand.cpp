@@ -1,6 +1,7 @@
 #include "base/Runtime.h"
 #include "content/Command.h"
 #include "content/check/Rule.h"
+#include "content/cook/Cook.h"
 
 namespace Tools {
 namespace {
@@ -26,6 +27,7 @@ void RunCheck(const Project& project, const Arguments& arguments) {
     });
 
     Check check{project};
+    check.Attempt("cook", [&] { Cook{project, {}}.Run(Registered<CookStep>::All()); });
     for (const Rule* rule : rules) check.Attempt("rule " + rule->Name, [&] { rule->Run(check); });
     check.Merge(logged);
     check.ThrowIfAny();

@@ -32,7 +32,8 @@ Samples Curve::Draw(size_t frames, Dice& dice) const {
     for (size_t index = 0; index < Points.size() && start < frames; ++index) {
         const Point& point = Points[index];
         const float to = index == 0 ? from : point.Value.Draw(dice);
-        const size_t end = point.Seconds ? FramesIn(*point.Seconds) : frames * index / std::max<size_t>(Points.size() - 1, 1);
+        const size_t end =
+            point.Seconds ? FramesIn(*point.Seconds) : frames * index / std::max<size_t>(Points.size() - 1, 1);
         if (end > start) {
             Glide(std::span(values).subspan(start, std::min(end, frames) - start), from, to, end - start, IsFrequency);
         }

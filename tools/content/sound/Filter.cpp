@@ -38,7 +38,8 @@ void Saturate(Signal& signal, float drive) {
 }  // namespace
 
 void Filter(Signal& signal, Pass pass, const Samples& hertz, float q) {
-    for (Samples& channel : signal.Channels) FilterChannel(channel, pass, [&](size_t frame) { return hertz[frame]; }, q);
+    for (Samples& channel : signal.Channels)
+        FilterChannel(channel, pass, [&](size_t frame) { return hertz[frame]; }, q);
 }
 
 void Filter(Signal& signal, Pass pass, float hertz, float q) {

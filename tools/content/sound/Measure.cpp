@@ -29,7 +29,8 @@ float SeamOf(const Signal& signal) {
     float atSeam = 0, nearby = 1e-4f;
     for (const Samples& channel : signal.Channels) {
         const auto kinkAt = [&](size_t frame) {
-            return std::abs(channel[(frame + frames - 1) % frames] - 2 * channel[frame] + channel[(frame + 1) % frames]);
+            return std::abs(channel[(frame + frames - 1) % frames] - 2 * channel[frame] +
+                            channel[(frame + 1) % frames]);
         };
         atSeam = std::max({atSeam, kinkAt(0), kinkAt(frames - 1)});
         for (size_t frame = 1; frame < std::min(FramesIn(0.01), frames / 2); ++frame) {

@@ -57,7 +57,8 @@ Source ReadSource(RecipeFields& fields) {
         source.Bend = fields.TakeCurve("bend", Semitones).value_or(source.Bend);
     }
     if (*wave < Waveform::Pluck) ReadTone(fields, source);
-    if (*wave == Waveform::Pluck) source.Brightness = fields.TakeNumber("brightness", Share).value_or(source.Brightness);
+    if (*wave == Waveform::Pluck)
+        source.Brightness = fields.TakeNumber("brightness", Share).value_or(source.Brightness);
     if (*wave == Waveform::Crackle) source.Density = fields.TakeCurve("density", {0, 20000}).value_or(source.Density);
     return source;
 }

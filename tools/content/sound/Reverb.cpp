@@ -51,14 +51,16 @@ Signal Echoes(const Samples& input, const Room& room, size_t channels) {
         Taps taps = dulled;
         Scramble(taps);
         for (size_t side = 0; side < channels; ++side) echoes.Channels[side][frame] = taps[side + 1];
-        for (size_t line = 0; line < lines.size(); ++line) lines[line][frame % LineDelays[line]] = taps[line] + input[frame];
+        for (size_t line = 0; line < lines.size(); ++line)
+            lines[line][frame % LineDelays[line]] = taps[line] + input[frame];
     }
     return echoes;
 }
 
 float Energy(const Signal& signal) {
     double sum = 1e-12;
-    for (const Samples& channel : signal.Channels) sum = std::inner_product(channel.begin(), channel.end(), channel.begin(), sum);
+    for (const Samples& channel : signal.Channels)
+        sum = std::inner_product(channel.begin(), channel.end(), channel.begin(), sum);
     return static_cast<float>(sum);
 }
 

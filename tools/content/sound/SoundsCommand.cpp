@@ -16,7 +16,9 @@ std::vector<NamedRecipe> ChooseClips(const Project& project, const std::vector<s
     std::vector<NamedRecipe> clips;
     for (const std::string& file : RecipeFiles(project)) {
         for (NamedRecipe& clip : ReadRecipes(project, file)) {
-            const auto matches = [&](const std::string& word) { return clip.Name.starts_with(word) || file.ends_with(word); };
+            const auto matches = [&](const std::string& word) {
+                return clip.Name.starts_with(word) || file.ends_with(word);
+            };
             if (wanted.empty() || std::ranges::any_of(wanted, matches)) clips.push_back(std::move(clip));
         }
     }

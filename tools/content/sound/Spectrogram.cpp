@@ -60,7 +60,8 @@ void DrawSpectrumColumn(Bitmap& picture, int x, const Spectrum& spectrum) {
     const auto binOf = [&](int row) { return Base::RoundToInt(HertzOfRow(row) * spectrum.size() / SampleRate); };
     for (int row = 0; row < SpectrumHeight; ++row) {
         float strongest = 0;
-        for (int bin = binOf(row + 1); bin <= binOf(row); ++bin) strongest = std::max(strongest, std::abs(spectrum[bin]));
+        for (int bin = binOf(row + 1); bin <= binOf(row); ++bin)
+            strongest = std::max(strongest, std::abs(spectrum[bin]));
         const bool isDecade = std::floor(std::log10(HertzOfRow(row))) != std::floor(std::log10(HertzOfRow(row + 1)));
         picture.At(x, TitleHeight + WaveHeight + row) = isDecade && x % 16 == 0 ? Ink : HeatOf(DecibelsOf(strongest));
     }

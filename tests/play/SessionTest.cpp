@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include "engine/platform/Preferences.h"
+#include "support/Game.h"
+
+namespace Borea {
+
+using Engine::Preferences;
+
+TEST(Session, QuittingSavesAndBeingKilledDoesNot) {
+    Game game;
+    game.App().Instance<Preferences>().SetString("note", "kept");
+    game.App().RequestQuit();
+    game.WaitUntil([&] { return !game.IsRunning(); });
+
+    game.Start();
+    game.App().Instance<Preferences>().SetString("note", "lost");
+    game.Kill();
+
+    game.Start();
+    EXPECT_EQ(game.App().Instance<Preferences>().GetString("note"), "kept");
+    EXPECT_EQ(game.App().Instance<Engine::PlatformFacts>().SessionCount, 3);
+}
+
+TEST(Session, DrawsBeforeAndAfterARestart) {
+    Game game{{.Size = {270, 480}}};
+    for (int start = 0; start < 2; ++start, game.Restart()) {
+        game.Wait(1);
+        const Engine::Bitmap picture = game.Screenshot();
+        ASSERT_EQ(picture.Height(), 480);
+        EXPECT_THAT(picture.Pixels(), testing::Contains(testing::Ne(Engine::Pixel{0, 0, 0, 255})));
+    }
+}
+
+TEST(Session, OnlyAnUnexpectedErrorFailsTheTest) {
+    Game game;
+    game.ExpectError("thin ice");
+    Base::Console::Error("walked on thin ice");
+    EXPECT_NONFATAL_FAILURE(Base::Console::Error("fell in"), "fell in");
+}
+
+}  // namespace Borea

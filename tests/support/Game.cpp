@@ -1,0 +1,130 @@
+#include "support/Game.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Random.h"
+#include "base/Text.h"
+#include "engine/platform/DiskFileSystem.h"
+#include "engine/platform/OffscreenSurface.h"
+#include "engine/platform/PaintFrame.h"
+#include "engine/platform/Session.h"
+#include "engine/scene/Assets.h"
+
+namespace Borea {
+
+using namespace Engine;
+
+namespace {
+
+/// Rounded up, so that sixty frames are never less than a second.
+constexpr TimeSpan FrameSpan = TimeSpan::FromTicks(166'667);
+
+}  // namespace
+
+Game::Game(GameOptions options) : _options(std::move(options)) {
+    _options.Facts.Version = GameVersion();
+    _options.Facts.DataFolder = _dataFolder.Path();
+    _options.Facts.CacheFolder = _dataFolder / "cache";
+    Start();
+}
+
+Game::~Game() {
+    Kill();
+    for (const ExpectedError& error : _expectedErrors) {
+        if (!error.WasLogged) ADD_FAILURE() << "Expected an error containing: " << error.Text;
+    }
+}
+
+void Game::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        _clock->Advance(FrameSpan);
+        if (!_app) continue;
+        _app->Step(FrameSeconds);
+        if (_app->IsQuitRequested()) Quit();
+    }
+}
+
+void Game::Wait(double seconds) {
+    Step(RoundToInt(seconds / FrameSeconds));
+}
+
+void Game::WaitUntil(const std::function<bool()>& condition, double limit, std::source_location where) {
+    for (int framesLeft = RoundToInt(limit / FrameSeconds); !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            throw Error(fmt::format("{}:{}: still waiting after {} s", where.file_name(), where.line(), limit));
+        }
+        Step();
+    }
+}
+
+void Game::LeaveFor(TimeSpan time) {
+    const auto setInFront = [this](bool inFront) {
+        if (!_app) return;
+        _app->SetFocused(inFront);
+        _app->SetPaused(!inFront);
+    };
+    setInFront(false);
+    _clock->Advance(time);
+    setInFront(true);
+}
+
+void Game::Start() {
+    if (_app) throw InvalidOperationError("the game is running already");
+    _app = std::make_unique<Application>(std::make_shared<FolderAssets>(_options.Facts.AssetFolder));
+    _app->SetConsole([this](Severity severity, std::string_view line) { OnLogged(severity, line); });
+    ProvidePlatform();
+    if (_options.BeforeStart) _options.BeforeStart(*_app);
+    StartGame(_options.Launch);
+}
+
+void Game::Quit() {
+    Session::End();
+    Kill();
+}
+
+void Game::Kill() {
+    _app.reset();
+}
+
+void Game::Restart() {
+    if (_app) Quit();
+    Start();
+}
+
+Bitmap Game::Screenshot() {
+    const Screen& screen = App().Instance<Screen>();
+    if (!_surface) _surface = std::make_shared<OffscreenSurface>();
+    if (!_app->Find<Surface>()) _app->Provide<Surface>(_surface);
+    _surface->Resize({screen.Width(), screen.Height()});
+    PaintFrame();
+    return _surface->Capture();
+}
+
+Application& Game::App() const {
+    if (!_app) throw InvalidOperationError("the game is not running");
+    return *_app;
+}
+
+void Game::ProvidePlatform() {
+    _app->Provide<Base::Clock>(_clock);
+    // Each start draws other numbers, as it would on a device.
+    _app->Provide(std::make_shared<RandomSource>(_options.Seed + (_starts++ << 32)));
+    _app->Provide<IClipboard>(_devices);
+    _app->Provide<IUrlOpener>(_devices);
+    _app->Provide<IFilePicker>(_devices);
+    _app->Provide<IVibrator>(_devices);
+    _app->Instance<Screen>().SetSize(_options.Size);
+    Session::Begin(_options.Facts, std::make_shared<DiskFileSystem>());
+}
+
+void Game::OnLogged(Severity severity, std::string_view line) {
+    if (severity == Severity::Warning) _warnings.emplace_back(line);
+    if (severity != Severity::Error) return;
+    bool wasExpected = false;
+    for (ExpectedError& error : _expectedErrors) {
+        if (Contains(line, error.Text)) wasExpected = error.WasLogged = true;
+    }
+    if (!wasExpected) ADD_FAILURE() << "Logged error: " << line;
+}
+
+}  // namespace Borea

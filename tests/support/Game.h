@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "app/StartGame.h"
+#include "base/Clock.h"
+#include "engine/platform/Bitmap.h"
+#include "engine/platform/PlatformFacts.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
+#include "support/FakeDevices.h"
+#include "support/TemporaryFolder.h"
+
+namespace Engine {
+class OffscreenSurface;
+}
+
+namespace Borea {
+
+struct GameOptions {
+    /// The same seed and input give the same game.
+    std::uint64_t Seed = 1;
+    Engine::PixelSize Size = Engine::Screen::DefaultSize;
+    /// The driver fills in the version and the folders.
+    Engine::PlatformFacts Facts;
+    LaunchOptions Launch;
+    /// Runs at every start, when the platform is there and the game is not: for preparing saves and replacing devices.
+    std::function<void(Engine::Application&)> BeforeStart;
+};
+
+/// The real game without a window, on a virtual clock and a temporary data folder.
+/// A logged error fails the test unless it was expected.
+class Game {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    explicit Game(GameOptions options = {});
+    Game(const Game&) = delete;
+    ~Game();
+
+    /// Runs frames. A game that asks to quit is quit, as the window's host would, and time passes without it.
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Throws, which ends the test, when the condition does not come true in that many seconds of play.
+    void WaitUntil(const std::function<bool()>& condition, double limit = 60,
+                   std::source_location where = std::source_location::current());
+
+    /// The player turns to something else for that long. If the game is running, it is paused meanwhile.
+    void LeaveFor(Base::TimeSpan time);
+
+    bool IsRunning() const { return _app != nullptr; }
+    void Start();
+    /// Ends the game as closing its window does.
+    void Quit();
+    /// Ends the game without a word, so that it saves nothing.
+    void Kill();
+    /// Quits if it is running, and starts again on the same data.
+    void Restart();
+
+    Engine::Bitmap Screenshot();
+
+    /// One error containing the text must be logged before the test ends; any number may be.
+    void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
+    /// Of all starts so far.
+    const std::vector<std::string>& Warnings() const { return _warnings; }
+
+    Engine::Application& App() const;
+    Engine::FakeDevices& Devices() const { return *_devices; }
+    Base::ManualClock& Clock() const { return *_clock; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
+
+private:
+    struct ExpectedError {
+        std::string Text;
+        bool WasLogged = false;
+    };
+
+    void ProvidePlatform();
+    void OnLogged(Base::Severity severity, std::string_view line);
+
+    GameOptions _options;
+    Base::TemporaryFolder _dataFolder;
+    std::shared_ptr<Base::ManualClock> _clock = std::make_shared<Base::ManualClock>();
+    std::shared_ptr<Engine::FakeDevices> _devices = std::make_shared<Engine::FakeDevices>();
+    std::shared_ptr<Engine::OffscreenSurface> _surface;
+    std::vector<ExpectedError> _expectedErrors;
+    std::vector<std::string> _warnings;
+    std::uint64_t _starts = 0;
+    std::unique_ptr<Engine::Application> _app;
+};
+
+}  // namespace Borea
