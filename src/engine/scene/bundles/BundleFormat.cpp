@@ -91,6 +91,10 @@ std::string Write(const BundleContents& contents) {
     if (payload.size() > Base::Compress::MaxInflatedSize) {
         throw Base::ArgumentError(fmt::format("bundle {} is too large to be read back", contents.Name));
     }
+    return Seal(payload);
+}
+
+std::string Seal(std::string_view payload) {
     std::string file(Magic);
     AppendNumber(file, FormatVersion);
     AppendNumber(file, Crc32(payload));

@@ -22,6 +22,9 @@ namespace BundleFormat {
 
 std::string Write(const BundleContents& contents);
 
+/// The file that carries a payload.
+std::string Seal(std::string_view payload);
+
 /// Throws a `FormatError` that says what is wrong. An `expectedCrc` of 0 accepts any bundle that is whole.
 BundleContents Read(std::string_view file, std::uint32_t expectedCrc = 0);
 

@@ -1,0 +1,183 @@
+#include "http/caches/disk/JournalLruCache.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/platform/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace Pluvo {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = Engine::Files;
+
+const std::string HeaderLines = "pluvo.io.JournalLruCache\n1\n1\n1\n\n";
+
+class JournalLruCacheTest : public testing::Test {
+protected:
+    void Open(std::int64_t maxSize = 1000, int compactThreshold = JournalLruCache::DefaultCompactThreshold) {
+        cache = nullptr;
+        cache =
+            JournalLruCache::Open({.Directory = directory, .MaxSize = maxSize, .CompactThreshold = compactThreshold});
+    }
+
+    void Put(const std::string& key, const std::string& value) const {
+        if (const auto editor = cache->Edit(key)) {
+            editor->Put(value);
+            editor->Commit();
+        }
+    }
+
+    std::optional<std::string> Read(const std::string& key) const {
+        auto snapshot = cache->Get(key);
+        return snapshot ? std::optional(snapshot->StringAt(0)) : std::nullopt;
+    }
+
+    std::string JournalText() const { return Files::Read(directory / "journal"); }
+
+    Base::TemporaryFolder folder;
+    fs::path directory = folder / "cache";
+    std::shared_ptr<JournalLruCache> cache;
+};
+
+TEST_F(JournalLruCacheTest, RecordsEveryChange) {
+    Open();
+    Put("k", std::string(832, 'x'));
+    EXPECT_EQ(cache->Get("k")->UnsafeUrlAt(0), "file://" + (directory / "k.0").string());
+    EXPECT_TRUE(cache->Remove("k"));
+    EXPECT_THROW(cache->Get("../k"), Base::ArgumentError);
+    cache->Dispose();
+    EXPECT_EQ(JournalText(), HeaderLines + "DIRTY k\nCLEAN k 832\nREAD k\nREMOVE k\n");
+    EXPECT_THROW(cache->Get("k"), Base::InvalidOperationError);
+}
+
+TEST_F(JournalLruCacheTest, KeepsValuesAndTheirOrderOfUseAcrossARestart) {
+    Open();
+    Put("a", std::string(400, 'a'));
+    Put("b", std::string(400, 'b'));
+    Read("a");
+    Open();
+    EXPECT_EQ(cache->Size(), 800);
+    Put("c", std::string(400, 'c'));
+    EXPECT_EQ(Read("a"), std::string(400, 'a'));
+    EXPECT_FALSE(Read("b"));
+    EXPECT_FALSE(fs::exists(directory / "b.0"));
+}
+
+TEST_F(JournalLruCacheTest, AJournalTornAtAnyByteLosesOnlyWhatWasBeingWritten) {
+    const std::string lastEdit = "DIRTY b\nCLEAN b 12\n";
+    for (std::size_t length = 0; length < lastEdit.size(); ++length) {
+        cache = nullptr;
+        Files::Write(directory / "a.0", "old");
+        Files::Write(directory / "b.0", "twelve bytes");
+        Files::Write(directory / "journal", HeaderLines + "CLEAN a 3\n" + lastEdit.substr(0, length));
+        Open();
+        Put("c", "new");
+        Open();
+        EXPECT_EQ(Read("a"), "old") << length;
+        EXPECT_EQ(Read("b"), std::nullopt) << length;
+        EXPECT_EQ(cache->Size(), 6) << length;
+    }
+}
+
+TEST_F(JournalLruCacheTest, ABadJournalEmptiesTheCacheAndTouchesNothingElse) {
+    const std::string records = HeaderLines + "CLEAN a 3\n";
+    Files::Write(folder / "save.0", "precious");
+    for (const std::string& journal :
+         {records + "CLEAN k 1 2\n", records + "CLEAN k\n", records + "CLEAN k -1\n", records + "REMOVE k 1\n",
+          records + "WRITE k\n", records + "\n", records + "DIRTY ../save\n", std::string(),
+          std::string("pluvo.io.JournalLruCache\n1\n2\n1\n\nCLEAN a 3\n")}) {
+        cache = nullptr;
+        Files::Write(directory / "a.0", "old");
+        Files::Write(directory / "journal", journal);
+        Open();
+        EXPECT_EQ(JournalText(), HeaderLines) << journal;
+        EXPECT_FALSE(fs::exists(directory / "a.0")) << journal;
+    }
+    EXPECT_TRUE(fs::exists(folder / "save.0"));
+}
+
+TEST_F(JournalLruCacheTest, ReadsTheBackupOfAnInterruptedRebuildWithAnyLineEnds) {
+    Files::Write(directory / "a.0", "old");
+    Files::Write(directory / "journal.bkp", HeaderLines + "READ unknown\r\nCLEAN a 3\r");
+    Open();
+    EXPECT_EQ(Read("a"), "old");
+    EXPECT_FALSE(Read("unknown"));
+}
+
+TEST_F(JournalLruCacheTest, TrimmingPassesOverEditsAndStopsWhenOnlyTheyAreLeft) {
+    Open();
+    Put("a", std::string(300, 'a'));
+    Put("b", std::string(300, 'b'));
+    const auto editor = cache->Edit("a");
+    Read("b");
+    cache->SetMaxSize(100);
+    EXPECT_EQ(cache->Size(), 300);
+    EXPECT_FALSE(Read("b"));
+    editor->Abort();
+    EXPECT_EQ(cache->Size(), 0);
+}
+
+TEST_F(JournalLruCacheTest, AnEntryHasOneEditorAndASnapshotEditsOnlyItsOwnVersion) {
+    Open();
+    Put("k", "one");
+    Open();
+    auto snapshot = cache->Get("k");
+    const auto editor = snapshot->Edit();
+    EXPECT_FALSE(cache->Edit("k"));
+    EXPECT_FALSE(cache->Remove("k"));
+    editor->Put("two");
+    EXPECT_EQ(editor->StringAt(0), "one");
+    editor->Commit();
+
+    EXPECT_THROW(editor->Commit(), Base::InvalidOperationError);
+    EXPECT_FALSE(snapshot->Edit());
+    EXPECT_EQ(snapshot->StringAt(0), "one");
+    cache->Edit("k")->Put("dropped without a commit");
+    EXPECT_EQ(Read("k"), "two");
+}
+
+TEST_F(JournalLruCacheTest, CommittingANewEntryWithoutItsValueFails) {
+    Open();
+    const auto editor = cache->Edit("k");
+    EXPECT_THROW(editor->Commit(), Base::InvalidOperationError);
+    EXPECT_FALSE(editor->Committed());
+    EXPECT_EQ(JournalText(), HeaderLines + "DIRTY k\nREMOVE k\n");
+}
+
+TEST_F(JournalLruCacheTest, RebuildsTheJournalAtTwoThousandRedundantLines) {
+    Open();
+    Put("k", "one");
+    for (int i = 0; i < 1998; ++i) cache->Get("k");
+    EXPECT_THAT(JournalText(), testing::EndsWith("READ k\n"));
+    cache->Get("k");
+    EXPECT_EQ(JournalText(), HeaderLines + "CLEAN k 3\n");
+}
+
+TEST_F(JournalLruCacheTest, StaysWholeUnderSeveralThreads) {
+    Open(500, 20);
+    const auto work = [this](int seed) {
+        for (int i = 0; i < 300; ++i) {
+            const std::string key(1, static_cast<char>('a' + (i * 7 + seed) % 10));
+            const std::string value(100, key[0]);
+            Put(key, value);
+            EXPECT_EQ(Read(key).value_or(value), value);
+            if (i % 9 == 0) cache->Remove(key);
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (int seed = 0; seed < 6; ++seed) threads.emplace_back(work, seed);
+    }
+    const std::int64_t size = cache->Size();
+    Open(500);
+    EXPECT_EQ(cache->Size(), size);
+    EXPECT_LE(size, 500);
+    const auto valueFiles = std::distance(fs::directory_iterator(directory), {}) - 1;
+    EXPECT_EQ(valueFiles * 100, size);
+}
+
+}  // namespace
+}  // namespace Pluvo
