@@ -88,10 +88,9 @@ public:
     }
 
     /// Subscribes without an owner: the caller ends it.
-    template <class Handler>
-    [[nodiscard]] Subscription Subscribe(Handler handler, std::function<void(std::exception_ptr)> onEnd = {}) const
+    template <class Handler, class OnEnd = std::nullptr_t>
         requires(!std::is_pointer_v<Handler>)
-    {
+    [[nodiscard]] Subscription Subscribe(Handler handler, OnEnd onEnd = nullptr) const {
         return Attach(
             {[handler](const void* value) mutable { Detail::Handle(handler, Cast(value)); }, std::move(onEnd)});
     }

@@ -1,9 +1,11 @@
 #include "framework/FrameworkComponents.h"
 
+#include "framework/overlays/BoreaUiService.h"
+
 namespace Borea {
 
-void RegisterFrameworkComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
-    // TODO(framework): the folder's components.
+void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<BoreaUiService>();
 }
 
 }  // namespace Borea

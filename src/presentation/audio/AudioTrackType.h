@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Enum.h"
+
+namespace Borea {
+
+/// Every sound of the game. A clip is named like its member.
+BOREA_ENUM(AudioTrackType, None, CharacterWalking1, CharacterWalking2, CharacterWalking3, CharacterWalking4,
+           CharacterWalking5, CharacterWalking6, Shovelling, WoodenHit, WoodenHit1, WoodenHit2, WoodenHit3, WoodenHit4,
+           WoodenHit5, TreeShaking1, TreeShaking2, TreeShaking3, TreeShaking4, Tap1, UpgradePopupShow, UpgradePopupHide,
+           RockHit, RockHit1, RockHit2, RockHit3, RockHit4, RockHit5, TraderPopupShow, BushHit, BushHit1, BushHit2,
+           BushHit3, BushHit4, BushHit5, SettingsPopupShow, IronHit, IronHit1, IronHit2, IronHit3, IronHit4, IronHit5,
+           CurrentQuestClick, OldSoundType, OldSoundType1, BonfireLoop, TakeSoft, SettingsClick, RopeConnected,
+           RopeMoving, Unfreeze, CollectTool, SettingsToggleClick, PopupCloseClick, RescueVoice1, RescueVoice2,
+           RescueVoice3, Cloth, QuestNew, QuestComplete, Cloth1, Cloth2, Cloth3, Cloth4, Cloth5, Cloth6, Cloth7,
+           AmbientWind, BushBreak, BushBreak1, BushBreak2, BushBreak3, IronBreak, IronBreak1, IronBreak2, IronBreak3,
+           RockBreak, RockBreak1, RockBreak2, RockBreak3, WoodenBreak, WoodenBreak1, WoodenBreak2, WoodenBreak3,
+           CharacterWalking7, CharacterWalking8, MetalCanHit, MetalCanHit1, MetalCanHit2, MetalCanHit3, MetalCanHit4,
+           MetalCanHit5, ResourcesSpend, ResourcesSpend1, ResourcesSpend2, ResourcesSpend3, ResourcesSpend4,
+           StoreTakeClick, StoreTradeClick, ClaimClick, UpgradePopupValuesChange, OldSoundType2, OldSoundType3,
+           TalkButtonAppear, TalkButtonClick, DialogScreenShow, DialogSkipClick, NpcThoughtsAppear, CameraLookOnTarget,
+           CameraLookOnPlayer, BonfireUpgrade, Npc1Walking, Npc1Walking1, Npc1Walking2, Npc1Walking3, Npc1Walking4,
+           Npc1Walking5, Npc2Walking, Npc2Walking1, Npc2Walking2, Npc2Walking3, Npc2Walking4, Npc2Walking5,
+           ForgeWorking, ForgeWorking1, ForgeWorking2, ForgeWorking3, ForgeWorking4, ForgeWorking5, ForgeWorking6,
+           ForgeWorking7, ForgeBuild, RopeFactoryBuild, RopeFactoryWorking, RopeFactoryNpc, RopeFactoryNpc1,
+           RopeFactoryNpc2, RopeFactoryNpc3, RopeFactoryNpc4, RopeFactoryNpc5, RopeAppear, RopeAppear1, RopeAppear2,
+           RopeAppear3, FreeRopeButtonAppear, DormitoryBuild, DormitoryCoinsAppear, DormitoryCoinsAppear1,
+           DormitoryCoinsAppear2, DormitoryCoinsAppear3, TradingPost, TradingPostTimer, TradingClaimButtonAppear,
+           PurchasedItemAppear, SmelterBuild, SmelterWorking, SmelterManWorking, SmelterManWorking1, SmelterManWorking2,
+           SmelterManWorking3, IceCollect, IceCollect1, IceCollect2, IceCollect3, IceCollect4, IceCollect5, IceCollect6,
+           IceCollect7, ResourcesNumberAppear, ResourcesNumberAppear1, ResourcesNumberAppear2, ResourcesNumberAppear3,
+           ResourcesClaimed, ResourcesClaimed1, ResourcesClaimed2, ResourcesClaimed3, SmithyBuild, SmithyWorking,
+           SmithyWorking1, SmithyWorking2, SmithyWorking3, SmithyWorking4, SmithyWorking5, SmithyWorking6,
+           SmithyWorking7, ResourceReceived, BowShot1, BowShot2, BowShot3, BowShot4, BucketCollecting, HappyDog1,
+           HappyDog2, HappyDog3, HappyDog4, Impact1, Impact2, Impact3, Impact4, NailCollecting, PlankCollecting,
+           RopeReceiving, SteakCollecting, WolveDeath1, WolveDeath2, WolveDeath3, WolveDeath4, ForgeWorkLoop,
+           GrillWorkLoop, RopeFactoryWorkLoop, SawmillFactoryWorkLoop, SmelterFactoryWorkLoop, StoneworkFactoryLoop,
+           TradeRewardAppear, TrainCutScene, UpgradeResultPopupShow, WolveCutScene, CaveAmbient, FirstExpeditionAmbiant,
+           Avalanche, BrokenTrain, EnterToCave, ShamanCooking, SickVillagersCutscene, VillagersHeal, WarmedVillagers,
+           Explosion1, Explosion2, Explosion3, Explosion4, FrozenWind, WickBurnLoop, SecondExpeditionAmbient,
+           StoneBrickCollecting, CelebratingCutScene, WolveCutScene2, ClockTicking, GameplayMusic1, VaradaCityAmbient,
+           MountainPassAmbient, BurnVaradaCutScene, CatchingBanditsCutScene, DadArrivingCutScene, NightRubberyCutScene,
+           SneakingToGangCampCutScene, VillagersGetSickCutSceane, DoorClose1, DoorClose2, DoorClose3, DoorOpen1,
+           DoorOpen2, DoorOpen3, HammerPickUp, HappyGirl1, HappyGirl2, HappyGirl3, RatsNest, SaloonPianoLoop, SawPickUp,
+           TrainBack, TrainLeaving, CircusOpenCutScene, FeedingHorsesCutScene, LostVillagersCutScene,
+           MagnatArrivalCutScene, RescueWagonCutScene, ElixirCollecting, ElixirUsing, MetalGatesOpens, MineBridgeRepair,
+           PoisonMakerWorkLoop, WoodenGatesOpens, MineBridgeRepairBase1, MineBridgeRepairBase2, MineBridgeRepairBase3,
+           MineBridgeRepairBase4, MineBridgeRepairRopes, MineBridgeRepairTop1, MineBridgeRepairTop2,
+           MineBridgeRepairTop3, MineBridgeRepairTop4, ExpeditionMusic1, DiggingTreasure, BuyCurrency, CurrencyFlyToHud,
+           BoatSailingWaterLoop, CatchFish1, CatchFish2, CatchFish3, CatchFish4, DropFish1, DropFish2, DropFish3,
+           DropFish4, RowingOnBoat1, RowingOnBoat2, RowingOnBoat3, RowingOnBoat4, WaterAmbientLoop, CollectFish,
+           LadderStep1, LadderStep2, LadderStep3, LadderStep4, CornSpoilageCutscene, MountainsExplosionCutscene,
+           ShamanKidnapping);
+
+}  // namespace Borea
