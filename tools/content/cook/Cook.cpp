@@ -29,7 +29,9 @@ int Cook::Run(std::span<const Step> steps) {
         performed += pending.size();
         if (!_problems.IsEmpty()) break;
     }
-    if (_problems.IsEmpty()) RemoveStaleFiles();
+    // After a failure some jobs were never planned, and their files are not stale.
+    if (_problems.IsEmpty()) std::erase_if(_manifest.Jobs, [this](auto& job) { return !_planned.contains(job.first); });
+    RemoveStaleFiles();
     _manifest.Save();
     _problems.ThrowIfAny();
     return static_cast<int>(performed);
@@ -105,7 +107,6 @@ void Cook::Record(Work& work) {
 }
 
 void Cook::RemoveStaleFiles() {
-    std::erase_if(_manifest.Jobs, [this](const auto& job) { return !_planned.contains(job.first); });
     std::map<std::string, std::string> jobByFile;
     for (const auto& [job, entry] : _manifest.Jobs) {
         for (const std::string& file : entry.Files) {

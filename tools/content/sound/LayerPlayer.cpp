@@ -19,17 +19,18 @@ struct Shape {
     std::optional<float> Decay;
     float Held = 0;
     float Release = 0;
-    bool BlendsIntoItself = false;
+    /// Noise that blends into itself needs edges whose squares add up to 1; a tone, edges that do so themselves.
+    bool KeepsPower = false;
 };
 
 std::optional<float> Draw(const std::optional<Amount>& amount, Dice& dice) {
     return amount ? std::optional(amount->Draw(dice)) : std::nullopt;
 }
 
-Shape DrawShape(const Envelope& envelope, const Cue& cue, Dice& dice) {
+Shape DrawShape(const Envelope& envelope, const Cue& cue, bool isNoise, Dice& dice) {
     if (cue.FillsLoop && !envelope.Decay && !envelope.Length) {
         const float blend = std::min(LongestLoopBlend, cue.Length / 4);
-        return {.Attack = blend, .Held = cue.Length, .Release = blend, .BlendsIntoItself = true};
+        return {.Attack = blend, .Held = cue.Length, .Release = blend, .KeepsPower = isNoise};
     }
     Shape shape{.Attack = Draw(envelope.Attack, dice).value_or(DefaultAttack),
                 .Decay = Draw(envelope.Decay, dice),
@@ -40,10 +41,9 @@ Shape DrawShape(const Envelope& envelope, const Cue& cue, Dice& dice) {
 }
 
 Samples Levels(const Shape& shape, size_t frames) {
-    // Noise blended with itself keeps its power along a quarter sine.
     const auto edge = [&shape](float progress) {
         if (progress >= 1) return 1.f;
-        return shape.BlendsIntoItself ? std::sin(std::max(progress, 0.f) * Base::Pi / 2) : Base::SmoothStep(progress);
+        return shape.KeepsPower ? std::sin(std::max(progress, 0.f) * Base::Pi / 2) : Base::SmoothStep(progress);
     };
     const float fade = shape.Decay ? DecayPerFrame(*shape.Decay) : 1;
     Samples levels(frames);
@@ -63,7 +63,7 @@ float RatioOf(float semitones) {
 
 /// Brought to a peak of 1 after its filters, so that gains alone set the balance of a recipe.
 Signal PlaySource(const Layer& layer, const Cue& cue, Dice& dice) {
-    const Shape shape = DrawShape(layer.Envelope, cue, dice);
+    const Shape shape = DrawShape(layer.Envelope, cue, IsNoise(layer.Source.Wave), dice);
     const Voice voice{.Frames = FramesIn(shape.Held + shape.Release),
                       .NotePitch = cue.Pitch,
                       .Transposition = RatioOf(cue.Semitones),
@@ -89,7 +89,7 @@ Signal PlayGroup(const Layer& group, Cue cue, Dice& dice) {
     ApplyFilters(signal, group.Filters, RatioOf(cue.Semitones), dice);
     if (envelope.Attack || envelope.Decay || envelope.Release) {
         if (!envelope.Release) envelope.Length = Amount{SecondsOf(signal.Frames())};
-        signal.Multiply(Levels(DrawShape(envelope, cue, dice), signal.Frames()));
+        signal.Multiply(Levels(DrawShape(envelope, cue, false, dice), signal.Frames()));
     }
     return signal;
 }

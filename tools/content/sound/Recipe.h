@@ -12,6 +12,10 @@ namespace Tools {
 
 BOREA_ENUM(Waveform, Sine, Triangle, Saw, Square, Pluck, White, Pink, Brown, Crackle);
 
+constexpr bool IsNoise(Waveform wave) {
+    return wave >= Waveform::White;
+}
+
 /// One of the tones that sound together.
 struct Partial {
     float Ratio = 1;

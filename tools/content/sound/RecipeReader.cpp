@@ -52,11 +52,11 @@ Source ReadSource(RecipeFields& fields) {
     const auto wave = Base::TryParseEnum<Waveform>(fields.TakeText("wave").value_or(""));
     if (!wave || !Base::IsDeclared(*wave)) fields.Fail("wave", "a layer needs a known wave, or layers");
     Source source{.Wave = *wave};
-    if (*wave <= Waveform::Pluck) {
+    if (!IsNoise(*wave)) {
         source.Pitch = fields.TakeCurve("pitch", Hertz, true);
         source.Bend = fields.TakeCurve("bend", Semitones).value_or(source.Bend);
     }
-    if (*wave < Waveform::Pluck) ReadTone(fields, source);
+    if (!IsNoise(*wave) && *wave != Waveform::Pluck) ReadTone(fields, source);
     if (*wave == Waveform::Pluck)
         source.Brightness = fields.TakeNumber("brightness", Share).value_or(source.Brightness);
     if (*wave == Waveform::Crackle) source.Density = fields.TakeCurve("density", {0, 20000}).value_or(source.Density);

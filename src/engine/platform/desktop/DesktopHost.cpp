@@ -15,6 +15,7 @@
 #include "engine/platform/desktop/SystemClipboard.h"
 #include "engine/platform/desktop/SystemUrlOpener.h"
 #include "engine/platform/web/CurlTransport.h"
+#include "engine/platform/web/WorkerPool.h"
 #include "engine/scene/Assets.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ using namespace std::chrono_literals;
 
 /// Often enough to redraw a window that is uncovered or resized, and to notice a signal.
 constexpr auto PausedFramePeriod = 200ms;
+constexpr int WorkerThreads = 2;
 
 void RequireWritableFolder(const std::filesystem::path& folder) {
     std::error_code failure;
@@ -47,6 +49,7 @@ DesktopHost::DesktopHost(const std::string& title, PixelSize size, const Platfor
     _app.Provide<IUrlOpener>(std::make_shared<SystemUrlOpener>());
     _app.Provide<IFilePicker>(std::make_shared<DialogFilePicker>());
     _app.Provide<IWebTransport>(std::make_shared<CurlTransport>());
+    _app.Provide(std::make_shared<WorkerPool>(WorkerThreads));
     if (const auto speakers = AudioDevice::OpenSpeakers()) _app.Provide(speakers);
     _app.Instance<Screen>().SetSize(_window->Size());
 }
