@@ -1,0 +1,80 @@
+#include "engine/render/Mesh.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/Errors.h"
+
+namespace Engine {
+
+using namespace Base;
+
+Vector3 Vertex::UnpackedNormal() const {
+    return Vector3{static_cast<float>(Normal[0]), static_cast<float>(Normal[1]), static_cast<float>(Normal[2])} / 127;
+}
+
+void Vertex::SetNormal(Vector3 unitNormal) {
+    for (int axis = 0; axis < 3; ++axis) Normal[axis] = static_cast<int8_t>(RoundToInt(unitNormal[axis] * 127));
+}
+
+void Vertex::SetColor(Base::Color color) {
+    Color = {ToByte(color.R), ToByte(color.G), ToByte(color.B)};
+}
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
+    : _vertices(std::move(vertices)), _indices(std::move(indices)) {
+    if (_indices.size() % 3 != 0 || std::ranges::any_of(_indices, [&](uint32_t i) { return i >= _vertices.size(); })) {
+        throw ArgumentError("A mesh needs three indices of its own vertices for each triangle");
+    }
+    OnMoved();
+}
+
+void Mesh::SetPositions(std::span<const Vector3> positions) {
+    RequireCount(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) _vertices[i].Position = positions[i];
+    SmoothNormals();
+    OnMoved();
+}
+
+void Mesh::SetColors(std::span<const Color> colors) {
+    RequireCount(colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) _vertices[i].SetColor(colors[i]);
+    ++_revision;
+}
+
+void Mesh::Blend(const Mesh& from, const Mesh& to, float weight) {
+    RequireCount(from._vertices.size());
+    RequireCount(to._vertices.size());
+    for (size_t i = 0; i < _vertices.size(); ++i) {
+        const Vertex& start = from._vertices[i];
+        const Vertex& end = to._vertices[i];
+        _vertices[i].Position = Lerp(start.Position, end.Position, weight);
+        _vertices[i].SetNormal(Lerp(start.UnpackedNormal(), end.UnpackedNormal(), weight).Normalized());
+    }
+    OnMoved();
+}
+
+void Mesh::RequireCount(size_t count) const {
+    if (count == _vertices.size()) return;
+    throw ArgumentError(fmt::format("The mesh has {} vertices, not {}", _vertices.size(), count));
+}
+
+void Mesh::SmoothNormals() {
+    std::vector<Vector3> sums(_vertices.size());
+    for (size_t i = 0; i < _indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return _vertices[_indices[i + n]].Position; };
+        const Vector3 weighted = Cross(corner(1) - corner(0), corner(2) - corner(0));
+        for (size_t n = 0; n < 3; ++n) sums[_indices[i + n]] += weighted;
+    }
+    for (size_t i = 0; i < sums.size(); ++i) _vertices[i].SetNormal(sums[i].Normalized());
+}
+
+void Mesh::OnMoved() {
+    ++_revision;
+    if (_vertices.empty()) return;
+    _bounds = {_vertices.front().Position, _vertices.front().Position};
+    for (const Vertex& vertex : _vertices) _bounds.Encapsulate(vertex.Position);
+}
+
+}  // namespace Engine

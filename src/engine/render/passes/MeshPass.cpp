@@ -1,0 +1,200 @@
+#include "engine/render/passes/MeshPass.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/render/FrameStatistics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/passes/Shaders.h"
+#include "engine/render/passes/ShadowMap.h"
+
+namespace Engine {
+namespace {
+
+using namespace Base;
+using Type = Gl::Attribute::Type;
+
+constexpr size_t MaxLights = 6;
+
+std::array<float, 12> RowsOf(const Matrix4& matrix) {
+    std::array<float, 12> rows{};
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = matrix.M[i % 4 * 4 + i / 4];
+    return rows;
+}
+
+/// Entries with the same key can be instances of one draw, unless they are posed.
+auto BatchKey(const DrawList::MeshEntry& entry) {
+    return std::tuple(entry.Shading.IsWater, entry.JointCount, entry.Mesh, entry.IsMirrored);
+}
+
+bool IsBefore(const DrawList::MeshEntry* a, const DrawList::MeshEntry* b) {
+    return std::tuple(BatchKey(*a), a->Depth, a) < std::tuple(BatchKey(*b), b->Depth, b);
+}
+
+}  // namespace
+
+MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
+    Vertices.Upload(mesh.Vertices());
+    Layout.Attach(Vertices, sizeof(Vertex),
+                  {{0, 3, Type::Float, offsetof(Vertex, Position)},
+                   {1, 3, Type::SignedUnitByte, offsetof(Vertex, Normal)},
+                   {2, 1, Type::Byte, offsetof(Vertex, Joint)},
+                   {3, 4, Type::UnitByte, offsetof(Vertex, Color)}});
+    Indices.Upload(mesh.Indices());
+}
+
+template <class Filter>
+std::vector<const MeshPass::Entry*>& MeshPass::Select(Filter filter) {
+    _selection.clear();
+    for (const Entry& entry : _list->Meshes()) {
+        if (filter(entry)) _selection.push_back(&entry);
+    }
+    return _selection;
+}
+
+void MeshPass::Prepare(const DrawList& list) {
+    _list = &list;
+    _instances.clear();
+    _meshes.Sweep();
+
+    std::ranges::sort(Select([](const Entry& entry) { return entry.ShadowIsSeen; }), IsBefore);
+    BuildBatches(_selection, _shadowBatches);
+
+    std::ranges::sort(Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A >= 1; }), IsBefore);
+    BuildBatches(_selection, _opaqueBatches);
+    // What stands tallest goes first and the ground last, so that hidden pixels are rejected before they are shaded.
+    std::ranges::sort(_opaqueBatches, {}, [](const Batch& batch) {
+        const Entry& first = *batch.First;
+        return std::tuple(first.Shading.IsWater, first.JointCount == 0, -first.Mesh->Bounds().Max.Y, &first);
+    });
+
+    Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A < 1; });
+    std::ranges::sort(_selection, {}, [](const Entry* entry) { return std::pair(-entry->Depth, entry); });
+    BuildBatches(_selection, _translucentBatches);
+
+    _instanceBuffer.Upload(_instances);
+    ChooseLights();
+}
+
+void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches) {
+    batches.clear();
+    for (const Entry* entry : entries) {
+        if (batches.empty() || entry->JointCount > 0 || BatchKey(*entry) != BatchKey(*batches.back().First)) {
+            batches.push_back({entry, _instances.size(), 0});
+        }
+        batches.back().Count += 1;
+        const Shading& shading = entry->Shading;
+        _instances.push_back({RowsOf(entry->World), shading.Tint.WithAlpha(Clamp01(shading.Tint.A)),
+                              shading.Emission.WithAlpha(shading.Frost), shading.Glow});
+    }
+}
+
+// When there are too many, the lamps nearest to the middle of the picture are kept.
+void MeshPass::ChooseLights() {
+    std::vector<PointLight> lights = _list->Lights();
+    std::ranges::sort(lights, {}, [&](const PointLight& light) {
+        const Vector2 offset = _list->View().WorldToViewport(light.Position).XY() - Vector2::One / 2;
+        return offset.Magnitude() / light.Range;
+    });
+    lights.resize(std::min(lights.size(), MaxLights));
+    _lights.clear();
+    for (const auto& [position, range, color, intensity] : lights) {
+        _lights.insert(_lights.end(), {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
+    }
+}
+
+void MeshPass::DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics) {
+    const Gl::Program* current = nullptr;
+    for (const Batch& batch : _shadowBatches) {
+        Gl::Program& program = ProgramFor({.IsDepthOnly = true, .IsPosed = batch.First->JointCount > 0});
+        if (std::exchange(current, &program) != &program) {
+            program.Use();
+            program.Set("uViewProjection", shadows.ViewProjection());
+        }
+        Draw(batch, program, statistics);
+    }
+}
+
+void MeshPass::DrawOpaque(const Lighting& lighting, FrameStatistics& statistics) {
+    DrawLit(_opaqueBatches, lighting, statistics);
+}
+
+void MeshPass::DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics) {
+    DrawLit(_translucentBatches, lighting, statistics);
+}
+
+void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics) {
+    const Gl::Program* current = nullptr;
+    for (const Batch& batch : batches) {
+        Gl::Program& program = ProgramFor({.IsPosed = batch.First->JointCount > 0,
+                                           .IsWater = batch.First->Shading.IsWater,
+                                           .ShadowTaps = lighting.Shadows ? lighting.ShadowTaps : 0,
+                                           .ShadowSize = lighting.Shadows ? lighting.Shadows->Size() : 0});
+        if (std::exchange(current, &program) != &program) SetLighting(program, lighting);
+        Draw(batch, program, statistics);
+    }
+}
+
+Gl::Program& MeshPass::ProgramFor(const Variant& variant) {
+    if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
+    std::string defines =
+        fmt::format("#define MAX_LIGHTS {}\n#define MAX_JOINTS {}\n#define SHADOW_TAPS {}\n#define SHADOW_SIZE {}\n",
+                    MaxLights, Model::MaxJoints + 1, variant.ShadowTaps, variant.ShadowSize);
+    if (variant.IsDepthOnly) defines += "#define DEPTH_ONLY\n";
+    if (variant.IsPosed) defines += "#define POSED\n";
+    if (variant.IsWater) defines += "#define WATER\n";
+    return _programs.try_emplace(variant, Shaders::MeshVertex, Shaders::MeshFragment, defines).first->second;
+}
+
+void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const {
+    const RenderSettings& settings = lighting.Settings;
+    const Sunlight& sun = _list->Sun();
+    program.Use();
+    program.Set("uViewProjection", _list->View().ViewProjection());
+    program.Set("uEye", _list->View().Position);
+    program.Set("uSeconds", lighting.Seconds);
+    program.Set("uAmbient", settings.Ambient);
+    program.Set("uTowardsSun", -sun.Direction);
+    program.Set("uSunColor", sun.Color);
+    program.Set("uShadowColorAndStrength", settings.ShadowColor.WithAlpha(sun.ShadowStrength));
+    program.Set("uFogColor", settings.Fog.Color);
+    program.SetVectors("uFog", settings.Fog.Terms());
+    program.Set("uLightCount", static_cast<int>(_lights.size() / 8));
+    program.SetVectors("uLights", _lights);
+    if (!lighting.Shadows) return;
+    program.Set("uShadowProjection", lighting.Shadows->ViewProjection());
+    program.Set("uShadowTexel", lighting.Shadows->TexelSize());
+    lighting.Shadows->Depth().Bind();
+}
+
+void MeshPass::Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics) {
+    const Entry& entry = *batch.First;
+    const Mesh& mesh = *entry.Mesh;
+    DeviceMesh& copy = _meshes.Of(mesh, [&] { return mesh.weak_from_this(); });
+    if (std::exchange(copy.Revision, mesh.Revision()) != mesh.Revision()) copy.Vertices.Upload(mesh.Vertices());
+    copy.Layout.Attach(_instanceBuffer, sizeof(Instance),
+                       {{4, 4, Type::Float, offsetof(Instance, World)},
+                        {5, 4, Type::Float, offsetof(Instance, World) + 4 * sizeof(float)},
+                        {6, 4, Type::Float, offsetof(Instance, World) + 8 * sizeof(float)},
+                        {7, 4, Type::Float, offsetof(Instance, Tint)},
+                        {8, 4, Type::Float, offsetof(Instance, EmissionAndFrost)},
+                        {9, 1, Type::Float, offsetof(Instance, Glow)}},
+                       Gl::VertexArray::Rate::PerInstance, batch.FirstInstance * sizeof(Instance));
+    if (entry.JointCount > 0) {
+        _jointRows.clear();
+        for (const Matrix4& joint : std::span(_list->JointMatrices()).subspan(entry.FirstJoint, entry.JointCount)) {
+            std::ranges::copy(RowsOf(joint), std::back_inserter(_jointRows));
+        }
+        program.SetVectors("uJoints", _jointRows);
+    }
+    glFrontFace(entry.IsMirrored ? GL_CCW : GL_CW);
+    const size_t indices = mesh.Indices().size();
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, nullptr, batch.Count);
+    statistics.CountDraw(indices / 3 * batch.Count);
+}
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Buffer.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/VertexArray.h"
+#include "engine/render/passes/DeviceCopies.h"
+
+namespace Engine {
+
+class ShadowMap;
+struct FrameStatistics;
+struct RenderSettings;
+
+/// Draws the meshes of a draw list: one call for all instances of a mesh, and one for each posed figure.
+class MeshPass {
+public:
+    /// What the lit passes of one picture share.
+    struct Lighting {
+        const RenderSettings& Settings;
+        /// Absent when nothing casts a shadow.
+        const ShadowMap* Shadows;
+        int ShadowTaps;
+        float Seconds;
+    };
+
+    /// Sorts the list into batches and uploads their instances. The list must live until the picture is drawn.
+    void Prepare(const DrawList& list);
+
+    void DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics);
+    void DrawOpaque(const Lighting& lighting, FrameStatistics& statistics);
+    void DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics);
+
+private:
+    using Entry = DrawList::MeshEntry;
+    /// The top three rows of a matrix.
+    using Rows = std::array<float, 12>;
+
+    struct Instance {
+        Rows World;
+        Base::Color Tint;
+        Base::Color EmissionAndFrost;
+        float Glow;
+    };
+
+    struct Batch {
+        const Entry* First;
+        size_t FirstInstance;
+        int Count;
+    };
+
+    struct DeviceMesh {
+        explicit DeviceMesh(const Mesh& mesh);
+
+        Gl::VertexArray Layout;
+        Gl::Buffer Vertices{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Static};
+        Gl::Buffer Indices{Gl::Buffer::Kind::Indices, Gl::Buffer::Usage::Static};
+        int Revision;
+    };
+
+    /// Which build of the shaders draws a batch.
+    struct Variant {
+        bool IsDepthOnly;
+        bool IsPosed;
+        bool IsWater;
+        int ShadowTaps;
+        int ShadowSize;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    template <class Filter>
+    std::vector<const Entry*>& Select(Filter filter);
+    void BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches);
+    void ChooseLights();
+
+    Gl::Program& ProgramFor(const Variant& variant);
+    void SetLighting(Gl::Program& program, const Lighting& lighting) const;
+    void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics);
+    void Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics);
+
+    const DrawList* _list = nullptr;
+    std::vector<const Entry*> _selection;
+    std::vector<Instance> _instances;
+    std::vector<Batch> _shadowBatches;
+    std::vector<Batch> _opaqueBatches;
+    std::vector<Batch> _translucentBatches;
+    /// Two vectors for each lamp.
+    std::vector<float> _lights;
+    std::vector<float> _jointRows;
+
+    Gl::Buffer _instanceBuffer{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Stream};
+    DeviceCopies<Mesh, DeviceMesh> _meshes;
+    std::map<Variant, Gl::Program> _programs;
+};
+
+}  // namespace Engine

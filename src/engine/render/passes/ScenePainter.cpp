@@ -1,0 +1,112 @@
+#include "engine/render/passes/ScenePainter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/FrameStatistics.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/passes/Shaders.h"
+
+namespace Engine {
+namespace {
+
+using namespace Base;
+
+struct Tier {
+    int ShadowSize;
+    int ShadowTaps;
+    bool SmoothsEdges;
+};
+
+constexpr int EdgeSamples = 4;
+
+Tier TierOf(RenderQuality quality) {
+    if (quality == RenderQuality::Low) return {512, 1, false};
+    if (quality == RenderQuality::Medium) return {1024, 1, true};
+    return {1024, 4, true};
+}
+
+GLint StateOf(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter() : _skyProgram(Shaders::SkyVertex, Shaders::SkyFragment) {}
+
+void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, const Options& options,
+                         FrameStatistics& statistics) {
+    const Viewpoint& viewpoint = list.View();
+    const Tier tier = TierOf(settings.Quality);
+    const auto target = static_cast<GLuint>(StateOf(GL_DRAW_FRAMEBUFFER_BINDING));
+    const TargetFormat format{viewpoint.Width, viewpoint.Height, StateOf(GL_ALPHA_BITS) > 0};
+    _meshes.Prepare(list);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+
+    MeshPass::Lighting lighting{settings, nullptr, tier.ShadowTaps, options.Seconds};
+    if (list.Sun().ShadowStrength > 0) lighting.Shadows = &PaintShadows(list, tier.ShadowSize, options, statistics);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, viewpoint.Width, viewpoint.Height);
+    if (tier.SmoothsEdges) BindSmoothTarget(format);
+    const Color background = options.IsCutOut ? Color::Clear : settings.Sky.Horizon.WithAlpha(1);
+    glClearColor(background.R, background.G, background.B, background.A);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _meshes.DrawOpaque(lighting, statistics);
+    if (!options.IsCutOut) PaintSky(viewpoint, settings.Sky, statistics);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _meshes.DrawTranslucent(lighting, statistics);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    _quads.Draw(list, settings.Fog, statistics);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    if (tier.SmoothsEdges) _smoothTarget->ResolveInto(target);
+}
+
+const ShadowMap& ScenePainter::PaintShadows(const DrawList& list, int size, const Options& options,
+                                            FrameStatistics& statistics) {
+    if (!_shadows || _shadows->Size() != size) _shadows.emplace(size);
+    _shadows->Fit(list.View(), list.Sun().Direction, options.Subject);
+    _shadows->BeginDrawing();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    _meshes.DrawShadows(*_shadows, statistics);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return *_shadows;
+}
+
+void ScenePainter::BindSmoothTarget(const TargetFormat& format) {
+    if (std::exchange(_smoothFormat, format) != format) {
+        _smoothTarget.emplace(format.Width, format.Height, EdgeSamples, format.HasAlpha);
+    }
+    _smoothTarget->Bind();
+}
+
+void ScenePainter::PaintSky(const Viewpoint& viewpoint, const Sky& sky, FrameStatistics& statistics) {
+    const bool seesSky = viewpoint.RayThrough({0, 1}).Y > 0 || viewpoint.RayThrough({1, 1}).Y > 0;
+    if (!seesSky) return;
+    const Vector3 center = viewpoint.RayThrough({0.5f, 0.5f});
+    _skyProgram.Use();
+    _skyProgram.Set("uCenterRay", center);
+    _skyProgram.Set("uRightRay", viewpoint.RayThrough({1, 0.5f}) - center);
+    _skyProgram.Set("uUpRay", viewpoint.RayThrough({0.5f, 1}) - center);
+    _skyProgram.Set("uHorizon", sky.Horizon);
+    _skyProgram.Set("uZenith", sky.Zenith);
+    glBindVertexArray(0);
+    glFrontFace(GL_CW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    statistics.CountDraw(1);
+}
+
+}  // namespace Engine

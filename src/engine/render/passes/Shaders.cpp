@@ -1,0 +1,216 @@
+#include "engine/render/passes/Shaders.h"
+
+namespace Engine::Shaders {
+
+// All light is worked out for each vertex, once in the sun and once in shadow; a pixel only chooses between the two.
+const std::string_view MeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aJoint;
+layout(location = 3) in vec4 aColorAndGlow;
+layout(location = 4) in vec4 aRow0;
+layout(location = 5) in vec4 aRow1;
+layout(location = 6) in vec4 aRow2;
+layout(location = 7) in vec4 aTint;
+layout(location = 8) in vec4 aEmissionAndFrost;
+layout(location = 9) in float aGlow;
+
+uniform mat4 uViewProjection;
+
+#ifdef POSED
+uniform vec4 uJoints[3 * MAX_JOINTS];
+#endif
+
+mat3x4 worldRows() {
+#ifdef POSED
+    int first = int(aJoint) * 3;
+    return mat3x4(uJoints[first], uJoints[first + 1], uJoints[first + 2]);
+#else
+    return mat3x4(aRow0, aRow1, aRow2);
+#endif
+}
+
+#ifdef DEPTH_ONLY
+void main() {
+    gl_Position = uViewProjection * vec4(vec4(aPosition, 1.0) * worldRows(), 1.0);
+}
+#else
+uniform vec3 uEye;
+uniform vec4 uAmbient;
+uniform vec3 uTowardsSun;
+uniform vec4 uSunColor;
+uniform vec4 uShadowColorAndStrength;
+uniform mat4 uShadowProjection;
+uniform float uShadowTexel;
+uniform vec4 uFogColor;
+uniform vec4 uFog;
+uniform int uLightCount;
+uniform vec4 uLights[2 * MAX_LIGHTS];
+
+out vec4 vSunlit;
+out vec3 vShaded;
+out vec3 vShadowPlace;
+#ifdef WATER
+out vec3 vPlaceAndClearness;
+#endif
+
+// uFog: the linear slope and offset, the exponential density, the squared density.
+float clearness(float range) {
+    float squared = range * uFog.w;
+    return clamp(range * uFog.x + uFog.y, 0.0, 1.0) * exp(-range * uFog.z - squared * squared);
+}
+
+// Lamps push the cold light aside as well as adding their own, so that snow turns amber instead of white.
+void addLamps(vec3 place, vec3 normal, out vec3 warmth, out float coldLeft) {
+    warmth = vec3(0.0);
+    coldLeft = 1.0;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec4 placeAndReach = uLights[2 * i];
+        vec4 colorAndIntensity = uLights[2 * i + 1];
+        vec3 offset = placeAndReach.xyz - place;
+        float range = length(offset) + 0.001;
+        float near = max(1.0 - range * placeAndReach.w, 0.0);
+        float facing = clamp(dot(normal, offset) / range * 0.7 + 0.55, 0.0, 1.0);
+        float amount = min(near * near * facing * colorAndIntensity.a, 1.3);
+        warmth += colorAndIntensity.rgb * amount;
+        coldLeft *= 1.0 - amount * 0.55;
+    }
+}
+
+void main() {
+    mat3x4 rows = worldRows();
+    vec3 place = vec4(aPosition, 1.0) * rows;
+    vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+    vec3 normal = normalize(vec4(aNormal / (squaredScale + 1e-8), 0.0) * rows + 1e-8);
+    gl_Position = uViewProjection * vec4(place, 1.0);
+    vShadowPlace = (uShadowProjection * vec4(place + normal * uShadowTexel * 1.5, 1.0)).xyz * 0.5 + 0.5;
+
+    float rime = clamp(aEmissionAndFrost.a * (0.75 + 0.55 * normal.y), 0.0, 0.92);
+    vec3 color = mix(aColorAndGlow.rgb * aTint.rgb, vec3(0.82, 0.93, 1.0), rime);
+
+    vec3 toEye = uEye - place;
+    float range = length(toEye);
+    vec3 warmth;
+    float coldLeft;
+    addLamps(place, normal, warmth, coldLeft);
+    // Walls get less of the sky, but the snow throws a warmer light back at them.
+    vec3 sky = uAmbient.rgb * mix(vec3(0.98, 0.88, 0.76), vec3(1.0), normal.y * abs(normal.y));
+    sky *= 0.9 + 0.14 * dot(normal, toEye) / range;
+    vec3 sun = uSunColor.rgb * clamp(dot(normal, uTowardsSun) * 1.25, 0.0, 1.0);
+    vec3 shade = mix(sky + sun, sky * uShadowColorAndStrength.rgb, uShadowColorAndStrength.a);
+
+    float glow = max(aColorAndGlow.a, aGlow);
+    float clear = clearness(range);
+    vec3 base = mix(uFogColor.rgb, color * mix(warmth, vec3(1.0), glow) + aEmissionAndFrost.rgb, clear);
+    vec3 lit = color * (coldLeft * (1.0 - glow) * clear);
+    vSunlit = vec4(base + lit * (sky + sun), aTint.a);
+    vShaded = base + lit * shade;
+#ifdef WATER
+    vPlaceAndClearness = vec3(place.xz, clear);
+#endif
+}
+#endif
+)";
+
+const std::string_view MeshFragment = R"(
+#ifdef DEPTH_ONLY
+void main() {}
+#else
+uniform highp sampler2DShadow uShadowMap;
+uniform float uSeconds;
+
+in vec4 vSunlit;
+in vec3 vShaded;
+in vec3 vShadowPlace;
+out vec4 oColor;
+
+float sunlight() {
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
+    vec2 fromCenter = abs(vShadowPlace.xy - 0.5);
+    float beyondMap = step(0.5, max(fromCenter.x, fromCenter.y));
+#if SHADOW_TAPS == 1
+    return max(texture(uShadowMap, vShadowPlace), beyondMap);
+#else
+    const vec3 a = vec3(0.9, 0.4, 0.0) / float(SHADOW_SIZE);
+    const vec3 b = vec3(-0.4, 0.9, 0.0) / float(SHADOW_SIZE);
+    float sum = texture(uShadowMap, vShadowPlace + a) + texture(uShadowMap, vShadowPlace - a) +
+                texture(uShadowMap, vShadowPlace + b) + texture(uShadowMap, vShadowPlace - b);
+    return max(sum * 0.25, beyondMap);
+#endif
+#endif
+}
+
+#ifdef WATER
+in vec3 vPlaceAndClearness;
+
+float glint() {
+    vec2 p = vPlaceAndClearness.xy;
+    float across = sin(p.x * 1.1 + sin(p.y * 1.7 + uSeconds * 0.7) * 1.4 + uSeconds * 0.4);
+    float along = sin(p.y * 4.3 + sin(p.x * 1.3 - uSeconds * 0.5) * 1.2 + uSeconds * 0.9);
+    return (smoothstep(0.8, 0.92, across * along) * 0.2 + along * 0.012) * vPlaceAndClearness.z;
+}
+#endif
+
+void main() {
+    vec3 color = mix(vShaded, vSunlit.rgb, sunlight());
+#ifdef WATER
+    color += glint();
+#endif
+    oColor = vec4(color * vSunlit.a, vSunlit.a);
+}
+#endif
+)";
+
+const std::string_view QuadVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aTexturePlace;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vTexturePlace;
+out vec4 vColor;
+
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vTexturePlace = aTexturePlace;
+    vColor = aColor;
+}
+)";
+
+const std::string_view QuadFragment = R"(
+uniform sampler2D uPicture;
+in vec2 vTexturePlace;
+in vec4 vColor;
+out vec4 oColor;
+
+void main() {
+    oColor = texture(uPicture, vTexturePlace) * vColor;
+}
+)";
+
+const std::string_view SkyVertex = R"(
+uniform vec3 uCenterRay;
+uniform vec3 uRightRay;
+uniform vec3 uUpRay;
+out vec3 vRay;
+
+void main() {
+    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.99999, 1.0);
+    vRay = uCenterRay + uRightRay * corner.x + uUpRay * corner.y;
+}
+)";
+
+const std::string_view SkyFragment = R"(
+uniform vec4 uHorizon;
+uniform vec4 uZenith;
+in vec3 vRay;
+out vec4 oColor;
+
+void main() {
+    oColor = vec4(mix(uHorizon.rgb, uZenith.rgb, smoothstep(0.0, 0.5, normalize(vRay).y)), 1.0);
+}
+)";
+
+}  // namespace Engine::Shaders

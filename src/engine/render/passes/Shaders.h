@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+/// The sources of the scene's shaders. Colours are lit as they are shown, so the palette reads the same on screen.
+namespace Engine::Shaders {
+
+extern const std::string_view MeshVertex;
+extern const std::string_view MeshFragment;
+extern const std::string_view QuadVertex;
+extern const std::string_view QuadFragment;
+extern const std::string_view SkyVertex;
+extern const std::string_view SkyFragment;
+
+}  // namespace Engine::Shaders
