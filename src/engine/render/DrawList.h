@@ -42,7 +42,7 @@ struct Quad {
     float Additive = 0;
     /// Shown in place of the shape.
     std::shared_ptr<const Bitmap> Picture;
-    /// Marks on the ground are drawn in the order given, before the quads in the air, which go from far to near.
+    /// Marks on the ground are drawn from low to high, before the quads in the air, which go from far to near.
     bool IsMark = false;
 };
 

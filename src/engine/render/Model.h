@@ -39,6 +39,8 @@ struct Model {
     std::string Name;
     std::vector<Piece> Pieces;
     std::vector<Joint> Joints;
+    /// Whether any joint carries a part of the mesh.
+    bool HasMovingParts = false;
     Base::Bounds Bounds;
     /// The shape at full blend weight, for a recipe with a `blend` parameter.
     std::shared_ptr<const Mesh> BlendTarget;

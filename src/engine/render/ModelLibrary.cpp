@@ -1,30 +1,20 @@
 #include "engine/render/ModelLibrary.h"
 
-#include "engine/platform/Files.h"
 #include "engine/render/recipes/RecipeBook.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Assets.h"
 
 namespace Engine {
-namespace {
 
-std::shared_ptr<const RecipeBook> ReadCookedRecipes() {
-    const std::filesystem::path assets = Files::AssetFolder();
-    std::set<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "models")) {
-        if (entry.is_regular_file()) files.insert(entry.path());
-    }
-    auto book = std::make_shared<RecipeBook>();
-    for (const auto& file : files) book->Add(Files::Read(file), file.lexically_relative(assets).string());
-    return book;
+ModelLibrary::ModelLibrary() : _book(std::make_unique<RecipeBook>()) {
+    const IAssets& assets = App().Assets();
+    for (const std::string& file : assets.List("models")) _book->Add(assets.Read(file).value_or(""), file);
 }
 
-}  // namespace
-
-ModelLibrary::ModelLibrary() : _book(ReadCookedRecipes()) {}
-
-ModelLibrary::ModelLibrary(std::shared_ptr<const RecipeBook> book) : _book(std::move(book)) {}
+ModelLibrary::~ModelLibrary() = default;
 
 std::shared_ptr<const Model> ModelLibrary::Load(std::string_view reference, unsigned variant) {
-    Variants& variants = VariantsOf(reference);
+    auto& variants = EntryOf(reference).Variants;
     variant %= variants.size();
     std::shared_ptr<const Model>& model = variants[variant];
     if (!model) model = std::make_shared<Model>(_book->Build(reference, static_cast<int>(variant)));
@@ -36,9 +26,11 @@ const Material& ModelLibrary::LoadMaterial(std::string_view name) {
     return _materials.emplace(name, _book->BuildMaterial(name)).first->second;
 }
 
-ModelLibrary::Variants& ModelLibrary::VariantsOf(std::string_view reference) {
+ModelLibrary::Entry& ModelLibrary::EntryOf(std::string_view reference) {
     if (const auto found = _models.find(reference); found != _models.end()) return found->second;
-    return _models.emplace(reference, Variants(_book->VariantCount(reference))).first->second;
+    Entry entry{.HasJoints = _book->HasJoints(reference)};
+    entry.Variants.resize(_book->VariantCount(reference));
+    return _models.emplace(reference, std::move(entry)).first->second;
 }
 
 }  // namespace Engine

@@ -17,24 +17,29 @@ class RecipeBook;
 /// An unknown name or a faulty recipe is a `ContentError`.
 class ModelLibrary {
 public:
-    /// Reads the recipes in the asset folder.
+    /// Reads the recipes among the application's assets.
     ModelLibrary();
-    explicit ModelLibrary(std::shared_ptr<const RecipeBook> book);
+    ~ModelLibrary();
 
     /// The model that a reference such as "Fence length=6" names. Any number chooses one of its variants.
     std::shared_ptr<const Model> Load(std::string_view reference, unsigned variant = 0);
     /// Checks that the reference names a model, without building it.
-    void Require(std::string_view reference) { VariantsOf(reference); }
+    void Require(std::string_view reference) { EntryOf(reference); }
+    bool HasJoints(std::string_view reference) { return EntryOf(reference).HasJoints; }
 
     const Material& LoadMaterial(std::string_view name);
 
 private:
-    using Variants = std::vector<std::shared_ptr<const Model>>;
+    struct Entry {
+        /// Null until built.
+        std::vector<std::shared_ptr<const Model>> Variants;
+        bool HasJoints;
+    };
 
-    Variants& VariantsOf(std::string_view reference);
+    Entry& EntryOf(std::string_view reference);
 
-    std::shared_ptr<const RecipeBook> _book;
-    std::map<std::string, Variants, std::less<>> _models;
+    std::unique_ptr<RecipeBook> _book;
+    std::map<std::string, Entry, std::less<>> _models;
     std::map<std::string, Material, std::less<>> _materials;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Fields.h"
+
 namespace Engine {
 
 std::array<float, 4> Fog::Terms() const {
@@ -16,6 +18,20 @@ float Fog::ClearnessAt(float distance) const {
     const auto [slope, offset, density, squaredDensity] = Terms();
     const float squared = distance * squaredDensity;
     return Base::Clamp01(distance * slope + offset) * std::exp(-distance * density - squared * squared);
+}
+
+void Fog::Describe(Fields& field) {
+    field("enabled", Enabled);
+    field("color", Color);
+    field("mode", Mode);
+    field("density", Density);
+    field("start", Start);
+    field("end", End);
+}
+
+void Sky::Describe(Fields& field) {
+    field("horizon", Horizon);
+    field("zenith", Zenith);
 }
 
 }  // namespace Engine

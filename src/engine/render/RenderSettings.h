@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Fields;
+
 BOREA_ENUM(FogMode, Linear, Exponential, ExponentialSquared);
 
 BOREA_ENUM(RenderQuality, Low, Medium, High);
@@ -23,6 +25,7 @@ struct Fog {
     /// From 1, for a clear view at that distance, to 0.
     float ClearnessAt(float distance) const;
 
+    void Describe(Fields& field);
     bool operator==(const Fog&) const = default;
 };
 
@@ -31,6 +34,7 @@ struct Sky {
     Base::Color Horizon = Base::Color::Rgb(0xB4C6E4);
     Base::Color Zenith = Base::Color::Rgb(0x6C8FD0);
 
+    void Describe(Fields& field);
     bool operator==(const Sky&) const = default;
 };
 

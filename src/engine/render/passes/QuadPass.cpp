@@ -15,6 +15,7 @@ namespace {
 
 using namespace Base;
 
+constexpr float BeyondAnyDepth = 2048;
 constexpr std::array CornersOfTriangles{0, 1, 2, 0, 2, 3};
 
 std::vector<uint8_t> Premultiplied(const Bitmap& bitmap) {
@@ -68,7 +69,7 @@ void QuadPass::Draw(const DrawList& list, const Fog& fog, FrameStatistics& stati
 void QuadPass::Sort(const DrawList& list) {
     _order.clear();
     for (const Quad& quad : list.Quads()) {
-        _order.emplace_back(quad.IsMark ? std::numeric_limits<float>::lowest() : -list.DepthOf(CenterOf(quad)), &quad);
+        _order.emplace_back(quad.IsMark ? CenterOf(quad).Y - BeyondAnyDepth : -list.DepthOf(CenterOf(quad)), &quad);
     }
     std::ranges::sort(_order);
 }

@@ -37,6 +37,8 @@ public:
 
     void Set(const std::string& name, RecipeValue value) { _values[name] = std::move(value); }
     const RecipeValue* Find(std::string_view name) const;
+    /// Without those of the outer scope.
+    const std::map<std::string, RecipeValue, std::less<>>& Values() const { return _values; }
 
 private:
     const RecipeScope* _outer;

@@ -151,7 +151,8 @@ ModelBuilder::ModelBuilder(const RecipeBook& book, float footHeight, int variant
 
 Model ModelBuilder::Finish(std::string name) {
     const std::shared_ptr<Mesh> mesh = _writer.Build();
-    return {.Name = std::move(name), .Pieces = {{mesh}}, .Joints = std::move(_joints), .Bounds = mesh->Bounds()};
+    const bool hasMovingParts = std::ranges::any_of(mesh->Vertices(), &Vertex::Joint);
+    return {.Name = std::move(name), .Pieces = {{mesh}}, .Joints = std::move(_joints), .HasMovingParts = hasMovingParts, .Bounds = mesh->Bounds()};
 }
 
 void ModelBuilder::RunBlock(const Statement& parent, const Frame& frame, const RecipeScope& outer) {

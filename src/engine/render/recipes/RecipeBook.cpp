@@ -97,18 +97,27 @@ const Statement& RecipeBook::Definition(std::string_view name) const {
     return found->second;
 }
 
+bool RecipeBook::HasJoints(std::string_view reference) const {
+    const auto isJoint = [](const Statement* line) { return line->Verb == "joint" || line->Verb == "socket"; };
+    return std::ranges::any_of(LinesBehind(Definition(ParseReference(reference).Verb)), isJoint);
+}
+
 std::set<std::string> RecipeBook::FilesBehind(const Statement& statement) const {
     std::set<std::string> files = _paletteFiles;
-    std::set<const Statement*> called;
-    for (std::vector pending{&statement}; !pending.empty();) {
-        const Statement& line = *pending.back();
-        pending.pop_back();
-        files.insert(line.File());
-        for (const Statement& child : line.Children) pending.push_back(&child);
-        const auto model = _models.find(line.Verb);
-        if (model != _models.end() && called.insert(&model->second).second) pending.push_back(&model->second);
-    }
+    for (const Statement* line : LinesBehind(statement)) files.insert(line->File());
     return files;
+}
+
+std::vector<const Statement*> RecipeBook::LinesBehind(const Statement& statement) const {
+    std::vector lines{&statement};
+    std::set<const Statement*> called;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Statement& line = *lines[i];
+        for (const Statement& child : line.Children) lines.push_back(&child);
+        const auto model = _models.find(line.Verb);
+        if (model != _models.end() && called.insert(&model->second).second) lines.push_back(&model->second);
+    }
+    return lines;
 }
 
 void RecipeBook::AddPalette(const Statement& palette) {

@@ -24,6 +24,8 @@ public:
     Model Build(std::string_view reference, int variant = 0) const;
     /// How many different models the reference stands for. Throws when it names none.
     int VariantCount(std::string_view reference) const;
+    /// Whether the model may have joints or sockets, told without building it.
+    bool HasJoints(std::string_view reference) const;
     Material BuildMaterial(std::string_view name) const;
 
     /// The model or terrain of that name.
@@ -37,6 +39,8 @@ public:
     const RecipeScope& Palette() const { return _palette; }
 
 private:
+    /// The statement, the lines under it and those of every model that they call.
+    std::vector<const Statement*> LinesBehind(const Statement& statement) const;
     void AddPalette(const Statement& palette);
 
     RecipeScope _palette;

@@ -1,0 +1,45 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/passes/ScenePainter.h"
+#include "engine/scene/Application.h"
+
+namespace Engine {
+
+void FrameRenderer::Draw() {
+    const Screen& screen = App().Instance<Screen>();
+    if (screen.Width() <= 0 || screen.Height() <= 0) return;
+    _statistics = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.Width(), screen.Height());
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawScene(camera->View());
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (CallbackList<>& overlays : _overlays) overlays.Invoke();
+}
+
+Subscription FrameRenderer::AddOverlay(OverlayStage stage, std::function<void(FrameStatistics&)> draw) {
+    return _overlays[static_cast<size_t>(stage)].Add([this, draw = std::move(draw)] { draw(_statistics); });
+}
+
+void FrameRenderer::DrawScene(const Viewpoint& viewpoint) {
+    // The water's waves all repeat after this long, which keeps the time small enough for a float.
+    constexpr double WavePeriod = 20 * Pi;
+    const Ref<Light> sun = Light::FindDirectional();
+    _list.Begin(viewpoint, sun ? sun->AsSun() : Sunlight{});
+    App().Instance<RenderWorld>().Collect(_list);
+    const auto seconds = static_cast<float>(std::fmod(GameTime().Now, WavePeriod));
+    // As an instance of its own, made after the surface, the painter ends while its context is still there.
+    App().Instance<ScenePainter>().Paint(_list, App().Instance<RenderSettings>(), {.Seconds = seconds}, _statistics);
+}
+
+}  // namespace Engine

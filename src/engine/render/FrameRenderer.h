@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "base/CallbackList.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameStatistics.h"
+
+namespace Engine {
+
+/// What is drawn over the scene, in this order.
+enum class OverlayStage { World, Screen };
+
+/// Draws the running game: `App().Instance<FrameRenderer>()`. Only `Draw` needs a graphics device.
+class FrameRenderer {
+public:
+    /// Draws the main camera's view and then the overlays into framebuffer 0, which has the size of the `Screen`.
+    void Draw();
+
+    /// Has `draw` called in every frame, with the framebuffer bound, the viewport set, and depth testing, culling and
+    /// blending off. It counts its draws in the statistics.
+    Base::Subscription AddOverlay(OverlayStage stage, std::function<void(FrameStatistics&)> draw);
+
+    /// Of the last frame.
+    const FrameStatistics& Statistics() const { return _statistics; }
+
+private:
+    void DrawScene(const Viewpoint& viewpoint);
+
+    DrawList _list;
+    FrameStatistics _statistics;
+    std::array<Base::CallbackList<>, 2> _overlays;
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/render/RenderComponents.h"
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GroundSprite.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Terrain.h"
+#include "engine/scene/templates/ComponentRegistry.h"
+
+namespace Engine {
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    registry.Add<Atmosphere, Camera, GroundSprite, Light, LineRenderer, MeshRenderer, Terrain>();
+}
+
+}  // namespace Engine
