@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // One line for each area.
     registry.Add<AudioListener, AudioSource>();
+    RegisterRenderComponents(registry);
 }
 
 }  // namespace Engine

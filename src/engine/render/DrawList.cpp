@@ -57,12 +57,12 @@ void DrawList::Add(const Billboard& billboard) {
     const float cosine = std::cos(billboard.Rotation * DegreesToRadians);
     const Vector3 across = (right * cosine - up * sine) * (billboard.Size.X / 2);
     const Vector3 along = (right * sine + up * cosine) * (billboard.Size.Y / 2);
-    Add(Quad{.Corners = {center - across - along, center - across + along, center + across + along,
-                         center + across - along},
-             .Color = billboard.Color,
-             .Shape = billboard.Shape,
-             .Additive = billboard.Additive,
-             .IsMark = billboard.LiesFlat});
+    Add(Quad{
+        .Corners = {center - across - along, center - across + along, center + across + along, center + across - along},
+        .Color = billboard.Color,
+        .Shape = billboard.Shape,
+        .Additive = billboard.Additive,
+        .IsMark = billboard.LiesFlat});
 }
 
 // A shadow is taken to end at ground level, or at the caster's own foot where that is lower.

@@ -17,6 +17,8 @@ public:
     void Describe(Fields& field) override;
 
     LightType Type() const { return _type; }
+    /// Only while the light is not enabled.
+    void SetType(LightType type) { _type = type; }
     Base::Color Color() const { return _color; }
     void SetColor(Base::Color color) { _color = color; }
     float Intensity() const { return _intensity; }

@@ -74,9 +74,8 @@ void LineRenderer::AddStretch(DrawList& list, const Rung& from, const Rung& to, 
     const auto edge = [&](float share, float side) {
         return Lerp(from.Center + from.Side * side, to.Center + to.Side * side, share);
     };
-    list.Add(Quad{.Corners = {edge(start, -1), edge(end, -1), edge(end, 1), edge(start, 1)},
-                  .Color = _color,
-                  .IsMark = _isFlat});
+    list.Add(Quad{
+        .Corners = {edge(start, -1), edge(end, -1), edge(end, 1), edge(start, 1)}, .Color = _color, .IsMark = _isFlat});
 }
 
 }  // namespace Engine

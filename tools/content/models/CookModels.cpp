@@ -31,7 +31,9 @@ std::vector<CookJob> Plan(const Project& project) {
         };
         jobs.push_back({.Name = file, .Inputs = {file}, .Run = copy});
     }
-    jobs.push_back({.Name = "palette", .Inputs = {std::string(Recipes::Folder)}, .Run = [&project] { return CookPalette(project); }});
+    jobs.push_back({.Name = "palette", .Inputs = {std::string(Recipes::Folder)}, .Run = [&project] {
+                        return CookPalette(project);
+                    }});
     return jobs;
 }
 

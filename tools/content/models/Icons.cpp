@@ -73,7 +73,8 @@ Bitmap RenderIcon(Studio& studio, const RecipeBook& book, const Statement& icon)
         if (outline > 0) picture = Over(picture, Silhouette(picture, outline));
         if (!back) return picture;
         const Color color = back->AsColor();
-        return Over(picture, {picture.Width(), picture.Height(), {ToByte(color.R), ToByte(color.G), ToByte(color.B), 255}});
+        return Over(picture,
+                    {picture.Width(), picture.Height(), {ToByte(color.R), ToByte(color.G), ToByte(color.B), 255}});
     });
 }
 

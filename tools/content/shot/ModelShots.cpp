@@ -35,7 +35,8 @@ std::vector<Shot> TakeModels(const ShotRequest& request) {
     for (const std::string& reference : references) {
         const Engine::Model model = book->Build(reference);
         const Base::Vector3 size = model.Bounds.Size();
-        fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f} m\n", reference, model.TriangleCount(), size.X, size.Y, size.Z);
+        fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f} m\n", reference, model.TriangleCount(), size.X, size.Y,
+                   size.Z);
         for (const float yaw : yaws) {
             const Studio::Setup setup{request.Size({side, side}), yaw, request.Number("--pitch", 40),
                                       0.85f * request.Number("--zoom", 1)};

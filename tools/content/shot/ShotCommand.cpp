@@ -23,7 +23,8 @@ void Run(const Project& project, const Arguments& arguments) {
     const std::vector<Shot> shots = subject.Take(request);
     if (shots.empty()) throw Base::ArgumentError("there is nothing of that name to draw");
     const int columns = Base::RoundToInt(request.Number("--columns", 0));
-    (shots.size() == 1 ? shots.front().Picture : ComposeSheet(shots, columns)).WritePng(arguments.Value("--out", "build/shot.png"));
+    (shots.size() == 1 ? shots.front().Picture : ComposeSheet(shots, columns))
+        .WritePng(arguments.Value("--out", "build/shot.png"));
 }
 
 const Registered<Command> command{{
@@ -48,7 +49,8 @@ const Registered<Command> command{{
 Engine::PixelSize ShotRequest::Size(Engine::PixelSize usual) const {
     const std::vector<float> sides = Numbers("--size");
     if (sides.empty()) return usual;
-    if (std::ranges::min(sides) < 1 || std::ranges::max(sides) > 8192) throw Base::ArgumentError("--size is from 1 to 8192");
+    if (std::ranges::min(sides) < 1 || std::ranges::max(sides) > 8192)
+        throw Base::ArgumentError("--size is from 1 to 8192");
     return {Base::RoundToInt(sides.front()), Base::RoundToInt(sides.back())};
 }
 

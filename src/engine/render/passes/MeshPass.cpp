@@ -103,7 +103,8 @@ void MeshPass::ChooseLights() {
     lights.resize(std::min(lights.size(), MaxLights));
     _lights.clear();
     for (const auto& [position, range, color, intensity] : lights) {
-        _lights.insert(_lights.end(), {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
+        _lights.insert(_lights.end(),
+                       {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
     }
 }
 

@@ -50,7 +50,8 @@ void QuadPass::Draw(const DrawList& list, const Fog& fog, FrameStatistics& stati
     if (list.Quads().empty()) return;
     Sort(list);
     _corners.clear();
-    for (const auto& [key, quad] : _order) AddCorners(*quad, fog.ClearnessAt(Distance(CenterOf(*quad), list.View().Position)));
+    for (const auto& [key, quad] : _order)
+        AddCorners(*quad, fog.ClearnessAt(Distance(CenterOf(*quad), list.View().Position)));
     _layout.Bind();
     _buffer.Upload(_corners);
     _program.Use();

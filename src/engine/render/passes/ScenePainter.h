@@ -26,7 +26,8 @@ public:
 
     /// Fills the bound framebuffer, which has the size of the list's viewpoint. Leaves depth testing, culling and
     /// blending off.
-    void Paint(const DrawList& list, const RenderSettings& settings, const Options& options, FrameStatistics& statistics);
+    void Paint(const DrawList& list, const RenderSettings& settings, const Options& options,
+               FrameStatistics& statistics);
 
 private:
     /// What the buffer for smooth edges has to match.

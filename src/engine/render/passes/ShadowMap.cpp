@@ -25,7 +25,8 @@ Bounds VisibleGround(const Viewpoint& viewpoint, const Matrix4& toSun) {
         const Vector3 ray = viewpoint.RayThrough(corner);
         const auto depthAt = [&](float height) { return Clamp((height - viewpoint.Position.Y) / ray.Y, 0, farthest); };
         const bool descends = ray.Y < 0;
-        for (const float depth : {descends ? depthAt(HighestReceiver) : 0, descends ? depthAt(LowestReceiver) : farthest}) {
+        for (const float depth :
+             {descends ? depthAt(HighestReceiver) : 0, descends ? depthAt(LowestReceiver) : farthest}) {
             const Vector3 point = toSun.TransformPoint(viewpoint.Position + ray * depth);
             if (!bounds) bounds = {point, point};
             bounds->Encapsulate(point);
@@ -54,7 +55,8 @@ ShadowMap::ShadowMap(int size) : _depth(size, size, Gl::Texture::Format::Depth),
 void ShadowMap::Fit(const Viewpoint& viewpoint, Vector3 sunDirection, const std::optional<Bounds>& subject) {
     // With the map's upward side along the camera's heading, the long strip of a portrait view fills it well.
     const Vector3 heading = viewpoint.Rotation * Vector3{0, 1, 1};
-    const Matrix4 toSun = Matrix4::Compose({}, Quaternion::LookRotation(sunDirection, heading.WithY(0)).Inverse(), Vector3::One);
+    const Matrix4 toSun =
+        Matrix4::Compose({}, Quaternion::LookRotation(sunDirection, heading.WithY(0)).Inverse(), Vector3::One);
     const auto texels = static_cast<float>(Size());
     Bounds box = Steadied(subject ? subject->Transformed(toSun) : VisibleGround(viewpoint, toSun), texels);
     box.Min.Z -= subject ? 1 : CasterReach;

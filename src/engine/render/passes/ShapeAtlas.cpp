@@ -24,10 +24,12 @@ float Coverage(QuadShape shape, Vector2 point) {
         case QuadShape::Square: return 1;
         case QuadShape::Disc: return Ramp(1, 0.7f, radius);
         case QuadShape::Glow: return std::pow(Clamp01(1 - radius), 2.f);
-        case QuadShape::Puff: return Ramp(1, 0.45f, radius * (1.1f + 0.06f * std::sin(angle * 5) + 0.04f * std::sin(angle * 3 + 1)));
+        case QuadShape::Puff:
+            return Ramp(1, 0.45f, radius * (1.1f + 0.06f * std::sin(angle * 5) + 0.04f * std::sin(angle * 3 + 1)));
         case QuadShape::Flake: return Ramp(1, 0.7f, radius * (1.35f - 0.35f * std::cos(angle * 6)));
         case QuadShape::Star: return Ramp(1.05f, 0.8f, std::sqrt(std::abs(point.X)) + std::sqrt(std::abs(point.Y)));
-        case QuadShape::Flame: return Ramp(1, 0.75f, Vector2{point.X * (1.35f + point.Y * (0.9f + point.Y * 0.5f)), point.Y}.Magnitude());
+        case QuadShape::Flame:
+            return Ramp(1, 0.75f, Vector2{point.X * (1.35f + point.Y * (0.9f + point.Y * 0.5f)), point.Y}.Magnitude());
         case QuadShape::Ring: return Ramp(1, 0.95f, radius) * Ramp(0.8f, 0.85f, radius);
         case QuadShape::Shadow: return Ramp(1, 0.2f, radius);
     }
@@ -42,8 +44,10 @@ Bitmap Paint() {
         const int cell = static_cast<int>(shape);
         for (int y = 0; y < CellSize; ++y) {
             for (int x = 0; x < CellSize; ++x) {
-                const Vector2 point = Vector2{x + 0.5f - CellSize / 2.f, CellSize / 2.f - y - 0.5f} / (CellSize / 2.f - Margin);
-                atlas.At(cell % CellsAcross * CellSize + x, cell / CellsAcross * CellSize + y) = {255, 255, 255, ToByte(Coverage(shape, point))};
+                const Vector2 point =
+                    Vector2{x + 0.5f - CellSize / 2.f, CellSize / 2.f - y - 0.5f} / (CellSize / 2.f - Margin);
+                atlas.At(cell % CellsAcross * CellSize + x, cell / CellsAcross * CellSize + y) = {
+                    255, 255, 255, ToByte(Coverage(shape, point))};
             }
         }
     }

@@ -64,7 +64,8 @@ constexpr std::array<Operator, 4> BinaryFunctions{{
 }};
 
 /// Applies an operation to each pair of numbers; a single number pairs with all of the other side's.
-template <class Operation> RecipeValue Combine(const RecipeValue& a, const RecipeValue& b, Operation operation) {
+template <class Operation>
+RecipeValue Combine(const RecipeValue& a, const RecipeValue& b, Operation operation) {
     const size_t left = a.Numbers.size();
     const size_t right = b.Numbers.size();
     if (left == 0 || right == 0 || (left != right && left != 1 && right != 1)) {
@@ -265,7 +266,8 @@ private:
     Dice& _dice;
 };
 
-template <size_t Count> std::array<float, Count> Spread(const RecipeValue& value, const char* expected) {
+template <size_t Count>
+std::array<float, Count> Spread(const RecipeValue& value, const char* expected) {
     if (value.Kind != Kinds::Numbers || (value.Numbers.size() != 1 && value.Numbers.size() != Count)) {
         throw RecipeError(std::string("Expected ") + expected);
     }
@@ -276,7 +278,7 @@ template <size_t Count> std::array<float, Count> Spread(const RecipeValue& value
     return numbers;
 }
 
-} // namespace
+}  // namespace
 
 float RecipeValue::AsNumber() const {
     return Spread<1>(*this, "a number")[0];
@@ -314,4 +316,4 @@ RecipeValue Evaluate(std::string_view expression, const RecipeScope& scope, Dice
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -48,4 +48,4 @@ private:
 /// Works out an expression such as `w/2,0,rand(-1,1)` or `mix(wood,snow,0.2)*0.9`.
 RecipeValue Evaluate(std::string_view expression, const RecipeScope& scope, Dice& dice);
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,8 +22,8 @@ constexpr int MostCallDepth = 16;
 
 /// The options that any line may have, and the names that the builder gives values to.
 constexpr auto ReservedNames = std::to_array<std::string_view>(
-    {"at",     "x",    "y",    "z",    "rot",     "rx",     "ry",       "rz",      "scale",   "mirror", "repeat",
-     "ring",   "step", "span", "turn", "scatter", "as",     "if",       "seed",    "variant", "jitter", "vary",
+    {"at",     "x",    "y",    "z",    "rot",     "rx",     "ry",       "rz",     "scale",   "mirror", "repeat",
+     "ring",   "step", "span", "turn", "scatter", "as",     "if",       "seed",   "variant", "jitter", "vary",
      "smooth", "glow", "i",    "t",    "snowcap", "center", "twosided", "hollow", "outside"});
 
 bool IsParameter(const Statement::Option& option) {
@@ -124,7 +124,8 @@ Quaternion RotationOf(const Matrix4& placement) {
 }  // namespace
 
 Model ModelBuilder::Build(const RecipeBook& book, const Statement& call, int variant) {
-    ModelBuilder builder(book, HeaderNumber(book.Definition(call.Verb), "foot", UsualFootHeight, book.Palette()), variant);
+    ModelBuilder builder(book, HeaderNumber(book.Definition(call.Verb), "foot", UsualFootHeight, book.Palette()),
+                         variant);
     call.Attribute([&] { builder.RunLine(call, {}, book.Palette()); });
     return builder.Finish(call.Verb);
 }
@@ -152,7 +153,11 @@ ModelBuilder::ModelBuilder(const RecipeBook& book, float footHeight, int variant
 Model ModelBuilder::Finish(std::string name) {
     const std::shared_ptr<Mesh> mesh = _writer.Build();
     const bool hasMovingParts = std::ranges::any_of(mesh->Vertices(), &Vertex::Joint);
-    return {.Name = std::move(name), .Pieces = {{mesh}}, .Joints = std::move(_joints), .HasMovingParts = hasMovingParts, .Bounds = mesh->Bounds()};
+    return {.Name = std::move(name),
+            .Pieces = {{mesh}},
+            .Joints = std::move(_joints),
+            .HasMovingParts = hasMovingParts,
+            .Bounds = mesh->Bounds()};
 }
 
 void ModelBuilder::RunBlock(const Statement& parent, const Frame& frame, const RecipeScope& outer) {

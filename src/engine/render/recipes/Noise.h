@@ -31,4 +31,4 @@ float SmoothNoise(float x, float y, uint32_t seed);
 /// 0 at `from`, 1 at `to` and eased between them; `from` may be the larger.
 float Ramp(float from, float to, float value);
 
-} // namespace Engine
+}  // namespace Engine

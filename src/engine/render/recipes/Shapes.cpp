@@ -116,9 +116,11 @@ Solid Cylinder(Arguments& arguments, Dice&) {
     const float top = arguments.Number("top", radius);
     const float bevel = Clamp(arguments.Number("bevel", 0), 0, std::min({radius, top, height / 2}));
     const Color color = arguments.NextColor();
-    return Revolve(
-        {{radius - bevel, 0, color}, {radius, bevel, color}, {top, height - bevel, color}, {top - bevel, height, color}},
-        8, arguments);
+    return Revolve({{radius - bevel, 0, color},
+                    {radius, bevel, color},
+                    {top, height - bevel, color},
+                    {top - bevel, height, color}},
+                   8, arguments);
 }
 
 Solid Cone(Arguments& arguments, Dice&) {

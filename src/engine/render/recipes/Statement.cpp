@@ -101,7 +101,7 @@ std::vector<Statement> ParseBlock(const std::vector<Line>& lines, size_t& next, 
     return block;
 }
 
-} // namespace
+}  // namespace
 
 const Statement::Option* Statement::FindOption(std::string_view name) const {
     const auto found = std::ranges::find(Options, name, &Option::Name);
@@ -131,4 +131,4 @@ Statement ParseStatement(std::string_view line, std::string origin) {
     return statement;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -31,7 +31,8 @@ struct Statement {
     const Option* FindOption(std::string_view name) const;
 
     /// Runs `work`, adding this line's place to any RecipeError that it throws.
-    template <class Work> decltype(auto) Attribute(Work&& work) const {
+    template <class Work>
+    decltype(auto) Attribute(Work&& work) const {
         try {
             return work();
         } catch (const RecipeError& error) {
@@ -49,4 +50,4 @@ std::vector<Statement> ParseRecipes(std::string_view text, std::string_view file
 /// Parses a single line, such as the model reference "Fence length=6".
 Statement ParseStatement(std::string_view line, std::string origin);
 
-} // namespace Engine
+}  // namespace Engine

@@ -61,7 +61,8 @@ TerrainBuilder::TerrainBuilder(Arguments& header, const RecipeScope& palette)
     Dice dice(_seed);
     for (int row = 0; row < field.Rows; ++row) {
         for (int column = 0; column < field.Columns; ++column) {
-            _ground.Places.push_back(field.Origin + Vector2{column + dice.Around(0.2f), row + dice.Around(0.2f)} * cell);
+            _ground.Places.push_back(field.Origin +
+                                     Vector2{column + dice.Around(0.2f), row + dice.Around(0.2f)} * cell);
         }
     }
     field.Heights.resize(_ground.Places.size());
@@ -103,7 +104,8 @@ void TerrainBuilder::Drifts(Arguments& arguments) {
     const float height = arguments.NextSize("height");
     const float spacing = arguments.NextSize("spacing");
     Within(arguments, 2, [&](size_t point, float weight) {
-        const float swell = NoiseAt(point, {spacing * 1.5f, spacing}) + NoiseAt(point, Vector2::One * spacing / 2, 1) * 0.3f;
+        const float swell =
+            NoiseAt(point, {spacing * 1.5f, spacing}) + NoiseAt(point, Vector2::One * spacing / 2, 1) * 0.3f;
         _ground.Field.Heights[point] += height * Ramp(-0.5f, 0.9f, swell) * weight;
     });
 }
@@ -134,7 +136,8 @@ void TerrainBuilder::Paint(Arguments& arguments) {
     const float cover = arguments.Number("cover", 1);
     const float spacing = std::max(arguments.Number("spots", 2), 0.1f);
     Within(arguments, 0.8f, [&](size_t point, float weight) {
-        const float spot = cover >= 1 ? 1 : Ramp(-0.25f, 0.25f, NoiseAt(point, Vector2::One * spacing) + (cover - 0.5f) * 1.5f);
+        const float spot =
+            cover >= 1 ? 1 : Ramp(-0.25f, 0.25f, NoiseAt(point, Vector2::One * spacing) + (cover - 0.5f) * 1.5f);
         _ground.Colors[point] = Lerp(_ground.Colors[point], color, amount * spot * weight);
     });
 }

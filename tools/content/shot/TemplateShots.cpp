@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include "content/cook/Cook.h"
+#include "content/shot/Stage.h"
+#include "engine/render/FrameRenderer.h"
+
+namespace Tools {
+namespace {
+
+/// The names asked for, with each folder of templates among them replaced by what it holds.
+std::vector<std::string> TemplatePaths(const ShotRequest& request) {
+    const std::filesystem::path folder = "content/templates";
+    std::vector<std::string> paths;
+    for (const std::string& name : request.Names) {
+        if (!name.ends_with('/')) {
+            paths.push_back(name);
+            continue;
+        }
+        for (const std::filesystem::path file : request.Project.Files((folder / name).string(), ".json")) {
+            paths.push_back(file.lexically_relative(folder).replace_extension());
+        }
+    }
+    return paths;
+}
+
+void TakeTemplate(const ShotRequest& request, const std::string& path, std::vector<Shot>& shots) {
+    std::vector<float> moments = request.Numbers("--seconds");
+    if (moments.empty()) moments = {0};
+    const std::vector<float> given = request.Numbers("--yaw");
+    std::vector<std::optional<float>> yaws(given.begin(), given.end());
+    if (yaws.empty()) yaws.emplace_back();
+
+    Stage stage(request);
+    stage.Show(path);
+    for (const float seconds : moments) {
+        stage.RunUntil(seconds);
+        const std::string label = moments.size() > 1 ? fmt::format("{} {}s", path, seconds) : path;
+        for (const std::optional<float> yaw : yaws) shots.push_back({label, stage.Photograph(yaw)});
+    }
+    const Engine::FrameStatistics& statistics = Engine::App().Instance<Engine::FrameRenderer>().Statistics();
+    fmt::print("{}: {} draw calls, {} triangles\n", path, statistics.DrawCalls, statistics.Triangles);
+}
+
+std::vector<Shot> TakeTemplates(const ShotRequest& request) {
+    Cook(request.Project, {}).Run(Registered<CookStep>::All());
+    std::vector<Shot> shots;
+    for (const std::string& path : TemplatePaths(request)) TakeTemplate(request, path, shots);
+    return shots;
+}
+
+const Registered<ShotSubject> templates{{.Name = "template", .Take = TakeTemplates}};
+
+}  // namespace
+}  // namespace Tools
