@@ -1,0 +1,14 @@
+#include "engine/physics/dynamics/FixedSolid.h"
+
+namespace Engine {
+
+FixedSolid::FixedSolid(Simulation& simulation, const CollisionShape& shape, unsigned layerBit)
+    : _simulation(simulation), _shape(SolidShape::Of(shape)) {
+    _object.setCollisionShape(_shape.Shape.get());
+    _object.setWorldTransform(_shape.Pose);
+    // Frictions are multiplied, so this leaves the choice to the body.
+    _object.setFriction(1);
+    _simulation.Add(_object, layerBit, ~0u);
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <memory>
+
+#include "engine/physics/geometry/CollisionShape.h"
+
+namespace Engine {
+
+/// A collision shape in Bullet's terms.
+struct SolidShape {
+    /// Keeps a mesh's triangles alive.
+    CollisionShape Source;
+    std::unique_ptr<btCollisionShape> Shape;
+    btTransform Pose;
+
+    static SolidShape Of(const CollisionShape& shape);
+    /// As `Of`, but a mesh counts as the box around it: surfaces cannot collide with each other.
+    static SolidShape ConvexOf(const CollisionShape& shape);
+
+    /// Whether the two differ in nothing but their pose.
+    bool HasFormOf(const SolidShape& other) const;
+};
+
+}  // namespace Engine
