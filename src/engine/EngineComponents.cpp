@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 
@@ -9,6 +11,8 @@ namespace Engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // One line for each area.
+    RegisterPhysicsComponents(registry);
+    RegisterNavigationComponents(registry);
     registry.Add<AudioListener, AudioSource>();
     RegisterRenderComponents(registry);
 }

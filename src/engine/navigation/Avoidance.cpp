@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-using namespace Base;
-
 namespace {
 
 /// In seconds: how far ahead meetings are foreseen, and the least time that a dodge is given.

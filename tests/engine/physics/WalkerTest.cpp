@@ -82,7 +82,9 @@ TEST(Walker, ComesToRestInDeadEndsAndCanLeaveThem) {
 }
 
 TEST(Walker, FollowsHillsAtFullSpeedButNotCliffs) {
-    const auto height = [](float x, float z) { return std::sin(x / 2) + std::cos(z / 3) - 1 + std::max(0.f, x - 12) * 2; };
+    const auto height = [](float x, float z) {
+        return std::sin(x / 2) + std::cos(z / 3) - 1 + std::max(0.f, x - 12) * 2;
+    };
     const PlacedMesh ground{Terrain(40, height)};
     Course course{{ground}};
     for (int i = 0; i < 130; ++i) {

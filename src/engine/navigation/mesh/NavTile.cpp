@@ -188,7 +188,8 @@ std::vector<unsigned char> NavTile::MakePolygons(std::span<const Footprint> obst
     rcContext context{false};
     rcContourSet outlines;
     rcPolyMesh polygons;
-    Require(rcBuildRegionsMonotone(&context, *_ground, BorderCells(_settings), SmallestIsland, SmallestRegion), "regions");
+    Require(rcBuildRegionsMonotone(&context, *_ground, BorderCells(_settings), SmallestIsland, SmallestRegion),
+            "regions");
     Require(rcBuildContours(&context, *_ground, OutlineError, /*maxEdgeLen=*/0, outlines), "outlines");
     if (outlines.nconts == 0) return {};
     Require(rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, polygons), "polygons");

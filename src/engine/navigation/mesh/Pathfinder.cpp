@@ -57,7 +57,8 @@ std::optional<MeshPlace> Pathfinder::NearestOn(std::optional<int> island, Vector
         nearest = place;
     }};
     // Polygons are found by their corners, and the ground between those may lie higher or lower.
-    const Bounds searched{Max(around.Min, volume.Min).WithY(volume.Min.Y), Min(around.Max, volume.Max).WithY(volume.Max.Y)};
+    const Bounds searched{Max(around.Min, volume.Min).WithY(volume.Min.Y),
+                          Min(around.Max, volume.Max).WithY(volume.Max.Y)};
     const Vector3 center = searched.Center();
     const Vector3 extents = searched.Extents();
     _query.queryPolygons(&center.X, &extents.X, &_filter, &visitor);

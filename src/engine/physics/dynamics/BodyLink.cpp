@@ -30,7 +30,8 @@ public:
         }
         // Slack may all be used up in one step; stretch is taken back gently.
         const float stretch = span.length() - _length;
-        *row->m_constraintError = stretch > 0 ? std::min(stretch * row->fps * row->erp, FastestReel) : stretch * row->fps;
+        *row->m_constraintError =
+            stretch > 0 ? std::min(stretch * row->fps * row->erp, FastestReel) : stretch * row->fps;
         *row->m_lowerLimit = 0;
     }
 
@@ -50,8 +51,9 @@ btRigidBody& BodyOrWorld(SimulatedBody* body) {
 
 }  // namespace
 
-std::unique_ptr<BodyLink> BodyLink::Weld(Simulation& simulation, SimulatedBody& a, SimulatedBody& b) {
-    const btTransform aInB = b.Body().getWorldTransform().inverseTimes(a.Body().getWorldTransform());
+std::unique_ptr<BodyLink> BodyLink::Weld(Simulation& simulation, SimulatedBody& a, SimulatedBody& b, Vector3 center,
+                                         Quaternion rotation) {
+    const btTransform aInB = b.Body().getWorldTransform().inverseTimes(ToBullet(center, rotation));
     auto weld = std::make_unique<btFixedConstraint>(a.Body(), b.Body(), btTransform::getIdentity(), aInB);
     return std::make_unique<BodyLink>(simulation, std::move(weld), /*bodiesCollide=*/false);
 }

@@ -14,8 +14,9 @@ class Simulation;
 /// Ties two bodies together for as long as it exists. It must end before either of them.
 class BodyLink {
 public:
-    /// Holds the two in the pose that they have now, relative to each other.
-    static std::unique_ptr<BodyLink> Weld(Simulation& simulation, SimulatedBody& a, SimulatedBody& b);
+    /// Holds `a` at a pose, given in the world, that moves with `b`.
+    static std::unique_ptr<BodyLink> Weld(Simulation& simulation, SimulatedBody& a, SimulatedBody& b,
+                                          Base::Vector3 center, Base::Quaternion rotation);
 
     /// Keeps two points, which move with the bodies, within a length of each other. An absent body is the world.
     static std::unique_ptr<BodyLink> Tether(Simulation& simulation, SimulatedBody* a, Base::Vector3 pointA,

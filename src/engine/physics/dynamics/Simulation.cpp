@@ -28,6 +28,7 @@ Simulation::Simulation() {
     _world.getPairCache()->setOverlapFilterCallback(&_filter);
     // Overlap is undone without leaving speed behind, so a shove never launches a body.
     _world.getSolverInfo().m_splitImpulsePenetrationThreshold = -0.005f;
+    _world.getSolverInfo().m_erp2 = 0.8f;
 }
 
 void Simulation::Step(float seconds, float topSpeed) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to the physics sources, like all of this folder.
+// Private to the physics sources.
 #include <btBulletDynamicsCommon.h>
 
 namespace Engine {

@@ -49,7 +49,8 @@ SolidShape SolidShape::ConvexOf(const CollisionShape& shape) {
 }
 
 bool SolidShape::HasFormOf(const SolidShape& other) const {
-    return Shape->getShapeType() == other.Shape->getShapeType() && SizeOf(*Shape).distance(SizeOf(*other.Shape)) < 1e-3f;
+    return Shape->getShapeType() == other.Shape->getShapeType() &&
+           SizeOf(*Shape).distance(SizeOf(*other.Shape)) < 1e-3f;
 }
 
 }  // namespace Engine

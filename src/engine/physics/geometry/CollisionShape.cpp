@@ -257,7 +257,8 @@ bool Overlap(const CollisionShape& a, const CollisionShape& b) {
 }
 
 std::optional<SurfaceHit> Raycast(const CollisionShape& shape, Vector3 origin, Vector3 direction, float maxDistance) {
-    const auto hit = std::visit([&](const auto& placed) { return Cast(placed, origin, direction, maxDistance); }, shape);
+    const auto hit =
+        std::visit([&](const auto& placed) { return Cast(placed, origin, direction, maxDistance); }, shape);
     return hit && hit->Distance <= maxDistance ? hit : std::nullopt;
 }
 

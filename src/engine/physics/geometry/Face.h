@@ -4,10 +4,9 @@
 #include <optional>
 
 #include "base/Math.h"
+#include "engine/scene/Object.h"
 
 namespace Engine {
-
-using namespace Base;
 
 /// A triangle of a collider's surface. Its front winds clockwise.
 struct Face {

@@ -49,7 +49,8 @@ void Walker::Survey(const WalkerBuild& build, const Bounds& region, std::span<co
     _capsules.clear();
     for (const CollisionShape* solid : solids) {
         if (const auto* capsule = std::get_if<PlacedCapsule>(solid)) _capsules.push_back(*capsule);
-        ShapeMath::ForEachFace(*solid, region, [this](const Face& face) { _surfaces.push_back({face, face.Normal()}); });
+        ShapeMath::ForEachFace(*solid, region,
+                               [this](const Face& face) { _surfaces.push_back({face, face.Normal()}); });
     }
 }
 

@@ -5,19 +5,10 @@
 #include <vector>
 
 #include "engine/physics/geometry/CollisionShape.h"
+#include "engine/physics/walking/WalkerBuild.h"
 #include "engine/physics/walking/WallSlider.h"
 
 namespace Engine {
-
-/// The upright cylinder that walks, standing on its position.
-struct WalkerBuild {
-    float Radius = 0.35f;
-    float Height = 1.7f;
-    /// Whatever is lower than this is stepped onto.
-    float StepHeight = 0.35f;
-    /// Steeper ground, in degrees, is a wall.
-    float SlopeLimit = 45;
-};
 
 /// Moves a body among solid shapes: it slides along walls, and follows slopes and stairs.
 ///

@@ -10,7 +10,7 @@ struct btDbvtNode;
 
 namespace Engine {
 
-class Collider;
+struct ColliderProxy;
 
 /// Finds colliders by their bounds.
 class ColliderTree {
@@ -20,12 +20,12 @@ public:
     ColliderTree();
     ~ColliderTree();
 
-    Leaf* Insert(Collider& collider, const Base::Bounds& bounds);
+    Leaf* Insert(ColliderProxy& collider, const Base::Bounds& bounds);
     void Move(Leaf* leaf, const Base::Bounds& bounds);
     void Remove(Leaf* leaf);
 
     /// Fills `found`, in no particular order, with the colliders that meet the region and some that nearly do.
-    void Query(const Base::Bounds& region, std::vector<Collider*>& found) const;
+    void Query(const Base::Bounds& region, std::vector<ColliderProxy*>& found) const;
 
 private:
     std::unique_ptr<btDbvt> _tree;

@@ -1,4 +1,4 @@
-#include "engine/physics/ColliderTree.h"
+#include "engine/physics/world/ColliderTree.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -14,10 +14,10 @@ btDbvtVolume ToVolume(const Base::Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.Min), ToBullet(bounds.Max));
 }
 
-void Collect(const btDbvtNode& node, const btDbvtVolume& region, std::vector<Collider*>& found) {
+void Collect(const btDbvtNode& node, const btDbvtVolume& region, std::vector<ColliderProxy*>& found) {
     if (!Intersect(node.volume, region)) return;
     if (node.isleaf()) {
-        found.push_back(static_cast<Collider*>(node.data));
+        found.push_back(static_cast<ColliderProxy*>(node.data));
         return;
     }
     for (const btDbvtNode* child : node.childs) Collect(*child, region, found);
@@ -29,7 +29,7 @@ ColliderTree::ColliderTree() : _tree(std::make_unique<btDbvt>()) {}
 
 ColliderTree::~ColliderTree() = default;
 
-ColliderTree::Leaf* ColliderTree::Insert(Collider& collider, const Base::Bounds& bounds) {
+ColliderTree::Leaf* ColliderTree::Insert(ColliderProxy& collider, const Base::Bounds& bounds) {
     return _tree->insert(ToVolume(bounds), &collider);
 }
 
@@ -42,7 +42,7 @@ void ColliderTree::Remove(Leaf* leaf) {
     _tree->remove(leaf);
 }
 
-void ColliderTree::Query(const Base::Bounds& region, std::vector<Collider*>& found) const {
+void ColliderTree::Query(const Base::Bounds& region, std::vector<ColliderProxy*>& found) const {
     found.clear();
     if (_tree->m_root) Collect(*_tree->m_root, ToVolume(region), found);
 }

@@ -1,8 +1,6 @@
-#include "engine/physics/RopeStrand.h"
+#include "engine/physics/dynamics/RopeStrand.h"
 
 namespace Engine {
-
-using namespace Base;
 
 namespace {
 

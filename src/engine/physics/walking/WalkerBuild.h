@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+
+/// The upright cylinder that walks, standing on its position.
+struct WalkerBuild {
+    float Radius = 0.35f;
+    float Height = 1.7f;
+    /// Whatever is lower than this is stepped onto.
+    float StepHeight = 0.35f;
+    /// Steeper ground, in degrees, is a wall.
+    float SlopeLimit = 45;
+};
+
+}  // namespace Engine
