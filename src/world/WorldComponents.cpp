@@ -1,9 +1,10 @@
 #include "world/WorldComponents.h"
+#include "world/markers/MarkerBehaviour.h"
 
 namespace Borea {
 
-void RegisterWorldComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
-    // TODO(world): the folder's components.
+void RegisterWorldComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<MarkerBehaviour>();
 }
 
 }  // namespace Borea

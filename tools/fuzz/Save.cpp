@@ -3,13 +3,14 @@
 #include "fuzz/Fuzzing.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
-#include "model/world/World.h"
+#include "world/WorldsWrapper.h"
 
 namespace Borea {
 namespace {
 
 AnyValue Load(std::string_view text) {
-    return FromJson<AnyValue>(text, JsonSettings::Save, KnownRecordsOf<World, Tarnis::LocalUser, Properties>());
+    return FromJson<AnyValue>(text, JsonSettings::Save,
+                              KnownRecordsOf<WorldsWrapper, World, Tarnis::LocalUser, Properties>());
 }
 
 std::string Save(const AnyValue& value) {
