@@ -1,5 +1,7 @@
 #include "http/Context.h"
 
+#include <utility>
+
 #include "http/caches/DiskCache.h"
 #include "http/caches/NativeCache.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <climits>
 
 #include "engine/platform/PlatformFacts.h"

@@ -1,5 +1,7 @@
 #include "http/awaiters/BaseEngineAwaiter.h"
 
+#include <utility>
+
 #include "engine/platform/web/WebRequest.h"
 #include "http/Context.h"
 #include "http/async/AsyncExtensions.h"

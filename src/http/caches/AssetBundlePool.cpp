@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/scene/bundles/AssetBundle.h"
 #include "http/Context.h"
 

@@ -1,5 +1,7 @@
 #include "http/caches/DiskCache.h"
 
+#include <utility>
+
 #include "engine/platform/web/WebRequest.h"
 #include "engine/platform/web/WorkerPool.h"
 #include "http/caches/disk/JournalLruCache.h"

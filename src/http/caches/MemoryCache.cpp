@@ -1,6 +1,7 @@
 #include "http/caches/MemoryCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "http/utils/Time.h"
 

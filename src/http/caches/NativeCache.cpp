@@ -1,5 +1,7 @@
 #include "http/caches/NativeCache.h"
 
+#include <utility>
+
 #include "engine/platform/web/WorkerPool.h"
 #include "engine/scene/bundles/Caching.h"
 

@@ -1,5 +1,6 @@
 #include "http/requests/RequestExtensions.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ranges>
 

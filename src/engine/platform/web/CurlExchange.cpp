@@ -1,5 +1,7 @@
 #include "engine/platform/web/CurlExchange.h"
 
+#include <utility>
+
 #include "base/Text.h"
 
 namespace Engine {

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <list>
+#include <utility>
 
 #include "base/Errors.h"
 #include "engine/platform/web/CurlExchange.h"

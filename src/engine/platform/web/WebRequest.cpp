@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/web/FileUrl.h"

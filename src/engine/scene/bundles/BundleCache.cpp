@@ -1,5 +1,7 @@
 #include "engine/scene/bundles/BundleCache.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/Errors.h"

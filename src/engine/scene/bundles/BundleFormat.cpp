@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <utility>
+
 #include "base/Compress.h"
 #include "base/Errors.h"
 
