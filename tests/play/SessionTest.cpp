@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "support/Game.h"
 
 namespace Borea {
@@ -26,6 +27,7 @@ TEST(Session, QuittingSavesAndBeingKilledDoesNot) {
 TEST(Session, DrawsBeforeAndAfterARestart) {
     Game game{{.Size = {270, 480}}};
     for (int start = 0; start < 2; ++start, game.Restart()) {
+        Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
         game.Wait(1);
         const Engine::Bitmap picture = game.Screenshot();
         ASSERT_EQ(picture.Height(), 480);

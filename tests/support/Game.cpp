@@ -6,8 +6,8 @@
 #include "base/Text.h"
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/OffscreenSurface.h"
-#include "engine/platform/PaintFrame.h"
 #include "engine/platform/Session.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Assets.h"
 
 namespace Borea {
@@ -96,7 +96,7 @@ Bitmap Game::Screenshot() {
     if (!_surface) _surface = std::make_shared<OffscreenSurface>();
     if (!_app->Find<Surface>()) _app->Provide<Surface>(_surface);
     _surface->Resize({screen.Width(), screen.Height()});
-    PaintFrame();
+    _app->Instance<FrameRenderer>().Draw();
     return _surface->Capture();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/PaintFrame.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/desktop/DialogFilePicker.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/desktop/SystemUrlOpener.h"
 #include "engine/platform/web/CurlTransport.h"
 #include "engine/platform/web/WorkerPool.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Assets.h"
 
 namespace Engine {
@@ -62,7 +62,7 @@ void DesktopHost::Run() {
         FollowWindow();
         Step();
         if (!_window->IsMinimized()) {
-            Guarded(PaintFrame);
+            Guarded([this] { _app.Instance<FrameRenderer>().Draw(); });
             _window->Present();
         }
         // A late frame is not made up for.
