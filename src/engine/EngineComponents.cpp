@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationComponents.h"
@@ -15,6 +16,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterNavigationComponents(registry);
     registry.Add<AudioListener, AudioSource>();
     RegisterRenderComponents(registry);
+    RegisterAnimationComponents(registry);
 }
 
 }  // namespace Engine

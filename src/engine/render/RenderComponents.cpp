@@ -6,12 +6,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 
 namespace Engine {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Add<Atmosphere, Camera, GroundSprite, Light, LineRenderer, MeshRenderer, Terrain>();
+    registry.Add<Atmosphere, Camera, GroundSprite, Light, LineRenderer, MeshRenderer, ParticleSystem, Terrain>();
 }
 
 }  // namespace Engine

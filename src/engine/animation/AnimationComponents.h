@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+void RegisterAnimationComponents(ComponentRegistry& registry);
+
+}  // namespace Engine
