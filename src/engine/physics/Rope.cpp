@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/dynamics/BodyLink.h"
 #include "engine/physics/world/PhysicsWorld.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
 
@@ -33,6 +34,7 @@ void Rope::Describe(Fields& fields) {
     fields.Required("spawnPoints", _spawnPoints);
     fields("segments", _segments);
     fields("sag", _sag);
+    fields.Optional("line", _line);
     if (fields.IsReading() && (_spawnPoints.size() < 2 || _segments < 1)) {
         throw ContentError("a rope needs two spawn points and a segment");
     }
@@ -62,6 +64,9 @@ void Rope::LateUpdate() {
     if (!IsTied() || GameTime().Delta == 0) return;
     _strand.Step(_start.Position(), _end.Position(), RopeStrand::LengthOf(SpawnCurve()), Physics::Gravity * _sag,
                  std::min(GameTime().Delta, LongestSwing));
+    if (!_line) return;
+    _line->SetWorldSpace(true);
+    _line->SetPoints(Points());
 }
 
 std::unique_ptr<BodyLink> Rope::Link(Simulation& simulation) {

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class LineRenderer;
+
 /// Where an end of a rope is tied.
 struct RopeConnection {
     Ref<SceneObject> Object;
@@ -49,6 +51,7 @@ private:
     int _segments = 12;
     /// The share of gravity that the slack feels: 0 floats.
     float _sag = 1;
+    Ref<LineRenderer> _line;
     RopeStrand _strand;
 };
 

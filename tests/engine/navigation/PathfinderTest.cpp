@@ -42,6 +42,17 @@ TEST(Pathfinder, KeepsClearOfSolidsAndHasNoRoomsInsideThem) {
     EXPECT_LT(Distance(edge.value(), {10.5f, 0, 10}), 0.4f);
 }
 
+TEST(Pathfinder, PassesADoorwayOfAMetreAndAQuarterAtAnyAngle) {
+    for (float degrees = 0; degrees < 90; degrees += 7.5f) {
+        const auto at = [&](float x, float y, float z) {
+            return Quaternion::Euler({0, degrees, 0}) * Vector3{x, y, z} + Vector3::Right * degrees / 100;
+        };
+        const auto wall = [&](float side) { return Block(at(side * 10.625f, 1, 0), {20, 2, 0.4f}, {0, degrees, 0}); };
+        Pathfinder mesh = Over({Floor(), wall(-1), wall(1)}, 10);
+        EXPECT_EQ(PathOf(mesh, at(0, 0, -3), at(0, 0, 3)).Status, PathComplete) << degrees;
+    }
+}
+
 TEST(Pathfinder, EndsAPartialPathAtTheNearestReachablePoint) {
     Pathfinder mesh = Over({Floor(), Block({0, 1, 0}, {1, 2, 80})});
     const NavMeshPath path = PathOf(mesh, {-20, 0, -20}, {5, 0, 17});

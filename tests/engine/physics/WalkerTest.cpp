@@ -109,6 +109,14 @@ TEST(Walker, GlidesUpAndDownStairsAndFallsOffLedges) {
     EXPECT_NEAR(course.Feet.Y, 0, 1e-4);
 }
 
+TEST(Walker, StopsWhereTheGroundEnds) {
+    Course course{{Floor(4)}};
+    course.Walk({0, 1}, 100);
+    EXPECT_NEAR(course.Feet.Z, 2, Radius);
+    course.Walk({0, -1}, 20);
+    EXPECT_NEAR(course.Feet.Y, 0, 1e-4);
+}
+
 TEST(Walker, GetsOutOfWhatAppearsAroundIt) {
     for (const CollisionShape& solid : {CollisionShape{Block({0.3f, 1, 0}, {3, 2, 3})}, {Trunk(0, 0, 1)}}) {
         Course course{{Floor(), solid}};

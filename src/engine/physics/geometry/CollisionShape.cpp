@@ -166,7 +166,11 @@ bool Touch(const PlacedBox& box, const Convex& convex) {
 template <class Convex>
 bool TouchesMesh(const Convex& convex, const PlacedMesh& mesh) {
     bool touches = false;
-    VisitFaces(mesh, Enclose(convex), [&](const Face& face) { touches = touches || Touch(convex, face); });
+    const FaceVisit test = [&](const Face& face) { touches = touches || Touch(convex, face); };
+    // A wide area over the ground nearly always touches right under its middle, which spares it the other triangles.
+    const Bounds bounds = Enclose(convex);
+    VisitFaces(mesh, {bounds.Center().WithY(bounds.Min.Y), bounds.Center().WithY(bounds.Max.Y)}, test);
+    if (!touches) VisitFaces(mesh, bounds, test);
     return touches;
 }
 

@@ -57,13 +57,17 @@ void Walker::Survey(const WalkerBuild& build, const Bounds& region, std::span<co
 Vector3 Walker::Move(Vector3 feet, Vector2 motion, float maxFall) {
     const int strides = std::max(1, CeilToInt(motion.Magnitude() / (_build.Radius * StrideShare)));
     const float share = 1.f / static_cast<float>(strides);
+    _isFalling = false;
     for (int i = 0; i < strides; ++i) {
         CutWalls(feet.Y);
         const Vector2 start = i == 0 ? _walls.Recover(feet.XZ()) : _walls.Tolerate(feet.XZ());
         const Vector2 end = _walls.Slide(start, motion * share);
+        const auto groundAhead = GroundHeight({end.X, feet.Y, end.Y});
+        const bool isAtWorldsEdge = !groundAhead && GroundHeight(feet);
+        if (isAtWorldsEdge) break;
         feet = {end.X, feet.Y, end.Y};
 
-        const float ground = GroundHeight(feet).value_or(feet.Y);
+        const float ground = groundAhead.value_or(feet.Y);
         const float lowest = feet.Y - (Distance(start, end) * _gradient + maxFall * share);
         _isFalling = ground < lowest;
         feet.Y = std::max(ground, lowest);

@@ -28,7 +28,7 @@ public:
     /// Whether the last move ended above the ground.
     bool IsFalling() const { return _isFalling; }
 
-    /// Ground further below than this is not seen, and the walker keeps its height.
+    /// Ground further below than this is not seen. A walker that has ground never steps to where there is none.
     static constexpr float DeepestDrop = 30;
 
 private:

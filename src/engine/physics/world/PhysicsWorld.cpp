@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Sequences.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/dynamics/BodyLink.h"
@@ -146,8 +147,7 @@ void PhysicsWorld::Simulate(float seconds) {
 std::vector<RigidBody*> PhysicsWorld::DynamicBodiesParentsFirst() const {
     std::vector<RigidBody*> dynamic;
     std::ranges::remove_copy_if(_bodies, std::back_inserter(dynamic), &RigidBody::IsKinematic);
-    std::ranges::sort(dynamic, {}, DepthOf);
-    return dynamic;
+    return OrderBy(dynamic, DepthOf);
 }
 
 }  // namespace Engine
