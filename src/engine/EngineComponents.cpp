@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/templates/ComponentRegistry.h"
+#include "engine/ui/InterfaceComponents.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<AudioListener, AudioSource>();
     RegisterRenderComponents(registry);
     RegisterAnimationComponents(registry);
+    RegisterInterfaceComponents(registry);
 }
 
 }  // namespace Engine

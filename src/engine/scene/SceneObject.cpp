@@ -97,7 +97,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     if (target == _parent || _dying) return;
     if (target && target->IsChildOf(*this)) throw InvalidOperationError(Path() + " cannot be put inside itself");
 
-    if (keep == Keep::WorldPose && target) {
+    if (keep == Keep::WorldPose && target && _inheritsPose) {
         SetLocalPose(target->InverseTransformPoint(Position()), target->Rotation().Inverse() * Rotation(),
                      ScaleWithin(target->WorldScale(), WorldScale(), _localScale));
     } else if (keep == Keep::WorldPose) {
@@ -157,6 +157,10 @@ void SceneObject::SetLocalPose(Vector3 position, Quaternion rotation, Vector3 sc
     MarkPoseStale();
 }
 
+void SceneObject::SetInheritsPose(bool inherits) {
+    if (std::exchange(_inheritsPose, inherits) != inherits) MarkPoseStale();
+}
+
 const Matrix4& SceneObject::LocalToWorld() const {
     RefreshPose();
     return _localToWorld;
@@ -168,17 +172,17 @@ Quaternion SceneObject::Rotation() const {
 }
 
 Vector3 SceneObject::WorldScale() const {
-    if (!_parent) return _localScale;
+    if (!PoseParent()) return _localScale;
     const Matrix4& matrix = LocalToWorld();
     return {Dot(matrix.Column(0), Right()), Dot(matrix.Column(1), Up()), Dot(matrix.Column(2), Forward())};
 }
 
 void SceneObject::SetPosition(Vector3 position) {
-    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+    SetLocalPosition(PoseParent() ? _parent->InverseTransformPoint(position) : position);
 }
 
 void SceneObject::SetRotation(Quaternion rotation) {
-    SetLocalRotation((_parent ? _parent->Rotation().Inverse() * rotation : rotation).Normalized());
+    SetLocalRotation((PoseParent() ? _parent->Rotation().Inverse() * rotation : rotation).Normalized());
 }
 
 void SceneObject::SetForward(Vector3 direction) {
@@ -217,7 +221,9 @@ std::vector<std::shared_ptr<SceneObject>>& SceneObject::Siblings() const {
 
 void SceneObject::MarkPoseStale() {
     if (std::exchange(_poseStale, true)) return;
-    for (const auto& child : _children) child->MarkPoseStale();
+    for (const auto& child : _children) {
+        if (child->_inheritsPose) child->MarkPoseStale();
+    }
     for (const auto& component : _components) {
         if (component->_running && component->Wants(Component::PoseChanges)) component->OnPoseChanged();
     }
@@ -228,7 +234,7 @@ void SceneObject::RefreshPose() const {
     ++_poseVersion;
     _localToWorld = Matrix4::Compose(_localPosition, _localRotation, _localScale);
     _rotation = _localRotation;
-    if (!_parent) return;
+    if (!PoseParent()) return;
     _localToWorld = _parent->LocalToWorld() * _localToWorld;
     _rotation = _parent->_rotation * _rotation;
 }

@@ -91,6 +91,10 @@ public:
     void SetLocalScale(Vector3 scale) { SetLocalPose(_localPosition, _localRotation, scale); }
     void SetLocalPose(Vector3 position, Quaternion rotation, Vector3 scale);
 
+    /// When false, its local pose is its world pose, whatever its parent does. A canvas on the screen needs that.
+    bool InheritsPose() const { return _inheritsPose; }
+    void SetInheritsPose(bool inherits);
+
     const Matrix4& LocalToWorld() const;
     Vector3 Position() const { return LocalToWorld().Column(3); }
     Quaternion Rotation() const;
@@ -143,6 +147,7 @@ private:
 
     Listeners& EnsureListeners();
     std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
+    SceneObject* PoseParent() const { return _inheritsPose ? _parent : nullptr; }
     void MarkPoseStale();
     void RefreshPose() const;
 
@@ -161,8 +166,9 @@ private:
     mutable Matrix4 _localToWorld;
     mutable Quaternion _rotation;
     mutable std::uint32_t _poseVersion = 0;
-    /// When an object's pose is stale, so is that of everything below it.
+    /// When an object's pose is stale, so is that of everything below it that inherits it.
     mutable bool _poseStale = true;
+    bool _inheritsPose = true;
 
     Engine::Layer _layer;
     bool _activeSelf = false;

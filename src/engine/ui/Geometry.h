@@ -8,7 +8,7 @@ namespace Engine {
 
 using namespace Base;
 
-BOREA_ENUM(Axis, Horizontal, Vertical);
+BOREA_ENUM(LayoutAxis, Horizontal, Vertical);
 
 /// A place in a rectangle.
 BOREA_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
@@ -16,16 +16,16 @@ BOREA_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, B
 /// The directions in which something takes the size of its content.
 BOREA_ENUM(Fit, None, Width, Height, Both);
 
-constexpr float& Along(Vector2& vector, Axis axis) {
-    return axis == Axis::Horizontal ? vector.X : vector.Y;
+constexpr float& Along(Vector2& vector, LayoutAxis axis) {
+    return axis == LayoutAxis::Horizontal ? vector.X : vector.Y;
 }
 
-constexpr float Along(const Vector2& vector, Axis axis) {
-    return axis == Axis::Horizontal ? vector.X : vector.Y;
+constexpr float Along(const Vector2& vector, LayoutAxis axis) {
+    return axis == LayoutAxis::Horizontal ? vector.X : vector.Y;
 }
 
-constexpr bool Fits(Fit fit, Axis axis) {
-    return fit == Fit::Both || fit == (axis == Axis::Horizontal ? Fit::Width : Fit::Height);
+constexpr bool Fits(Fit fit, LayoutAxis axis) {
+    return fit == Fit::Both || fit == (axis == LayoutAxis::Horizontal ? Fit::Width : Fit::Height);
 }
 
 /// The place as fractions of the rectangle, from its lower left corner.

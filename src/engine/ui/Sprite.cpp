@@ -2,22 +2,21 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "base/Errors.h"
 #include "base/Json.h"
-#include "base/Runtime.h"
 #include "engine/platform/Bitmap.h"
-#include "engine/platform/Files.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Assets.h"
 
 namespace Engine {
 namespace {
 
-std::filesystem::path FileOf(std::string_view name, std::string_view extension) {
-    return Files::AssetFolder() / "sprites" / fmt::format("{}.{}", name, extension);
+std::string FileOf(std::string_view name, std::string_view extension) {
+    return fmt::format("sprites/{}.{}", name, extension);
 }
 
 }  // namespace
@@ -30,9 +29,9 @@ struct Sprite::Source {
 
     /// A sprite cooked from vector art has its measures in a file beside it.
     void ReadMeasures() {
-        const auto file = FileOf(Name, "json");
-        if (!std::filesystem::exists(file)) return;
-        const Json measures = ParseJson(Files::Read(file));
+        const auto file = App().Assets().Read(FileOf(Name, "json"));
+        if (!file) return;
+        const Json measures = ParseJson(*file);
         const Json& border = measures.at("border");
         PixelsPerUnit = measures.at("pixelsPerUnit");
         Border = {border.at(0), border.at(1), border.at(2), border.at(3)};
@@ -46,10 +45,9 @@ struct Sprite::Cache {
 Sprite::Sprite(Bitmap pixels) : _source(std::make_shared<Source>(Source{.Pixels = std::move(pixels)})) {}
 
 Sprite Sprite::Find(std::string_view name) {
-    auto& known = Runtime::Current().Instance<Cache>().ByName;
+    auto& known = App().Instance<Cache>().ByName;
     if (const auto found = known.find(name); found != known.end()) return found->second;
-    if (name.find("..") != name.npos || name.starts_with('/') || !std::filesystem::exists(FileOf(name, "png")))
-        return {};
+    if (!App().Assets().Exists(FileOf(name, "png"))) return {};
 
     Sprite sprite;
     sprite._source = std::make_shared<Source>(Source{.Name = std::string(name)});
@@ -78,7 +76,7 @@ Insets Sprite::Border() const {
 
 const Bitmap& Sprite::Pixels() const {
     Source& source = Present();
-    if (!source.Pixels) source.Pixels = Bitmap::ReadPng(FileOf(source.Name, "png"));
+    if (!source.Pixels) source.Pixels = Bitmap::DecodePng(App().Assets().Read(FileOf(source.Name, "png")).value_or(""));
     return *source.Pixels;
 }
 

@@ -21,6 +21,12 @@ public:
         (Add(Base::TypeName<Classes>(), Make<Classes>), ...);
     }
 
+    /// Registers a class under a shorter name, which must be a literal.
+    template <class Class>
+    void AddAs(std::string_view name) {
+        Add(name, Make<Class>);
+    }
+
     /// Null when no class has the name.
     Factory Find(std::string_view name) const;
 

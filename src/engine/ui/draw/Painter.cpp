@@ -79,6 +79,15 @@ void Painter::CutTo(const Rect& rect, Vector2 softness) {
     Cut(rect.Max(), {-1, 0}, softness.X);
 }
 
+bool Painter::IsCutAway(const Rect& area) const {
+    return std::ranges::any_of(_cuts, [&](const Edge& edge) {
+        const auto isBehind = [&](Vector2 corner) {
+            return edge.DepthOf(_brush.Plane.ToWorld(PointIn(area, corner))) < 0;
+        };
+        return isBehind({0, 0}) && isBehind({1, 0}) && isBehind({0, 1}) && isBehind({1, 1});
+    });
+}
+
 void Painter::Draw(const Patch& patch, Color tint, Blend blend) {
     tint.A *= _brush.Opacity;
     if (tint.A <= 0 || patch.Area.Width <= 0 || patch.Area.Height <= 0) return;

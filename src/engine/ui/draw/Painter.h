@@ -49,6 +49,7 @@ public:
     /// `softness` units.
     void Cut(Vector2 point, Vector2 inward, float softness = 0);
     void CutTo(const Rect& rect, Vector2 softness = {});
+    bool IsCutAway(const Rect& area) const;
 
     void Draw(const Patch& patch, Color tint = Color::White, Blend blend = Blend::Over);
     /// A rectangle without a picture.

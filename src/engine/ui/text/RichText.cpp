@@ -116,7 +116,14 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, const TextStyl
         }
         const char32_t read = NextCodePoint(text, position);
         const char32_t codePoint = read == U'\t' ? U' ' : read;
-        if (!IsUnprintable(codePoint)) characters.push_back(tags.Style(codePoint));
+        if (IsUnprintable(codePoint)) continue;
+        if (!style.Upper) {
+            characters.push_back(tags.Style(codePoint));
+            continue;
+        }
+        for (const char32_t capital : DecodeUtf8(ToUpper(EncodeUtf8({&codePoint, 1})))) {
+            characters.push_back(tags.Style(capital));
+        }
     }
     return characters;
 }

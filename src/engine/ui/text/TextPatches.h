@@ -13,7 +13,7 @@ struct TextLook {
     /// Multiplies the ink, over the height of each line.
     Gradient Shading;
     float Outline = 0;
-    Color OutlineColor = Color::Rgb(0x3B2213);
+    Color OutlineColor;
     /// How far a second copy of the outline lies below the text.
     float Shadow = 0;
     bool Struck = false;

@@ -13,6 +13,7 @@ struct TextStyle {
     float Size = 40;
     /// Whether tags are read rather than shown.
     bool Rich = true;
+    bool Upper = false;
 };
 
 }  // namespace Engine

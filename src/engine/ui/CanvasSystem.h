@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/WidgetContext.h"
+
+namespace Engine {
+
+/// A widget that is active and not faded out.
+struct ShownWidget {
+    Engine::Widget* Widget;
+    const Canvas* Root;
+    WidgetContext Context;
+};
+
+/// Knows the root canvases, keeps them fitted to the screen or turned to the camera, and lists what is on them.
+class CanvasSystem {
+public:
+    CanvasSystem();
+
+    static CanvasSystem& Current();
+
+    void Add(Canvas& root);
+    void Remove(Canvas& root);
+
+    /// Runs in the layout phase of every frame.
+    void Refresh();
+
+    /// Back to front. Good until the hierarchy changes.
+    std::vector<ShownWidget> Shown(CanvasSpace space) const;
+
+private:
+    void FollowScreen();
+    std::vector<Canvas*> RootsIn(CanvasSpace space) const;
+
+    std::vector<Canvas*> _roots;
+    Vector2 _screenSize;
+    Rect _safeArea;
+};
+
+}  // namespace Engine

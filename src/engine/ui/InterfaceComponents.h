@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+void RegisterInterfaceComponents(ComponentRegistry& registry);
+
+}  // namespace Engine

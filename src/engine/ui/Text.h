@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/text/TextStyle.h"
+
+namespace Engine {
+
+/// Rich text in a rectangle. It wraps, and shrinks as far as its least size when it does not fit.
+class Text final : public Graphic {
+public:
+    /// Nothing smaller can be read on a phone.
+    static constexpr float SmallestSize = 28;
+
+    Text();
+    ~Text() override;
+
+    void Describe(Fields& field) override;
+
+    /// With its tags.
+    const std::string& Value() const { return _value; }
+    /// Replaces the key too.
+    void SetText(std::string_view text);
+    /// The localisation key that it shows, or empty.
+    const std::string& Key() const { return _key; }
+    void SetKey(std::string key);
+    /// As the player reads it: without tags.
+    std::string Shown() const;
+
+    float FontSize() const { return _style.Size; }
+    void SetFontSize(float size);
+    void SetRich(bool rich);
+    void SetStruck(bool struck);
+    void SetAlignment(Alignment alignment);
+
+    /// At its full size, wrapped only at its greatest width.
+    Vector2 PreferredSize() const;
+    /// Whether it is too large for its rectangle even at its least size, or has to split a word.
+    bool Overflows() const;
+    /// The characters that no font has.
+    std::u32string MissingGlyphs() const;
+    /// How far along a single line the character at that position starts.
+    float OffsetOf(std::size_t character) const;
+
+    bool FitsContent(LayoutAxis axis) const override { return Fits(_fit, axis); }
+    void Measure(LayoutAxis axis) override;
+    void Paint(Painter& painter) override;
+
+private:
+    struct Cache;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnRecolored() override;
+
+    void Show(std::string_view text);
+    void FollowKey();
+    void Reshape();
+    /// The cache with the text shaped, and with it broken into lines for the present rectangle.
+    Cache& Shaped() const;
+    Cache& Broken() const;
+
+    std::string _value;
+    std::string _key;
+    TextStyle _style;
+    float _minSize = SmallestSize;
+    Alignment _alignment = Alignment::Center;
+    Fit _fit = Fit::None;
+    /// Limits a text that fits its width; 0 does not.
+    float _maxWidth = 0;
+    bool _wrap = true;
+    bool _struck = false;
+    float _outline = 0;
+    float _shadow = 0;
+    Base::Color _outlineColor = Base::Color::Black;
+    Subscription _languageChanges;
+    std::unique_ptr<Cache> _cache;
+};
+
+}  // namespace Engine
