@@ -38,6 +38,7 @@ void ParticleSettings::Describe(Fields& field) {
     field("spin", Spin);
     field("additive", Additive);
     field("flat", LiesFlat);
+    field("nearer", Nearer);
     field("sizeOverLife", SizeOverLife);
     field("alpha", Alpha);
     field("colors", Colors);

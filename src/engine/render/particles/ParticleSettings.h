@@ -68,6 +68,8 @@ struct ParticleSettings {
     FloatRange Spin;
     float Additive = 0;
     bool LiesFlat = false;
+    /// Draws sprites this much closer to the camera, over other layers and clear of the ground.
+    float Nearer = 0;
     /// Over a particle's life.
     AnimationCurve SizeOverLife = AnimationCurve::Constant(1);
     AnimationCurve Alpha = AnimationCurve::Constant(1);

@@ -79,7 +79,7 @@ void ParticleSystem::Submit(DrawList& list) const {
             SubmitModel(list, particle, look);
             continue;
         }
-        list.Add(Billboard{.Position = look.Position,
+        list.Add(Billboard{.Position = MoveTowards(look.Position, list.View().Position, _settings.Nearer),
                            .Size = {look.Size, look.Size * _settings.Aspect},
                            .Rotation = look.Rotation,
                            .Color = look.Color,
@@ -95,7 +95,7 @@ AnimatedProperty ParticleSystem::FindAnimatedProperty(std::string_view name) {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    if (_playsOnEnable.value_or(_settings.Loops)) PlayOwn();
+    if (PlaysOnEnable().value_or(_settings.Loops)) PlayOwn();
 }
 
 void ParticleSystem::OnDisable() {
@@ -103,6 +103,12 @@ void ParticleSystem::OnDisable() {
     _tick.Dispose();
     _emitter.Stop();
     _emitter.Clear();
+}
+
+std::optional<bool> ParticleSystem::PlaysOnEnable() const {
+    const Ref<SceneObject> parent = Owner().Parent();
+    const Ref<ParticleSystem> above = parent ? parent->GetComponent<ParticleSystem>() : nullptr;
+    return _playsOnEnable || !above ? _playsOnEnable : above->PlaysOnEnable();
 }
 
 void ParticleSystem::PlayOwn() {

@@ -46,6 +46,7 @@ private:
     void OnDisable() override;
 
     std::vector<Ref<ParticleSystem>> Layers() const { return Owner().GetComponentsInChildren<ParticleSystem>(); }
+    std::optional<bool> PlaysOnEnable() const;
     void PlayOwn();
     void Tick();
     ParticleLook LookInWorld(const Particle& particle, const Viewpoint& view) const;
@@ -54,7 +55,7 @@ private:
     ParticleSettings _settings;
     ParticleEmitter _emitter{_settings};
     std::shared_ptr<const Model> _model;
-    /// By default a looping system does, and a one-shot waits for `Play`.
+    /// Unless it is set here or on the layer above, a looping system does, and a one-shot waits for `Play`.
     std::optional<bool> _playsOnEnable;
     /// For weather: the area is kept this many metres in front of the camera, and particles wrap around inside it.
     std::optional<float> _cameraDistance;
