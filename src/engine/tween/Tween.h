@@ -27,7 +27,8 @@ struct TweenValue {
     float W = 0;
 
     TweenValue() = default;
-    TweenValue(float value) : Xyz{value, 0, 0} {}
+    /// One number stands for all of a vector's.
+    TweenValue(float value) : Xyz{value, value, value} {}
     TweenValue(Vector2 value) : Xyz{value.X, value.Y, 0} {}
     TweenValue(Vector3 value, float w = 0) : Xyz(value), W(w) {}
     TweenValue(Color value) : Xyz{value.R, value.G, value.B}, W(value.A) {}

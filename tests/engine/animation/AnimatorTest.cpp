@@ -92,6 +92,9 @@ animator Main fade=.5 cull=1
   layer Left
     state Free none
     state Lamp while=Lamp fade=0
+  layer Lift additive
+    state Free none
+    state Lamp while=Growing fade=0
 )";
 
 TEST_F(AnimatorTest, BlendsFadesLayersAndScrubs) {
@@ -113,7 +116,7 @@ TEST_F(AnimatorTest, BlendsFadesLayersAndScrubs) {
     for (const float percent : {0.75f, 1.f, 0.25f}) {
         _animator->SetFloat("Percent", percent);
         Run(1);
-        EXPECT_EQ(At("ArmL").Z, 8 * percent);
+        EXPECT_EQ(At("ArmL"), (Vector3{-10, 1 + 1, 8 * percent}));
     }
 }
 

@@ -103,6 +103,12 @@ TEST_F(CameraRig, FollowsWithDampingAndFliesBetweenStates) {
     EXPECT_NEAR(At("Eye").X, 20, 1e-3);
     Run(0.5);
     EXPECT_EQ(At("Eye").X, 40);
+
+    for (const float gain : {4.f, 0.f}) {
+        _top->Find("Focus")->GetComponent<VirtualCamera>()->SetAmplitudeGain(gain);
+        Run(0.125);
+        EXPECT_EQ(_top->Find("Eye")->Forward() != Vector3::Forward, gain > 0);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,15 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
     EXPECT_FALSE(tween.SetDelay(1).Play().IsActive());
 }
 
+TEST_F(TweenTest, BothEndsCanBeSet) {
+    const Tween tween = Tweens::Scale(_object, 1, 1).SetEase(Ease::Linear).From(0.5f);
+    EXPECT_EQ(_object->LocalScale(), Vector3::One * 0.5f);
+    Run(0.25);
+    tween.ChangeEndValue(4.5f);
+    Run(0.25);
+    EXPECT_EQ(_object->LocalScale(), Vector3::One * 2.5f);
+}
+
 TEST_F(TweenTest, Loops) {
     const struct {
         LoopType Type;

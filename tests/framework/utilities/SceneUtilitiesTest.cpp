@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Application.h"
+#include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "framework/utilities/Animations.h"
 #include "framework/utilities/AsyncExtensions.h"
 #include "framework/utilities/RectUtility.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "framework/utilities/SceneObjects.h"
 #include "framework/utilities/TransformExtensions.h"
+#include "framework/utilities/TweenExtensions.h"
 
 namespace Tarnis {
 namespace {
@@ -77,6 +82,26 @@ TEST_F(SceneUtilities, ThePulseEndsWhenTheObjectIsDisabled) {
     EXPECT_FLOAT_EQ(_object->LocalScale().X, 1.1f);
     _object->SetActive(false);
     EXPECT_FALSE(Tweens::IsTweening(_object));
+}
+
+TEST_F(SceneUtilities, AnAuthoredAnimationPlaysReversedAlongItsCurve) {
+    const Json json = ParseJson(R"({"duration": 0.5, "delay": 0.25, "curve": "InQuad", "endValue": [8, 0, 0]})");
+    bool completed = false;
+    const auto place = [this](Vector3 position) { _object->SetPosition(position); };
+    FieldValue(json).As<VectorAnimation>().Play(place, _object, [&] { completed = true; }, true);
+    Run(4);
+    EXPECT_EQ(_object->Position().X, 6);
+    Run(2);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(SceneUtilities, AFollowerArrivesWhereItsTargetHasGone) {
+    const auto target = SceneObject::Create("Target");
+    FollowForwardMove(_object, target, Vector3::Up, 0.5f);
+    Run(2);
+    target->SetPosition({5, 0, 0});
+    Run(2);
+    EXPECT_EQ(_object->Position(), (Vector3{5, 1, 1}));
 }
 
 TEST_F(SceneUtilities, WalksAndClearsTrees) {
