@@ -16,7 +16,7 @@ struct Bodies : Playground {
     }
 
     Ref<RigidBody> SpawnHero() {
-        return Spawn<RigidBody>("Hero", R"({"RigidBody": {"kinematic": true},
+        return Spawn<RigidBody>("Hero", R"({"layer": "Hero", "RigidBody": {"kinematic": true},
                                             "CapsuleCollider": {"center": [0, 0.85, 0], "radius": 0.35, "height": 1.7}})");
     }
 
@@ -107,6 +107,35 @@ TEST_F(Bodies, AWalkerShovesDynamicBodiesAndIsStoppedByKinematicOnes) {
     Run(60, [&] { Walk(*hero, {0, 0, 3}); });
     EXPECT_NEAR(hero->Owner().Position().Z, 3.85f, 1e-3);
     EXPECT_NEAR(block->Owner().Position().Z, 5, 0.1f);
+}
+
+TEST_F(Bodies, AWalkerNeitherClimbsNorSinksIntoNorSticksOnCraggyCliffs) {
+    files->Add("models/Test.model",
+               "terrain Pit size=30,30\n  drifts 0.4 3\n  cliff 4 0,0 r=7 outside rough=1.5\n"
+               "  cliff 3 2,2 r=1.5 rough=0.5\n");
+    Spawn("Pit", R"({"MeshCollider": {"model": "Pit"}})");
+    const auto hero = SpawnHero();
+    hero->Owner().SetPosition({-3, 1, -3});
+    for (int leg = 0; leg < 120; ++leg) {
+        const Vector3 heading = Quaternion::Euler({0, leg * 137.5f, 0}) * Vector3::Forward;
+        Run(150, [&] {
+            const Vector3 before = hero->Owner().Position();
+            Walk(*hero, heading * 5);
+            EXPECT_GT(Dot(hero->Owner().Position() - before, heading), -0.01f) << "thrown back on leg " << leg;
+        });
+        const Vector3 feet = hero->Owner().Position();
+        const auto ground = Physics::Raycast(feet.WithY(20), -Vector3::Up, 30, LayerMask::Of({"Default"}));
+        ASSERT_LT(feet.Y, 2) << leg;
+        ASSERT_NEAR(feet.Y, ground.value().Point.Y, WalkerBuild{}.StepHeight + 0.01f) << leg;
+
+        int waysOut = 0;
+        for (float degrees = 0; degrees < 360; degrees += 45) {
+            Run(10, [&] { Walk(*hero, Quaternion::Euler({0, degrees, 0}) * heading * 5); });
+            waysOut += Distance(hero->Owner().Position(), feet) > 0.5f;
+            hero->Owner().SetPosition(feet);
+        }
+        ASSERT_GT(waysOut, 0) << leg;
+    }
 }
 
 TEST_F(Bodies, AWalkerThatStopsInTheAirLandsUnlessItIsCarried) {

@@ -101,7 +101,7 @@ TEST(Walker, GlidesUpAndDownStairsAndFallsOffLedges) {
     for (const float way : {1.f, -1.f, 1.f}) {
         for (const Vector3 move : course.Walk({0, way}, 41)) {
             ASSERT_NEAR(move.Z, way * Pace, 1e-4);
-            ASSERT_LE(std::abs(move.Y), Pace + 1e-4);
+            ASSERT_LE(std::abs(move.Y), 1.2f * Pace);
         }
         EXPECT_NEAR(course.Feet.Y, way > 0 ? 1.6f : 0, 1e-4);
     }

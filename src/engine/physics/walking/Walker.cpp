@@ -129,8 +129,9 @@ std::optional<float> Walker::SupportHeight(const Surface& surface, Vector3 feet)
         const Vector3 to = surface.Face.Corners[(i + 1) % 3];
         const Vector3 onEdge = LerpUnclamped(from, to, ClosestShare(from.XZ(), to.XZ(), feet.XZ()));
         const float distance = Distance(onEdge.XZ(), feet.XZ());
-        if (distance > _build.Radius || onEdge.Y > highest) continue;
-        support = std::max(support, std::optional(onEdge.Y - distance * _gradient));
+        const float dip = distance * _gradient;
+        if (distance > _build.Radius || dip > _build.StepHeight || onEdge.Y > highest) continue;
+        support = std::max(support, std::optional(onEdge.Y - dip));
     }
     return support;
 }

@@ -8,8 +8,8 @@ struct WalkerBuild {
     float Height = 1.7f;
     /// Whatever is lower than this is stepped onto.
     float StepHeight = 0.35f;
-    /// Steeper ground, in degrees, is a wall.
-    float SlopeLimit = 45;
+    /// Steeper ground, in degrees, is a wall. A terrain turns to bare rock at the same slope.
+    float SlopeLimit = 50;
 };
 
 }  // namespace Engine

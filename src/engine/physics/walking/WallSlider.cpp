@@ -11,6 +11,8 @@ constexpr float Touching = 2e-4f;
 constexpr float Embedded = 2e-3f;
 /// The cosine of the angle, about six degrees, within which two normals count as one.
 constexpr float SameDirection = 0.995f;
+/// A leaning wall comes nearer as the feet go down. Up to this share of the radius that is borne, not undone.
+constexpr float BrushShare = 0.4f;
 constexpr int MostPushes = 8;
 constexpr int MostHalvings = 4;
 /// Anything thicker is slid along like a wall.
@@ -38,6 +40,7 @@ Vector2 WallSlider::Tolerate(Vector2 position) {
 }
 
 Vector2 WallSlider::Recover(Vector2 position) {
+    for (Wall& wall : _walls) wall.Slack = _radius * BrushShare;
     const auto freed = PushOut(position);
     if (!freed) return Tolerate(position);
     const Vector2 push = freed->Position - position;
