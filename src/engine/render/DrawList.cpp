@@ -10,7 +10,7 @@ namespace Engine {
 using namespace Base;
 
 Sunlight Sunlight::Usual() {
-    return {Quaternion::Euler({42, 55, 0}) * Vector3::Forward, Base::Color{1, 0.82f, 0.55f} * 0.5f, 0.9f};
+    return {Quaternion::Euler({42, 55, 0}) * Vector3::Forward, Base::Color{1, 0.82f, 0.52f} * 0.54f, 0.9f};
 }
 
 void DrawList::Begin(const Viewpoint& viewpoint, const Sunlight& sun) {
@@ -27,7 +27,7 @@ void DrawList::Begin(const Viewpoint& viewpoint, const Sunlight& sun) {
 }
 
 void DrawList::Add(const Mesh& mesh, const Matrix4& world, const Shading& shading) {
-    TryAdd(mesh, world, mesh.Bounds().Transformed(world), shading);
+    TryAdd(mesh, world, mesh.BoundsAt(world), shading);
 }
 
 void DrawList::Add(const Model& model, const Matrix4& world, const Shading& shading) {

@@ -27,6 +27,10 @@ void FrameRenderer::Draw() {
     for (CallbackList<>& overlays : _overlays) overlays.Invoke();
 }
 
+void FrameRenderer::WaitUntilDrawn() const {
+    glFinish();
+}
+
 Subscription FrameRenderer::AddOverlay(OverlayStage stage, std::function<void(FrameStatistics&)> draw) {
     return _overlays[static_cast<size_t>(stage)].Add([this, draw = std::move(draw)] { draw(_statistics); });
 }

@@ -17,6 +17,8 @@ class FrameRenderer {
 public:
     /// Draws the main camera's view and then the overlays into framebuffer 0, which has the size of the `Screen`.
     void Draw();
+    /// Returns when the device has finished what it was given.
+    void WaitUntilDrawn() const;
 
     /// Has `draw` called in every frame, with the framebuffer bound, the viewport set, and depth testing, culling and
     /// blending off. It counts its draws in the statistics.

@@ -30,6 +30,16 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
     OnMoved();
 }
 
+Bounds Mesh::BoundsAt(const Matrix4& world) const {
+    const Base::Bounds box = _bounds.Transformed(world);
+    Vector3 size = box.Size();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float across = Vector2{world.Column(0)[axis], world.Column(2)[axis]}.Magnitude() * 2 * _radius;
+        size[axis] = std::min(size[axis], across + std::abs(world.Column(1)[axis]) * _bounds.Size().Y);
+    }
+    return Base::Bounds::Around(box.Center(), size);
+}
+
 void Mesh::SetPositions(std::span<const Vector3> positions) {
     RequireCount(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) _vertices[i].Position = positions[i];
@@ -75,6 +85,9 @@ void Mesh::OnMoved() {
     if (_vertices.empty()) return;
     _bounds = {_vertices.front().Position, _vertices.front().Position};
     for (const Vertex& vertex : _vertices) _bounds.Encapsulate(vertex.Position);
+    _radius = 0;
+    for (const Vertex& vertex : _vertices)
+        _radius = std::max(_radius, Distance(vertex.Position.XZ(), _bounds.Center().XZ()));
 }
 
 }  // namespace Engine

@@ -36,6 +36,8 @@ public:
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     const Base::Bounds& Bounds() const { return _bounds; }
+    /// A box around the placed mesh. For round things that are turned it is tighter than the turned bounds.
+    Base::Bounds BoundsAt(const Base::Matrix4& world) const;
     /// Counts the changes, so that the device's copy can follow.
     int Revision() const { return _revision; }
 
@@ -54,6 +56,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     Base::Bounds _bounds;
+    /// How far the vertices reach from the vertical through the middle of the bounds.
+    float _radius = 0;
     int _revision = 0;
 };
 

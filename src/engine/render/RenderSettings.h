@@ -14,7 +14,7 @@ BOREA_ENUM(RenderQuality, Low, Medium, High);
 /// Haze by distance from the camera. Linear fog uses the two distances, the other modes the density.
 struct Fog {
     bool Enabled = false;
-    Base::Color Color = Base::Color::Rgb(0xB4C6E4);
+    Base::Color Color = Base::Color::Rgb(0xA0B8E6);
     FogMode Mode = FogMode::Linear;
     float Density = 0.02f;
     float Start = 26;
@@ -31,7 +31,7 @@ struct Fog {
 
 /// What is seen where there is nothing else: one colour up to the horizon, blending into another overhead.
 struct Sky {
-    Base::Color Horizon = Base::Color::Rgb(0xB4C6E4);
+    Base::Color Horizon = Base::Color::Rgb(0xA0B8E6);
     Base::Color Zenith = Base::Color::Rgb(0x6C8FD0);
 
     void Describe(Fields& field);
@@ -41,7 +41,7 @@ struct Sky {
 /// The light and the air of the whole scene: `App().Instance<RenderSettings>()`.
 struct RenderSettings {
     /// The light that comes from the sky; the sun's is added to it.
-    Base::Color Ambient = Base::Color::Rgb(0x9DB0DD);
+    Base::Color Ambient = Base::Color::Rgb(0x8CA8E0);
     /// Multiplies what lies in shadow.
     Base::Color ShadowColor = Base::Color::White;
     Engine::Sky Sky;

@@ -19,6 +19,7 @@ using namespace Base;
 using Type = Gl::Attribute::Type;
 
 constexpr size_t MaxLights = 6;
+constexpr float ShadowBlurTexels = 0.62f;
 
 std::array<float, 12> RowsOf(const Matrix4& matrix) {
     std::array<float, 12> rows{};
@@ -133,8 +134,7 @@ void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighti
     for (const Batch& batch : batches) {
         Gl::Program& program = ProgramFor({.IsPosed = batch.First->JointCount > 0,
                                            .IsWater = batch.First->Shading.IsWater,
-                                           .ShadowTaps = lighting.Shadows ? lighting.ShadowTaps : 0,
-                                           .ShadowSize = lighting.Shadows ? lighting.Shadows->Size() : 0});
+                                           .IsShadowed = lighting.Shadows != nullptr});
         if (std::exchange(current, &program) != &program) SetLighting(program, lighting);
         Draw(batch, program, statistics);
     }
@@ -143,8 +143,8 @@ void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighti
 Gl::Program& MeshPass::ProgramFor(const Variant& variant) {
     if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
     std::string defines =
-        fmt::format("#define MAX_LIGHTS {}\n#define MAX_JOINTS {}\n#define SHADOW_TAPS {}\n#define SHADOW_SIZE {}\n",
-                    MaxLights, Model::MaxJoints + 1, variant.ShadowTaps, variant.ShadowSize);
+        fmt::format("#define MAX_LIGHTS {}\n#define MAX_JOINTS {}\n", MaxLights, Model::MaxJoints + 1);
+    if (variant.IsShadowed) defines += "#define SHADOWED\n";
     if (variant.IsDepthOnly) defines += "#define DEPTH_ONLY\n";
     if (variant.IsPosed) defines += "#define POSED\n";
     if (variant.IsWater) defines += "#define WATER\n";
@@ -169,6 +169,7 @@ void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const
     if (!lighting.Shadows) return;
     program.Set("uShadowProjection", lighting.Shadows->ViewProjection());
     program.Set("uShadowTexel", lighting.Shadows->TexelSize());
+    program.Set("uShadowBlur", ShadowBlurTexels / static_cast<float>(lighting.Shadows->Size()));
     lighting.Shadows->Depth().Bind();
 }
 

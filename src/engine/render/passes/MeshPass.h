@@ -23,7 +23,6 @@ public:
         const RenderSettings& Settings;
         /// Absent when nothing casts a shadow.
         const ShadowMap* Shadows;
-        int ShadowTaps;
         float Seconds;
     };
 
@@ -66,8 +65,7 @@ private:
         bool IsDepthOnly;
         bool IsPosed;
         bool IsWater;
-        int ShadowTaps;
-        int ShadowSize;
+        bool IsShadowed;
 
         auto operator<=>(const Variant&) const = default;
     };

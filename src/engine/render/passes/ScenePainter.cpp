@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/passes/Shaders.h"
@@ -12,17 +14,23 @@ namespace {
 using namespace Base;
 
 struct Tier {
-    int ShadowSize;
-    int ShadowTaps;
+    /// The side of the shadow map, as a share of the picture's longer side.
+    float ShadowShare;
     bool SmoothsEdges;
 };
 
 constexpr int EdgeSamples = 4;
 
 Tier TierOf(RenderQuality quality) {
-    if (quality == RenderQuality::Low) return {512, 1, false};
-    if (quality == RenderQuality::Medium) return {1024, 1, true};
-    return {1024, 4, true};
+    if (quality == RenderQuality::Low) return {0.4f, false};
+    if (quality == RenderQuality::Medium) return {0.53f, true};
+    return {0.67f, true};
+}
+
+int ShadowSizeFor(const Viewpoint& viewpoint, const Tier& tier) {
+    constexpr int Step = 64;
+    const float wanted = static_cast<float>(std::max(viewpoint.Width, viewpoint.Height)) * tier.ShadowShare;
+    return std::clamp(RoundToInt(wanted / Step) * Step, 384, 2048);
 }
 
 GLint StateOf(GLenum name) {
@@ -33,7 +41,9 @@ GLint StateOf(GLenum name) {
 
 }  // namespace
 
-ScenePainter::ScenePainter() : _skyProgram(Shaders::SkyVertex, Shaders::SkyFragment) {}
+ScenePainter::ScenePainter() : _skyProgram(Shaders::SkyVertex, Shaders::SkyFragment) {
+    glHint(GL_FRAGMENT_SHADER_DERIVATIVE_HINT, GL_NICEST);
+}
 
 void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, const Options& options,
                          FrameStatistics& statistics) {
@@ -48,8 +58,9 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 
-    MeshPass::Lighting lighting{settings, nullptr, tier.ShadowTaps, options.Seconds};
-    if (list.Sun().ShadowStrength > 0) lighting.Shadows = &PaintShadows(list, tier.ShadowSize, options, statistics);
+    MeshPass::Lighting lighting{settings, nullptr, options.Seconds};
+    if (list.Sun().ShadowStrength > 0)
+        lighting.Shadows = &PaintShadows(list, ShadowSizeFor(viewpoint, tier), options, statistics);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, viewpoint.Width, viewpoint.Height);
@@ -80,7 +91,7 @@ const ShadowMap& ScenePainter::PaintShadows(const DrawList& list, int size, cons
     _shadows->Fit(list.View(), list.Sun().Direction, options.Subject);
     _shadows->BeginDrawing();
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 4);
+    glPolygonOffset(2, 8);
     _meshes.DrawShadows(*_shadows, statistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return *_shadows;

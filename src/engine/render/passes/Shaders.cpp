@@ -73,8 +73,14 @@ void addLamps(vec3 place, vec3 normal, out vec3 warmth, out float coldLeft) {
         float facing = clamp(dot(normal, offset) / range * 0.7 + 0.55, 0.0, 1.0);
         float amount = min(near * near * facing * colorAndIntensity.a, 1.3);
         warmth += colorAndIntensity.rgb * amount;
-        coldLeft *= 1.0 - amount * 0.55;
+        coldLeft *= 1.0 - amount * 0.66;
     }
+}
+
+// Bends the brightest values towards white instead of cutting them off, so that sunlit snow keeps its shape.
+vec3 softened(vec3 color) {
+    vec3 excess = max(color - 0.84, 0.0);
+    return color - excess + excess / (1.0 + excess * 4.0);
 }
 
 void main() {
@@ -83,7 +89,7 @@ void main() {
     vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
     vec3 normal = normalize(vec4(aNormal / (squaredScale + 1e-8), 0.0) * rows + 1e-8);
     gl_Position = uViewProjection * vec4(place, 1.0);
-    vShadowPlace = (uShadowProjection * vec4(place + normal * uShadowTexel * 1.5, 1.0)).xyz * 0.5 + 0.5;
+    vShadowPlace = (uShadowProjection * vec4(place + normal * uShadowTexel * 1.8, 1.0)).xyz * 0.5 + 0.5;
 
     float rime = clamp(aEmissionAndFrost.a * (0.75 + 0.55 * normal.y), 0.0, 0.92);
     vec3 color = mix(aColorAndGlow.rgb * aTint.rgb, vec3(0.82, 0.93, 1.0), rime);
@@ -93,18 +99,21 @@ void main() {
     vec3 warmth;
     float coldLeft;
     addLamps(place, normal, warmth, coldLeft);
-    // Walls get less of the sky, but the snow throws a warmer light back at them.
-    vec3 sky = uAmbient.rgb * mix(vec3(0.98, 0.88, 0.76), vec3(1.0), normal.y * abs(normal.y));
-    sky *= 0.9 + 0.14 * dot(normal, toEye) / range;
-    vec3 sun = uSunColor.rgb * clamp(dot(normal, uTowardsSun) * 1.25, 0.0, 1.0);
+    // Only pale, cold surfaces take all the blue of the sky: timber and skin stay warm in the shade.
+    float paleness = smoothstep(0.35, 0.85, color.b);
+    vec3 sky = mix(vec3(dot(uAmbient.rgb, vec3(0.32, 0.48, 0.22))), uAmbient.rgb, 0.45 + 0.55 * paleness);
+    sky *= 0.92 + 0.08 * normal.y;
+    sky *= 0.9 + 0.12 * dot(normal, toEye) / range;
+    vec3 sun = uSunColor.rgb * clamp(dot(normal, uTowardsSun) * 1.15, 0.0, 1.0);
+    sun *= 1.2 - 0.2 * paleness;
     vec3 shade = mix(sky + sun, sky * uShadowColorAndStrength.rgb, uShadowColorAndStrength.a);
 
     float glow = max(aColorAndGlow.a, aGlow);
     float clear = clearness(range);
     vec3 base = mix(uFogColor.rgb, color * mix(warmth, vec3(1.0), glow) + aEmissionAndFrost.rgb, clear);
     vec3 lit = color * (coldLeft * (1.0 - glow) * clear);
-    vSunlit = vec4(base + lit * (sky + sun), aTint.a);
-    vShaded = base + lit * shade;
+    vSunlit = vec4(softened(base + lit * (sky + sun)), aTint.a);
+    vShaded = softened(base + lit * shade);
 #ifdef WATER
     vPlaceAndClearness = vec3(place.xz, clear);
 #endif
@@ -117,6 +126,7 @@ const std::string_view MeshFragment = R"(
 void main() {}
 #else
 uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowBlur;
 uniform float uSeconds;
 
 in vec4 vSunlit;
@@ -124,21 +134,20 @@ in vec3 vShaded;
 in vec3 vShadowPlace;
 out vec4 oColor;
 
+// The four pixels of a block each look at a different spot of the shadow map and share what they saw through
+// derivatives, which gives the softness of four samples for the price of one.
 float sunlight() {
-#if SHADOW_TAPS == 0
-    return 1.0;
-#else
+#ifdef SHADOWED
+    vec2 parity = fract(gl_FragCoord.xy * 0.5) - 0.5;
+    vec2 side = parity * vec2(dFdx(parity.x), dFdy(parity.y)) * 8.0;
+    vec2 spot = vShadowPlace.xy + (side + vec2(-side.y, side.x) * 0.4) * uShadowBlur;
+    float light = texture(uShadowMap, vec3(spot, vShadowPlace.z));
+    light -= dFdx(light) * side.x * 0.5;
+    light -= dFdy(light) * side.y * 0.5;
     vec2 fromCenter = abs(vShadowPlace.xy - 0.5);
-    float beyondMap = step(0.5, max(fromCenter.x, fromCenter.y));
-#if SHADOW_TAPS == 1
-    return max(texture(uShadowMap, vShadowPlace), beyondMap);
+    return max(light, step(0.5, max(fromCenter.x, fromCenter.y)));
 #else
-    const vec3 a = vec3(0.9, 0.4, 0.0) / float(SHADOW_SIZE);
-    const vec3 b = vec3(-0.4, 0.9, 0.0) / float(SHADOW_SIZE);
-    float sum = texture(uShadowMap, vShadowPlace + a) + texture(uShadowMap, vShadowPlace - a) +
-                texture(uShadowMap, vShadowPlace + b) + texture(uShadowMap, vShadowPlace - b);
-    return max(sum * 0.25, beyondMap);
-#endif
+    return 1.0;
 #endif
 }
 
@@ -146,10 +155,10 @@ float sunlight() {
 in vec3 vPlaceAndClearness;
 
 float glint() {
-    vec2 p = vPlaceAndClearness.xy;
+    vec2 p = vPlaceAndClearness.xy * 3.0;
     float across = sin(p.x * 1.1 + sin(p.y * 1.7 + uSeconds * 0.7) * 1.4 + uSeconds * 0.4);
     float along = sin(p.y * 4.3 + sin(p.x * 1.3 - uSeconds * 0.5) * 1.2 + uSeconds * 0.9);
-    return (smoothstep(0.8, 0.92, across * along) * 0.2 + along * 0.012) * vPlaceAndClearness.z;
+    return (smoothstep(0.8, 0.92, across * along) * 0.13 + along * 0.015) * vPlaceAndClearness.z;
 }
 #endif
 

@@ -16,7 +16,7 @@ constexpr int CellsPerPiece = 24;
 /// Ground that is steeper than about 50 degrees is bare rock.
 constexpr float LeastUpwardness = 0.64f;
 /// Lower relief than this is shown well enough by its shading alone.
-constexpr float LeastShadowHeight = 1.2f;
+constexpr float LeastShadowHeight = 2.2f;
 constexpr Color HollowShade{0.86f, 0.9f, 0.98f, 1};
 
 /// Gathers triangles whose corners are grid points, sharing the vertex of each point.
