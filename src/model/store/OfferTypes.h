@@ -15,7 +15,7 @@ BOREA_ENUM(DisplayType, Shop, Entry, Left, Right, Pickaxe, Expedition);
 BOREA_ENUM(OfferType, Unknown, NoAds, Pickaxe1, Pickaxe2, Resources, Mine1, Expedition1, Food1, Maple1, Gold1, Coal1,
            Train1, Triple1, ThreeDays1, ExpeditionBonus1, ExpeditionBonus2, Fish1, Fossil1, Potion1);
 
-// TODO(commerce): OfferTheme and OfferThemeItem, which hold a sprite, and OfferContext, which holds the world store.
+/// Picks the colours of an offer's cell.
 BOREA_ENUM(OfferThemeType, Unknown, Blue, Purple, Orange);
 
 inline namespace TagTypeExtensions {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/ads/IAdPlacement.h"
+
+namespace Borea {
+
+/// A screen that is followed by an interstitial.
+class IAdsPlayOnClose {
+public:
+    virtual ~IAdsPlayOnClose() = default;
+
+    virtual Shared<IAdPlacement> AdsClosePlacement() const = 0;
+};
+
+}  // namespace Borea

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Task.h"
+#include "model/store/Product.h"
+
+namespace Borea {
+
+/// Turns a product that has just been bought into its effects on the game.
+class IStoreApplyService {
+public:
+    virtual ~IStoreApplyService() = default;
+
+    /// Call it after `IStoreService::PurchaseAsync` of the same product. Ends when the save is written. Fails, and
+    /// grants nothing, when the product's price is an advert that is not available or not watched to the end.
+    virtual Task<> ApplyAsync(Shared<Product> product) = 0;
+};
+
+}  // namespace Borea
