@@ -1,9 +1,11 @@
 #include "presentation/PresentationComponents.h"
 
+#include "presentation/render/RenderObjectBehaviour.h"
+
 namespace Borea {
 
-void RegisterPresentationComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
-    // TODO(presentation): the folder's components.
+void RegisterPresentationComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<RenderObjectBehaviour>();
 }
 
 }  // namespace Borea

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/haptics/HapticClips.h"
+
+// The game's own vibrations: `Haptic().Accumulate(Share(CollectClip{"collect-default", 0}))`.
+namespace Borea {
+
+/// A flying collectable has landed.
+struct CollectClip : BaseHapticClip {
+    using BaseHapticClip::BaseHapticClip;
+};
+
+/// Dynamite has gone off.
+struct ExplodeClip : BaseHapticClip {
+    using BaseHapticClip::BaseHapticClip;
+};
+
+/// An enemy is hit.
+struct HitClip : BaseHapticClip {
+    using BaseHapticClip::BaseHapticClip;
+};
+
+/// A hole has been dug out.
+struct HoleDugClip : BaseHapticClip {
+    using BaseHapticClip::BaseHapticClip;
+};
+
+/// A hurdle is hit, or digging begins.
+struct HurdleHitClip : BaseHapticClip {
+    using BaseHapticClip::BaseHapticClip;
+};
+
+/// The shovel is pushing snow.
+struct ShoveClip : BaseHapticClip {
+    using BaseHapticClip::BaseHapticClip;
+};
+
+/// Goods have landed in a sink or a net.
+struct SinkClip : BaseHapticClip {
+    using BaseHapticClip::BaseHapticClip;
+};
+
+}  // namespace Borea
