@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "support/FakeDevices.h"
+#include "support/InterfaceDriver.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {
@@ -34,16 +35,16 @@ struct GameOptions {
 
 /// The real game without a window, on a virtual clock and a temporary data folder.
 /// A logged error fails the test unless it was expected.
-class Game {
+class Game final : public InterfaceDriver {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
     explicit Game(GameOptions options = {});
     Game(const Game&) = delete;
-    ~Game();
+    ~Game() override;
 
     /// Runs frames. A game that asks to quit is quit, as the window's host would, and time passes without it.
-    void Step(int frames = 1);
+    void Step(int frames = 1) override;
     void Wait(double seconds);
     /// Throws, which ends the test, when the condition does not come true in that many seconds of play.
     void WaitUntil(const std::function<bool()>& condition, double limit = 60,

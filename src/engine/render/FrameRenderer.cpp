@@ -24,7 +24,8 @@ void FrameRenderer::Draw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (CallbackList<>& overlays : _overlays) overlays.Invoke();
+    DrawOverlays(OverlayStage::World);
+    DrawOverlays(OverlayStage::Screen);
 }
 
 void FrameRenderer::WaitUntilDrawn() const {
@@ -42,8 +43,10 @@ void FrameRenderer::DrawScene(const Viewpoint& viewpoint) {
     _list.Begin(viewpoint, sun ? sun->AsSun() : Sunlight{});
     App().Instance<RenderWorld>().Collect(_list);
     const auto seconds = static_cast<float>(std::fmod(GameTime().Now, WavePeriod));
+    const ScenePainter::Options options{.Seconds = seconds,
+                                        .DrawMarkings = [this] { DrawOverlays(OverlayStage::Ground); }};
     // As an instance of its own, made after the surface, the painter ends while its context is still there.
-    App().Instance<ScenePainter>().Paint(_list, App().Instance<RenderSettings>(), {.Seconds = seconds}, _statistics);
+    App().Instance<ScenePainter>().Paint(_list, App().Instance<RenderSettings>(), options, _statistics);
 }
 
 }  // namespace Engine

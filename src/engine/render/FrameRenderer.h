@@ -9,8 +9,8 @@
 
 namespace Engine {
 
-/// What is drawn over the scene, in this order.
-enum class OverlayStage { World, Screen };
+/// What is drawn over the scene, in this order. `Ground` comes before the particles, and is tested against the depth.
+enum class OverlayStage { Ground, World, Screen };
 
 /// Draws the running game: `App().Instance<FrameRenderer>()`. Only `Draw` needs a graphics device.
 class FrameRenderer {
@@ -29,10 +29,11 @@ public:
 
 private:
     void DrawScene(const Viewpoint& viewpoint);
+    void DrawOverlays(OverlayStage stage) { _overlays[static_cast<size_t>(stage)].Invoke(); }
 
     DrawList _list;
     FrameStatistics _statistics;
-    std::array<Base::CallbackList<>, 2> _overlays;
+    std::array<Base::CallbackList<>, 3> _overlays;
 };
 
 }  // namespace Engine

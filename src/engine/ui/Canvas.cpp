@@ -34,7 +34,6 @@ void Canvas::Describe(Fields& field) {
     field("order", _order);
     field("match", _match);
     field("faceCamera", _facesCamera);
-    field("occluded", _occluded);
     if (field.IsReading()) Rectangle();
 }
 

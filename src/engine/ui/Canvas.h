@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-BOREA_ENUM(CanvasSpace, Screen, World);
+/// A canvas in the `World` floats in front of the scene; one on the `Ground` is hidden by what stands on it.
+BOREA_ENUM(CanvasSpace, Screen, World, Ground);
 
 /// The top of a piece of interface; disabling it hides the piece. One on the screen takes its pose and size from the
 /// screen, whatever its parent does, so that world positions below it are pixels. One in the world is as large as its
@@ -23,8 +24,6 @@ public:
     void Describe(Fields& field) override;
 
     CanvasSpace Space() const { return _space; }
-    /// Whether the scene can hide this canvas in the world, as it should one that lies on the ground.
-    bool IsOccluded() const { return _occluded; }
 
     /// Higher is in front. Every screen canvas is in front of every one in the world.
     int SortingOrder() const { return _order.value_or(0); }
@@ -52,7 +51,6 @@ private:
     std::optional<int> _order;
     std::optional<float> _match;
     bool _facesCamera = true;
-    bool _occluded = false;
     float _scaleFactor = 1;
 };
 

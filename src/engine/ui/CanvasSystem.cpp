@@ -74,9 +74,7 @@ void CanvasSystem::Refresh() {
 std::vector<ShownWidget> CanvasSystem::Shown(CanvasSpace space) const {
     std::vector<ShownWidget> shown;
     for (const Canvas* root : RootsIn(space)) Collect(root->Owner(), *root, {}, shown);
-    const auto order = [](const ShownWidget& entry) {
-        return std::pair(!entry.Root->IsOccluded(), entry.Context.SortingOrder);
-    };
+    const auto order = [](const ShownWidget& entry) { return entry.Context.SortingOrder; };
     if (!std::ranges::is_sorted(shown, {}, order)) shown = OrderBy(shown, order);
     return shown;
 }

@@ -16,7 +16,7 @@ constexpr float ScreenEyeDepth = -1000;
 
 CanvasView::CanvasView(CanvasSpace space)
     : _screen(App().Instance<Screen>().Size()),
-      _inWorld(space == CanvasSpace::World),
+      _inWorld(space != CanvasSpace::Screen),
       _camera(_inWorld ? WorldViewpoint() : std::nullopt) {}
 
 CanvasView CanvasView::Of(const SceneObject& object) {

@@ -38,6 +38,7 @@ void Text::Describe(Fields& field) {
     field("key", _key);
     field("font", _style.Face);
     field("size", _style.Size);
+    field("spacing", _style.Spacing);
     field("minSize", _minSize);
     field("align", _alignment);
     field("fit", _fit);

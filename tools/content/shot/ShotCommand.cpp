@@ -40,6 +40,8 @@ const Registered<Command> command{{
                 {"--at", "The point to look at, as x,y,z"},
                 {"--distance", "Metres from that point"},
                 {"--seconds", "Game time that passes first; several, as 0,0.2,0.4, give a picture each"},
+                {"--language",
+                 "For screens: the code of the texts' language; several, as en,ru,jp, give a picture each"},
                 {"--quality", "low, medium or high"}},
     .Run = Run,
 }};
@@ -52,6 +54,21 @@ Engine::PixelSize ShotRequest::Size(Engine::PixelSize usual) const {
     if (std::ranges::min(sides) < 1 || std::ranges::max(sides) > 8192)
         throw Base::ArgumentError("--size is from 1 to 8192");
     return {Base::RoundToInt(sides.front()), Base::RoundToInt(sides.back())};
+}
+
+std::vector<std::string> ShotRequest::TemplatePaths() const {
+    const std::filesystem::path folder = "content/templates";
+    std::vector<std::string> paths;
+    for (const std::string& name : Names) {
+        if (!name.ends_with('/')) {
+            paths.push_back(name);
+            continue;
+        }
+        for (const std::filesystem::path file : Project.Files((folder / name).string(), ".json")) {
+            paths.push_back(file.lexically_relative(folder).replace_extension());
+        }
+    }
+    return paths;
 }
 
 float ShotRequest::Number(std::string_view option, float fallback) const {

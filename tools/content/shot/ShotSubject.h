@@ -23,6 +23,8 @@ struct ShotRequest {
     /// The operands after the kind.
     std::vector<std::string> Names;
 
+    /// The names, with each folder of templates among them replaced by what it holds.
+    std::vector<std::string> TemplatePaths() const;
     /// The value of `--size`, or the usual one.
     Engine::PixelSize Size(Engine::PixelSize usual) const;
     float Number(std::string_view option, float fallback) const;

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "engine/scene/templates/Template.h"
 
@@ -70,7 +71,7 @@ Ref<SceneObject> Stage::Show(std::string_view templatePath) {
     _app.Step(0);
     _subject->SetActive(true);
     if (!Light::FindDirectional()) AddSun();
-    if (!_subject->GetComponentInChildren<Terrain>()) AddFloor();
+    if (Scenes::FindComponents<Terrain>().empty()) AddFloor();
     return _subject;
 }
 

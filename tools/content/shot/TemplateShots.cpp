@@ -7,22 +7,6 @@
 namespace Tools {
 namespace {
 
-/// The names asked for, with each folder of templates among them replaced by what it holds.
-std::vector<std::string> TemplatePaths(const ShotRequest& request) {
-    const std::filesystem::path folder = "content/templates";
-    std::vector<std::string> paths;
-    for (const std::string& name : request.Names) {
-        if (!name.ends_with('/')) {
-            paths.push_back(name);
-            continue;
-        }
-        for (const std::filesystem::path file : request.Project.Files((folder / name).string(), ".json")) {
-            paths.push_back(file.lexically_relative(folder).replace_extension());
-        }
-    }
-    return paths;
-}
-
 void TakeTemplate(const ShotRequest& request, const std::string& path, std::vector<Shot>& shots) {
     std::vector<float> moments = request.Numbers("--seconds");
     if (moments.empty()) moments = {0};
@@ -44,7 +28,7 @@ void TakeTemplate(const ShotRequest& request, const std::string& path, std::vect
 std::vector<Shot> TakeTemplates(const ShotRequest& request) {
     Cook(request.Project, {}).Run(Registered<CookStep>::All());
     std::vector<Shot> shots;
-    for (const std::string& path : TemplatePaths(request)) TakeTemplate(request, path, shots);
+    for (const std::string& path : request.TemplatePaths()) TakeTemplate(request, path, shots);
     return shots;
 }
 

@@ -76,6 +76,7 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     _meshes.DrawTranslucent(lighting, statistics);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (options.DrawMarkings) options.DrawMarkings();
     _quads.Draw(list, settings.Fog, statistics);
 
     glDepthMask(GL_TRUE);

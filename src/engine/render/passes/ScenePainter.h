@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/passes/MeshPass.h"
@@ -20,6 +21,8 @@ public:
         bool IsCutOut = false;
         /// The only place that needs shadows, when the picture is of one thing.
         std::optional<Base::Bounds> Subject;
+        /// Draws what lies flat among the meshes, with their depth to test against.
+        std::function<void()> DrawMarkings;
     };
 
     ScenePainter();

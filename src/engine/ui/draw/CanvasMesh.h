@@ -23,7 +23,6 @@ struct CanvasMesh {
         static constexpr int Plain = -1;
 
         int Page = 0;
-        bool DepthTested = false;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
     };

@@ -26,11 +26,9 @@ bool LiesOnPixels(const CanvasPlane& plane, float density) {
 Painter::Brush BrushFor(const ShownWidget& shown, const CanvasView& view) {
     const CanvasPlane plane{shown.Widget->Owner().LocalToWorld()};
     const float scale = std::max(plane.Right.Magnitude(), plane.Up.Magnitude());
-    Painter::Brush brush{.Plane = shown.Context.Zoomed(plane),
-                         .Opacity = shown.Context.Opacity,
-                         .Grey = shown.Context.Grey,
-                         .DepthTested = shown.Root->IsOccluded()};
-    if (shown.Root->Space() == CanvasSpace::World) {
+    Painter::Brush brush{
+        .Plane = shown.Context.Zoomed(plane), .Opacity = shown.Context.Opacity, .Grey = shown.Context.Grey};
+    if (shown.Root->Space() != CanvasSpace::Screen) {
         brush.Density = Stepped(Clamp(scale * view.PixelsPerUnitAt(plane.Origin), LowestDensity, HighestDensity));
     } else {
         const float natural = shown.Root->ScaleFactor();

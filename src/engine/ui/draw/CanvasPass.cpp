@@ -52,8 +52,7 @@ void CanvasPass::Draw(const CanvasMesh& mesh, Atlas& atlas, const Matrix4& viewP
     _layout.Bind();
     _vertices.Upload(mesh.Vertices);
     _indices.Upload(mesh.Indices);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
+    const bool wasBlending = glIsEnabled(GL_BLEND);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const CanvasMesh::Batch& batch : mesh.Batches) {
@@ -62,13 +61,12 @@ void CanvasPass::Draw(const CanvasMesh& mesh, Atlas& atlas, const Matrix4& viewP
         program.Use();
         program.Set("viewProjection", viewProjection);
         if (!plain) _pages[batch.Page]->Bind();
-        (batch.DepthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
         const auto* offset = reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT, offset);
         statistics.CountDraw(batch.IndexCount / 3);
     }
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    if (!wasBlending) glDisable(GL_BLEND);
+    glBindVertexArray(0);
 }
 
 void CanvasPass::Upload(Atlas& atlas) {

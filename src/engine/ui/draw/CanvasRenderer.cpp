@@ -18,11 +18,14 @@ Matrix4 PixelsToClipSpace() {
 
 void CanvasRenderer::JoinFrames() {
     FrameRenderer& frames = App().Instance<FrameRenderer>();
-    frames.AddOverlay(OverlayStage::World, [](FrameStatistics& statistics) {
-        if (const auto camera = CanvasView::WorldViewpoint()) {
-            App().Instance<CanvasRenderer>().Draw(CanvasSpace::World, camera->ViewProjection(), statistics);
-        }
-    });
+    const auto inScene = [](CanvasSpace space) {
+        return [space](FrameStatistics& statistics) {
+            const auto camera = CanvasView::WorldViewpoint();
+            if (camera) App().Instance<CanvasRenderer>().Draw(space, camera->ViewProjection(), statistics);
+        };
+    };
+    frames.AddOverlay(OverlayStage::Ground, inScene(CanvasSpace::Ground));
+    frames.AddOverlay(OverlayStage::World, inScene(CanvasSpace::World));
     frames.AddOverlay(OverlayStage::Screen, [](FrameStatistics& statistics) {
         CanvasRenderer& renderer = App().Instance<CanvasRenderer>();
         renderer.Draw(CanvasSpace::Screen, PixelsToClipSpace(), statistics);

@@ -131,8 +131,8 @@ void Painter::CutAndEmit(const Polygon& polygon, std::size_t firstCut, int page)
 
 void Painter::Emit(const Polygon& polygon, int page) {
     auto& batches = _mesh.Batches;
-    if (batches.empty() || batches.back().Page != page || batches.back().DepthTested != _brush.DepthTested) {
-        batches.push_back({page, _brush.DepthTested, static_cast<std::uint32_t>(_mesh.Indices.size())});
+    if (batches.empty() || batches.back().Page != page) {
+        batches.push_back({page, static_cast<std::uint32_t>(_mesh.Indices.size())});
     }
     const auto first = static_cast<std::uint32_t>(_mesh.Vertices.size());
     for (const Corner& corner : polygon.Corners())

@@ -24,7 +24,6 @@ public:
         bool Grey = false;
         /// The plane lies on the screen at exactly `Density`, so corners can be put on whole pixels.
         bool Snapped = false;
-        bool DepthTested = false;
     };
 
     /// Takes back the cuts that were made while it lived.

@@ -22,7 +22,7 @@ private:
     void Awake() override;
 
     Ref<Image> _image;
-    Color _color = Color::White.WithAlpha(0.45f);
+    Color _color = Color::White.WithAlpha(0.28f);
     float _width = 110;
     /// Seconds.
     float _duration = 0.7f, _pause = 1.6f;

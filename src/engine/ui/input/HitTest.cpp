@@ -69,10 +69,6 @@ std::vector<Ref<PointerTarget>> Hit::DragTargets(Vector2 movement) const {
     return targets.empty() ? NearestTargets(Backdrop, accepts) : targets;
 }
 
-HitTest::HitTest()
-    : _layers{Layer{CanvasView(CanvasSpace::Screen), CanvasSystem::Current().Shown(CanvasSpace::Screen)},
-              Layer{CanvasView(CanvasSpace::World), CanvasSystem::Current().Shown(CanvasSpace::World)}} {}
-
 Hit HitTest::At(Vector2 pixel) const {
     if (!IsOnScreen(pixel)) return {};
     Hit backdrop;

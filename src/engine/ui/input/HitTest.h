@@ -25,8 +25,6 @@ struct Hit {
 /// The interface as a pointer finds it now. Good until the hierarchy changes.
 class HitTest {
 public:
-    HitTest();
-
     Hit At(Vector2 pixel) const;
 
     /// A pixel at which a press, or with `movement` a drag, would reach the object: its middle if possible.
@@ -38,12 +36,14 @@ public:
 
 private:
     struct Layer {
+        explicit Layer(CanvasSpace space) : View(space), Widgets(CanvasSystem::Current().Shown(space)) {}
+
         CanvasView View;
         std::vector<ShownWidget> Widgets;
     };
 
     /// Front to back.
-    std::array<Layer, 2> _layers;
+    std::array<Layer, 3> _layers{Layer(CanvasSpace::Screen), Layer(CanvasSpace::World), Layer(CanvasSpace::Ground)};
 };
 
 }  // namespace Engine

@@ -48,11 +48,14 @@ void LayoutGroup::Place(RectTransform& member, LayoutAxis axis, float start, flo
     member.SetAnchoredPosition(position);
 }
 
+bool LayoutGroup::SizesItself(const RectTransform& member, LayoutAxis axis) {
+    const auto fits = [axis](const Ref<Widget>& widget) { return widget->FitsContent(axis); };
+    return std::ranges::any_of(member.Owner().GetComponents<Widget>(), fits);
+}
+
 float LayoutGroup::StretchOf(const RectTransform& member, LayoutAxis axis) {
     const float stretch = Along(member._stretch, axis);
-    if (stretch <= 0) return 0;
-    const auto fits = [axis](const Ref<Widget>& widget) { return widget->FitsContent(axis); };
-    return std::ranges::any_of(member.Owner().GetComponents<Widget>(), fits) ? 0 : stretch;
+    return stretch > 0 && !SizesItself(member, axis) ? stretch : 0;
 }
 
 }  // namespace Engine

@@ -33,6 +33,7 @@ protected:
     /// How far from the left or upper edge content of that extent starts.
     float StartOf(float extent, LayoutAxis axis) const;
     static void Place(RectTransform& member, LayoutAxis axis, float start, float extent);
+    static bool SizesItself(const RectTransform& member, LayoutAxis axis);
     /// The member's share of spare room; 0 when it keeps its size.
     static float StretchOf(const RectTransform& member, LayoutAxis axis);
 

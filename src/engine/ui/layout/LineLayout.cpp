@@ -29,17 +29,27 @@ float LineLayout::ContentExtent(LayoutAxis axis) const {
     return axis == _direction ? sum : largest;
 }
 
+bool LineLayout::GivesWay(const RectTransform& member, LayoutAxis axis) {
+    return axis == LayoutAxis::Horizontal && SizesItself(member, axis);
+}
+
+float LineLayout::ShareOf(const RectTransform& member, bool cramped) const {
+    if (!cramped) return StretchOf(member, _direction);
+    return GivesWay(member, _direction) ? member.Width() : 0;
+}
+
 void LineLayout::ArrangeAlong() {
     const auto members = Members();
+    const float needed = ContentExtent(_direction);
+    const bool cramped = needed > Room(_direction);
     float shares = 0;
-    for (const RectTransform* member : members) shares += StretchOf(*member, _direction);
-    const float fixed = ContentExtent(_direction);
-    const float spare = shares > 0 ? std::max(Room(_direction) - fixed, 0.f) : 0;
+    for (const RectTransform* member : members) shares += ShareOf(*member, cramped);
+    const float perShare = shares > 0 ? std::max((Room(_direction) - needed) / shares, -1.f) : 0;
 
-    float start = StartOf(fixed + spare, _direction);
+    float start = StartOf(needed + perShare * shares, _direction);
     for (RectTransform* member : members) {
-        const float share = StretchOf(*member, _direction);
-        const float extent = share > 0 ? spare * share / shares : Along(member->Size(), _direction);
+        const float own = StretchOf(*member, _direction) > 0 ? 0 : Along(member->Size(), _direction);
+        const float extent = own + perShare * ShareOf(*member, cramped);
         Place(*member, _direction, start, extent);
         start += extent + _spacing;
     }
@@ -47,7 +57,9 @@ void LineLayout::ArrangeAlong() {
 
 void LineLayout::ArrangeAcross(LayoutAxis axis) {
     for (RectTransform* member : Members()) {
-        const float extent = StretchOf(*member, axis) > 0 ? Room(axis) : Along(member->Size(), axis);
+        const float own = Along(member->Size(), axis);
+        const bool takesRoom = StretchOf(*member, axis) > 0 || (own > Room(axis) && GivesWay(*member, axis));
+        const float extent = takesRoom ? Room(axis) : own;
         Place(*member, axis, StartOf(extent, axis), extent);
     }
 }

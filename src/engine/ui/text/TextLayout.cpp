@@ -37,7 +37,7 @@ bool TextBlock::FitsIn(Vector2 box) const {
     return !SplitsWord && Size.X <= box.X + 2 * Tolerance && Size.Y <= box.Y + 2 * Tolerance;
 }
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, FontLibrary& fonts) : _size(style.Size) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, FontLibrary& fonts) : _style(style) {
     std::vector<StyledCharacter> characters = ParseRichText(text, style);
     std::vector<const FontFace*> faces;
     for (StyledCharacter& character : characters) {
@@ -63,8 +63,10 @@ void TextLayout::ShapeRun(const FontFace& face, const std::vector<StyledCharacte
     for (const RunGlyph& glyph : face.Shape(run)) {
         const auto cluster = static_cast<unsigned>(begin + glyph.Cluster);
         const StyledCharacter& character = characters[cluster];
-        _glyphs.push_back(
-            {&face, glyph.Index, character, cluster, glyph.Advance * character.Size, glyph.Offset * character.Size});
+        const float spacing = glyph.Advance > 0 ? _style.Spacing : 0;
+        const Vector2 offset = glyph.Offset + Vector2{spacing / 2, 0};
+        _glyphs.push_back({&face, glyph.Index, character, cluster, (glyph.Advance + spacing) * character.Size,
+                           offset * character.Size});
     }
 }
 
@@ -95,7 +97,7 @@ std::size_t TextLayout::LineEnd(std::size_t begin, float width, bool& splitsWord
 void TextLayout::AddLine(TextBlock& block, std::size_t begin, std::size_t end) const {
     while (end > begin && IsSpace(_glyphs[end - 1].Character.CodePoint)) --end;
     float width = 0;
-    float size = begin == end ? _size : 0;
+    float size = begin == end ? _style.Size : 0;
     for (std::size_t i = begin; i < end; ++i) {
         width += _glyphs[i].Advance * block.Scale;
         size = std::max(size, _glyphs[i].Character.Size);

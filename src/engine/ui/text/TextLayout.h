@@ -71,7 +71,7 @@ private:
 
     std::vector<ShapedGlyph> _glyphs;
     std::u32string _missing;
-    float _size = 0;
+    TextStyle _style;
 };
 
 }  // namespace Engine

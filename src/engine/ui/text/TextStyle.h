@@ -11,6 +11,8 @@ BOREA_ENUM(Typeface, Body, Heavy, Title, Light);
 struct TextStyle {
     Typeface Face = Typeface::Body;
     float Size = 40;
+    /// Added to each letter's advance, as a fraction of its size. Outlined letters need some.
+    float Spacing = 0;
     /// Whether tags are read rather than shown.
     bool Rich = true;
     bool Upper = false;

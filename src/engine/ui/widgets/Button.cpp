@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Button.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/WidgetContext.h"
@@ -32,7 +33,16 @@ void Button::OnStateChanged() {
 }
 
 void Button::FireTrigger() {
-    // TODO(engine/ui): fire the state's trigger on the object's animator.
+    const Ref<Animator> animator = Owner().GetComponent<Animator>();
+    if (!animator) return;
+    // In the order of the states.
+    const std::array names{&_triggers.Normal, &_triggers.Highlighted, &_triggers.Pressed, &_triggers.Selected,
+                           &_triggers.Disabled};
+    for (const std::string* name : names) {
+        if (animator->HasParameter(*name)) animator->ResetTrigger(*name);
+    }
+    const std::string& entered = *names[static_cast<std::size_t>(State())];
+    if (animator->HasParameter(entered)) animator->SetTrigger(entered);
 }
 
 float Button::Squash() const {

@@ -15,6 +15,7 @@ public:
     float Horizontal() const { return Direction().X; }
     float Vertical() const { return Direction().Y; }
 
+    bool IsHeld() const { return _held; }
     /// Lets go of the stick, as if the finger had been lifted. It needs a new press to move again.
     void Release();
 

@@ -28,11 +28,12 @@ public:
     Observable<PointerEvent> DragBeginListener() const { return _dragBegin; }
     Observable<PointerEvent> DragEndListener() const { return _dragEnd; }
 
+    bool TakesDrag(Vector2 movement) const override { return Follows(_direction, movement); }
+
 private:
     void OnDisable() override;
     void LateUpdate() override;
 
-    bool TakesDrag(Vector2 movement) const override { return Follows(_direction, movement); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

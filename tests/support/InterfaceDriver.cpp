@@ -1,0 +1,191 @@
+#include "support/InterfaceDriver.h"
+
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/input/InputRouter.h"
+#include "engine/ui/text/TextFaults.h"
+#include "engine/ui/widgets/Joystick.h"
+#include "engine/ui/widgets/ScrollView.h"
+
+namespace Borea {
+
+using namespace Engine;
+
+namespace {
+
+Input& RawInput() {
+    return App().Instance<Input>();
+}
+
+HitTest LookAtScreen() {
+    CanvasSystem::Current().Refresh();
+    return {};
+}
+
+bool Matches(const SceneObject& object, const std::vector<std::string>& names) {
+    auto name = names.rbegin();
+    if (object.Name() != *name++) return false;
+    for (auto above = object.Parent(); above && name != names.rend(); above = above->Parent()) {
+        if (above->Name() == *name) ++name;
+    }
+    return name == names.rend();
+}
+
+template <class T>
+std::vector<Ref<T>> ComponentsAt(std::string_view path) {
+    if (path.empty()) return Scenes::FindComponents<T>();
+    std::vector<Ref<T>> found;
+    for (const Ref<SceneObject>& object : InterfaceDriver::FindAll(path)) {
+        std::ranges::copy(object->GetComponentsInChildren<T>(), std::back_inserter(found));
+    }
+    return found;
+}
+
+std::optional<Vector2> FindPoint(std::string_view path, std::optional<Vector2> movement = {}) {
+    const HitTest screen = LookAtScreen();
+    if (!InputRouter::Current().Enabled()) return std::nullopt;
+    for (const Ref<Widget>& widget : ComponentsAt<Widget>(path)) {
+        if (const auto pixel = screen.FindReachablePoint(widget->Rectangle(), movement)) return pixel;
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void Refuse(std::string_view action, std::string_view path) {
+    const bool exists = !InterfaceDriver::FindAll(path).empty();
+    throw Error(
+        fmt::format("cannot {} \"{}\": {}", action, path,
+                    exists ? "it is hidden, covered, off the screen or does not answer" : "no active object matches"));
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> InterfaceDriver::FindAll(std::string_view path) {
+    const std::vector<std::string> names = Split(path, '/');
+    std::vector<Ref<SceneObject>> found;
+    Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
+        if (Matches(object, names)) found.emplace_back(object);
+        return false;
+    });
+    return found;
+}
+
+bool InterfaceDriver::IsVisible(std::string_view path) const {
+    const HitTest screen = LookAtScreen();
+    return std::ranges::any_of(ComponentsAt<Graphic>(path), [&](const Ref<Graphic>& graphic) {
+        return graphic->Alpha() > 0 && screen.IsShown(*graphic);
+    });
+}
+
+bool InterfaceDriver::CanTap(std::string_view path) const {
+    return FindPoint(path).has_value();
+}
+
+std::string InterfaceDriver::TextOf(std::string_view path) const {
+    const std::vector<std::string> texts = Texts(path);
+    if (texts.empty()) Refuse("read", path);
+    return texts.front();
+}
+
+std::vector<std::string> InterfaceDriver::Texts(std::string_view path) const {
+    const HitTest screen = LookAtScreen();
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : ComponentsAt<Text>(path)) {
+        if (!text->Value().empty() && text->Alpha() > 0 && screen.IsShown(*text)) texts.push_back(text->Shown());
+    }
+    return texts;
+}
+
+std::vector<std::string> InterfaceDriver::TextFaults() const {
+    return FindTextFaults();
+}
+
+void InterfaceDriver::Tap(std::string_view path) {
+    const auto pixel = FindPoint(path);
+    if (!pixel) Refuse("tap", path);
+    TapAt(*pixel);
+}
+
+void InterfaceDriver::TapAt(Vector2 pixel) {
+    ReleaseJoystick();
+    RawInput().PressPointer(pixel);
+    RawInput().ReleasePointer();
+    Step();
+}
+
+void InterfaceDriver::Drag(std::string_view path, Vector2 pixels, int frames) {
+    const auto start = FindPoint(path, pixels);
+    if (!start) Refuse("drag", path);
+    DragFrom(*start, pixels, frames, 0);
+}
+
+void InterfaceDriver::ScrollTo(std::string_view path) {
+    constexpr int MostStrokes = 100, StrokeFrames = 20, RestingFrames = 30;
+    const auto matches = FindAll(path);
+    const Ref<ScrollView> list = matches.empty() ? nullptr : matches.front()->GetComponentInParent<ScrollView>();
+    if (!list) Refuse("scroll to", path);
+
+    for (int stroke = 0; stroke < MostStrokes; ++stroke) {
+        const HitTest screen = LookAtScreen();
+        const Rect window = list->Viewport().WorldRect();
+        const Vector2 away = window.Center() - RectTransform::Of(*matches.front()).WorldRect().Center();
+        const Vector2 reach = window.Size() / 2;
+        const Vector2 pixels{Clamp(away.X, -reach.X, reach.X), Clamp(away.Y, -reach.Y, reach.Y)};
+        const Vector2 along = list->TakesDrag({0, 1}) ? Vector2{0, pixels.Y} : Vector2{pixels.X, 0};
+        const auto start = screen.FindReachablePoint(list->Viewport(), along);
+        if (along.Magnitude() < Canvas::Column().Height / 25) return;
+        if (!start) Refuse("scroll to", path);
+
+        const Vector2 before = list->NormalizedPosition();
+        DragFrom(*start, along, StrokeFrames, RestingFrames);
+        Step(RestingFrames);
+        if (list->NormalizedPosition() == before) return;
+    }
+}
+
+void InterfaceDriver::Type(std::string text) {
+    RawInput().Type(std::move(text));
+    Step();
+}
+
+void InterfaceDriver::PressKey(Key key) {
+    RawInput().PressKey(key);
+    RawInput().ReleaseKey(key);
+    Step();
+}
+
+bool InterfaceDriver::Steer(Vector2 direction) {
+    for (const Ref<Joystick>& joystick : Scenes::FindComponents<Joystick>()) {
+        if (!joystick->IsActiveAndEnabled() || !InputRouter::Current().Enabled()) continue;
+        if (!_stickOrigin || !joystick->IsHeld()) {
+            ReleaseJoystick();
+            _stickOrigin = LookAtScreen().FindReachablePoint(joystick->Rectangle());
+            if (!_stickOrigin) continue;
+            RawInput().PressPointer(*_stickOrigin);
+        }
+        RawInput().MovePointer(*_stickOrigin + direction * joystick->Reach());
+        return true;
+    }
+    return false;
+}
+
+void InterfaceDriver::ReleaseJoystick() {
+    if (std::exchange(_stickOrigin, std::nullopt)) RawInput().ReleasePointer();
+}
+
+void InterfaceDriver::DragFrom(Vector2 start, Vector2 pixels, int frames, int restingFrames) {
+    ReleaseJoystick();
+    RawInput().PressPointer(start);
+    for (int frame = 1; frame <= frames; ++frame) {
+        RawInput().MovePointer(start + pixels * (static_cast<float>(frame) / frames));
+        Step();
+    }
+    Step(restingFrames);
+    RawInput().ReleasePointer();
+    Step();
+}
+
+}  // namespace Borea
