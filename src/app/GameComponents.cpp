@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "activities/ActivityComponents.h"
+#include "app/RootBehaviour.h"
 #include "buildings/BuildingComponents.h"
 #include "character/CharacterComponents.h"
 #include "commerce/CommerceComponents.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterCommerceComponents(registry);
     RegisterActivityComponents(registry);
     RegisterSceneComponents(registry);
+    registry.Add<RootBehaviour>();
 }
 
 }  // namespace Borea

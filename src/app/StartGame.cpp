@@ -4,20 +4,31 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/templates/ComponentRegistry.h"
-#include "engine/scene/templates/Template.h"
+#include "sdk/publisher/LocalPublisherSdk.h"
+#include "sdk/publisher/PublisherSettings.h"
 
 namespace Borea {
+namespace {
+
+/// A host that has settings or an SDK of its own has provided them already.
+void ProvidePublisher(Runtime& app, const LaunchOptions& options) {
+    if (!app.Find<PublisherSettings>()) app.Provide(std::make_shared<PublisherSettings>(PublisherSettings::Load()));
+    if (app.Find<IPublisherSdk>()) return;
+    app.Provide<IPublisherSdk>(
+        std::make_shared<LocalPublisherSdk>(app.Instance<PublisherSettings>().SiteUrl, options.ParamsUrl));
+}
+
+}  // namespace
 
 std::string_view GameVersion() {
     return BOREA_VERSION;
 }
 
-void StartGame(LaunchOptions options) {
+void StartGame(const LaunchOptions& options) {
     Engine::Application& app = Engine::App();
-    app.Provide(std::make_shared<LaunchOptions>(std::move(options)));
+    ProvidePublisher(app, options);
     RegisterGameComponents(app.Instance<Engine::ComponentRegistry>());
-    // TODO(framework): add the root scene and drop the condition.
-    if (Engine::Template::Exists("Scenes/Root")) Engine::Scenes::Load("Root");
+    Engine::Scenes::Load("Root");
 }
 
 }  // namespace Borea

@@ -5,7 +5,7 @@
 
 namespace Borea {
 
-/// What the command line tells the game: `Instance<LaunchOptions>()`.
+/// What the command line tells the game.
 struct LaunchOptions {
     /// Where the remote configuration is fetched from; empty for the built-in address.
     std::string ParamsUrl;
@@ -14,6 +14,6 @@ struct LaunchOptions {
 std::string_view GameVersion();
 
 /// Starts the game in the running application, whose host has provided the platform.
-void StartGame(LaunchOptions options);
+void StartGame(const LaunchOptions& options);
 
 }  // namespace Borea

@@ -1,11 +1,18 @@
 #include "framework/FrameworkComponents.h"
 
+#include "framework/input/SharedEventSystemBehaviour.h"
+#include "framework/launch/EditorLaunchService.h"
 #include "framework/overlays/BoreaUiService.h"
+#include "framework/scenes/LoadingRendererBehaviour.h"
+#include "framework/scenes/TransitionBehaviour.h"
+#include "framework/storage/LocalStorageService.h"
 
 namespace Borea {
 
 void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BoreaUiService>();
+    registry.Add<LocalStorageService, SharedEventSystemBehaviour, EditorLaunchService>();
+    registry.Add<LoadingRendererBehaviour, TransitionBehaviour>();
 }
 
 }  // namespace Borea

@@ -1,9 +1,12 @@
 #include "scene/SceneComponents.h"
 
+#include "scene/EmptyCoreBehaviour.h"
+
 namespace Borea {
 
-void RegisterSceneComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
+void RegisterSceneComponents(Engine::ComponentRegistry& registry) {
     // TODO(scene): the folder's components.
+    registry.Add<EmptyCoreBehaviour>();
 }
 
 }  // namespace Borea

@@ -1,9 +1,11 @@
 #include "sdk/SdkComponents.h"
 
+#include "sdk/publisher/SimulatedAdvertCard.h"
+
 namespace Borea {
 
-void RegisterSdkComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
-    // TODO(sdk): the folder's components.
+void RegisterSdkComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<SimulatedAdvertCard>();
 }
 
 }  // namespace Borea

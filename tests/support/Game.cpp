@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
+#include "base/Sequences.h"
 #include "base/Text.h"
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/platform/Session.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Assets.h"
+#include "framework/overlays/BoreaUiService.h"
+#include "framework/scenes/LoadingRendererBehaviour.h"
+#include "ui/alerts/SystemAlertOverlay.h"
 
 namespace Borea {
 
@@ -25,6 +29,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
     _options.Facts.Version = GameVersion();
     _options.Facts.DataFolder = _dataFolder.Path();
     _options.Facts.CacheFolder = _dataFolder / "cache";
+    for (const std::string& error : _options.ExpectedErrors) ExpectError(error);
     Start();
 }
 
@@ -57,6 +62,13 @@ void Game::WaitUntil(const std::function<bool()>& condition, double limit, std::
     }
 }
 
+void Game::WaitUntilLoaded() {
+    const auto isAlert = [](const Ref<IOverlayBase>& overlay) { return overlay.As<SystemAlertOverlay>().IsSet(); };
+    WaitUntil([&] {
+        return !LoadingRendererBehaviour::Instance()->IsShown() || Any(BoreaUiService::Instance()->Overlays(), isAlert);
+    });
+}
+
 void Game::LeaveFor(TimeSpan time) {
     const auto setInFront = [this](bool inFront) {
         if (!_app) return;
@@ -75,6 +87,7 @@ void Game::Start() {
     ProvidePlatform();
     if (_options.BeforeStart) _options.BeforeStart(*_app);
     StartGame(_options.Launch);
+    if (_options.WaitsForLoading) WaitUntilLoaded();
 }
 
 void Game::Quit() {

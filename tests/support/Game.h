@@ -12,6 +12,7 @@
 #include "engine/platform/PlatformFacts.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
+#include "framework/injection/UnsafeContextContainer.h"
 #include "support/FakeDevices.h"
 #include "support/InterfaceDriver.h"
 #include "support/TemporaryFolder.h"
@@ -29,6 +30,10 @@ struct GameOptions {
     /// The driver fills in the version and the folders.
     Engine::PlatformFacts Facts;
     LaunchOptions Launch;
+    /// Whether starting waits until the game can be played.
+    bool WaitsForLoading = true;
+    /// As `ExpectError`, for errors of the first start.
+    std::vector<std::string> ExpectedErrors;
     /// Runs at every start, when the platform is there and the game is not: for preparing saves and replacing devices.
     std::function<void(Engine::Application&)> BeforeStart;
 };
@@ -50,6 +55,9 @@ public:
     void WaitUntil(const std::function<bool()>& condition, double limit = 60,
                    std::source_location where = std::source_location::current());
 
+    /// Waits until the loading screen has gone, or has given up with its alert.
+    void WaitUntilLoaded();
+
     /// The player turns to something else for that long. If the game is running, it is paused meanwhile.
     void LeaveFor(Base::TimeSpan time);
 
@@ -68,6 +76,12 @@ public:
     void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
     /// Of all starts so far.
     const std::vector<std::string>& Warnings() const { return _warnings; }
+
+    /// One of the running game's services.
+    template <class Service>
+    Service& Resolve() const {
+        return App().Instance<Tarnis::UnsafeContextContainer>().Container().Resolve<Service>();
+    }
 
     Engine::Application& App() const;
     Engine::FakeDevices& Devices() const { return *_devices; }

@@ -12,6 +12,9 @@ class TweenRunner {
 public:
     TweenRunner();
 
+    /// Makes room for that many tweens and sequences. More may run.
+    void Reserve(std::size_t count) { _tweens.reserve(count); }
+
     /// A tween added while the others advance waits for the next frame.
     void Add(std::shared_ptr<TweenState> tween) { _tweens.push_back(std::move(tween)); }
 

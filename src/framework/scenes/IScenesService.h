@@ -24,6 +24,9 @@ public:
         return OpenWithAsync(&typeid(TLoader), {render, sizeof...(TArgs) > 0});
     }
 
+    /// True while a scene is being loaded, and after that has failed until it is undone.
+    virtual bool IsLocked() const = 0;
+
     /// Undoes a failed opening.
     virtual Task<> RecoverAsync(std::exception_ptr failure) = 0;
 

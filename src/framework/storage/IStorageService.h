@@ -5,6 +5,7 @@
 
 #include "base/AnyValue.h"
 #include "framework/Framework.h"
+#include "framework/storage/StoredType.h"
 
 namespace Tarnis {
 
@@ -17,33 +18,34 @@ public:
     /// A boolean, a number or a text.
     template <class T>
     Task<> SetAsync(std::string key, T value) {
-        Store(key, std::move(value));
+        Store(key, std::move(value), StoredType::Of<T>());
         co_return;
     }
 
     template <class T>
     Task<T> GetAsync(std::string key, T defaultValue) const {
-        const auto stored = Fetch(key);
+        const std::optional<AnyValue> stored = Fetch(key, StoredType::Of<T>());
         co_return stored ? stored->As<T>() : std::move(defaultValue);
     }
 
     /// A whole record.
     template <class T>
     Task<> SetOneAsync(std::string key, Shared<T> record) {
-        return SetAsync(std::move(key), std::move(record));
+        Store(key, record, StoredType::OfRecord<T>());
+        co_return;
     }
 
     template <class T>
     Task<Shared<T>> GetOneAsync(std::string key, Shared<T> defaultValue = {}) const {
-        const auto stored = Fetch(key);
+        const std::optional<AnyValue> stored = Fetch(key, StoredType::OfRecord<T>());
         co_return stored ? stored->As<T>() : std::move(defaultValue);
     }
 
     virtual Task<> DeleteAsync(std::string key) = 0;
 
 protected:
-    virtual void Store(const std::string& key, AnyValue value) = 0;
-    virtual std::optional<AnyValue> Fetch(const std::string& key) const = 0;
+    virtual void Store(const std::string& key, AnyValue value, const StoredType& type) = 0;
+    virtual std::optional<AnyValue> Fetch(const std::string& key, const StoredType& type) const = 0;
 };
 
 }  // namespace Tarnis

@@ -1,0 +1,161 @@
+#include "app/Registrations.h"
+
+#include "app/StandIns.h"
+#include "engine/scene/Application.h"
+#include "framework/ads/NopAdsService.h"
+#include "framework/analytics/CompositeAnalyticsService.h"
+#include "framework/audio/NopAudioService.h"
+#include "framework/context/DefaultContext.h"
+#include "framework/context/Environment.h"
+#include "framework/input/SharedEventSystemBehaviour.h"
+#include "framework/launch/LaunchServices.h"
+#include "framework/localization/LocalizationJsonService.h"
+#include "framework/logger/LogSinks.h"
+#include "framework/logger/StructuredLoggerService.h"
+#include "framework/migrate/DefaultMigrateService.h"
+#include "framework/overlays/BoreaUiService.h"
+#include "framework/params/ParamsUrlProvider.h"
+#include "framework/params/UrlParamsService.h"
+#include "framework/pluvo/DefaultPluvoService.h"
+#include "framework/privacy/VeloraPrivacyService.h"
+#include "framework/scenes/AsyncScenesService.h"
+#include "framework/scenes/LoadingRendererBehaviour.h"
+#include "framework/scenes/SceneLoaders.h"
+#include "framework/settings/LocalSettingsService.h"
+#include "framework/storage/LocalStorageService.h"
+#include "framework/user/LocalUserService.h"
+#include "framework/velora/DefaultVeloraService.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/serialize/JsonSerializeServices.h"
+#include "world/loading/LazyBehaviourLoadingService.h"
+
+namespace Borea {
+namespace {
+
+/// Hands out an instance that the application was given before start-up, and that therefore outlives the container.
+template <class Service>
+void RegisterProvided(Container& container) {
+    container.RegisterFactory<Service>(
+        [] { return std::shared_ptr<Service>(std::shared_ptr<void>(), &App().Instance<Service>()); });
+}
+
+template <class Service, class Class>
+void RegisterComponent(Container& container, const Ref<Class>& component) {
+    container.RegisterFactory<Service>([component] { return component.Share(); });
+}
+
+template <class Class>
+void AddToBootstrap(Container& container) {
+    container.RegisterCollection<IBootstrapService, Class>(Lifestyle::Singleton);
+}
+
+std::shared_ptr<IScenesService> MakeScenesService(Container& container) {
+    return std::make_shared<AsyncScenesService>(container.ResolveAll<ISceneLoader>(),
+                                                &container.Resolve<ILoadingRenderer>());
+}
+
+void RegisterPlatform(Container& container) {
+    RegisterProvided<PublisherSettings>(container);
+    RegisterProvided<IPublisherSdk>(container);
+}
+
+void RegisterSingles(Container& container) {
+    container.RegisterFactory<IEnvironmentService>([] { return std::make_shared<Environment>(Environment::Master()); });
+    container.RegisterSingleton<IVeloraService, DefaultVeloraService>();
+    container.RegisterSingleton<IPluvoService, DefaultPluvoService>();
+    container.RegisterSingleton<IMigrateService, DefaultMigrateService>();
+    container.RegisterSingleton<IParamsUrlProvider, ParamsUrlProvider>();
+    container.RegisterSingleton<ILaunchService, RuntimeLaunchService>();
+    container.RegisterSingleton<IParamsCacheProvider<ParamsWrapper>, NopParamsCacheProvider<ParamsWrapper>>();
+    // TODO(commerce): IFilterBaseProvider, DefaultFilterBaseProvider.
+    // TODO(commerce): IProductsProvider, DefaultProductsProvider.
+    // TODO(commerce): IStorageProvider, DefaultStorageProvider.
+    container.RegisterSingleton<IAudioService, NopAudioService>();
+    container.RegisterSingleton<ILoggerService, StructuredLoggerService>();
+    container.RegisterSingleton<ISinkProvider, OrvikSinkProvider>();
+    container.RegisterSingleton<IAdsService, NopAdsService>();  // TODO(commerce): VeloraAdsService.
+    container.RegisterSingleton<IAnalyticsService, CompositeAnalyticsService>();
+    container.RegisterSingleton<ILocalizationService, LocalizationJsonService>();
+    container.RegisterSingleton<IParamsService, UrlParamsService<ParamsWrapper>>();
+    container.RegisterSingleton<IPrivacyService, VeloraPrivacyService>();
+    container.RegisterFactory<IScenesService>([&container] { return MakeScenesService(container); });
+    container.RegisterSingleton<ISerializeService, ConverterJsonSerializeService>();
+    container.RegisterSingleton<ISettingsService, LocalSettingsService>();
+    container.RegisterSingleton<IStoreService, NopStoreService>();  // TODO(commerce): LazyStoreService.
+    container.RegisterSingleton<IUserService, LocalUserService>();
+    // TODO(commerce): IStoreApplyService, DefaultStoreApplyService.
+    // TODO(commerce): IOffersService, DefaultOffersService.
+    // TODO(world): IActivityTimerService, ActivityTimerService.
+    // TODO(commerce): IAdsAfterDelayService, AdsAfterDelayService.
+    // TODO(commerce): IOverlaysAdsService, OverlaysAdsService.
+    // TODO(world): IBoosterService, RuntimeBoosterService.
+    // TODO(presentation): INotificationService, NotificationService (built; it needs ICutscenesService).
+    // TODO(activities): ICollectionsService, CollectionsService.
+    // TODO(activities): IWorldCollectablesService, WorldCollectablesService.
+    container.RegisterSingleton<IHapticService, NopHapticService>();  // TODO(presentation): AndroidNativeHapticService.
+    // TODO(world): IVirtualTimeService, LocalVirtualTimeService.
+    // TODO(world): IWorldService, DefaultWorldService.
+    container.RegisterSingleton<ILoadingService, LazyBehaviourLoadingService>();
+    // TODO(scene): ICollectablesUiService, DefaultCollectablesUiService.
+}
+
+/// They start by level, and in this order within one.
+void RegisterBootstrap(Container& container) {
+    AddToBootstrap<DefaultVeloraService>(container);
+    AddToBootstrap<DefaultPluvoService>(container);
+    AddToBootstrap<StructuredLoggerService>(container);
+    AddToBootstrap<LocalizationJsonService>(container);
+    AddToBootstrap<LocalSettingsService>(container);
+    AddToBootstrap<LocalUserService>(container);
+    AddToBootstrap<UrlParamsService<ParamsWrapper>>(container);
+    // TODO(world): DefaultUserBootstrapService.
+    // TODO(presentation): AndroidNativeHapticService.
+    AddToBootstrap<DefaultMigrateService>(container);
+    // TODO(commerce): LazyStoreService.
+    // TODO(commerce): AdsAfterDelayService.
+    // TODO(world): ActivityTimerService.
+    // TODO(activities): WorldCollectablesService.
+    // TODO(activities): CollectionsService.
+}
+
+void RegisterCollections(Container& container) {
+    container.RegisterCollection<IMigrateAction>();  // TODO(world): Version11MigrateAction to Version16MigrateAction.
+
+    // TODO(commerce): VeloraAnalyticsService, CloudAnalyticsService.
+    container.RegisterCollection<IAnalyticsService>(Lifestyle::Singleton);
+
+    RegisterBootstrap(container);
+    container.RegisterSingleton<IContext, DefaultContext>();
+    container.RegisterCollection<ISceneLoader, RootLoader, CoreLoader, TransitionLoader>(Lifestyle::Singleton);
+}
+
+void RegisterFactories(Container& container, const RootServices& root) {
+    RegisterComponent<ILoadingRenderer>(container, LoadingRendererBehaviour::Instance());
+    RegisterComponent<IInputService>(container, root.Input);
+    RegisterComponent<IStorageService>(container, root.Storage);
+    RegisterComponent<IBufferedStorageService>(container, root.Storage);
+    RegisterComponent<IUiService>(container, root.Ui);
+    // TODO(presentation): IMultiChannelAudioService, the root's MultiChannelAudioService.
+
+    // TODO(presentation): IAssetsService, the root's SharedAssetsService.
+    // TODO(presentation): ICollectablesService, the root's SharedCollectableService.
+    // TODO(commerce): IOffersUiService, the root's SharedOffersUiServiceBehaviour.
+    // TODO(presentation): IRenderService, the root's SharedRenderService.
+    // TODO(presentation): ICutscenesService, the root's SharedCutscenesService.
+    // TODO(commerce): ITutorialService, RuntimeTutorialService.
+    // TODO(presentation): IQualityService, PipelineQualityService.
+    // TODO(ui): ISnapshotService, LocalSnapshotService.
+    // TODO(objects): ICollectablesCacheService, RuntimeCollectablesCacheService.
+    // TODO(expeditions): IExpeditionsService, RuntimeExpeditionsService.
+}
+
+}  // namespace
+
+void RegisterServices(Container& container, const RootServices& root) {
+    RegisterPlatform(container);
+    RegisterSingles(container);
+    RegisterCollections(container);
+    RegisterFactories(container, root);
+}
+
+}  // namespace Borea

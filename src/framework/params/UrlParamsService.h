@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/Format.h"
+#include "framework/injection/IBootstrapService.h"
+#include "framework/params/IParamsService.h"
+#include "framework/params/IParamsUrlProvider.h"
+#include "framework/params/ParamsCacheProviders.h"
+#include "framework/params/ParamsLinks.h"
+#include "http/Request.h"
+#include "model/logger/ILoggerService.h"
+
+namespace Tarnis {
+
+/// Loads the configuration once: from the server, or when that cannot be reached from the cache or the fallback.
+/// An answer that cannot be read is a failure, not a reason to fall back.
+template <class TParams>
+class UrlParamsService final : public IParamsService, public IBootstrapService {
+public:
+    UrlParamsService(ILoggerService& logger, IParamsUrlProvider& urls, IParamsCacheProvider<TParams>& cache)
+        : _logger(logger), _urls(urls), _cache(cache) {}
+
+    Task<> InitializeAsync() override {
+        if (Initialized()) co_return;
+        const std::string url = _urls.RemoteUrl();
+        _logger.Info(Format("[Params]: Initializing {0} ...", url));
+        _params = co_await (url.empty() ? FetchAsync(Get(_urls.LocalUrl())) : LoadAsync(url));
+    }
+
+    bool Initialized() const override { return static_cast<bool>(_params); }
+    int Level() const override { return 100; }
+
+private:
+    AnyValue Loaded() const override {
+        if (!_params) throw InvalidOperationError("[Params]: can't access params before initialization");
+        return _params;
+    }
+
+    static Pluvo::Request Get(std::string url) { return Pluvo::Request(Pluvo::Json(std::move(url))).Get(); }
+
+    static Task<Shared<TParams>> FetchAsync(Pluvo::Request request) {
+        if (Shared<TParams> params = co_await request.As<TParams>()) co_return params;
+        throw FormatError("the configuration is null");
+    }
+
+    Task<Shared<TParams>> LoadAsync(std::string url) {
+        const Pluvo::Request request = Get(url);
+        std::exception_ptr unreachable;
+        try {
+            const auto params =
+                co_await FetchAsync(request.With<Encoding>(EncodingType::Gzip).With<Group>(_urls.Group()));
+            co_await _cache.WriteAsync(params);
+            co_return params;
+        } catch (const Pluvo::HttpException&) {
+            unreachable = std::current_exception();
+        }
+        co_return co_await FallBackAsync(url, unreachable);
+    }
+
+    Task<Shared<TParams>> FallBackAsync(std::string url, std::exception_ptr unreachable) {
+        _logger.Warning(Describe(unreachable));
+        if (const Shared<TParams> cached = co_await _cache.ReadAsync()) co_return cached;
+        const std::string fallbackUrl = _urls.LocalUrl();
+        if (fallbackUrl.empty()) std::rethrow_exception(unreachable);
+        _logger.Warning(Format("[Params]: Can't load params at {0}. Fallback to ... {1}", url, fallbackUrl));
+        co_return co_await FetchAsync(Get(fallbackUrl));
+    }
+
+    ILoggerService& _logger;
+    IParamsUrlProvider& _urls;
+    IParamsCacheProvider<TParams>& _cache;
+    Shared<TParams> _params;
+};
+
+}  // namespace Tarnis

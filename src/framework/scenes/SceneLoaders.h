@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/scenes/ISceneLoader.h"
+#include "framework/scenes/SceneReferences.h"
+
+namespace Tarnis {
+class ILaunchService;
+class ILoggerService;
+}  // namespace Tarnis
+
+namespace Borea {
+
+class IBufferedStorageService;
+
+/// Opens the scene that start-up runs in.
+class RootLoader final : public ISceneLoader {
+public:
+    const ISceneReference& Scene() const override { return RootSceneReference; }
+};
+
+/// Opens the short stop between two core scenes.
+class TransitionLoader final : public ISceneLoader {
+public:
+    const ISceneReference& Scene() const override { return TransitionSceneReference; }
+};
+
+/// Opens the running game, after saving.
+class CoreLoader final : public ISceneLoader {
+public:
+    CoreLoader(ILoggerService& logger, ILaunchService& launch, IBufferedStorageService& storage)
+        : _logger(logger), _launch(launch), _storage(storage) {}
+
+    const ISceneReference& Scene() const override { return DefaultCoreRef; }
+    Task<> OnBeforeLoadAsync(ILoadingRenderer* renderer) override;
+
+private:
+    ILoggerService& _logger;
+    ILaunchService& _launch;
+    IBufferedStorageService& _storage;
+};
+
+}  // namespace Borea

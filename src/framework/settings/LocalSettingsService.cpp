@@ -1,0 +1,58 @@
+#include "framework/settings/LocalSettingsService.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "framework/storage/IStorageService.h"
+#include "framework/utilities/RichEngine.h"
+#include "model/logger/ILoggerService.h"
+
+namespace Tarnis {
+namespace {
+
+/// The member with exactly that name, or with that number.
+template <NamedEnum T>
+T ParseSetting(const std::string& text) {
+    const std::optional<T> value = TryParseEnum<T>(text);
+    if (value && (NameOf(*value) == text || TryParseInt(text))) return *value;
+    throw ArgumentError(Format("{0} names no {1}", Quoted(text), TypeName<T>()));
+}
+
+}  // namespace
+
+Task<> LocalSettingsService::InitializeAsync() {
+    _logger.Info("[Settings]: Bootstrapping settings service...");
+    Values values;
+    values.Sounds = co_await _storage.GetAsync(SoundsKey, true);
+    values.Music = co_await _storage.GetAsync(MusicKey, true);
+    values.Vibration = co_await _storage.GetAsync(VibrationKey, RichEngine::IsApple());
+    values.Notify = co_await _storage.GetAsync(NotifyKey, false);
+    const std::string locale = co_await _storage.GetAsync(LocaleKey, std::string());
+    if (!locale.empty()) values.Locale = ParseSetting<LocaleType>(locale);
+    values.Ads = ParseSetting<AdsType>(co_await _storage.GetAsync(AdsKey, NameOf(AdsType::Default)));
+    values.Purchase =
+        ParseSetting<PurchaseType>(co_await _storage.GetAsync(PurchaseKey, NameOf(PurchaseType::Default)));
+    Reset(values);
+    _initialized = true;
+}
+
+void LocalSettingsService::Dispose() {
+    for (const Setting setting : {Setting::Sounds, Setting::Music, Setting::Vibration, Setting::Notify, Setting::Locale,
+                                  Setting::Ads, Setting::Purchase}) {
+        WriteAsync(setting).Forget();
+    }
+}
+
+Task<> LocalSettingsService::WriteAsync(Setting setting) {
+    switch (setting) {
+        case Setting::Sounds: return _storage.SetAsync(SoundsKey, SoundsEnabled());
+        case Setting::Music: return _storage.SetAsync(MusicKey, MusicEnabled());
+        case Setting::Vibration: return _storage.SetAsync(VibrationKey, VibrationEnabled());
+        case Setting::Notify: return _storage.SetAsync(NotifyKey, NotifyEnabled());
+        case Setting::Locale: return _storage.SetAsync(LocaleKey, ToText(Locale()));
+        case Setting::Ads: return _storage.SetAsync(AdsKey, NameOf(Ads()));
+        case Setting::Purchase: return _storage.SetAsync(PurchaseKey, NameOf(Purchase()));
+    }
+    throw OutOfRangeError("setting");
+}
+
+}  // namespace Tarnis

@@ -1,0 +1,67 @@
+#include "framework/storage/LocalStorageService.h"
+
+#include "base/Format.h"
+#include "engine/platform/Preferences.h"
+#include "framework/storage/SavedBlob.h"
+#include "framework/utilities/RichEngine.h"
+
+namespace Borea {
+namespace {
+
+Preferences& Device() {
+    return Runtime::Current().Instance<Preferences>();
+}
+
+/// The copy reaches the disk with the very flush that replaces the original.
+void SetAside(const std::string& text) {
+    for (int number = 1;; ++number) {
+        const std::string key = LocalStorageService::UnreadableKeyPrefix + ToText(number);
+        if (Device().GetString(key, text) == text) return Device().SetString(key, text);
+    }
+}
+
+void ReportFailure(std::string_view verb, const std::exception_ptr& failure) {
+    Console::Warning(Format("[BufferedStorageService]: Failed to {0} storage. {1}", verb, Base::Describe(failure)));
+    Console::Error(Base::Describe(failure));
+}
+
+}  // namespace
+
+void LocalStorageService::Persist() {
+    _persistSubject.OnNext();
+    try {
+        std::string text = SavedBlob::Write(Values());
+        Console::Info("[BufferedStorageService]: Persisting storage: " + text);
+        Device().SetString(ContentKey, std::move(text));
+        Device().Flush();
+    } catch (const std::exception&) {
+        ReportFailure("persist", std::current_exception());
+    }
+}
+
+void LocalStorageService::Inflate() {
+    _inflateSubject.OnNext();
+    const std::string text = Device().GetString(ContentKey);
+    try {
+        SetValues(SavedBlob::Read(text));
+    } catch (const std::exception&) {
+        SetAside(text);
+        ReportFailure("inflate", std::current_exception());
+    }
+}
+
+void LocalStorageService::Awake() {
+    if (BecomeInstance(*this)) return Inflate();
+    // At once, so that its empty dictionary can never be written.
+    Owner().DestroyImmediate();
+}
+
+void LocalStorageService::OnApplicationPause(bool paused) {
+    if (paused) Persist();
+}
+
+void LocalStorageService::OnApplicationFocus(bool focused) {
+    if (!focused && RichEngine::IsAndroid()) Persist();
+}
+
+}  // namespace Borea

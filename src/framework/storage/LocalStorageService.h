@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/injection/SingleInstance.h"
+#include "framework/storage/EphemeralStorageService.h"
+#include "framework/storage/IBufferedStorageService.h"
+
+namespace Borea {
+
+/// The game's storage: every value in memory, written as one preference text on request, on a pause and on quitting.
+/// Neither reading nor writing throws; a failure goes to the console.
+class LocalStorageService final : public Component,
+                                  public EphemeralStorageService,
+                                  public IBufferedStorageService,
+                                  public SingleInstance<LocalStorageService> {
+public:
+    static constexpr auto ContentKey = "tarnis.storage.buffered";
+    /// A text that could not be read is kept under this key and a number from 1.
+    static constexpr auto UnreadableKeyPrefix = "tarnis.storage.unreadable-";
+
+    Observable<> PersistListener() const override { return _persistSubject; }
+    Observable<> InflateListener() const override { return _inflateSubject; }
+    void Persist() override;
+    void Inflate() override;
+
+private:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override { Persist(); }
+
+    Subject<> _persistSubject;
+    Subject<> _inflateSubject;
+};
+
+}  // namespace Borea

@@ -1,0 +1,45 @@
+#include "framework/user/LocalUserService.h"
+
+#include "base/DateTime.h"
+#include "base/Guid.h"
+#include "framework/storage/IStorageService.h"
+#include "model/logger/ILoggerService.h"
+
+namespace Tarnis {
+
+Task<> LocalUserService::InitializeAsync() {
+    _logger.Info("[User]: Bootstrapping user service...");
+    co_await AuthorizeAsync();
+    _initialized = true;
+}
+
+Observable<Shared<IReadOnlyUser>> LocalUserService::UpdateListener() const {
+    return _user.Select([](const Shared<LocalUser>& user) { return Shared<IReadOnlyUser>(user); });
+}
+
+Task<Shared<IReadOnlyUser>> LocalUserService::AuthorizeAsync() {
+    _logger.Info("[User]: Authorize...");
+    Shared<LocalUser> user = co_await _storage.GetOneAsync<LocalUser>(LocalUserKey);
+    if (!user) {
+        _logger.Info("[User]: No local user found. Creating a new one...");
+        const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
+        user = Share(LocalUser{{Guid::NewGuid().ToString(), now, now, {}}});
+        co_await _storage.SetOneAsync(LocalUserKey, user);
+    }
+    _logger.Info("[User]: " + _serialize.AsString(user));
+    _user.SetValue(user);
+    co_return user;
+}
+
+Task<Shared<IReadOnlyUser>> LocalUserService::UpdateAsync(IUserProperties properties) {
+    const Shared<LocalUser> user = _user.Value()->Copy(std::move(properties), DateTime::UtcNow().ToUnixSeconds());
+    co_await _storage.SetOneAsync(LocalUserKey, user);
+    _user.SetValue(user);
+    co_return user;
+}
+
+Task<> LocalUserService::RemoveAsync() {
+    return _storage.DeleteAsync(LocalUserKey);
+}
+
+}  // namespace Tarnis
