@@ -85,7 +85,8 @@ void Text::SetAlignment(Alignment alignment) {
 }
 
 Vector2 Text::PreferredSize() const {
-    return Shaped().Layout->Break(_wrap && _maxWidth > 0 ? _maxWidth : TextLayout::Unbounded).Size;
+    const TextLayout& layout = *Shaped().Layout;
+    return layout.Balance(layout.Break(_wrap && _maxWidth > 0 ? _maxWidth : TextLayout::Unbounded)).Size;
 }
 
 bool Text::Overflows() const {
@@ -168,6 +169,8 @@ Text::Cache& Text::Broken() const {
     const Vector2 size = Rectangle().Size();
     if (std::exchange(cache.BrokenFor, size) != size) {
         cache.Block = cache.Layout->Shrink(size, _wrap, _minSize / _style.Size);
+        const bool centred = PointOf(_alignment).X == 0.5f;
+        if (centred) cache.Block = cache.Layout->Balance(std::move(cache.Block));
     }
     return cache;
 }

@@ -1,14 +1,9 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <nlohmann/json.hpp>
 
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "content/cook/CookStep.h"
+#include "engine/platform/desktop/ChildProcess.h"
 
 namespace Tools {
 namespace {
@@ -16,34 +11,11 @@ namespace {
 /// Vector art is drawn in canvas units. Twice that is sharp on a screen 3840 pixels high.
 constexpr int PixelsPerUnit = 2;
 
-std::string ReadToEnd(int descriptor) {
-    std::string bytes;
-    std::array<char, 1 << 16> buffer{};
-    for (ssize_t count = 0; (count = read(descriptor, buffer.data(), buffer.size())) > 0;)
-        bytes.append(buffer.data(), count);
-    return bytes;
-}
-
 std::string Rasterize(const std::filesystem::path& svg) {
-    std::array<std::string, 3> words{"rsvg-convert", fmt::format("--zoom={}", PixelsPerUnit), absolute(svg)};
-    const std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) throw Base::IoError("cannot open a pipe");
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    pid_t child = 0;
-    const bool started = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    std::string png = ReadToEnd(ends[0]);
-    close(ends[0]);
-
-    if (!started) throw Base::IoError("cannot start rsvg-convert; it is in the package librsvg2-bin");
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0) throw Base::FormatError("rsvg-convert cannot draw it");
-    return png;
+    Engine::ChildProcess converter{{"rsvg-convert", fmt::format("--zoom={}", PixelsPerUnit), absolute(svg)}};
+    converter.Wait();
+    if (!converter.Succeeded()) throw Base::FormatError("rsvg-convert cannot draw it");
+    return converter.Output();
 }
 
 /// Reads `data-slice="left top right bottom"`.

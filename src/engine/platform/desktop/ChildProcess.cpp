@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,11 @@ bool ChildProcess::Poll() {
     std::array<char, 4096> block;
     for (ssize_t count; (count = read(_pipe, block.data(), block.size())) > 0;) _output.append(block.data(), count);
     return _ended;
+}
+
+void ChildProcess::Wait() {
+    constexpr int PatienceMilliseconds = 10;
+    for (pollfd output{_pipe, POLLIN, 0}; !Poll();) poll(&output, 1, PatienceMilliseconds);
 }
 
 }  // namespace Engine

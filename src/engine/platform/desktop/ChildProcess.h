@@ -17,6 +17,8 @@ public:
 
     /// Takes in new output and tells whether the program has ended.
     bool Poll();
+    /// Blocks until it has.
+    void Wait();
 
     bool Succeeded() const { return _succeeded; }
     const std::string& Output() const { return _output; }

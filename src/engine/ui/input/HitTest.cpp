@@ -90,13 +90,15 @@ Hit HitTest::At(Vector2 pixel) const {
 
 std::optional<Vector2> HitTest::FindReachablePoint(const RectTransform& rectangle,
                                                    std::optional<Vector2> movement) const {
-    const SceneObject& object = rectangle.Owner();
-    for (const Vector2 pixel : SamplesOf(rectangle, CanvasView::Of(object))) {
-        const Hit hit = At(pixel);
+    SceneObject& object = rectangle.Owner();
+    const auto receiverOf = [&](const Hit& hit) -> const SceneObject* {
         const auto targets = movement ? hit.DragTargets(*movement) : hit.PressTargets();
-        if (targets.empty()) continue;
-        const SceneObject& reached = targets.front()->Owner();
-        if (object.IsChildOf(reached) || reached.IsChildOf(object)) return pixel;
+        return targets.empty() ? nullptr : &targets.front()->Owner();
+    };
+    const SceneObject* own = receiverOf({object, true});
+    for (const Vector2 pixel : SamplesOf(rectangle, CanvasView::Of(object))) {
+        const SceneObject* receiver = receiverOf(At(pixel));
+        if (receiver && (receiver == own || receiver->IsChildOf(object))) return pixel;
     }
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr char32_t Replacement = U'\uFFFD';
 /// Rounding must not wrap a text in a box that was sized to it.
 constexpr float Tolerance = 0.25f;
-constexpr int ShrinkSteps = 6;
+constexpr int SearchSteps = 6;
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\n' || c == U'\u3000' || c == U'\u200B';
@@ -124,7 +124,7 @@ TextBlock TextLayout::Shrink(Vector2 box, bool wrap, float minScale) const {
 
     best = Break(width, minScale);
     float tooLarge = 1;
-    for (int step = 0; step < ShrinkSteps && best.FitsIn(box); ++step) {
+    for (int step = 0; step < SearchSteps && best.FitsIn(box); ++step) {
         TextBlock tried = Break(width, (best.Scale + tooLarge) / 2);
         if (tried.FitsIn(box)) {
             best = std::move(tried);
@@ -133,6 +133,21 @@ TextBlock TextLayout::Shrink(Vector2 box, bool wrap, float minScale) const {
         }
     }
     return best;
+}
+
+TextBlock TextLayout::Balance(TextBlock block) const {
+    if (block.Lines.size() < 2 || block.SplitsWord) return block;
+    float tooNarrow = block.Size.X / 2;
+    for (int step = 0; step < SearchSteps; ++step) {
+        const float width = (tooNarrow + block.Size.X) / 2;
+        TextBlock tried = Break(width, block.Scale);
+        if (!tried.SplitsWord && tried.Lines.size() == block.Lines.size() && tried.Size.Y <= block.Size.Y) {
+            block = std::move(tried);
+        } else {
+            tooNarrow = width;
+        }
+    }
+    return block;
 }
 
 }  // namespace Engine

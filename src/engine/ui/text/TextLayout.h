@@ -62,6 +62,9 @@ public:
     /// The lines at the largest scale, from `minScale` to 1, at which they fit the box with every word whole.
     TextBlock Shrink(Vector2 box, bool wrap, float minScale) const;
 
+    /// The same number of lines, as even in length as they can be, so that no word is left alone on the last.
+    TextBlock Balance(TextBlock block) const;
+
 private:
     void ShapeRun(const FontFace& face, const std::vector<StyledCharacter>& characters, std::size_t begin,
                   std::size_t end);

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/InputField.h"
 
 #include "base/Text.h"
+#include "engine/platform/IClipboard.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
@@ -90,6 +91,9 @@ void InputField::Press(Key key) {
             if (_caret > 0) _value.erase(--_caret, 1);
             return;
         case Key::Delete: _value.erase(_caret, 1); return;
+        case Key::Paste:
+            if (const IClipboard* clipboard = App().Find<IClipboard>()) Insert(clipboard->Text());
+            return;
         case Key::Enter: InputRouter::Current().Select({}); return _submitted.OnNext(Value());
         case Key::Escape: return InputRouter::Current().Select({});
         default: return;

@@ -1,0 +1,98 @@
+#include "engine/platform/OffscreenSurface.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/draw/Atlas.h"
+#include "engine/ui/draw/CanvasMesh.h"
+#include "engine/ui/draw/CanvasPainting.h"
+#include "engine/ui/effects/CanvasParticles.h"
+#include "interface/InterfaceFixture.h"
+
+namespace Engine {
+namespace {
+
+class Drawing : public InterfaceFixture {
+protected:
+    void Paint() { PaintCanvases(CanvasSpace::Screen, Triangles, Pictures); }
+
+    /// The pixels that the screen canvases cover, each counted by its opacity.
+    float InkedArea() {
+        Paint();
+        float area = 0;
+        for (std::size_t i = 0; i < Triangles.Indices.size(); i += 3) {
+            const auto corner = [&](int n) { return Triangles.Vertices[Triangles.Indices[i + n]]; };
+            const float opacity = (corner(0).Tint.A + corner(1).Tint.A + corner(2).Tint.A) / (3 * 255.f);
+            const Vector3 origin = corner(0).Position;
+            area += Cross(corner(1).Position - origin, corner(2).Position - origin).Magnitude() / 2 * opacity;
+        }
+        return area;
+    }
+
+    Atlas Pictures;
+    CanvasMesh Triangles;
+};
+
+TEST_F(Drawing, FillsAndMasksCutTheGeometry) {
+    const std::pair<const char*, float> cases[] = {
+        {R"("Image": {"fill": 0.3})", 3000},
+        {R"("Image": {"fill": 0.3, "fillDirection": "down", "sprite": "ui/round"})", 3000},
+        {R"("Image": {"fill": 0.125, "fillDirection": "clockwise"})", 1250},
+        {R"("Image": {"fill": 0.75, "fillDirection": "counter_clockwise"})", 7500},
+        {R"("Mask": {"inset": 50}, "Image": {})", 2500},
+        {R"("Mask": {"softness": [0, 40]}, "Image": {})", 8000},
+        {R"("Image": {}, "CanvasGroup": {"alpha": 0.2})", 2000},
+    };
+    for (const auto& [components, area] : cases) {
+        const auto top = ShowOnCanvas(fmt::format(R"({{"Rect": {{"size": 200}}, {}}})", components));
+        EXPECT_NEAR(InkedArea(), area, 5) << components;
+        top->DestroyImmediate();
+    }
+}
+
+TEST_F(Drawing, AFullScreenIsTwoDrawsAndPreparesItsPicturesOnce) {
+    Show(R"({"template": "Showcase/Controls"})");
+    Paint();
+    EXPECT_EQ(Triangles.Batches.size(), 2u);
+    Pictures.TakeUploads();
+    for (const float scale : {1.f, 0.65f, 0.9f, 1.1f}) {
+        Get("Panel").Owner().SetLocalScale(Vector3::One * scale);
+        Paint();
+        EXPECT_TRUE(Pictures.TakeUploads().empty()) << scale;
+    }
+    Display().SetSize({1080, 1920});
+    Step();
+    Paint();
+    EXPECT_FALSE(Pictures.TakeUploads().empty());
+}
+
+TEST_F(Drawing, AtlasSpillsOntoNewPagesAndStartsAfreshLater) {
+    const int generation = Pictures.Generation();
+    EXPECT_EQ(Pictures.Find(Sprite(Bitmap(5000, 3000)), 1, SpriteTone::Colored).Page, 0);
+    EXPECT_EQ(Pictures.Find(Sprite(Bitmap(100, 2046)), 1, SpriteTone::Colored).Page, 1);
+    for (int frame = 0; frame < 5000; ++frame) Pictures.Trim();
+    EXPECT_EQ(Pictures.Generation(), generation + 1);
+}
+
+TEST_F(Drawing, ABurstEndsByItself) {
+    ShowOnCanvas(R"({"template": "Kit/Confetti"})");
+    Step(30);
+    EXPECT_GT(InkedArea(), 0);
+    Step(100);
+    EXPECT_FALSE(Get<CanvasParticles>("Confetti").IsPlaying());
+}
+
+TEST_F(Drawing, PicturesComeOutUprightAndBlended) {
+    App().Provide<Surface>(std::make_shared<OffscreenSurface>());
+    ShowOnCanvas(
+        R"({"Image": {"color": "#0000ff"}}, {"name": "It", "Rect": {"anchor": "top_left", "size": 400}, "Image": {}})");
+    Bitmap picture{2, 2, {255, 0, 0, 255}};
+    picture.At(0, 0) = {0, 255, 0, 128};
+    Get<Image>("It").SetSprite(Sprite(picture));
+    App().Instance<FrameRenderer>().Draw();
+    const Bitmap shot = App().Instance<Surface>().Capture();
+    EXPECT_EQ(shot.At(10, 10), (Pixel{0, 128, 127, 255}));
+    EXPECT_EQ(shot.At(10, 190), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(shot.At(10, 210), (Pixel{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#include "base/Text.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/text/FixedTexts.h"
+#include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/TextLayout.h"
+#include "interface/InterfaceFixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Texting : public InterfaceFixture {
+protected:
+    static std::vector<std::string> LinesOf(std::string_view text, float width) {
+        const TextLayout layout{text, {.Size = 40}, App().Instance<FontLibrary>()};
+        std::vector<std::string> lines;
+        for (const TextLine& line : layout.Break(width).Lines) {
+            lines.emplace_back();
+            for (auto i = line.Begin; i < line.End; ++i)
+                AppendUtf8(lines.back(), layout.Glyphs()[i].Character.CodePoint);
+        }
+        return lines;
+    }
+};
+
+TEST(RichText, TagsNestByKindWhateverTheOrderOfClosing) {
+    const auto text =
+        ParseRichText(R"(a<size=36><color="grey">b</size>c</color></b>d<b><color=#FF4E4E80>e)", {.Size = 50});
+    ASSERT_EQ(text.size(), 5u);
+    EXPECT_EQ(text[1].Size, 36);
+    EXPECT_EQ(text[2].Size, 50);
+    EXPECT_EQ(text[2].Tint, Color::Rgb(0x808080));
+    EXPECT_FALSE(text[3].Tint || text[3].Bold);
+    EXPECT_TRUE(text[4].Bold);
+    EXPECT_NEAR(text[4].Tint->A, 0.5, 0.01);
+}
+
+TEST_F(Texting, UnknownTagsAndBadBytesAreShownHarmlessly) {
+    ShowOnCanvas(R"({"name": "It", "Text": {}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 < 2 <blink>x</blink>", "1 < 2 <blink>x</blink>"},
+        {"<size=1e9>a<size=NaN><color=#12>", "<size=1e9>a<size=NaN><color=#12>"},
+        {"<b", "<b"},
+        {"a\xFF\x01z\xE3", "a\uFFFDz\uFFFD"},
+    };
+    for (const auto& [written, shown] : cases) {
+        Get<Text>("It").SetText(written);
+        EXPECT_EQ(TextOf("It"), shown);
+        EXPECT_THAT(TextFaults(), IsEmpty());
+    }
+}
+
+TEST_F(Texting, LinesBreakWhereTheScriptAllows) {
+    EXPECT_THAT(LinesOf("warm fire here", 220), ElementsAre("warm fire", "here"));
+    EXPECT_THAT(LinesOf("a\n\nб", 500), ElementsAre("a", "", "б"));
+    EXPECT_THAT(LinesOf("10\u00A0000 coins", 150), ElementsAre("10\u00A0000", "coins"));
+    EXPECT_THAT(LinesOf("雪が降る。寒い", 165), ElementsAre("雪が降", "る。寒い"));
+    EXPECT_THAT(LinesOf("WW", 1), ElementsAre("W", "W"));
+}
+
+TEST_F(Texting, ShrinksToItsLeastSizeAndThenReportsOverflow) {
+    ShowOnCanvas(R"({"name": "It", "Rect": {"size": [240, 60]}, "Text": {"size": 48, "text": "Достопримеч"}})");
+    Text& text = Get<Text>("It");
+    EXPECT_GT(text.PreferredSize().X, 240);
+    EXPECT_THAT(TextFaults(), IsEmpty());
+
+    text.SetText("Достопримечательность");
+    EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("Test/It: \"Достопримечательность\" overflows 240x60")));
+    text.SetText("\U0001F43A");
+    EXPECT_THAT(TextFaults(), ElementsAre("Test/It: no font has U+1F43A"));
+}
+
+TEST_F(Texting, KeyFollowsTheLookupUntilCodeWritesTheText) {
+    ShowOnCanvas(R"({"name": "A", "Text": {"key": "showcase.town", "upper": true}},
+                    {"name": "B", "Text": {"key": "showcase.town"}})");
+    EXPECT_EQ(TextOf("A"), "TOWN");
+    Get<Text>("B").SetText("7");
+    App().Instance<FixedTexts>().UseLanguage("ru");
+    EXPECT_THAT(Texts(), ElementsAre("ГОРОД", "7"));
+}
+
+TEST_F(Texting, TheKitHoldsItsTextsInEveryLanguageAndShape) {
+    Show(
+        R"({"children": [{"template": "Showcase/Dialog"}, {"template": "Showcase/Controls"}, {"template": "Showcase/Hud"}]})");
+    for (const PixelSize size : {PixelSize{540, 960}, PixelSize{768, 1024}, PixelSize{360, 840}}) {
+        Display().SetSize(size);
+        for (const char* language : {"en", "ru", "jp"}) {
+            App().Instance<FixedTexts>().UseLanguage(language);
+            EXPECT_THAT(TextFaults(), IsEmpty()) << language << " at " << size.Width;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
