@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/render/FrameRenderer.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using namespace Engine;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 std::shared_ptr<IAssets> CookedAssets() {
     return std::make_shared<FolderAssets>(Files::AssetFolder());
@@ -25,13 +28,18 @@ void RenderClearing(benchmark::State& state, RenderQuality quality) {
     app.Instance<RenderSettings>().Quality = quality;
     Template::Load("Showcase/Clearing").Instantiate();
     FrameRenderer& renderer = app.Instance<FrameRenderer>();
+    // On a busy machine the fastest frame says more than the mean.
+    Milliseconds fastest = Milliseconds::max();
     const auto frame = [&] {
+        const auto start = std::chrono::steady_clock::now();
         app.Step();
         renderer.Draw();
         renderer.WaitUntilDrawn();
+        fastest = std::min<Milliseconds>(fastest, std::chrono::steady_clock::now() - start);
     };
     for (int warmUp = 0; warmUp < 10; ++warmUp) frame();
     while (state.KeepRunning()) frame();
+    state.counters["fastest_ms"] = fastest.count();
     state.counters["draws"] = renderer.Statistics().DrawCalls;
     state.counters["triangles"] = renderer.Statistics().Triangles;
 }

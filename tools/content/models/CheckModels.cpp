@@ -2,6 +2,8 @@
 
 #include "content/check/Rule.h"
 #include "content/models/Recipes.h"
+#include "content/templates/Templates.h"
+#include "engine/render/Terrain.h"
 
 namespace Tools {
 namespace {
@@ -27,7 +29,23 @@ void CheckModels(Check& check) {
     }
 }
 
-const Registered<Rule> rule{{.Name = "models", .Run = CheckModels}};
+// Templates only look the names up, so wrong parameters show when the models are built.
+void CheckReferences(Check& check) {
+    check.Load<Templates>().ForEach<Engine::MeshRenderer>(
+        [&](const std::string& file, const Engine::MeshRenderer& renderer) {
+            try {
+                const Engine::Model* model = renderer.Model();
+                const bool needsTerrain = dynamic_cast<const Engine::Terrain*>(&renderer) != nullptr;
+                if (needsTerrain && !(model && model->Heights))
+                    check.Add(file, renderer.Owner().Path(), "names no terrain");
+            } catch (const Base::ContentError& error) {
+                check.Add(file, renderer.Owner().Path(), error.what());
+            }
+        });
+}
+
+const Registered<Rule> models{{.Name = "models", .Run = CheckModels}};
+const Registered<Rule> references{{.Name = "model-references", .Run = CheckReferences}};
 
 }  // namespace
 }  // namespace Tools

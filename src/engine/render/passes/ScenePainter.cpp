@@ -92,7 +92,7 @@ const ShadowMap& ScenePainter::PaintShadows(const DrawList& list, int size, cons
     _shadows->Fit(list.View(), list.Sun().Direction, options.Subject);
     _shadows->BeginDrawing();
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2, 8);
+    glPolygonOffset(1.6f, 4);
     _meshes.DrawShadows(*_shadows, statistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return *_shadows;

@@ -92,7 +92,7 @@ void main() {
     vShadowPlace = (uShadowProjection * vec4(place + normal * uShadowTexel * 1.8, 1.0)).xyz * 0.5 + 0.5;
 
     float rime = clamp(aEmissionAndFrost.a * (0.75 + 0.55 * normal.y), 0.0, 0.92);
-    vec3 color = mix(aColorAndGlow.rgb * aTint.rgb, vec3(0.82, 0.93, 1.0), rime);
+    vec3 color = mix(aColorAndGlow.rgb * aTint.rgb, vec3(0.8, 1.0, 1.2), rime);
 
     vec3 toEye = uEye - place;
     float range = length(toEye);

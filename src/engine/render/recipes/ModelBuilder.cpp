@@ -57,6 +57,12 @@ std::string ReadWord(const Statement& line, std::string_view name, std::string_v
     return option ? option->Expression : std::string(fallback);
 }
 
+bool FollowsCondition(const Statement& line, const Statement& parent) {
+    if (&line == &parent.Children.front()) return false;
+    const Statement& before = *std::prev(&line);
+    return before.Verb == "if" || (before.Verb == "else" && before.FindOption("if"));
+}
+
 struct Reflection {
     Vector3 Scale;
     std::string Suffix;
@@ -116,7 +122,7 @@ private:
     std::optional<Vector2> _area;
 };
 
-/// The turn of a placement, without its scale. A mirror image faces the same way as its original would.
+/// The turn of a placement, without its scale. It stays a turn when the placement is a mirror image.
 Quaternion RotationOf(const Matrix4& placement) {
     return Quaternion::LookRotation(placement.Column(2), placement.Column(1));
 }
@@ -165,6 +171,8 @@ void ModelBuilder::RunBlock(const Statement& parent, const Frame& frame, const R
     bool isBranchTaken = true;
     for (const Statement& line : parent.Children) {
         line.Attribute([&] {
+            if (line.Verb == "else" && !FollowsCondition(line, parent))
+                throw RecipeError("This 'else' follows no 'if'");
             if (line.Verb == "let") {
                 if (!line.Operands.empty() || !line.Children.empty()) throw RecipeError("Expected name=value pairs");
                 for (const auto& [name, expression] : line.Options) scope.Set(name, Evaluate(expression, scope, _dice));
@@ -221,7 +229,8 @@ void ModelBuilder::RunOnce(const Statement& line, Arguments& arguments, Frame fr
     arguments.ReadOperands(namesJoint || verb == "if" ? 1 : 0);
     if (verb == "in") {
         frame.Joint = RequireJoint(line.Operands.front());
-        frame.Placement = _joints[frame.Joint].Rest();
+        const Model::Joint& joint = _joints[frame.Joint];
+        frame.Placement = Matrix4::Compose(joint.Position, joint.Rotation, Vector3::One * _jointScales[frame.Joint]);
     }
     const Matrix4 placement = ReadPlacement(arguments);
     frame.Placement = frame.Placement * placement;
@@ -303,6 +312,7 @@ int ModelBuilder::AddJoint(const std::string& name, const Frame& frame) {
         throw RecipeError(fmt::format("A model has at most {} joints and sockets", Model::MaxJoints));
     }
     _joints.push_back({name, frame.Joint, frame.Placement.Column(3), RotationOf(frame.Placement)});
+    _jointScales.push_back(frame.Placement.Column(1).Magnitude());
     return static_cast<int>(_joints.size()) - 1;
 }
 

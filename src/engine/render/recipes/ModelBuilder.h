@@ -61,6 +61,8 @@ private:
     MeshWriter _writer;
     Dice _dice{0};
     std::vector<Model::Joint> _joints;
+    /// How large things were being built where each joint was made.
+    std::vector<float> _jointScales;
     /// The variant of the outermost model; those it calls draw their own.
     std::optional<int> _variant;
 };

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/OffscreenSurface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Terrain.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/templates/Template.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* Recipes = R"(
+model Cube foot=0
+  box 2 #ffffff bevel=0
+model Tower
+  box 1,20,1 #ffffff
+model Floor
+  box 40,0.1,40 #808080 y=-0.1
+model Crane foot=0
+  joint Arm y=1
+    box 2 #ff0000 x=3 center
+model Net blend=0
+  box 1+blend*2,1,1 #ffffff bevel=0
+terrain Hill size=12
+  raise 2
+material Green color=#00ff00 glow
+)";
+
+/// A camera 20 m above the origin that looks straight down, and a sun that throws shadows towards +x.
+constexpr const char* Stage = R"({"children": [
+    {"name": "Camera", "position": [0, 20, 0], "rotation": [90, 0, 0], "Camera": {"fieldOfView": 53.1301}},
+    {"name": "Sun", "rotation": [45, 90, 0], "Light": {"type": "Directional", "color": "#ffffff", "intensity": 0.5}}]})";
+
+struct Rendering : testing::Test {
+    static constexpr int Side = 100;
+
+    Rendering() {
+        assets->Add("models/test.model", Recipes);
+        app.Instance<Screen>().SetSize({Side, Side});
+        app.Instance<RenderSettings>().Ambient = {0.5f, 0.5f, 0.5f};
+        app.Instance<RenderSettings>().Sky.Horizon = Color::Black;
+        Add(Stage);
+    }
+
+    Ref<SceneObject> Add(const std::string& json) {
+        const std::string name = std::to_string(++templates);
+        assets->Add("templates/" + name + ".json", json);
+        return Template::Load(name).Instantiate();
+    }
+
+    static Ref<MeshRenderer> Show(std::string_view model, Vector3 position = {}) {
+        const Ref<MeshRenderer> renderer = SceneObject::Create("Thing")->AddComponent<MeshRenderer>();
+        renderer->Owner().SetPosition(position);
+        renderer->SetModel(model);
+        return renderer;
+    }
+
+    const std::vector<DrawList::MeshEntry>& Collect() {
+        list.Begin(Camera::Main()->View(), {Vector3{1, -1, 0}.Normalized(), Color::White, 1});
+        app.Instance<RenderWorld>().Collect(list);
+        return list.Meshes();
+    }
+
+    /// Draws a frame and gives the colour where a point of the world is shown.
+    Pixel SeenAt(Vector3 point) {
+        if (!app.Find<Surface>()) app.Provide<Surface>(std::make_shared<OffscreenSurface>(PixelSize{Side, Side}));
+        app.Instance<FrameRenderer>().Draw();
+        const Vector3 place = Camera::Main()->WorldToScreenPoint(point);
+        return app.Instance<Surface>().Capture().At(FloorToInt(place.X), Side - 1 - FloorToInt(place.Y));
+    }
+
+    std::shared_ptr<MemoryAssets> assets = std::make_shared<MemoryAssets>();
+    Application app{assets};
+    DrawList list;
+    int templates = 0;
+};
+
+TEST_F(Rendering, PointsProjectWithYUpAndSignedDepth) {
+    const Vector3 point = Camera::Main()->WorldToScreenPoint({5, 0, -2});
+    EXPECT_LT(Distance(point, {75, 40, 20}), 0.01f);
+    EXPECT_NEAR(Camera::Main()->WorldToViewportPoint({0, 23, 0}).Z, -3, 0.01f);
+}
+
+TEST_F(Rendering, CullingFollowsObjectsAndKeepsThoseWhoseShadowIsSeen) {
+    const Ref<MeshRenderer> cube = Show("Cube", {300, 0, 0});
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    cube->Owner().SetParent(parent);
+    Show("Tower", {18, 0, 0});
+    EXPECT_TRUE(Collect().empty());
+
+    parent->SetPosition({-300, 0, 0});
+    EXPECT_EQ(Collect().size(), 1);
+    parent->SetActive(false);
+    EXPECT_TRUE(Collect().empty());
+    parent->SetActive(true);
+    parent->DestroyImmediate();
+
+    Show("Tower", {-18, 0, 0});
+    ASSERT_EQ(Collect().size(), 1);
+    EXPECT_FALSE(list.Meshes().front().IsSeen);
+    EXPECT_TRUE(list.Meshes().front().ShadowIsSeen);
+}
+
+TEST_F(Rendering, CopiesOfAModelShareADrawCallWhateverTheirColours) {
+    for (int i = -3; i <= 3; ++i) Show("Cube", {i * 2.5f, 0, 0})->SetColor(i == 0 ? Color{1, 0, 0} : Color{0, 0, 1});
+    app.Instance<FrameRenderer>().AddOverlay(OverlayStage::Screen,
+                                             [](FrameStatistics& counts) { counts.CountDraw(2); });
+    EXPECT_GT(SeenAt({0, 2, 0}).R, 150);
+    EXPECT_EQ(SeenAt({2.5f, 2, 0}).R, 0);
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 3);
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().Triangles, 7 * 12 * 2 + 2);
+}
+
+TEST_F(Rendering, ShadowsFallAwayFromTheSunInEveryTier) {
+    Show("Floor");
+    Show("Cube")->Owner().SetLocalScale({-1, 2, 2});
+    for (const RenderQuality quality : EnumValues<RenderQuality>()) {
+        app.Instance<RenderSettings>().Quality = quality;
+        EXPECT_GT(SeenAt({-3, 0, 0}).R, SeenAt({3, 0, 0}).R + 30);
+        EXPECT_GT(SeenAt({0, 4, 0}).R, 200) << "a mirrored object shows its outside";
+    }
+}
+
+TEST_F(Rendering, FogHidesAndMaterialsRecolour) {
+    Show("Cube")->SetMaterial("Green");
+    EXPECT_THAT(SeenAt({0, 2, 0}), testing::FieldsAre(0, testing::Gt(230), 0, 255));
+    for (const FogMode mode : EnumValues<FogMode>()) {
+        app.Instance<RenderSettings>().Fog = {true, {0.6f, 0, 0}, mode, 1, 0, 10};
+        EXPECT_THAT(SeenAt({0, 2, 0}), testing::FieldsAre(153, 0, 0, 255));
+    }
+}
+
+TEST_F(Rendering, JointsBecomeObjectsOnlyWhenNeededAndCarryTheirParts) {
+    const Ref<SceneObject> plain = Add(R"({"position": [0, 0, 500], "MeshRenderer": {"model": "Crane"}})");
+    EXPECT_EQ(plain->ChildCount(), 0);
+
+    const Ref<SceneObject> crane =
+        Add(R"({"MeshRenderer": {"model": "Crane"}, "children": [{"name": "Hook", "attachTo": "Arm"}]})");
+    EXPECT_EQ(crane->Find("Arm/Hook")->Position(), Vector3::Up);
+    EXPECT_GT(SeenAt({3, 2, 0}).R, 150);
+    crane->Find("Arm")->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(SeenAt({3, 2, 0}).R, 0);
+    EXPECT_GT(SeenAt({0, 2, -3}).R, 150);
+    crane->Find("Arm")->SetActive(false);
+    EXPECT_EQ(SeenAt({0, 2, -3}).R, 0);
+}
+
+TEST_F(Rendering, ARunTimeMeshFollowsItsVertices) {
+    const Ref<MeshRenderer> tile = Show("");
+    std::vector<Vector3> corners{{-4, 0, -4}, {-4, 0, 4}, {4, 0, 0}};
+    tile->SetMesh(corners, std::array{0, 1, 2}, Color::White);
+    const int level = SeenAt({}).R;
+    corners[2].Y = -5;
+    tile->SetVertices(corners);
+    EXPECT_LT(SeenAt({-2, -1, 0}).R, level - 30) << "it now slopes away from the sun";
+    EXPECT_EQ(tile->WorldBounds().Min.Y, -5);
+    EXPECT_THROW(tile->SetVertices(std::array{Vector3{}}), ArgumentError);
+    EXPECT_THROW(tile->SetMesh(corners, std::array{0, 1, 3}, Color::White), ArgumentError);
+}
+
+TEST_F(Rendering, TheBlendWeightDeformsOnlyItsOwnObject) {
+    const Ref<MeshRenderer> net = Show("Net");
+    net->SetBlendWeight(0.5f);
+    EXPECT_EQ(net->WorldBounds().Size().X, 2);
+    EXPECT_EQ(Show("Net")->WorldBounds().Size().X, 1);
+}
+
+TEST_F(Rendering, LinesAndGroundSpritesAreDrawnWhereTheyLie) {
+    Add(R"({"position": [0, 0, 5], "LineRenderer": {"points": [[-8, 0, 0], [8, 0, 0]], "worldSpace": false,
+                                                    "width": 1, "dash": 4, "flat": true, "color": "#ff0000"}})");
+    Add(R"({"position": [0, 0, -5], "GroundSprite": {"size": 4, "color": "#0000ff"}})");
+    EXPECT_EQ(SeenAt({-6, 0, 5}).R, 255);
+    EXPECT_EQ(SeenAt({-2, 0, 5}).R, 0);
+    EXPECT_EQ(SeenAt({2, 0, 5}).R, 255);
+    EXPECT_EQ(SeenAt({0, 0, -5}).B, 255);
+    EXPECT_EQ(SeenAt({1.9f, 0, -6.9f}).B, 0);
+}
+
+TEST_F(Rendering, ATerrainSetsItsSceneryDown) {
+    const Ref<SceneObject> ground = Add(R"({"position": [0, 1, 0], "Terrain": {"model": "Hill"}, "children": [
+        {"name": "Group", "children": [{"name": "Rock", "position": [1, 0.5, 1], "MeshRenderer": {"model": "Cube"}}]}]})");
+    EXPECT_FLOAT_EQ(ground->Find("Group/Rock")->Position().Y, 3.5f);
+}
+
+}  // namespace
+}  // namespace Engine
