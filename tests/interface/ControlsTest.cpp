@@ -1,4 +1,4 @@
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Slider.h"
@@ -32,6 +32,22 @@ TEST_F(Controls, ToggleAndSliderTellOnlyOfRealChanges) {
     Drag("Slider", {400, 0}, 20);
     EXPECT_THAT(values, ElementsAre(3, 4, 5));
     EXPECT_NEAR(PixelsOf("Handle").Center().X, PixelsOf("Travel").Max().X, 0.01);
+}
+
+TEST_F(Controls, AnimatedButtonFollowsItsStatesWhereverLayoutPutsIt) {
+    ShowOnCanvas(R"({"template": "Kit/Line", "children": [{"name": "First", "template": "Kit/Button"},
+        {"name": "It", "template": "Kit/Button", "Button": {"transition": "animation"}, "Animator": {"controller": "Kit/Button"}}]})");
+    Get<Button>("It").Triggers().Selected = "UpDown";
+    Hands().PressPointer(PixelsOf("It").Center());
+    Step(20);
+    EXPECT_LT(Get("It").Owner().LocalScale().X, 0.96);
+    EXPECT_NEAR(PixelsOf("It").Center().X, 365, 0.01);
+
+    Hands().ReleasePointer();
+    Get("First").Owner().SetActive(false);
+    Step(35);
+    EXPECT_NEAR(PixelsOf("It").Center().X, 270, 0.01);
+    EXPECT_NEAR(PixelsOf("It").Center().Y, 485, 3);
 }
 
 TEST_F(Controls, FieldEditsWholeCharactersAndShowsTagsAsTyped) {

@@ -17,8 +17,14 @@ Tween AnchoredMove(const Ref<RectTransform>& rectangle, Vector2 end, float durat
 }
 
 Tween AnchoredMove(const Ref<RectTransform>& rectangle, Axis axis, float end, float duration) {
-    const AnimatedProperty coordinate = rectangle->FindAnimatedProperty(axis == Axis::X ? "x" : "y");
-    return To(Ref(&rectangle->Owner()), coordinate.Get, coordinate.Set, end, duration).SetLink(rectangle);
+    const LayoutAxis along = axis == Axis::X ? LayoutAxis::Horizontal : LayoutAxis::Vertical;
+    const auto get = [along](const RectTransform& moved) { return Along(moved.AnchoredPosition(), along); };
+    const auto set = [along](RectTransform& moved, float coordinate) {
+        Vector2 position = moved.AnchoredPosition();
+        Along(position, along) = coordinate;
+        moved.SetAnchoredPosition(position);
+    };
+    return Property(rectangle, get, set, end, duration);
 }
 
 Tween SizeDelta(const Ref<RectTransform>& rectangle, Vector2 end, float duration) {

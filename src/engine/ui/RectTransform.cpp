@@ -115,12 +115,11 @@ AnimatedProperty RectTransform::FindAnimatedProperty(std::string_view name) {
         return {[=, this] { return Along(_size, axis); }, [=, this](float size) { SetSize(axis, size); }};
     }
     if (name != "x" && name != "y") return {};
-    const auto move = [=, this](float value) {
-        Vector2 position = AnchoredPosition();
-        Along(position, axis) = value;
-        SetAnchoredPosition(position);
+    const auto displace = [=, this](float distance) {
+        Along(_displacement, axis) = distance;
+        Refresh();
     };
-    return {[=, this] { return Along(AnchoredPosition(), axis); }, move};
+    return {[=, this] { return Along(_displacement, axis); }, displace};
 }
 
 Rect RectTransform::ParentRect() const {
@@ -135,7 +134,7 @@ void RectTransform::Refresh() {
     SceneObject& object = Owner();
     const Rect parent = ParentRect();
     const Rect span = Rect::Between(PointIn(parent, _anchorMin), PointIn(parent, _anchorMax));
-    const Vector2 reference = PointIn(span, _pivot);
+    const Vector2 reference = PointIn(span, _pivot) + _displacement;
     const Vector3 position = object.LocalPosition();
 
     // An object that changed its parent and kept its place in the world stays there.

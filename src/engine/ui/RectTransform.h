@@ -50,7 +50,7 @@ public:
     /// Brings all pending layout up to date at once, instead of at the end of the frame.
     void RebuildLayout();
 
-    /// "x", "y", "width" and "height".
+    /// "width" and "height", and "x" and "y" as a displacement from wherever layout or code puts it.
     AnimatedProperty FindAnimatedProperty(std::string_view name) override;
 
 private:
@@ -67,6 +67,8 @@ private:
     Vector2 _anchorMin, _anchorMax = Vector2::One;
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _anchored, _sizeDelta, _size;
+    /// How far a clip has displaced it.
+    Vector2 _displacement;
     /// The local position that it last gave the object, and the parent it had then.
     Vector2 _placedAt;
     const SceneObject* _placedIn = nullptr;

@@ -81,7 +81,7 @@ void Text::SetStruck(bool struck) {
 }
 
 void Text::SetAlignment(Alignment alignment) {
-    if (std::exchange(_alignment, alignment) != alignment) _cache->PaintedFor.reset();
+    if (std::exchange(_alignment, alignment) != alignment) Reshape();
 }
 
 Vector2 Text::PreferredSize() const {

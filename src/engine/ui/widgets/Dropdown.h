@@ -58,7 +58,7 @@ private:
     Ref<Button> _blocker;
     Ref<ScrollView> _list;
     Template _item;
-    float _maxHeight = 620;
+    float _maxHeight = 660;
 
     std::vector<DropdownOption> _options;
     int _value = -1;
