@@ -19,7 +19,8 @@ using namespace Base;
 using Type = Gl::Attribute::Type;
 
 constexpr size_t MaxLights = 6;
-constexpr float ShadowBlurTexels = 0.62f;
+/// How far apart the four samples of a shadow lie.
+constexpr float ShadowBlurTexels = 1.24f;
 
 std::array<float, 12> RowsOf(const Matrix4& matrix) {
     std::array<float, 12> rows{};

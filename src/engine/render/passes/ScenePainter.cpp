@@ -95,6 +95,7 @@ const ShadowMap& ScenePainter::PaintShadows(const DrawList& list, int size, cons
     glPolygonOffset(1.6f, 4);
     _meshes.DrawShadows(*_shadows, statistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     return *_shadows;
 }
 

@@ -139,13 +139,11 @@ out vec4 oColor;
 float sunlight() {
 #ifdef SHADOWED
     vec2 parity = fract(gl_FragCoord.xy * 0.5) - 0.5;
-    vec2 side = parity * vec2(dFdx(parity.x), dFdy(parity.y)) * 8.0;
+    vec2 side = parity * vec2(dFdx(parity.x), dFdy(parity.y)) * 4.0;
     vec2 spot = vShadowPlace.xy + (side + vec2(-side.y, side.x) * 0.4) * uShadowBlur;
     float light = texture(uShadowMap, vec3(spot, vShadowPlace.z));
-    light -= dFdx(light) * side.x * 0.5;
-    light -= dFdy(light) * side.y * 0.5;
-    vec2 fromCenter = abs(vShadowPlace.xy - 0.5);
-    return max(light, step(0.5, max(fromCenter.x, fromCenter.y)));
+    light -= dFdx(light) * side.x;
+    return light - dFdy(light) * side.y;
 #else
     return 1.0;
 #endif

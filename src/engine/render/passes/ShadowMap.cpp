@@ -68,6 +68,8 @@ void ShadowMap::Fit(const Viewpoint& viewpoint, Vector3 sunDirection, const std:
 void ShadowMap::BeginDrawing() const {
     _framebuffer.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, Size() - 2, Size() - 2);
 }
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ public:
 
     /// Aims the map at the subject if there is one, else at the ground that the camera sees.
     void Fit(const Viewpoint& viewpoint, Base::Vector3 sunDirection, const std::optional<Base::Bounds>& subject);
-    /// Clears the map and makes it the target of drawing.
+    /// Clears the map and makes it the target of drawing. The scissor keeps its rim clear, so all beyond it is lit.
     void BeginDrawing() const;
 
     int Size() const { return _depth.Width(); }
