@@ -155,7 +155,7 @@ terrain M size=48
     EXPECT_GE(model.Heights->At({22, 22}), 5);
     EXPECT_LT(model.Heights->At({8, 0}), -0.2f);
     EXPECT_EQ(model.Heights->At({500, 0}), model.Heights->At({24, 0}));
-    EXPECT_EQ(std::ranges::count(model.Pieces, false, &Model::Piece::IsWater), 16);
+    EXPECT_EQ(std::ranges::count(model.Pieces, false, &Model::Piece::IsWater), 36);
     EXPECT_TRUE(std::ranges::any_of(model.Pieces, &Model::Piece::IsWater));
 }
 

@@ -19,6 +19,7 @@ using namespace Base;
 using Type = Gl::Attribute::Type;
 
 constexpr size_t MaxLights = 6;
+constexpr size_t TrianglesBetweenFlushes = 3000;
 /// How far apart the four samples of a shadow lie.
 constexpr float ShadowBlurTexels = 1.24f;
 
@@ -37,7 +38,14 @@ bool IsBefore(const DrawList::MeshEntry* a, const DrawList::MeshEntry* b) {
     return std::tuple(BatchKey(*a), a->Depth, a) < std::tuple(BatchKey(*b), b->Depth, b);
 }
 
+bool IsSoftwareDevice() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 }  // namespace
+
+MeshPass::MeshPass() : _isSoftwareDevice(IsSoftwareDevice()) {}
 
 MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
     Vertices.Upload(mesh.Vertices());
@@ -198,6 +206,16 @@ void MeshPass::Draw(const Batch& batch, Gl::Program& program, FrameStatistics& s
     const size_t indices = mesh.Indices().size();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, nullptr, batch.Count);
     statistics.CountDraw(indices / 3 * batch.Count);
+    KeepDeviceBusy(indices / 3 * batch.Count);
+}
+
+// A software device transforms on this thread and fills pixels on its others, but starts those only at a flush.
+// On a phone's tiled device a flush in the middle of a pass would be costly.
+void MeshPass::KeepDeviceBusy(size_t triangles) {
+    _unflushedTriangles += triangles;
+    if (!_isSoftwareDevice || _unflushedTriangles < TrianglesBetweenFlushes) return;
+    _unflushedTriangles = 0;
+    glFlush();
 }
 
 }  // namespace Engine

@@ -26,6 +26,8 @@ public:
         float Seconds;
     };
 
+    MeshPass();
+
     /// Sorts the list into batches and uploads their instances. The list must live until the picture is drawn.
     void Prepare(const DrawList& list);
 
@@ -79,7 +81,10 @@ private:
     void SetLighting(Gl::Program& program, const Lighting& lighting) const;
     void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics);
     void Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics);
+    void KeepDeviceBusy(size_t triangles);
 
+    bool _isSoftwareDevice;
+    size_t _unflushedTriangles = 0;
     const DrawList* _list = nullptr;
     std::vector<const Entry*> _selection;
     std::vector<Instance> _instances;

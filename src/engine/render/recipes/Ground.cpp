@@ -12,7 +12,7 @@ namespace {
 using namespace Base;
 using Triangle = std::array<size_t, 3>;
 
-constexpr int CellsPerPiece = 24;
+constexpr int CellsPerPiece = 16;
 /// Ground that is steeper than about 50 degrees is bare rock.
 constexpr float LeastUpwardness = 0.64f;
 /// Lower relief than this is shown well enough by its shading alone.
