@@ -14,9 +14,9 @@ int QuestIndexOf(const ParamsWrapper& params, std::string_view questId) {
 
 }  // namespace
 
-JournalQuery::JournalQuery(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params)
-    : _index(QuestIndexOf(*params, journal->ActiveQuestId)) {
-    if (_index >= 0) _quest = params->Progress->Quests[_index];
+JournalQuery::JournalQuery(const Shared<Journal>& journal, const ParamsWrapper& params)
+    : _index(QuestIndexOf(params, journal->ActiveQuestId)) {
+    if (_index >= 0) _quest = params.Progress->Quests[_index];
 }
 
 bool JournalExtensions::IsQuestCompleted(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params,

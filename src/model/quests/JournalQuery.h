@@ -12,7 +12,8 @@ struct ParamsWrapper;
 /// The journal's active quest, looked up in the quest line.
 class JournalQuery {
 public:
-    JournalQuery(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params);
+    JournalQuery(const Shared<Journal>& journal, const ParamsWrapper& params);
+    JournalQuery(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params) : JournalQuery(journal, *params) {}
 
     /// Absent when no quest is active or the line does not hold it.
     const Shared<QuestValue>& Quest() const { return _quest; }
