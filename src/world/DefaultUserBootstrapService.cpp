@@ -1,0 +1,80 @@
+#include "world/DefaultUserBootstrapService.h"
+
+#include "framework/params/IParamsService.h"
+#include "framework/settings/ISettingsService.h"
+#include "framework/velora/IVeloraService.h"
+#include "model/analytics/ProgressEvents.h"
+#include "model/common/RecordChanges.h"
+#include "model/logger/ILoggerService.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "world/IWorldService.h"
+#include "world/time/IVirtualTimeService.h"
+
+namespace Borea {
+namespace {
+
+Shared<DevelopSettings> ConfiguredSettings(const CharacterWrapper& character) {
+    const auto speed = [&](MovementType type) { return CharacterValuesExtensions::Value(character.Speeds, type); };
+    return Share(DevelopSettings{
+        .AutoFocusOnQuests = true,
+        .WalkSpeed = speed(MovementType::Walk),
+        .RunSpeed = speed(MovementType::Run),
+        .FreezingSpeed = speed(MovementType::Freezing),
+        .ShootingSpeed = speed(MovementType::Shooting),
+        .VaradaSpeed = speed(MovementType::Varada),
+        .BoatSpeed = speed(MovementType::Boat),
+        .BoosterSpeedFactor = CharacterValuesExtensions::Factor(character.Boosters, BoosterType::Speed),
+    });
+}
+
+}  // namespace
+
+Task<> DefaultUserBootstrapService::InitializeAsync() {
+    if (_initialized) co_return;
+    _logger.Info("[UserBootstrap]: Bootstrapping...");
+    TagReportsWithUser();
+    RestoreAudioSettings();
+
+    const Shared<Properties> properties = SessionProperties();
+    if (properties->DefaultWorldId.empty()) {
+        co_await FirstLaunchAsync(properties);
+    } else {
+        _logger.Info("[UserBootstrap]: User already has initialized world. Complete.");
+        co_await _user.UpdateAsync(properties);
+    }
+    _initialized = true;
+}
+
+void DefaultUserBootstrapService::TagReportsWithUser() {
+    const std::string id = _user.Latest()->Id;
+    _velora.SetCrashReportParam("userId", id);
+    _velora.SetCloudUserProperty("userId", id);
+}
+
+void DefaultUserBootstrapService::RestoreAudioSettings() {
+    _logger.Info("[UserBootstrap]: Restore audio settings...");
+    // TODO(presentation): take IMultiChannelAudioService in the constructor, and call
+    // SetSoundVolume(_settings.SoundsEnabled()) and SetMusicVolume(_settings.MusicEnabled()).
+}
+
+Shared<Properties> DefaultUserBootstrapService::SessionProperties() const {
+    Properties::Builder next{*_user.Latest()->Properties<Properties>()};
+    next.SessionStartedAt = _time.Current();
+    if (!OrBlank(next.DevelopSettings).SaveCommonsOnBootstrap) {
+        next.DevelopSettings = ConfiguredSettings(OrBlank(_params.Current<ParamsWrapper>()->Character));
+    }
+    return next.Build();
+}
+
+Task<> DefaultUserBootstrapService::FirstLaunchAsync(Shared<Properties> properties) {
+    const Shared<World> world = co_await _worlds.CreateDefaultAsync();
+    co_await _user.UpdateAsync(With(properties, &Properties::DefaultWorldId, world->Id));
+    co_await _worlds.PersistAsync(world);
+    _analytics.Event(BaseFirstLaunch{});
+    _settings.SetVibrationEnabled(true);
+}
+
+}  // namespace Borea
