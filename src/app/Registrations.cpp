@@ -2,6 +2,7 @@
 
 #include "app/StandIns.h"
 #include "engine/scene/Application.h"
+#include "expeditions/progress/RuntimeExpeditionsService.h"
 #include "framework/ads/NopAdsService.h"
 #include "framework/analytics/CompositeAnalyticsService.h"
 #include "framework/audio/NopAudioService.h"
@@ -27,7 +28,19 @@
 #include "framework/velora/DefaultVeloraService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/serialize/JsonSerializeServices.h"
+#include "objects/cache/RuntimeCollectablesCacheService.h"
+#include "world/DefaultUserBootstrapService.h"
+#include "world/DefaultWorldService.h"
+#include "world/boosters/RuntimeBoosterService.h"
 #include "world/loading/LazyBehaviourLoadingService.h"
+#include "world/migrations/Version11MigrateAction.h"
+#include "world/migrations/Version12MigrateAction.h"
+#include "world/migrations/Version13MigrateAction.h"
+#include "world/migrations/Version14MigrateAction.h"
+#include "world/migrations/Version15MigrateAction.h"
+#include "world/migrations/Version16MigrateAction.h"
+#include "world/time/ActivityTimerService.h"
+#include "world/time/LocalVirtualTimeService.h"
 
 namespace Borea {
 namespace {
@@ -85,16 +98,16 @@ void RegisterSingles(Container& container) {
     container.RegisterSingleton<IUserService, LocalUserService>();
     // TODO(commerce): IStoreApplyService, DefaultStoreApplyService.
     // TODO(commerce): IOffersService, DefaultOffersService.
-    // TODO(world): IActivityTimerService, ActivityTimerService.
+    container.RegisterSingleton<IActivityTimerService, ActivityTimerService>();
     // TODO(commerce): IAdsAfterDelayService, AdsAfterDelayService.
     // TODO(commerce): IOverlaysAdsService, OverlaysAdsService.
-    // TODO(world): IBoosterService, RuntimeBoosterService.
+    container.RegisterSingleton<IBoosterService, RuntimeBoosterService>();
     // TODO(presentation): INotificationService, NotificationService (built; it needs ICutscenesService).
     // TODO(activities): ICollectionsService, CollectionsService.
     // TODO(activities): IWorldCollectablesService, WorldCollectablesService.
     container.RegisterSingleton<IHapticService, NopHapticService>();  // TODO(presentation): AndroidNativeHapticService.
-    // TODO(world): IVirtualTimeService, LocalVirtualTimeService.
-    // TODO(world): IWorldService, DefaultWorldService.
+    container.RegisterSingleton<IVirtualTimeService, LocalVirtualTimeService>();
+    container.RegisterSingleton<IWorldService, DefaultWorldService>();
     container.RegisterSingleton<ILoadingService, LazyBehaviourLoadingService>();
     // TODO(scene): ICollectablesUiService, DefaultCollectablesUiService.
 }
@@ -108,18 +121,19 @@ void RegisterBootstrap(Container& container) {
     AddToBootstrap<LocalSettingsService>(container);
     AddToBootstrap<LocalUserService>(container);
     AddToBootstrap<UrlParamsService<ParamsWrapper>>(container);
-    // TODO(world): DefaultUserBootstrapService.
+    AddToBootstrap<DefaultUserBootstrapService>(container);
     // TODO(presentation): AndroidNativeHapticService.
     AddToBootstrap<DefaultMigrateService>(container);
     // TODO(commerce): LazyStoreService.
     // TODO(commerce): AdsAfterDelayService.
-    // TODO(world): ActivityTimerService.
+    AddToBootstrap<ActivityTimerService>(container);
     // TODO(activities): WorldCollectablesService.
     // TODO(activities): CollectionsService.
 }
 
 void RegisterCollections(Container& container) {
-    container.RegisterCollection<IMigrateAction>();  // TODO(world): Version11MigrateAction to Version16MigrateAction.
+    container.RegisterCollection<IMigrateAction, Version11MigrateAction, Version12MigrateAction, Version13MigrateAction,
+                                 Version14MigrateAction, Version15MigrateAction, Version16MigrateAction>();
 
     // TODO(commerce): VeloraAnalyticsService, CloudAnalyticsService.
     container.RegisterCollection<IAnalyticsService>(Lifestyle::Singleton);
@@ -145,8 +159,8 @@ void RegisterFactories(Container& container, const RootServices& root) {
     // TODO(commerce): ITutorialService, RuntimeTutorialService.
     // TODO(presentation): IQualityService, PipelineQualityService.
     // TODO(ui): ISnapshotService, LocalSnapshotService.
-    // TODO(objects): ICollectablesCacheService, RuntimeCollectablesCacheService.
-    // TODO(expeditions): IExpeditionsService, RuntimeExpeditionsService.
+    container.RegisterSingleton<ICollectablesCacheService, RuntimeCollectablesCacheService>();
+    container.RegisterSingleton<IExpeditionsService, RuntimeExpeditionsService>();
 }
 
 }  // namespace

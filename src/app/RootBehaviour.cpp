@@ -12,6 +12,8 @@
 #include "framework/scenes/SceneLoaders.h"
 #include "framework/utilities/RichEngine.h"
 #include "model/analytics/ProgressEvents.h"
+#include "model/world/World.h"
+#include "world/IWorldService.h"
 
 namespace Borea {
 namespace {
@@ -61,7 +63,9 @@ void RootBehaviour::KeepRootScene() {
 Task<> RootBehaviour::LoadSceneAsync(Base::Container* container, std::optional<WorldContext> args) {
     // TODO(presentation): container->Resolve<IQualityService>().AdjustQuality().
     WorldContext stored;
-    // TODO(world): await IWorldService::InflateAsync(), and set stored.Current to its world's locality if it has one.
+    if (const WorldStore store = co_await container->Resolve<IWorldService>().InflateAsync()) {
+        stored.Current = store->State()->Locality;
+    }
     co_await container->Resolve<IScenesService>().OpenAsync<CoreLoader>(args.value_or(stored));
 }
 

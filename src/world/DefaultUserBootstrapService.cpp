@@ -17,7 +17,7 @@ namespace Borea {
 namespace {
 
 Shared<DevelopSettings> ConfiguredSettings(const CharacterWrapper& character) {
-    const auto speed = [&](MovementType type) { return CharacterValuesExtensions::Value(character.Speeds, type); };
+    const auto speed = [&](MovementType type) { return PlayerExtensions::Value(character.Speeds, type); };
     return Share(DevelopSettings{
         .AutoFocusOnQuests = true,
         .WalkSpeed = speed(MovementType::Walk),
@@ -26,7 +26,7 @@ Shared<DevelopSettings> ConfiguredSettings(const CharacterWrapper& character) {
         .ShootingSpeed = speed(MovementType::Shooting),
         .VaradaSpeed = speed(MovementType::Varada),
         .BoatSpeed = speed(MovementType::Boat),
-        .BoosterSpeedFactor = CharacterValuesExtensions::Factor(character.Boosters, BoosterType::Speed),
+        .BoosterSpeedFactor = PlayerExtensions::Factor(character.Boosters, BoosterType::Speed),
     });
 }
 

@@ -19,8 +19,14 @@ public:
     DefaultUserBootstrapService(ILoggerService& logger, ISettingsService& settings, IUserService& user,
                                 IVirtualTimeService& time, IAnalyticsService& analytics, IParamsService& params,
                                 IWorldService& worlds, IVeloraService& velora)
-        : _logger(logger), _settings(settings), _user(user), _time(time), _analytics(analytics), _params(params),
-          _worlds(worlds), _velora(velora) {}
+        : _logger(logger),
+          _settings(settings),
+          _user(user),
+          _time(time),
+          _analytics(analytics),
+          _params(params),
+          _worlds(worlds),
+          _velora(velora) {}
 
     Task<> InitializeAsync() override;
     bool Initialized() const override { return _initialized; }

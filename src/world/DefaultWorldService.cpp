@@ -24,7 +24,8 @@ namespace {
 
 List<Collectable> StartingCurrencies(const ParamsWrapper& params) {
     const BaseValuesWrapper& values = *params.Values->Default;
-    const auto energy = FirstOrDefault(OrBlank(params.Collectables).Values, Where(&CollectableValue::Type, CollectableType::Energy));
+    const auto energy =
+        FirstOrDefault(OrBlank(params.Collectables).Values, Where(&CollectableValue::Type, CollectableType::Energy));
     return {Collectable::Of(CollectableType::Soft, values.BootstrapSoftValue),
             Collectable::Of(CollectableType::Hard, values.BootstrapHardValue),
             Collectable::Of(CollectableType::Energy, OrBlank(energy).MaxAmount)};
@@ -32,7 +33,9 @@ List<Collectable> StartingCurrencies(const ParamsWrapper& params) {
 
 }  // namespace
 
-Task<std::shared_ptr<WorldResource>> DefaultWorldService::LoadAsync(LocalityType locality, ExpeditionLevelVersion version, IProgressSink* progress) {
+Task<std::shared_ptr<WorldResource>> DefaultWorldService::LoadAsync(LocalityType locality,
+                                                                    ExpeditionLevelVersion version,
+                                                                    IProgressSink* progress) {
     if (App().Instance<PlatformFacts>().IsEditor || locality == LocalityType::Home) {
         ResourcesWorldLoader loader{*this};
         co_return co_await loader.LoadAsync(locality, version, progress);
@@ -64,7 +67,8 @@ Task<Shared<World>> DefaultWorldService::CreateDefaultAsync() {
     co_return world.Build();
 }
 
-Task<Shared<World>> DefaultWorldService::CreateExpeditionAsync(Shared<World> defaultWorld, Shared<ExpeditionLevel> level) {
+Task<Shared<World>> DefaultWorldService::CreateExpeditionAsync(Shared<World> defaultWorld,
+                                                               Shared<ExpeditionLevel> level) {
     co_return ExpeditionWorldFrom(*defaultWorld, *level, *_params.Current<ParamsWrapper>(), _time.Current());
 }
 
@@ -73,7 +77,8 @@ Task<Shared<World>> DefaultWorldService::ApplyMarkersAsync(Ref<Scene> scene, Sha
 }
 
 Task<Shared<World>> DefaultWorldService::ApplyResultsAsync(Shared<World> defaultWorld, Shared<World> expeditionWorld) {
-    const Shared<World> merged = WithExpeditionResults(*defaultWorld, *expeditionWorld, *_params.Current<ParamsWrapper>());
+    const Shared<World> merged =
+        WithExpeditionResults(*defaultWorld, *expeditionWorld, *_params.Current<ParamsWrapper>());
     ReportReceived(expeditionWorld->Character->Collectables, ResourceSourceType::Expedition,
                    CombinedInventory(*defaultWorld).Collectables(), expeditionWorld->Journal->ActiveQuestId);
     co_return merged;

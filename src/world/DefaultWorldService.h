@@ -15,8 +15,14 @@ public:
     DefaultWorldService(ILoggerService& logger, IStorageService& storage, IParamsService& params, IUserService& user,
                         IVirtualTimeService& time, ISerializeService& serialize, IAnalyticsService& analytics,
                         IEnvironmentService& environment)
-        : _logger(logger), _storage(storage), _params(params), _user(user), _time(time), _serialize(serialize),
-          _analytics(analytics), _environment(environment) {}
+        : _logger(logger),
+          _storage(storage),
+          _params(params),
+          _user(user),
+          _time(time),
+          _serialize(serialize),
+          _analytics(analytics),
+          _environment(environment) {}
 
     Task<std::shared_ptr<WorldResource>> LoadAsync(LocalityType locality, ExpeditionLevelVersion version,
                                                    IProgressSink* progress) override;

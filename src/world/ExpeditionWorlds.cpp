@@ -11,10 +11,12 @@ namespace {
 /// By the level's variant for the quest, or else by any variant that requires something.
 std::vector<CollectableType> RequiredTypes(const Expedition& expedition, const ParamsWrapper& params) {
     const auto variants = Filter(OrBlank(params.Expeditions).Levels, [&](const Shared<ExpeditionLevel>& level) {
-        return level->Locality == expedition.Locality && level->Level == expedition.Level && level->Required.IsPresent();
+        return level->Locality == expedition.Locality && level->Level == expedition.Level &&
+               level->Required.IsPresent();
     });
     if (variants.empty()) return {};
-    return RequiredTypesOf(*FirstOr(variants, Where(&ExpeditionLevel::ExpeditionQuestId, expedition.QuestId), variants.front()));
+    return RequiredTypesOf(
+        *FirstOr(variants, Where(&ExpeditionLevel::ExpeditionQuestId, expedition.QuestId), variants.front()));
 }
 
 auto IsOneOf(const std::vector<CollectableType>& types) {
@@ -64,7 +66,8 @@ std::vector<CollectableType> RequiredTypesOf(const ExpeditionLevel& level) {
     return Distinct(Map(items, [](const auto& item) { return item->Collectable->Type; }));
 }
 
-Shared<World> ExpeditionWorldFrom(const World& home, const ExpeditionLevel& level, const ParamsWrapper& params, DateTime now) {
+Shared<World> ExpeditionWorldFrom(const World& home, const ExpeditionLevel& level, const ParamsWrapper& params,
+                                  DateTime now) {
     World::Builder world;
     world.Id = Guid::NewGuid().ToString();
     world.Type = WorldType::Temporary;
@@ -90,7 +93,9 @@ Shared<World> WithExpeditionResults(const World& home, const World& expedition, 
 
     World::Builder next{home};
     SetInventory(next, InventoryType::World,
-                 leftAtHome(home.Collectables).Increase(expedition.Collectables).Increase(BelongingIn(InventoryType::World, carried)));
+                 leftAtHome(home.Collectables)
+                     .Increase(expedition.Collectables)
+                     .Increase(BelongingIn(InventoryType::World, carried)));
     SetInventory(next, InventoryType::Character,
                  leftAtHome(home.Character->Collectables).Increase(BelongingIn(InventoryType::Character, carried)));
     next.Activities = Concat(home.Activities.Without(IsRefill), Filter(expedition.Activities, IsRefill));

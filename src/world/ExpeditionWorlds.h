@@ -10,7 +10,8 @@ namespace Borea {
 struct ParamsWrapper;
 
 /// The temporary world of a level: the currencies, the journal, the tools and the whole stock of each required item.
-Shared<World> ExpeditionWorldFrom(const World& home, const ExpeditionLevel& level, const ParamsWrapper& params, DateTime now);
+Shared<World> ExpeditionWorldFrom(const World& home, const ExpeditionLevel& level, const ParamsWrapper& params,
+                                  DateTime now);
 
 /// The home world with the expedition's currencies, journal and refills, and with what the character carries back in
 /// place of what it took along. Gate keys stay behind.

@@ -1,5 +1,6 @@
 #include "base/AnyValue.h"
 #include "base/Clock.h"
+#include "framework/migrate/MigrateResults.h"
 #include "fuzz/Fuzzing.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
@@ -9,8 +10,9 @@ namespace Borea {
 namespace {
 
 AnyValue Load(std::string_view text) {
-    return FromJson<AnyValue>(text, JsonSettings::Save,
-                              KnownRecordsOf<WorldsWrapper, World, Tarnis::LocalUser, Properties>());
+    return FromJson<AnyValue>(
+        text, JsonSettings::Save,
+        KnownRecordsOf<WorldsWrapper, World, Tarnis::LocalUser, Properties, MigrateResultsWrapper>());
 }
 
 std::string Save(const AnyValue& value) {

@@ -34,6 +34,18 @@ Shared<ExpeditionLevelIndex> EntryOf(const ExpeditionIndex& record, int level) {
     throw InvalidOperationError(Format("the expedition {0} has no level {1}", record.Locality, level));
 }
 
+/// A level with quest variants has an entry for each, and they share their state.
+List<ExpeditionLevelIndex> WithState(const ExpeditionIndex& record, int level, State state) {
+    return Map(record.Levels, [&](const Shared<ExpeditionLevelIndex>& entry) {
+        return entry->Level == level ? With(entry, &ExpeditionLevelIndex::State, state) : entry;
+    });
+}
+
+int CompletedLevelCount(const ExpeditionIndex& record) {
+    const auto completed = Filter(record.Levels, Where(&ExpeditionLevelIndex::State, State::Completed));
+    return static_cast<int>(Distinct(completed, &ExpeditionLevelIndex::Level).size());
+}
+
 /// The entry of a quest that can still change, or none.
 Shared<ExpeditionQuestIndex> OpenQuestOf(const Shared<ExpeditionIndex>& record, const std::string& questId) {
     const auto entry = FirstOrDefault(OrBlank(record).Quests, HasId(questId));
@@ -102,7 +114,8 @@ Shared<ExpeditionLevel> RuntimeExpeditionsService::TryGetHurdles(LocalityType lo
 
 Task<> RuntimeExpeditionsService::LevelAddAsync(LocalityType locality, int level) {
     const auto record = RecordOf(locality);
-    return Any(record->Levels, IsLevel(level)) ? Task<>{} : SaveLevelAsync(record, LockedEntry(level));
+    return Any(record->Levels, IsLevel(level)) ? Task<>{}
+                                               : SaveLevelsAsync(record, record->Levels.With(LockedEntry(level)));
 }
 
 Task<> RuntimeExpeditionsService::LevelUnlockAsync(LocalityType locality, int level) {
@@ -117,7 +130,7 @@ Task<> RuntimeExpeditionsService::LevelUnlockAsync(LocalityType locality, int le
     };
     const auto levels = Map(entry ? record->Levels : record->Levels.With(LockedEntry(level)), unlock);
     _analytics.Event(ExpeditionLevelUnlock{locality, level});
-    co_await SaveAsync(With(record, &ExpeditionIndex::Levels, levels));
+    co_await SaveLevelsAsync(record, levels);
 }
 
 Task<> RuntimeExpeditionsService::LevelStartAsync(LocalityType locality, int level) {
@@ -125,22 +138,21 @@ Task<> RuntimeExpeditionsService::LevelStartAsync(LocalityType locality, int lev
     const auto entry = EntryOf(*record, level);
     _analytics.Event(ExpeditionsEnter{TotalTries() + 1});
     _analytics.Event(ExpeditionLevelStart{locality, level});
-    return SaveLevelAsync(record, With(entry, &ExpeditionLevelIndex::TryNumber, entry->TryNumber + 1));
+    const auto tried = With(entry, &ExpeditionLevelIndex::TryNumber, entry->TryNumber + 1);
+    return SaveLevelsAsync(record, record->Levels.WithAt(IndexOf(record->Levels, entry), tried));
 }
 
 Task<> RuntimeExpeditionsService::LevelUpdateAsync(LocalityType locality, int level, ExpeditionLevelState state) {
     const auto record = RecordOf(locality);
-    const auto entry = EntryOf(*record, level);
-    if (entry->State >= State::Viewed) return {};
-    return SaveLevelAsync(record, With(entry, &ExpeditionLevelIndex::State, state));
+    if (EntryOf(*record, level)->State >= State::Viewed) return {};
+    return SaveLevelsAsync(record, WithState(*record, level, state));
 }
 
 Task<> RuntimeExpeditionsService::LevelCompletedAsync(LocalityType locality, int level) {
     if (!Any(RecordOf(locality)->Levels, IsLevel(level))) co_await LevelUnlockAsync(locality, level);
     const auto before = RecordOf(locality);
-    const auto entry = EntryOf(*before, level);
-    if (entry->State != State::Completed) {
-        co_await SaveLevelAsync(before, With(entry, &ExpeditionLevelIndex::State, State::Completed));
+    if (EntryOf(*before, level)->State != State::Completed) {
+        co_await SaveLevelsAsync(before, WithState(*before, level, State::Completed));
     }
     ReportCompletion(*before, level);
 }
@@ -155,15 +167,17 @@ void RuntimeExpeditionsService::ReportCompletion(const ExpeditionIndex& before, 
     const List<Collectable> broughtBack = BroughtBack(OrBlank(world), OrBlank(requiring));
 
     _analytics.Event(ExpeditionLevelComplete{locality, level, seconds, broughtBack});
-    const int completedBefore = CountIf(before.Levels, Where(&ExpeditionLevelIndex::State, State::Completed));
-    if (EntryOf(before, level)->State != State::Completed && completedBefore >= std::ssize(questLevels) - 1) {
+    if (EntryOf(before, level)->State != State::Completed &&
+        CompletedLevelCount(before) >= std::ssize(questLevels) - 1) {
         _analytics.Event(ExpeditionComplete{locality});
     }
-    _analytics.Event(ExpeditionsExit{TotalTries(), EnergyCostOf(OrBlank(FirstOrDefault(variants))), seconds, broughtBack});
+    _analytics.Event(
+        ExpeditionsExit{TotalTries(), EnergyCostOf(OrBlank(FirstOrDefault(variants))), seconds, broughtBack});
 }
 
 RunningQuest RuntimeExpeditionsService::TryGetQuest(LocalityType locality) const {
-    const auto entry = FirstOrDefault(OrBlank(FindRecord(locality)).Quests, Where(&ExpeditionQuestIndex::Completed, false));
+    const auto entry =
+        FirstOrDefault(OrBlank(FindRecord(locality)).Quests, Where(&ExpeditionQuestIndex::Completed, false));
     const auto quest = entry ? FindQuest(entry->Id) : nullptr;
     if (!quest) return {entry};
     if (entry->Type != ExpeditionQuestType::Resque) return {entry, entry->Type == ExpeditionQuestType::Quest};
@@ -182,7 +196,8 @@ RunningQuest RuntimeExpeditionsService::TryGetQuest(LocalityType locality, int l
 bool RuntimeExpeditionsService::IsQuestReady(const std::string& id) const {
     const auto entry = FirstOrDefault(FlatMap(Props()->Expeditions, &ExpeditionIndex::Quests), HasId(id));
     const auto quest = FindQuest(id);
-    return entry && quest && quest->TargetType == ExpeditionQuestType::Resque && entry->Values.Count() >= quest->Count();
+    return entry && quest && quest->TargetType == ExpeditionQuestType::Resque &&
+           entry->Values.Count() >= quest->Count();
 }
 
 Task<> RuntimeExpeditionsService::QuestUnlockAsync(std::string questId) {
@@ -244,16 +259,20 @@ Shared<ExpeditionIndex> RuntimeExpeditionsService::FindRecordOfQuest(const std::
 
 Task<> RuntimeExpeditionsService::SaveAsync(const Shared<ExpeditionIndex>& record) {
     const auto properties = Props();
-    const auto records = ReplacingOrAdding(properties->Expeditions, Where(&ExpeditionIndex::Locality, record->Locality), record);
+    const auto records =
+        ReplacingOrAdding(properties->Expeditions, Where(&ExpeditionIndex::Locality, record->Locality), record);
     return _user.UpdateAsync(With(properties, &Properties::Expeditions, records));
 }
 
-Task<> RuntimeExpeditionsService::SaveLevelAsync(const Shared<ExpeditionIndex>& record, const Shared<ExpeditionLevelIndex>& entry) {
-    return SaveAsync(With(record, &ExpeditionIndex::Levels, ReplacingOrAdding(record->Levels, IsLevel(entry->Level), entry)));
+Task<> RuntimeExpeditionsService::SaveLevelsAsync(const Shared<ExpeditionIndex>& record,
+                                                  List<ExpeditionLevelIndex> levels) {
+    return SaveAsync(With(record, &ExpeditionIndex::Levels, std::move(levels)));
 }
 
-Task<> RuntimeExpeditionsService::SaveQuestAsync(const Shared<ExpeditionIndex>& record, const Shared<ExpeditionQuestIndex>& entry) {
-    return SaveAsync(With(record, &ExpeditionIndex::Quests, ReplacingOrAdding(record->Quests, HasId(entry->Id), entry)));
+Task<> RuntimeExpeditionsService::SaveQuestAsync(const Shared<ExpeditionIndex>& record,
+                                                 const Shared<ExpeditionQuestIndex>& entry) {
+    return SaveAsync(
+        With(record, &ExpeditionIndex::Quests, ReplacingOrAdding(record->Quests, HasId(entry->Id), entry)));
 }
 
 int RuntimeExpeditionsService::TotalTries() const {
@@ -272,12 +291,14 @@ RuntimeExpeditionsService::Levels RuntimeExpeditionsService::LevelsOf(LocalityTy
     return Filter(Configured().Levels, Where(&ExpeditionLevel::Locality, locality));
 }
 
-RuntimeExpeditionsService::Levels RuntimeExpeditionsService::LevelsOf(LocalityType locality, const std::string& questId) const {
+RuntimeExpeditionsService::Levels RuntimeExpeditionsService::LevelsOf(LocalityType locality,
+                                                                      const std::string& questId) const {
     return Filter(LevelsOf(locality), Where(&ExpeditionLevel::ExpeditionQuestId, questId));
 }
 
 RuntimeExpeditionsService::Levels RuntimeExpeditionsService::OpenLevelsOf(LocalityType locality) const {
-    const auto open = Filter(OrBlank(FindRecord(locality)).Levels, [](const auto& entry) { return entry->State > State::Locked; });
+    const auto open =
+        Filter(OrBlank(FindRecord(locality)).Levels, [](const auto& entry) { return entry->State > State::Locked; });
     const Levels configured = LevelsOf(locality);
     Levels levels;
     for (const auto& entry : OrderBy(open, [](const auto& entry) { return std::pair{entry->State, entry->Level}; })) {
@@ -299,13 +320,15 @@ Shared<QuestValue> RuntimeExpeditionsService::JournalQuest() const {
 Shared<ExpeditionLevel> RuntimeExpeditionsService::FirstWithWantedCollectable(const Levels& levels) const {
     const CollectableType type = RequiredCollectableType(OrBlank(JournalQuest()), *_params.Current<ParamsWrapper>());
     if (type == CollectableType::None) return nullptr;
-    return FirstOrDefault(levels, [&](const auto& level) { return Any(level->CollectObjectives, Where(&Collectable::Type, type)); });
+    return FirstOrDefault(
+        levels, [&](const auto& level) { return Any(level->CollectObjectives, Where(&Collectable::Type, type)); });
 }
 
 Shared<ExpeditionLevel> RuntimeExpeditionsService::FirstWithWantedHurdle(const Levels& levels) const {
     const std::string type = RequiredHurdleType(OrBlank(JournalQuest()));
     if (type.empty()) return nullptr;
-    return FirstOrDefault(levels, [&](const auto& level) { return Any(level->DestroyObjectives, Where(&Destroyable::Type, type)); });
+    return FirstOrDefault(
+        levels, [&](const auto& level) { return Any(level->DestroyObjectives, Where(&Destroyable::Type, type)); });
 }
 
 }  // namespace Borea

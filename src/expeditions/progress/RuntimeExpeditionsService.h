@@ -55,7 +55,7 @@ private:
     Shared<ExpeditionIndex> RecordOf(LocalityType locality) const;
     Shared<ExpeditionIndex> FindRecordOfQuest(const std::string& questId) const;
     Task<> SaveAsync(const Shared<ExpeditionIndex>& record);
-    Task<> SaveLevelAsync(const Shared<ExpeditionIndex>& record, const Shared<ExpeditionLevelIndex>& entry);
+    Task<> SaveLevelsAsync(const Shared<ExpeditionIndex>& record, List<ExpeditionLevelIndex> levels);
     Task<> SaveQuestAsync(const Shared<ExpeditionIndex>& record, const Shared<ExpeditionQuestIndex>& entry);
     int TotalTries() const;
     void ReportCompletion(const ExpeditionIndex& before, int level) const;

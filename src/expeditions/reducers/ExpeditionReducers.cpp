@@ -21,12 +21,14 @@ Shared<EnemyEntry> KindOf(const std::string& typeId, const IReducerContext& cont
     return FirstOrDefault(OrBlank(context.Params().Enemies).Entries, HasId(typeId));
 }
 
-Shared<World> AddEnemyAreaReducer(const Shared<World>& world, const EnemyAreaAdded& action, const IReducerContext& context) {
+Shared<World> AddEnemyAreaReducer(const Shared<World>& world, const EnemyAreaAdded& action,
+                                  const IReducerContext& context) {
     return AddRecord(world, &World::EnemyAreas, Share(EnemyArea{action.Id, List<EnemyAreaIndex>::Empty()}), context,
                      "[AddEnemyAreaReducer] Emitter area {0} already exists. Skipping...");
 }
 
-Shared<World> RemoveEnemyAreaReducer(const Shared<World>& world, const EnemyAreaRemoved& action, const IReducerContext& context) {
+Shared<World> RemoveEnemyAreaReducer(const Shared<World>& world, const EnemyAreaRemoved& action,
+                                     const IReducerContext& context) {
     if (!Any(world->EnemyAreas, HasId(action.Id))) {
         return NotFound(world, context, "[RemoveEnemyAreaReducer] Enemy area", action.Id);
     }
@@ -44,7 +46,8 @@ Shared<Character> WithOneMoreEnemy(const Shared<Character>& character, EnemyType
 }
 
 /// A kill adds a pending respawn and counts for the quest. Taking the respawn removes that very instance.
-Shared<World> UpdateEnemyAreaReducer(const Shared<World>& world, const EnemyAreaUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateEnemyAreaReducer(const Shared<World>& world, const EnemyAreaUpdated& action,
+                                     const IReducerContext& context) {
     const Shared<EnemyArea> area = FirstOrDefault(world->EnemyAreas, HasId(action.AreaId));
     if (!area) return NotFound(world, context, "[UpdateEnemyAreaReducer] Enemy area", action.AreaId);
     const EnemyType type = OrBlank(KindOf(action.Index->TypeId, context)).Type;
@@ -73,7 +76,8 @@ Shared<World> AddEnemyReducer(const Shared<World>& world, const EnemyAdded& acti
     return With(world, &World::Enemies, world->Enemies.With(Share(enemy)));
 }
 
-Shared<World> RemoveEnemyReducer(const Shared<World>& world, const EnemyRemoved& action, const IReducerContext& context) {
+Shared<World> RemoveEnemyReducer(const Shared<World>& world, const EnemyRemoved& action,
+                                 const IReducerContext& context) {
     if (!world->FindEnemy(action.Id)) return NotFound(world, context, "[RemoveEnemyReducer] Enemy", action.Id);
     return With(world, &World::Enemies, world->Enemies.Without(HasId(action.Id)));
 }
@@ -87,7 +91,8 @@ EnemyState StateAfterHit(const Enemy& enemy, const EnemyEntry& entry) {
 }
 
 /// Every enemy of a type reacts as the first configured kind of that type does.
-Shared<World> UpdateEnemyDamageReducer(const Shared<World>& world, const EnemyDamageUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateEnemyDamageReducer(const Shared<World>& world, const EnemyDamageUpdated& action,
+                                       const IReducerContext& context) {
     const Shared<Enemy> enemy = world->FindEnemy(action.Id);
     if (!enemy) return NotFound(world, context, "[UpdateEnemyDamageReducer] Enemy", action.Id);
     const auto entry = First(OrBlank(context.Params().Enemies).Entries, Where(&EnemyEntry::Type, enemy->Type));
@@ -102,19 +107,22 @@ Shared<World> UpdateEnemyDamageReducer(const Shared<World>& world, const EnemyDa
     return next.Build();
 }
 
-Shared<World> UpdateEnemyStateReducer(const Shared<World>& world, const EnemyStateUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateEnemyStateReducer(const Shared<World>& world, const EnemyStateUpdated& action,
+                                      const IReducerContext& context) {
     const Shared<Enemy> enemy = world->FindEnemy(action.Id);
     if (!enemy) return NotFound(world, context, "[UpdateEnemyReducer] Enemy", action.Id);
     return UpdateRecord(world, &World::Enemies, With(enemy, &Enemy::State, action.State));
 }
 
-Shared<World> UpdateEnemyPoiseReducer(const Shared<World>& world, const EnemyPoiseUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateEnemyPoiseReducer(const Shared<World>& world, const EnemyPoiseUpdated& action,
+                                      const IReducerContext& context) {
     const Shared<Enemy> enemy = world->FindEnemy(action.Id);
     if (!enemy) return NotFound(world, context, "[UpdateEnemyPoiseReducer] Enemy", action.Id);
     return UpdateRecord(world, &World::Enemies, With(enemy, &Enemy::PoiseIndex, action.Index));
 }
 
-Shared<World> UnblockBlockerReducer(const Shared<World>& world, const BlockerUnblocked& action, const IReducerContext&) {
+Shared<World> UnblockBlockerReducer(const Shared<World>& world, const BlockerUnblocked& action,
+                                    const IReducerContext&) {
     World::Builder next{*world};
     CountObjective(next, Blockerable{ToLowerAscii(action.BlockerType), 1});
     return next.Build();
@@ -133,7 +141,8 @@ List<Collectable> CarriedAfter(const ExpeditionLevel& level, List<Collectable> c
 }
 
 /// Fills the running expedition as if every objective had been met.
-Shared<World> CompleteExpeditionReducer(const Shared<World>& world, const ExpeditionCompleted& action, const IReducerContext& context) {
+Shared<World> CompleteExpeditionReducer(const Shared<World>& world, const ExpeditionCompleted& action,
+                                        const IReducerContext& context) {
     if (!world->Expedition) {
         return Skip(world, context, "[CompleteExpeditionReducer]: Expedition has not been found. Skipping...");
     }

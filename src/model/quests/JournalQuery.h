@@ -13,7 +13,8 @@ struct ParamsWrapper;
 class JournalQuery {
 public:
     JournalQuery(const Shared<Journal>& journal, const ParamsWrapper& params);
-    JournalQuery(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params) : JournalQuery(journal, *params) {}
+    JournalQuery(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params)
+        : JournalQuery(journal, *params) {}
 
     /// Absent when no quest is active or the line does not hold it.
     const Shared<QuestValue>& Quest() const { return _quest; }

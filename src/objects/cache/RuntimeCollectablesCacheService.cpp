@@ -15,7 +15,8 @@ void RuntimeCollectablesCacheService::RemoveCollectables(UpdateType type, const 
 }
 
 void RuntimeCollectablesCacheService::AddSink(const Shared<Sink>& sink, const List<Collectable>& changes) {
-    const auto predicted = With(sink, &Sink::Current, CompositeCollectable{sink->Current}.Increase(changes).Collectables());
+    const auto predicted =
+        With(sink, &Sink::Current, CompositeCollectable{sink->Current}.Increase(changes).Collectables());
     _sinks.OnNext(ReplacingOrAdding(_sinks.Value(), HasId(sink->Id), predicted));
 }
 

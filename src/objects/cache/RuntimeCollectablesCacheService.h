@@ -17,7 +17,9 @@ public:
     void RemoveSink(const Shared<Sink>& sink) override;
 
 private:
-    BehaviorSubject<CompositeCollectable>& BagOf(UpdateType type) { return type == UpdateType::Add ? _added : _removed; }
+    BehaviorSubject<CompositeCollectable>& BagOf(UpdateType type) {
+        return type == UpdateType::Add ? _added : _removed;
+    }
 
     BehaviorSubject<CompositeCollectable> _added;
     BehaviorSubject<CompositeCollectable> _removed;

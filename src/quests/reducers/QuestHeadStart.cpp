@@ -33,7 +33,8 @@ QuestHeadStart BuildingHeadStart(const QuestValue& quest, const World& world) {
 }
 
 /// The goods that count for a Collect, Use or Sell quest.
-List<Collectable> CountedGoods(ActionType action, CollectableType type, const World& world, const ParamsWrapper& params) {
+List<Collectable> CountedGoods(ActionType action, CollectableType type, const World& world,
+                               const ParamsWrapper& params) {
     switch (action) {
         case ActionType::Use: return FactoryUsedCollectables(type, world, params);
         case ActionType::Sell: return CounterUsedCollectables(world, params);
@@ -114,7 +115,8 @@ List<Collectable> FactoryUsedCollectables(CollectableType type, const World& wor
         used = Concat(used, InputsOf(factory->Id, world));
         const Shared<Source> pile = world.FindSource(factory->Id + Source::Postfix);
         const int piled = OrBlank(OrBlank(pile).Value).Amount;
-        if (piled > 0 && factory->Amount > 0) used.push_back(Collectable::Of(type, piled / factory->Amount * need->Amount));
+        if (piled > 0 && factory->Amount > 0)
+            used.push_back(Collectable::Of(type, piled / factory->Amount * need->Amount));
     }
     return used;
 }

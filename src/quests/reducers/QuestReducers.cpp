@@ -51,20 +51,24 @@ Shared<World> MoveToNextQuest(const Shared<World>& world, const IReducerContext&
     return next.Build();
 }
 
-Shared<World> UpdateJournalReducer(const Shared<World>& world, const JournalUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateJournalReducer(const Shared<World>& world, const JournalUpdated& action,
+                                   const IReducerContext& context) {
     if (action.State == JournalState::Complete && !action.ForceUpdate) return MoveToNextQuest(world, context);
     return UpdateField(world, &World::Journal, &Journal::State, action.State);
 }
 
-Shared<World> ForceUpdateJournalReducer(const Shared<World>& world, const JournalForceUpdated& action, const IReducerContext&) {
+Shared<World> ForceUpdateJournalReducer(const Shared<World>& world, const JournalForceUpdated& action,
+                                        const IReducerContext&) {
     return With(world, &World::Journal, action.Journal);
 }
 
-Shared<World> CompleteTalkReducer(const Shared<World>& world, const TalkCompleted& action, const IReducerContext& context) {
+Shared<World> CompleteTalkReducer(const Shared<World>& world, const TalkCompleted& action,
+                                  const IReducerContext& context) {
     return With(world, &World::Journal, QuestProgress{*world, context.Params()}.OnTalkCompleted(action.Id));
 }
 
-Shared<World> CompleteTriggerReducer(const Shared<World>& world, const TriggerCompleted& action, const IReducerContext& context) {
+Shared<World> CompleteTriggerReducer(const Shared<World>& world, const TriggerCompleted& action,
+                                     const IReducerContext& context) {
     return With(world, &World::Journal, QuestProgress{*world, context.Params()}.OnTriggerCompleted(action.Id));
 }
 

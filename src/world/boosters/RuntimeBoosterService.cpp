@@ -15,7 +15,8 @@ auto OfType(BoosterType type) {
 
 }  // namespace
 
-RuntimeBoosterService::RuntimeBoosterService(IUserService& user, IVirtualTimeService& time, IActivityTimerService& timer)
+RuntimeBoosterService::RuntimeBoosterService(IUserService& user, IVirtualTimeService& time,
+                                             IActivityTimerService& timer)
     : _user(user), _time(time) {
     timer.TickListener().Subscribe([this] { OnTick(); }).AddTo(_subscriptions);
 }

@@ -10,7 +10,8 @@ namespace Borea {
 class IActivityTimerService;
 class IVirtualTimeService;
 
-/// Reads and writes the boosters in the latest user's properties, and switches each off at the first tick after its end.
+/// Reads and writes the boosters in the latest user's properties, and switches each off at the first tick after its
+/// end.
 class RuntimeBoosterService final : public IBoosterService {
 public:
     RuntimeBoosterService(IUserService& user, IVirtualTimeService& time, IActivityTimerService& timer);

@@ -6,7 +6,9 @@
 
 namespace Borea {
 
-Task<std::shared_ptr<WorldResource>> ResourcesWorldLoader::LoadAsync(LocalityType locality, ExpeditionLevelVersion version, IProgressSink* progress) {
+Task<std::shared_ptr<WorldResource>> ResourcesWorldLoader::LoadAsync(LocalityType locality,
+                                                                     ExpeditionLevelVersion version,
+                                                                     IProgressSink* progress) {
     const std::string id = ResourceIdOf(locality, version);
     const std::string path = Format("{0}/{1}/{2}", _worlds.Stripped() ? "Worlds-Stripped" : "Worlds",
                                     HasOwnContent(locality) ? "Localities" : NameOf(locality), id);

@@ -8,7 +8,9 @@
 
 namespace Borea {
 
-Task<std::shared_ptr<WorldResource>> StreamingWorldLoader::LoadAsync(LocalityType locality, ExpeditionLevelVersion version, IProgressSink* progress) {
+Task<std::shared_ptr<WorldResource>> StreamingWorldLoader::LoadAsync(LocalityType locality,
+                                                                     ExpeditionLevelVersion version,
+                                                                     IProgressSink* progress) {
     const std::string id = ResourceIdOf(locality, version);
     const std::string address = "assets://worlds/" + BundleFileOf(id);
     _logger.Debug(Format("[StreamingWorldLoader]: Loading... {0} -> {1}", id, address));

@@ -33,7 +33,8 @@ Task<Result> SendWithRetriesAsync(Pluvo::Request request) {
 
 }  // namespace
 
-Task<std::shared_ptr<WorldResource>> UrlWorldLoader::LoadAsync(LocalityType locality, ExpeditionLevelVersion version, IProgressSink* progress) {
+Task<std::shared_ptr<WorldResource>> UrlWorldLoader::LoadAsync(LocalityType locality, ExpeditionLevelVersion version,
+                                                               IProgressSink* progress) {
     using Pluvo::Request, Pluvo::Storage;
 
     const std::string id = ResourceIdOf(locality, version);

@@ -12,7 +12,8 @@ std::string BundleFileOf(const std::string& resourceId) {
     return AsKebabCase(resourceId) + (isApple ? ".apple-bundle" : ".android-bundle");
 }
 
-Task<std::shared_ptr<WorldResource>> OpenWorldBundleAsync(std::shared_ptr<AssetBundle> bundle, std::string resourceId, IProgressSink* progress) {
+Task<std::shared_ptr<WorldResource>> OpenWorldBundleAsync(std::shared_ptr<AssetBundle> bundle, std::string resourceId,
+                                                          IProgressSink* progress) {
     const auto report = ReportingTo(progress, {ResourceType::Asset, resourceId});
     try {
         report(0);

@@ -76,7 +76,8 @@ Shared<World> ReadMarkers(const Scene& scene, LocalityType city, const ParamsWra
         switch (marker->MarkerType()) {
             case MarkerType::Character: marked.Character = Share(PlacedAt(*marker, Character{})); break;
             case MarkerType::Sink:
-                marked.Sinks = marked.Sinks.With(SinkOf(*marker, city, RequiredBy(marker->SubjectId(), params, logger)));
+                marked.Sinks =
+                    marked.Sinks.With(SinkOf(*marker, city, RequiredBy(marker->SubjectId(), params, logger)));
                 break;
             case MarkerType::Source: marked.Sources = marked.Sources.With(SourceOf(*marker, city)); break;
             case MarkerType::Building: marked.Buildings = marked.Buildings.With(BuildingOf(*marker)); break;

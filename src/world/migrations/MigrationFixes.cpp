@@ -16,7 +16,8 @@ bool HasNoActiveQuest(const IStore<World>& store) {
     return OrBlank(store.State()->Journal).ActiveQuestId.empty();
 }
 
-void ContinueFinishedJournal(IStore<World>& store, std::string questId, JournalState state, std::optional<std::string> progress) {
+void ContinueFinishedJournal(IStore<World>& store, std::string questId, JournalState state,
+                             std::optional<std::string> progress) {
     if (!HasNoActiveQuest(store)) return;
     Journal::Builder journal{OrBlank(store.State()->Journal)};
     journal.ActiveQuestId = std::move(questId);

@@ -13,7 +13,8 @@ namespace Borea {
 
 // The fixes that several releases need.
 
-/// Dispatches a changed copy of each record of one of the world's lists: `Sweep<SinkUpdated>(store, &World::Sinks, ...)`.
+/// Dispatches a changed copy of each record of one of the world's lists: `Sweep<SinkUpdated>(store, &World::Sinks,
+/// ...)`.
 template <class Action, class T, class Change>
 void Sweep(IStore<World>& store, List<T> World::* list, Change change) {
     const List<T> records = (*store.State()).*list;

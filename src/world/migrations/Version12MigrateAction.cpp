@@ -9,7 +9,8 @@ namespace {
 
 void SicksUpdate(IStore<World>& store, const ParamsWrapper& params) {
     if (!OrBlank(store.State()->Hunger).Permanent) return;
-    const auto sickness = FirstOrDefault(OrBlank(params.Progress).Sicks, Where(&SickValue::Type, SickType::Indigestion));
+    const auto sickness =
+        FirstOrDefault(OrBlank(params.Progress).Sicks, Where(&SickValue::Type, SickType::Indigestion));
     store.Dispatch(NpcSickUpdated{OrBlank(sickness).Id});
 }
 

@@ -42,7 +42,8 @@ List<std::string> TradedIdsOf(const Trader& trader, const ParamsWrapper& params)
         return FirstOrDefault(offers, [&](const auto& offer) { return Equals(offer->Collectable, item); });
     };
     const auto offerOfTool = [&](const Shared<Tool>& tool) {
-        return FirstOrDefault(offers, [&](const auto& offer) { return !offer->Collectable && Equals(offer->Tool, tool); });
+        return FirstOrDefault(offers,
+                              [&](const auto& offer) { return !offer->Collectable && Equals(offer->Tool, tool); });
     };
     const List<TraderValue> traded =
         Concat(Map(WithoutAbsent(trader.TradedItems), offerOfItem), Map(trader.TradedTools, offerOfTool));

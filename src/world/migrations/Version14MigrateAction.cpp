@@ -46,7 +46,8 @@ Task<> Version14MigrateAction::UserUpdateAsync() {
         const auto inLocality = Where(&ExpeditionIndex::Locality, quest->Locality);
         const auto record = FirstOrDefault(next.Expeditions, inLocality);
         if (!record) continue;
-        next.Expeditions = Replacing(next.Expeditions, inLocality, With(record, &ExpeditionIndex::Quests, record->Quests.With(entry)));
+        next.Expeditions =
+            Replacing(next.Expeditions, inLocality, With(record, &ExpeditionIndex::Quests, record->Quests.With(entry)));
     }
     return StoreAsync(next.Build());
 }

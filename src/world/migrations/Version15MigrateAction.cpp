@@ -19,7 +19,8 @@ void PotionMakerFlowUpdate(IStore<World>& store, const ParamsWrapper& params) {
                                .AtWork = {{34.17f, 0, 0.85f}, 180},
                                .Frozen = {{-15.25f, 0, 16.21f}, -21.2f}};
     if (!PlaceNewcomer(store, potionMaker, params)) return;
-    const auto potions = Collectable::Of(CollectableType::PotionSpeed, params.Values->Default->BootstrapSpeedPotionValue);
+    const auto potions =
+        Collectable::Of(CollectableType::PotionSpeed, params.Values->Default->BootstrapSpeedPotionValue);
     store.Dispatch(InventoryUpdated{InventoryType::World, UpdateType::Add, ResourceSourceType::Migration, {potions}});
 }
 
@@ -91,11 +92,12 @@ Task<> Version15MigrateAction::UpdateParamsAsync() {
     Properties::Builder next{*Props()};
     next.ParamsIndex = FeaturesEarned(journal, params);
     next.DevelopSettings = With(next.DevelopSettings, &DevelopSettings::BoosterSpeedFactor,
-                                CharacterValuesExtensions::Factor(boosters, BoosterType::Speed));
+                                PlayerExtensions::Factor(boosters, BoosterType::Speed));
     // The pickaxe's quest decides here, not the speed booster's own.
-    if (IsQuestCompleted(journal, params, CharacterValuesExtensions::AfterQuestId(boosters, BoosterType::Powerful))) {
+    if (IsQuestCompleted(journal, params, PlayerExtensions::AfterQuestId(boosters, BoosterType::Powerful))) {
         const auto isSpeed = Where(&BoosterIndex::Type, BoosterType::Speed);
-        next.Boosters = Replacing(next.Boosters, isSpeed, With(First(next.Boosters, isSpeed), &BoosterIndex::Enabled, true));
+        next.Boosters =
+            Replacing(next.Boosters, isSpeed, With(First(next.Boosters, isSpeed), &BoosterIndex::Enabled, true));
     }
     co_await StoreAsync(next.Build());
 }

@@ -24,7 +24,8 @@ void CollectionsFlowUpdate(IStore<World>& store, const ParamsWrapper& params) {
 }
 
 /// The level whose quest started last, and of those with one quest the last; none when no level's quest has started.
-Shared<ExpeditionLevel> HighestReached(const std::vector<Shared<ExpeditionLevel>>& levels, int questPosition, const ParamsWrapper& params) {
+Shared<ExpeditionLevel> HighestReached(const std::vector<Shared<ExpeditionLevel>>& levels, int questPosition,
+                                       const ParamsWrapper& params) {
     const auto unlockPosition = [&](const auto& level) { return QuestPosition(level->UnlockQuestId, params); };
     return LastOrDefault(OrderBy(levels, unlockPosition), [&](const auto& level) {
         return unlockPosition(level) >= 0 && unlockPosition(level) <= questPosition;
@@ -57,7 +58,8 @@ void Version16MigrateAction::ExpeditionsUpdate(const std::string& activeQuestId,
         const auto highest = HighestReached(levels, questPosition, params);
         const auto record = FirstOrDefault(records, Where(&ExpeditionIndex::Locality, locality));
         if (!highest || !record) continue;
-        for (const auto& level : levels) AlignLevelAsync(*record, level->Level, level->Level <= highest->Level).Forget();
+        for (const auto& level : levels)
+            AlignLevelAsync(*record, level->Level, level->Level <= highest->Level).Forget();
     }
 }
 
@@ -77,7 +79,7 @@ Task<> Version16MigrateAction::UserUpdateAsync() {
     if (!next.DevelopSettings) return {};
     const auto params = _params.Current<ParamsWrapper>();
     next.DevelopSettings = With(next.DevelopSettings, &DevelopSettings::BoatSpeed,
-                                CharacterValuesExtensions::Value(OrBlank(params->Character).Speeds, MovementType::Boat));
+                                PlayerExtensions::Value(OrBlank(params->Character).Speeds, MovementType::Boat));
     next.Expeditions = Map(next.Expeditions, WithoutRescueQuests);
     return StoreAsync(next.Build());
 }

@@ -20,19 +20,23 @@ Shared<World> UpdatePositionReducer(const Shared<World>& world, const PositionUp
     return With(world, &World::Character, Placed(world->Character, action.Position, action.Rotation));
 }
 
-Shared<World> UpdateCharacterReducer(const Shared<World>& world, const CharacterUpdated& action, const IReducerContext&) {
+Shared<World> UpdateCharacterReducer(const Shared<World>& world, const CharacterUpdated& action,
+                                     const IReducerContext&) {
     return With(world, &World::Character, action.Character);
 }
 
-Shared<World> UpdateCharacterCameraReducer(const Shared<World>& world, const CharacterCameraUpdated& action, const IReducerContext&) {
+Shared<World> UpdateCharacterCameraReducer(const Shared<World>& world, const CharacterCameraUpdated& action,
+                                           const IReducerContext&) {
     return UpdateField(world, &World::Character, &Character::Camera, action.CameraType);
 }
 
-Shared<World> UpdateCharacterTransportReducer(const Shared<World>& world, const CharacterTransportUpdated& action, const IReducerContext&) {
+Shared<World> UpdateCharacterTransportReducer(const Shared<World>& world, const CharacterTransportUpdated& action,
+                                              const IReducerContext&) {
     return UpdateField(world, &World::Character, &Character::Transport, action.TransportType);
 }
 
-Shared<World> UpdateCharacterBuildingReducer(const Shared<World>& world, const CharacterBuildingUpdated& action, const IReducerContext&) {
+Shared<World> UpdateCharacterBuildingReducer(const Shared<World>& world, const CharacterBuildingUpdated& action,
+                                             const IReducerContext&) {
     return UpdateField(world, &World::Character, &Character::Building,
                        PlaceIn(action.BuildingId, action.Floor, action.Inside));
 }
@@ -45,7 +49,8 @@ Shared<World> ChangeCityReducer(const Shared<World>& world, const CityChanged& a
     return next.Build();
 }
 
-Shared<World> UpdateCityMarkedReducer(const Shared<World>& world, const CityMarkedUpdated& action, const IReducerContext&) {
+Shared<World> UpdateCityMarkedReducer(const Shared<World>& world, const CityMarkedUpdated& action,
+                                      const IReducerContext&) {
     return With(world, &World::LocalitiesMarked, Distinct(world->LocalitiesMarked.With(action.CityType)));
 }
 
@@ -82,7 +87,8 @@ void ReportInventoryUpdate(const World& before, const InventoryUpdated& action, 
     }
 }
 
-Shared<World> UpdateInventoryReducer(const Shared<World>& world, const InventoryUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateInventoryReducer(const Shared<World>& world, const InventoryUpdated& action,
+                                     const IReducerContext& context) {
     const CompositeCollectable held{InventorySafe(*world, action.InventoryType)};
     const List<Collectable> items = WithoutAbsent(action.Collectables);
     World::Builder next{*world};
@@ -96,7 +102,8 @@ Shared<World> UpdateInventoryReducer(const Shared<World>& world, const Inventory
 }
 
 /// Each kind in turn moves to the front.
-Shared<World> UpdateCollectablesSortingReducer(const Shared<World>& world, const CollectablesSortingUpdated& action, const IReducerContext&) {
+Shared<World> UpdateCollectablesSortingReducer(const Shared<World>& world, const CollectablesSortingUpdated& action,
+                                               const IReducerContext&) {
     std::vector<CollectableType> sorting = OrBlank(world->Character).CollectablesSorting.Items();
     for (const CollectableType type : action.Types) {
         std::erase(sorting, type);
@@ -106,12 +113,14 @@ Shared<World> UpdateCollectablesSortingReducer(const Shared<World>& world, const
 }
 
 /// The load is not clamped: the senders never remove more than there is.
-Shared<World> UpdateTransportReducer(const Shared<World>& world, const TransportUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateTransportReducer(const Shared<World>& world, const TransportUpdated& action,
+                                     const IReducerContext& context) {
     const auto ofType = Where(&Transport::Type, action.TransportType);
     const Shared<Transport> stored = FirstOrDefault(world->Transports, ofType);
     const Collectable load{AsCollectableType(action.TransportType), OrBlank(OrBlank(stored).Current).Amount};
     const Collectable& item = *action.Collectable;
-    const Transport loaded{action.TransportType, Share(action.UpdateType == UpdateType::Add ? load + item : load - item)};
+    const Transport loaded{action.TransportType,
+                           Share(action.UpdateType == UpdateType::Add ? load + item : load - item)};
 
     World::Builder next{*world};
     next.Transports = ReplacingOrAdding(world->Transports, ofType, Share(loaded));

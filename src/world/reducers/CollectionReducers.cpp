@@ -5,7 +5,8 @@
 namespace Borea {
 namespace {
 
-Shared<World> CollectionNextIterationReducer(const Shared<World>& world, const CollectionNextIteration& action, const IReducerContext&) {
+Shared<World> CollectionNextIterationReducer(const Shared<World>& world, const CollectionNextIteration& action,
+                                             const IReducerContext&) {
     Collections::Builder collections{OrBlank(world->Collections)};
     collections.IterationUserDrops = List<Collectable>::Empty();
     collections.IterationDropsLimits = action.DropLimits;
@@ -14,7 +15,8 @@ Shared<World> CollectionNextIterationReducer(const Shared<World>& world, const C
 }
 
 /// Draws a rare piece for each collection that has none yet.
-Shared<World> CollectionsRareTypeUpdateReducer(const Shared<World>& world, const CollectionsRareTypeUpdate&, const IReducerContext& context) {
+Shared<World> CollectionsRareTypeUpdateReducer(const Shared<World>& world, const CollectionsRareTypeUpdate&,
+                                               const IReducerContext& context) {
     auto rares = OrBlank(world->Collections).CollectionRares.Items();
     for (const auto& collection : OrBlank(context.Params().Collections).Values) {
         if (Any(rares, Where(&CollectionRares::CollectionId, collection->Id))) continue;
@@ -37,7 +39,8 @@ bool DropsCoverTarget(const Collections& collections, const ParamsWrapper& param
     });
 }
 
-Shared<World> CollectionItemAddedReducer(const Shared<World>& world, const CollectionItemAdded& action, const IReducerContext& context) {
+Shared<World> CollectionItemAddedReducer(const Shared<World>& world, const CollectionItemAdded& action,
+                                         const IReducerContext& context) {
     if (!world->Collections) {
         context.Logger().Error("[CollectionItemAddedReducer]: No collection exists");
         return world;

@@ -21,7 +21,8 @@ Shared<World> AddSinkReducer(const Shared<World>& world, const SinkAdded& action
     return AddRecord(world, &World::Sinks, action.Sink, context, "[AddSinkReducer]: Sink already exists: {0}. Skip.");
 }
 
-Shared<World> UnlockSinkReducer(const Shared<World>& world, const SinkUnlocked& action, const IReducerContext& context) {
+Shared<World> UnlockSinkReducer(const Shared<World>& world, const SinkUnlocked& action,
+                                const IReducerContext& context) {
     const Shared<Sink> sink = world->FindSink(action.Id);
     if (!sink) return Skip(world, context, "[UnlockSinkReducer]: Sink not found: {0}. Skip.", action.Id);
     return UpdateRecord(world, &World::Sinks, With(sink, &Sink::Unlocked, true));
@@ -58,10 +59,12 @@ void ReportCompletedBuilding(const Sink& sink, const IReducerContext& context) {
     if (building) context.Analytics().Event(BuildingCompleted{building->Id});
 }
 
-Shared<World> CompleteSinkReducer(const Shared<World>& world, const SinkCompleted& action, const IReducerContext& context) {
+Shared<World> CompleteSinkReducer(const Shared<World>& world, const SinkCompleted& action,
+                                  const IReducerContext& context) {
     World::Builder next{*world};
     if (const Shared<Sink> sink = world->FindSink(action.Id)) {
-        if (sink->Completed) return Skip(world, context, "[Sink]: Sink {0} is already completed. Skipping...", action.Id);
+        if (sink->Completed)
+            return Skip(world, context, "[Sink]: Sink {0} is already completed. Skipping...", action.Id);
         Sink::Builder full{*sink};
         full.Current = sink->Required;
         full.Completed = true;

@@ -41,12 +41,14 @@ int ProductsFrom(const CompositeCollectable& inputs, const CompositeCollectable&
     return products;
 }
 
-Shared<World> AddFactoryReducer(const Shared<World>& world, const FactoryAdded& action, const IReducerContext& context) {
+Shared<World> AddFactoryReducer(const Shared<World>& world, const FactoryAdded& action,
+                                const IReducerContext& context) {
     return AddRecord(world, &World::Factories, action.Factory, context,
                      "[AddFactoryReducer]: Factory already unlocked: {0}. Skip.");
 }
 
-Shared<World> UpdateFactoryReducer(const Shared<World>& world, const FactoryUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateFactoryReducer(const Shared<World>& world, const FactoryUpdated& action,
+                                   const IReducerContext& context) {
     return UpdateRecord(world, &World::Factories, action.Factory, context,
                         "[UpdateFactoryReducer]: Factory {0} does not exist. Skipping...");
 }
@@ -65,7 +67,8 @@ void PileUp(World::Builder& next, const FactoryValue& value, int amount, const I
 }
 
 /// The product that was due is made even when its inputs are no longer there.
-Shared<World> CompleteFactoryProductReducer(const Shared<World>& world, const FactoryProductCompleted& action, const IReducerContext& context) {
+Shared<World> CompleteFactoryProductReducer(const Shared<World>& world, const FactoryProductCompleted& action,
+                                            const IReducerContext& context) {
     const std::string& id = action.FactoryId;
     const Shared<Factory> factory = FirstOrDefault(world->Factories, HasId(id));
     if (!factory) return Skip(world, context, "[CompleteFactoryProductReducer]: Factory not found: {0}", id);
@@ -92,12 +95,14 @@ Shared<World> CompleteFactoryProductReducer(const Shared<World>& world, const Fa
     return next.Build();
 }
 
-Shared<World> AddDormitoryReducer(const Shared<World>& world, const DormitoryAdded& action, const IReducerContext& context) {
+Shared<World> AddDormitoryReducer(const Shared<World>& world, const DormitoryAdded& action,
+                                  const IReducerContext& context) {
     return AddRecord(world, &World::Dormitories, action.Dormitory, context,
                      "[AddDormitoryReducer]: Dormitory already unlocked: {0}. Skip.");
 }
 
-Shared<World> UpdateDormitoryReducer(const Shared<World>& world, const DormitoryUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateDormitoryReducer(const Shared<World>& world, const DormitoryUpdated& action,
+                                     const IReducerContext& context) {
     return UpdateRecord(world, &World::Dormitories, action.Dormitory, context,
                         "[UpdateDormitoryReducer]: Dormitory {0} does not exist. Skipping...");
 }
@@ -116,7 +121,8 @@ int ProductsUntilFull(int piled, const BuildingLevel& level) {
 }
 
 /// Production stops, which the largest date marks, once the pile is one short of its cap.
-Shared<World> CompleteDormitoryProductReducer(const Shared<World>& world, const DormitoryProductCompleted& action, const IReducerContext& context) {
+Shared<World> CompleteDormitoryProductReducer(const Shared<World>& world, const DormitoryProductCompleted& action,
+                                              const IReducerContext& context) {
     const std::string& id = action.DormitoryId;
     if (!Any(world->Dormitories, HasId(id))) {
         return Skip(world, context, "[CompleteDormitoryProductReducer]: Dormitory not found: {0}", id);

@@ -8,7 +8,9 @@
 namespace Borea {
 
 QuestProgress::QuestProgress(const World& world, const ParamsWrapper& params)
-    : _world(world), _params(params), _journal(world.Journal),
+    : _world(world),
+      _params(params),
+      _journal(world.Journal),
       _quest(_journal ? JournalQuery{_journal, params}.Quest() : nullptr) {}
 
 bool QuestProgress::IsComplete() const {

@@ -32,9 +32,11 @@ Shared<World> UpdateNpcReducer(const Shared<World>& world, const NpcUpdated& act
     return next.Build();
 }
 
-Shared<World> UpdateNpcBuildingReducer(const Shared<World>& world, const NpcBuildingUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateNpcBuildingReducer(const Shared<World>& world, const NpcBuildingUpdated& action,
+                                       const IReducerContext& context) {
     const Shared<Npc> npc = FirstOrDefault(world->Npc, HasId(action.NpcId));
-    if (!npc) return Skip(world, context, "[UpdateNpcBuildingReducer]: Npc {0} does not exist. Skipping...", action.NpcId);
+    if (!npc)
+        return Skip(world, context, "[UpdateNpcBuildingReducer]: Npc {0} does not exist. Skipping...", action.NpcId);
     const Shared<BuildingIndex> place = PlaceIn(action.BuildingId, action.Floor, action.Inside);
     return UpdateRecord(world, &World::Npc, With(npc, &Npc::Building, place));
 }
@@ -66,7 +68,8 @@ Shared<Hunger> AfterOneMeal(const World& world) {
 }
 
 /// A settler takes what the counter has of its order, and pays once it has everything.
-Shared<World> UpdateNpcOrderReducer(const Shared<World>& world, const NpcOrderUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateNpcOrderReducer(const Shared<World>& world, const NpcOrderUpdated& action,
+                                    const IReducerContext& context) {
     const Shared<Npc> npc = FirstOrDefault(world->Npc, HasId(action.NpcId));
     if (!npc || !npc->Order) return world;
     const std::string sinkId = action.CounterId + Sink::AppendPostfix;
@@ -75,7 +78,8 @@ Shared<World> UpdateNpcOrderReducer(const Shared<World>& world, const NpcOrderUp
 
     const CompositeCollectable requests{npc->Order->Requests};
     const CompositeCollectable stock{sink->Current};
-    const List<Collectable> remaining = Filter(requests.Decrease(stock), [](const auto& item) { return item->Amount > 0; });
+    const List<Collectable> remaining =
+        Filter(requests.Decrease(stock), [](const auto& item) { return item->Amount > 0; });
 
     World::Builder next{*world};
     next.Sinks = Replacing(world->Sinks, With(sink, &Sink::Current, stock.Decrease(requests).Collectables()));
@@ -94,7 +98,8 @@ Shared<World> UpdateNpcOrderReducer(const Shared<World>& world, const NpcOrderUp
 }
 
 /// An id that names no sickness heals everyone.
-Shared<World> UpdateNpcSickReducer(const Shared<World>& world, const NpcSickUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateNpcSickReducer(const Shared<World>& world, const NpcSickUpdated& action,
+                                   const IReducerContext& context) {
     const ParamsWrapper& params = context.Params();
     const Shared<SickValue> sickness = FirstOrDefault(OrBlank(params.Progress).Sicks, HasId(action.SickId));
     const auto spared = Filter(OrBlank(sickness).IgnoreNpcs(), Where(&UnlockedObject::Type, ObjectType::Npc));

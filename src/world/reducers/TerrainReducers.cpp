@@ -8,7 +8,8 @@
 namespace Borea {
 namespace {
 
-Shared<World> AddObstacleReducer(const Shared<World>& world, const ObstacleAdded& action, const IReducerContext& context) {
+Shared<World> AddObstacleReducer(const Shared<World>& world, const ObstacleAdded& action,
+                                 const IReducerContext& context) {
     return AddRecord(world, &World::Obstacles, action.Obstacle, context,
                      "[AddObstacleReducer]: Obstacle already exists: {0}. Skip.");
 }
@@ -25,7 +26,8 @@ Shared<World> AddHurdleReducer(const Shared<World>& world, const HurdleAdded& ac
 }
 
 /// A hurdle counts once, with the hit that breaks it.
-Shared<World> UpdateHurdleReducer(const Shared<World>& world, const HurdleUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateHurdleReducer(const Shared<World>& world, const HurdleUpdated& action,
+                                  const IReducerContext& context) {
     const Hurdle& hurdle = *action.Hurdle;
     const Shared<Hurdle> stored = world->FindHurdle(hurdle.Id);
     World::Builder next{*world};
@@ -37,19 +39,22 @@ Shared<World> UpdateHurdleReducer(const Shared<World>& world, const HurdleUpdate
     return next.Build();
 }
 
-Shared<World> RemoveHurdleReducer(const Shared<World>& world, const HurdleRemoved& action, const IReducerContext& context) {
+Shared<World> RemoveHurdleReducer(const Shared<World>& world, const HurdleRemoved& action,
+                                  const IReducerContext& context) {
     if (!world->FindHurdle(action.Id)) {
         return Skip(world, context, "[RemoveHurdleReducer]: Hurdle not found: {0}. Skip.", action.Id);
     }
     return With(world, &World::Hurdles, WithoutFirst(world->Hurdles, HasId(action.Id)));
 }
 
-Shared<World> AddEmitterReducer(const Shared<World>& world, const EmitterAdded& action, const IReducerContext& context) {
+Shared<World> AddEmitterReducer(const Shared<World>& world, const EmitterAdded& action,
+                                const IReducerContext& context) {
     return AddRecord(world, &World::Emitters, action.Emitter, context,
                      "[AddEmitterReducer] Emitter already  {0} exists. Skipping...");
 }
 
-Shared<World> UpdateEmitterReducer(const Shared<World>& world, const EmitterUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateEmitterReducer(const Shared<World>& world, const EmitterUpdated& action,
+                                   const IReducerContext& context) {
     return UpdateRecord(world, &World::Emitters, action.Emitter, context,
                         "[UpdateEmitterReducer]: Emitter not found: {0}. Skip.");
 }
@@ -69,7 +74,8 @@ Shared<World> AddAufeisReducer(const Shared<World>& world, const AufeisAdded& ac
 }
 
 /// The action carries the blocks of every field, not only those of its own.
-Shared<World> UpdateAufeisReducer(const Shared<World>& world, const AufeisUpdated& action, const IReducerContext& context) {
+Shared<World> UpdateAufeisReducer(const Shared<World>& world, const AufeisUpdated& action,
+                                  const IReducerContext& context) {
     if (!Any(world->Aufeises, HasId(action.Aufeis->Id))) {
         return Skip(world, context, "[UpdateAufeisReducer]: Aufeis not found: {0}. Skip.", action.Aufeis->Id);
     }
@@ -81,7 +87,8 @@ Shared<World> RemoveAufeisesReducer(const Shared<World>& world, const AufeisesRe
 }
 
 /// An updated block moves to the end of the list.
-Shared<World> UpdateAufeisHurdleReducer(const Shared<World>& world, const AufeisHurdleUpdated& action, const IReducerContext&) {
+Shared<World> UpdateAufeisHurdleReducer(const Shared<World>& world, const AufeisHurdleUpdated& action,
+                                        const IReducerContext&) {
     const auto isUpdated = [&](const auto& block) { return Any(action.Hurdles, HasId(block->Id)); };
     return With(world, &World::AufeisHurdles, Concat(world->AufeisHurdles.Without(isUpdated), action.Hurdles));
 }
@@ -91,7 +98,8 @@ Shared<World> HoleAddedReducer(const Shared<World>& world, const HoleAdded& acti
                      "[HoleAddedReducer] Hole already  {0} exists. Skipping...");
 }
 
-Shared<World> HoleUpdatedReducer(const Shared<World>& world, const HoleUpdated& action, const IReducerContext& context) {
+Shared<World> HoleUpdatedReducer(const Shared<World>& world, const HoleUpdated& action,
+                                 const IReducerContext& context) {
     return UpdateRecord(world, &World::Holes, action.Hole, context,
                         "[HoleUpdatedReducer] Hole doesn't  {0} exists. Skipping...");
 }

@@ -14,8 +14,12 @@ namespace Borea {
 DefaultWorldStore::DefaultWorldStore(Shared<World> world, ILoggerService& logger, const ISerializeService& serialize,
                                      IAnalyticsService& analytics, const IParamsService& params,
                                      const IUserService& user)
-    : _logger(logger), _serialize(serialize), _analytics(analytics), _world(std::move(world)),
-      _latestParams(params.Current<ParamsWrapper>()), _latestProps(user.Latest()->Properties<Properties>()) {
+    : _logger(logger),
+      _serialize(serialize),
+      _analytics(analytics),
+      _world(std::move(world)),
+      _latestParams(params.Current<ParamsWrapper>()),
+      _latestProps(user.Latest()->Properties<Properties>()) {
     _userSubscription = user.UpdateListener().Subscribe(
         [this](const Shared<IReadOnlyUser>& updated) { _latestProps = updated->Properties<Properties>(); });
 }

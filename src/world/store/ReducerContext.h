@@ -12,7 +12,10 @@ class ReducerContext final : public IReducerContext {
 public:
     ReducerContext(ILoggerService& logger, const ISerializeService& serialize, IAnalyticsService& analytics,
                    Shared<Properties> props, Shared<ParamsWrapper> params)
-        : _logger(logger), _serialize(serialize), _analytics(analytics), _props(std::move(props)),
+        : _logger(logger),
+          _serialize(serialize),
+          _analytics(analytics),
+          _props(std::move(props)),
           _params(std::move(params)) {}
 
     ILoggerService& Logger() const override { return _logger; }

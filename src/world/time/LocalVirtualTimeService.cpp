@@ -30,7 +30,8 @@ struct SpanText {
     }
 
     std::string Part(int amount, const std::string& key) const {
-        return Format("{0}{1}{2}", amount, WithSpace ? " " : "", Localization.GetString(FullNames ? key + ".full" : key));
+        return Format("{0}{1}{2}", amount, WithSpace ? " " : "",
+                      Localization.GetString(FullNames ? key + ".full" : key));
     }
 };
 
@@ -66,7 +67,8 @@ std::string LocalVirtualTimeService::ShortFormat(TimeSpan span, bool fullTimeNam
 
 std::string LocalVirtualTimeService::OnlyNonZeroTimeValuesFormat(TimeSpan span) const {
     const SpanText text{span, _localization};
-    return text.LeadingParts() + (span.Minutes() != 0 ? text.Minutes() + " " : "") + (span.Seconds() != 0 ? text.Seconds() : "");
+    return text.LeadingParts() + (span.Minutes() != 0 ? text.Minutes() + " " : "") +
+           (span.Seconds() != 0 ? text.Seconds() : "");
 }
 
 std::string LocalVirtualTimeService::ExtendedFormat(TimeSpan span) const {
