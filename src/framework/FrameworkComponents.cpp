@@ -1,5 +1,6 @@
 #include "framework/FrameworkComponents.h"
 
+#include "framework/audio/SingleAudioBehaviour.h"
 #include "framework/input/SharedEventSystemBehaviour.h"
 #include "framework/launch/EditorLaunchService.h"
 #include "framework/overlays/BoreaUiService.h"
@@ -11,7 +12,7 @@ namespace Borea {
 
 void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BoreaUiService>();
-    registry.Add<LocalStorageService, SharedEventSystemBehaviour, EditorLaunchService>();
+    registry.Add<LocalStorageService, SharedEventSystemBehaviour, EditorLaunchService, SingleAudioBehaviour>();
     registry.Add<LoadingRendererBehaviour, TransitionBehaviour>();
 }
 

@@ -30,6 +30,9 @@ class Input {
 public:
     Base::Vector2 PointerPosition() const { return _pointer; }
     bool IsPointerDown() const { return _pointerDown; }
+    /// The presses so far, and where the last was: for whoever must not miss a tap and is not the reader of events.
+    int PressCount() const { return _pressCount; }
+    Base::Vector2 LastPressPosition() const { return _lastPress; }
     bool IsHeld(Key key) const { return _held.contains(key); }
 
     /// The arrow keys and WASD, each axis -1, 0 or 1, with y up.
@@ -55,6 +58,8 @@ private:
 
     Base::Vector2 _pointer;
     bool _pointerDown = false;
+    int _pressCount = 0;
+    Base::Vector2 _lastPress;
     std::set<Key> _held;
     std::vector<InputEvent> _events;
 };

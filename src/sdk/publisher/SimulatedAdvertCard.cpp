@@ -24,6 +24,7 @@ void SimulatedAdvertCard::Play(AdvertKind kind, std::function<void(bool)> onClos
     _onClosed = std::move(onClosed);
     _duration = kind == AdvertKind::Rewarded ? _rewardedSeconds : _interstitialSeconds;
     _rewardNotice->SetActive(kind == AdvertKind::Rewarded);
+    _pressesSeen = App().Instance<Input>().PressCount();
     _gameTimeScale = GameTime().Scale;
     App().SetTimeScale(0);
     ShowProgress();
@@ -44,8 +45,8 @@ void SimulatedAdvertCard::ShowProgress() {
 
 bool SimulatedAdvertCard::TakeClosePress() {
     const Input& input = App().Instance<Input>();
-    const bool wasDown = std::exchange(_wasPointerDown, input.IsPointerDown());
-    return _wasPointerDown && !wasDown && _closeButton->WorldRect().Contains(input.PointerPosition());
+    const bool isNew = std::exchange(_pressesSeen, input.PressCount()) != input.PressCount();
+    return isNew && _closeButton->WorldRect().Contains(input.LastPressPosition());
 }
 
 void SimulatedAdvertCard::Close(bool watched) {

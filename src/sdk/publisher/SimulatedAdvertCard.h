@@ -43,8 +43,7 @@ private:
     float _duration = 0;
     float _elapsed = 0;
     float _gameTimeScale = 1;
-    /// The tap that asked for the advert must not close it.
-    bool _wasPointerDown = true;
+    int _pressesSeen = 0;
 };
 
 }  // namespace Tarnis
