@@ -10,6 +10,7 @@
 #include "engine/platform/Session.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Assets.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
 #include "ui/alerts/SystemAlertOverlay.h"
@@ -67,6 +68,12 @@ void Game::WaitUntilLoaded() {
     WaitUntil([&] {
         return !LoadingRendererBehaviour::Instance()->IsShown() || Any(BoreaUiService::Instance()->Overlays(), isAlert);
     });
+}
+
+void Game::CloseAdvert() {
+    // Not through `Tap`: an advert answers although the game's own input is off.
+    if (!IsVisible("CloseAdvert")) throw InvalidOperationError("no advert is playing");
+    TapAt(RectTransform::Of(*FindAll("CloseAdvert").front()).WorldRect().Center());
 }
 
 void Game::LeaveFor(TimeSpan time) {

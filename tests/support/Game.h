@@ -58,6 +58,9 @@ public:
     /// Waits until the loading screen has gone, or has given up with its alert.
     void WaitUntilLoaded();
 
+    /// Taps the cross of the advert that is playing, which forfeits its reward.
+    void CloseAdvert();
+
     /// The player turns to something else for that long. If the game is running, it is paused meanwhile.
     void LeaveFor(Base::TimeSpan time);
 

@@ -26,11 +26,16 @@ HitTest LookAtScreen() {
     return {};
 }
 
+/// An open overlay goes by its class name, without the number that its manager adds.
+bool IsNamed(const SceneObject& object, const std::string& name) {
+    return object.Name() == name || object.Name().starts_with(name + ".Instance.");
+}
+
 bool Matches(const SceneObject& object, const std::vector<std::string>& names) {
     auto name = names.rbegin();
-    if (object.Name() != *name++) return false;
+    if (!IsNamed(object, *name++)) return false;
     for (auto above = object.Parent(); above && name != names.rend(); above = above->Parent()) {
-        if (above->Name() == *name) ++name;
+        if (IsNamed(*above, *name)) ++name;
     }
     return name == names.rend();
 }

@@ -26,7 +26,10 @@ void Input::MovePointer(Base::Vector2 position) {
 
 void Input::PressPointer(Base::Vector2 position) {
     MovePointer(position);
-    if (!std::exchange(_pointerDown, true)) Push(Kind::PointerPressed);
+    if (std::exchange(_pointerDown, true)) return;
+    ++_pressCount;
+    _lastPress = position;
+    Push(Kind::PointerPressed);
 }
 
 void Input::ReleasePointer() {

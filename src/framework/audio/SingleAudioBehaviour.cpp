@@ -24,7 +24,8 @@ Ref<SingleAudioBehaviour> SingleAudioBehaviour::Instance() {
 
 std::string SingleAudioBehaviour::IdOf(const Ref<AudioSource>& source) {
     if (!source || !source->Clip()) return {};
-    return Format("as-{0}:{1}:{2}", source->Owner().Name(), source->Clip().Name(), source->Clip().Data().Frames());
+    const Wave& wave = source->Clip().Data();
+    return Format("as-{0}:{1}:{2}", source->Owner().Name(), source->Clip().Name(), wave.Samples.size() / wave.Channels);
 }
 
 void SingleAudioBehaviour::Describe(Fields& field) {
@@ -39,7 +40,8 @@ void SingleAudioBehaviour::Awake() {
 
 void SingleAudioBehaviour::SetSingleListener(bool isSingle) {
     _listenerWatch.Dispose();
-    if (isSingle) _listenerWatch = Interval(1, TimeBase::Real).Subscribe(this, &SingleAudioBehaviour::RemoveOtherListeners);
+    if (isSingle)
+        _listenerWatch = Interval(1, TimeBase::Real).Subscribe(this, &SingleAudioBehaviour::RemoveOtherListeners);
 }
 
 void SingleAudioBehaviour::RemoveOtherListeners() {

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/DiskFileSystem.h"
+#include "engine/platform/Session.h"
+#include "engine/scene/Application.h"
+#include "framework/context/Environment.h"
+#include "framework/launch/LaunchServices.h"
+#include "framework/localization/LocalizationJsonService.h"
+#include "framework/logger/NopLoggerService.h"
+#include "framework/params/ParamsUrlProvider.h"
+#include "framework/params/UrlParamsService.h"
+#include "framework/pluvo/DefaultPluvoService.h"
+#include "framework/settings/EphemeralSettingsService.h"
+#include "framework/storage/EphemeralStorageService.h"
+#include "framework/velora/DefaultVeloraService.h"
+#include "model/params/ParamsWrapper.h"
+#include "sdk/publisher/LocalPublisherSdk.h"
+#include "sdk/publisher/PublisherSettings.h"
+#include "support/FakeWebTransport.h"
+#include "support/TemporaryFolder.h"
+#include "world/loading/LazyBehaviourLoadingService.h"
+
+namespace Borea {
+namespace {
+
+using Tarnis::Environment;
+using testing::Each, testing::Ne;
+
+struct RemoteServices : testing::Test {
+    RemoteServices() {
+        Session::Begin({.DataFolder = folder / "data", .AssetFolder = folder.Path()},
+                       std::make_shared<DiskFileSystem>());
+        app.Provide<IWebTransport>(network);
+        Finish(pluvo.InitializeAsync());
+    }
+
+    std::exception_ptr Finish(const Task<>& task) {
+        for (int frame = 0; frame < 60 && !task.IsCompleted(); ++frame) app.Step();
+        EXPECT_TRUE(task.IsCompleted());
+        return task.Failure();
+    }
+
+    TemporaryFolder folder;
+    NopLoggerService logger;
+    DefaultPluvoService pluvo{logger};
+    std::shared_ptr<FakeWebTransport> network = std::make_shared<FakeWebTransport>();
+    Application app;
+};
+
+TEST_F(RemoteServices, EnglishFillsTheGapsOfATranslationAndStandsInForAMissingOne) {
+    Files::Write(folder / "strings/strings-default.json", R"({"yes":"Yes","no":"No"})");
+    Files::Write(folder / "strings/strings-ru.json", R"({"yes":"Да"})");
+    Files::Write(folder / "strings/strings-fr.json", "[]");
+    const auto textsIn = [&](LocaleType locale) {
+        EphemeralSettingsService settings;
+        settings.SetLocale(locale);
+        LocalizationJsonService strings{settings, logger};
+        EXPECT_EQ(strings.GetString("yes", "fallback"), "yes");
+        if (Finish(strings.InitializeAsync())) return std::string("failed");
+        return Format("{0} {1} {2} {3}", strings.GetString("yes"), strings.GetString("no"), strings.GetString("maybe"),
+                      strings.GetString("maybe", "Perhaps"));
+    };
+    EXPECT_EQ(textsIn(LocaleType::Ru), "Да No maybe Perhaps");
+    EXPECT_EQ(textsIn(LocaleType::Pl), "Yes No maybe Perhaps");
+    EXPECT_EQ(textsIn(LocaleType::Fr), "failed");
+}
+
+struct ServerOnly final : IParamsUrlProvider {
+    std::string RemoteUrl() const override { return "https://server/params"; }
+    std::string LocalUrl() const override { return ""; }
+    std::string Group() const override { return ""; }
+};
+
+TEST_F(RemoteServices, TheCachedConfigurationStandsInForAServerThatHasGone) {
+    ServerOnly urls;
+    EphemeralStorageService storage;
+    DefaultParamsCacheProvider<ParamsWrapper> cache{storage};
+    const auto loads = [&] {
+        UrlParamsService<ParamsWrapper> params{logger, urls, cache};
+        EXPECT_THROW(params.Current<ParamsWrapper>(), InvalidOperationError);
+        return !Finish(params.InitializeAsync()) && params.Current<ParamsWrapper>()->Ads;
+    };
+    EXPECT_FALSE(loads());
+    network->Serve(urls.RemoteUrl(), R"({"ads":{}})");
+    EXPECT_TRUE(loads());
+    network->Responses.clear();
+    EXPECT_TRUE(loads());
+    EXPECT_THAT(network->Sent.back().Headers, Each(testing::Key(Ne("X-Accept-Group"))));
+}
+
+TEST_F(RemoteServices, TheSdkStartsOnceAndThenDecidesTheAddressUnlessItSaysDefault) {
+    const PublisherSettings settings{.AndroidKey = "key", .MasterHost = "host"};
+    Environment environment = Environment::Master();
+    ManualLaunchService launch{LaunchType::Default, "testers"};
+    for (const auto& [overwritten, url] :
+         {std::pair{"http://other", "http://other"}, {"default", "https://host/config/borea/settings"}}) {
+        LazyBehaviourLoadingService loading;
+        LocalPublisherSdk sdk{"", overwritten};
+        DefaultVeloraService velora{logger, loading, environment, sdk, settings};
+        const Task<> first = velora.InitializeAsync();
+        EXPECT_FALSE(velora.RewardedAvailable("place"));
+        EXPECT_FALSE(Finish(velora.InitializeAsync()));
+        EXPECT_TRUE(first.IsCompleted());
+        EXPECT_GT(loading.CurrentProgress(), 0.5f);
+
+        const ParamsUrlProvider urls{environment, velora, launch, settings};
+        EXPECT_EQ(urls.RemoteUrl(), url);
+        EXPECT_EQ(urls.Group(), "testers");
+    }
+}
+
+}  // namespace
+}  // namespace Borea
