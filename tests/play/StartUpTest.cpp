@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Sequences.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/migrate/MigrateResults.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/scenes/IScenesService.h"
@@ -13,12 +15,14 @@
 #include "framework/scenes/SceneLoaders.h"
 #include "framework/settings/ISettingsService.h"
 #include "framework/storage/LocalStorageService.h"
+#include "framework/storage/SavedBlob.h"
 #include "model/common/WorldContext.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "sdk/publisher/PublisherSettings.h"
 #include "support/FakeWebTransport.h"
 #include "support/Game.h"
+#include "world/WorldsWrapper.h"
 #include "world/loading/FluentProgressArgs.h"
 #include "world/loading/ILoadingService.h"
 
@@ -56,12 +60,17 @@ GameOptions Without(const TemporaryFolder& folder, const std::string& asset, std
     return options;
 }
 
-TEST(StartUp, AFirstLaunchOpensTheCoreSceneAndHasSavedItsUser) {
+TEST(StartUp, AFirstLaunchOpensTheCoreSceneAndHasSavedTheNewGame) {
     const auto network = std::make_shared<FakeWebTransport>();
     Game game{{.BeforeStart = [&](Application& app) { app.Provide<IWebTransport>(network); }}};
     EXPECT_EQ(Scenes::Active()->Name(), "Core");
     EXPECT_THAT(game.Warnings(), IsEmpty());
     EXPECT_THAT(network->Sent, IsEmpty());
+
+    const auto saved = SavedBlob::Read(game.App().Instance<Preferences>().GetString(LocalStorageService::ContentKey));
+    EXPECT_EQ(saved.At("worlds_impl").As<WorldsWrapper>()->Worlds.Count(), 1);
+    const auto attempts = saved.At("tarnis.migrate.results").As<MigrateResultsWrapper>()->Results;
+    EXPECT_EQ(Map(attempts, &MigrateActionResult::Result), std::vector(6, MigrateResultType::Success));
 
     const std::string id = game.Resolve<IUserService>().Latest()->Id;
     game.Kill();
