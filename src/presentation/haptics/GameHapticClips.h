@@ -40,4 +40,10 @@ struct SinkClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
 
+/// Whether the clip is of one of these classes, or derives from one.
+template <class... Clips>
+bool IsClipOf(const IHapticClip& clip) {
+    return (dynamic_cast<const Clips*>(&clip) || ...);
+}
+
 }  // namespace Borea
