@@ -14,6 +14,7 @@
 #include "framework/logger/LogSinks.h"
 #include "framework/logger/StructuredLoggerService.h"
 #include "framework/migrate/DefaultMigrateService.h"
+#include "framework/notifications/NotificationService.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/params/ParamsUrlProvider.h"
 #include "framework/params/UrlParamsService.h"
@@ -29,6 +30,13 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/serialize/JsonSerializeServices.h"
 #include "objects/cache/RuntimeCollectablesCacheService.h"
+#include "presentation/audio/MultiChannelAudioService.h"
+#include "presentation/catalogues/SharedAssetsService.h"
+#include "presentation/catalogues/SharedCollectableService.h"
+#include "presentation/cutscenes/SharedCutscenesService.h"
+#include "presentation/haptics/AndroidNativeHapticService.h"
+#include "presentation/quality/PipelineQualityService.h"
+#include "presentation/render/SharedRenderService.h"
 #include "world/DefaultUserBootstrapService.h"
 #include "world/DefaultWorldService.h"
 #include "world/boosters/RuntimeBoosterService.h"
@@ -67,6 +75,21 @@ std::shared_ptr<IScenesService> MakeScenesService(Container& container) {
                                                 &container.Resolve<ILoadingRenderer>());
 }
 
+std::shared_ptr<IRenderService> Wire(Container& container, const Ref<SharedRenderService>& render) {
+    render->ApplyContext(container.Resolve<IContext>());
+    render->ApplyWorld(container.Resolve<IWorldService>());
+    render->ApplyAudioService(container.Resolve<IMultiChannelAudioService>());
+    return render.Share();
+}
+
+std::shared_ptr<ICutscenesService> Wire(Container& container, const Ref<SharedCutscenesService>& cutscenes) {
+    cutscenes->ApplyContext(container.Resolve<IContext>());
+    cutscenes->ApplyWorldService(container.Resolve<IWorldService>());
+    cutscenes->ApplyRenderServices(container.Resolve<IRenderService>());
+    cutscenes->ApplyAudioService(container.Resolve<IMultiChannelAudioService>());
+    return cutscenes.Share();
+}
+
 void RegisterPlatform(Container& container) {
     RegisterProvided<PublisherSettings>(container);
     RegisterProvided<IPublisherSdk>(container);
@@ -102,10 +125,10 @@ void RegisterSingles(Container& container) {
     // TODO(commerce): IAdsAfterDelayService, AdsAfterDelayService.
     // TODO(commerce): IOverlaysAdsService, OverlaysAdsService.
     container.RegisterSingleton<IBoosterService, RuntimeBoosterService>();
-    // TODO(presentation): INotificationService, NotificationService (built; it needs ICutscenesService).
+    container.RegisterSingleton<INotificationService, NotificationService>();
     // TODO(activities): ICollectionsService, CollectionsService.
     // TODO(activities): IWorldCollectablesService, WorldCollectablesService.
-    container.RegisterSingleton<IHapticService, NopHapticService>();  // TODO(presentation): AndroidNativeHapticService.
+    container.RegisterSingleton<IHapticService, AndroidNativeHapticService>();
     container.RegisterSingleton<IVirtualTimeService, LocalVirtualTimeService>();
     container.RegisterSingleton<IWorldService, DefaultWorldService>();
     container.RegisterSingleton<ILoadingService, LazyBehaviourLoadingService>();
@@ -122,7 +145,7 @@ void RegisterBootstrap(Container& container) {
     AddToBootstrap<LocalUserService>(container);
     AddToBootstrap<UrlParamsService<ParamsWrapper>>(container);
     AddToBootstrap<DefaultUserBootstrapService>(container);
-    // TODO(presentation): AndroidNativeHapticService.
+    AddToBootstrap<AndroidNativeHapticService>(container);
     AddToBootstrap<DefaultMigrateService>(container);
     // TODO(commerce): LazyStoreService.
     // TODO(commerce): AdsAfterDelayService.
@@ -149,15 +172,17 @@ void RegisterFactories(Container& container, const RootServices& root) {
     RegisterComponent<IStorageService>(container, root.Storage);
     RegisterComponent<IBufferedStorageService>(container, root.Storage);
     RegisterComponent<IUiService>(container, root.Ui);
-    // TODO(presentation): IMultiChannelAudioService, the root's MultiChannelAudioService.
-
-    // TODO(presentation): IAssetsService, the root's SharedAssetsService.
-    // TODO(presentation): ICollectablesService, the root's SharedCollectableService.
+    RegisterComponent<IMultiChannelAudioService>(container, root.Audio);
+    RegisterComponent<IAssetsService>(container, root.Assets);
+    RegisterComponent<ICollectablesService>(container, root.Collectables);
     // TODO(commerce): IOffersUiService, the root's SharedOffersUiServiceBehaviour.
-    // TODO(presentation): IRenderService, the root's SharedRenderService.
-    // TODO(presentation): ICutscenesService, the root's SharedCutscenesService.
+    container.RegisterFactory<IRenderService>([&container, render = root.Render] { return Wire(container, render); });
+    container.RegisterFactory<ICutscenesService>(
+        [&container, cutscenes = root.Cutscenes] { return Wire(container, cutscenes); });
     // TODO(commerce): ITutorialService, RuntimeTutorialService.
-    // TODO(presentation): IQualityService, PipelineQualityService.
+    container.RegisterFactory<IQualityService>([&container, assets = root.QualityAssets] {
+        return std::make_shared<PipelineQualityService>(container.Resolve<ILoggerService>(), assets);
+    });
     // TODO(ui): ISnapshotService, LocalSnapshotService.
     container.RegisterSingleton<ICollectablesCacheService, RuntimeCollectablesCacheService>();
     container.RegisterSingleton<IExpeditionsService, RuntimeExpeditionsService>();

@@ -13,6 +13,7 @@
 #include "framework/utilities/RichEngine.h"
 #include "model/analytics/ProgressEvents.h"
 #include "model/world/World.h"
+#include "presentation/quality/IQualityService.h"
 #include "world/IWorldService.h"
 
 namespace Borea {
@@ -61,7 +62,7 @@ void RootBehaviour::KeepRootScene() {
 }
 
 Task<> RootBehaviour::LoadSceneAsync(Base::Container* container, std::optional<WorldContext> args) {
-    // TODO(presentation): container->Resolve<IQualityService>().AdjustQuality().
+    container->Resolve<IQualityService>().AdjustQuality();
     WorldContext stored;
     if (const WorldStore store = co_await container->Resolve<IWorldService>().InflateAsync()) {
         stored.Current = store->State()->Locality;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "framework/Framework.h"
+#include <vector>
 
-namespace Engine {
-class Fields;
-}
+#include "framework/Framework.h"
+#include "presentation/quality/QualityAsset.h"
 
 namespace Tarnis {
 class EditorLaunchService;
@@ -15,6 +14,11 @@ namespace Borea {
 
 class BoreaUiService;
 class LocalStorageService;
+class MultiChannelAudioService;
+class SharedAssetsService;
+class SharedCollectableService;
+class SharedCutscenesService;
+class SharedRenderService;
 
 /// The components of the root scene that the container hands out as services.
 struct RootServices {
@@ -23,9 +27,12 @@ struct RootServices {
     Ref<SharedEventSystemBehaviour> Input;
     Ref<LocalStorageService> Storage;
     Ref<BoreaUiService> Ui;
-    // TODO(presentation): audioService.
-
-    // TODO(presentation): assetsService, collectableService, renderService, cutscenesService, qualityAssets.
+    Ref<MultiChannelAudioService> Audio;
+    Ref<SharedAssetsService> Assets;
+    Ref<SharedCollectableService> Collectables;
+    Ref<SharedRenderService> Render;
+    Ref<SharedCutscenesService> Cutscenes;
+    std::vector<QualityAsset> QualityAssets;
 
     /// Not registered: a released game is always launched in the ordinary way.
     Ref<EditorLaunchService> Launch;

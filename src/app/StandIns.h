@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commerce/store/IStoreService.h"
-#include "framework/haptics/IHapticService.h"
 
 // What the context holds in place of services that are not built yet.
 namespace Tarnis {
@@ -19,14 +18,6 @@ public:
     Task<Shared<Purchase>> PurchaseAsync(Shared<Product>) override { throw NotSupportedError("there is no store"); }
     Task<> RestoreAsync() override { return {}; }
     Task<Shared<IFilter>> DefaultFilterAsync() override { co_return nullptr; }
-};
-
-// TODO(presentation): delete this with the real service.
-class NopHapticService final : public IHapticService {
-public:
-    Task<> AccumulateAsync(Shared<IHapticClip>, Shared<IAccumulateOptions>, CancellationToken) override { return {}; }
-    void Acquire() override {}
-    void Release() override {}
 };
 
 }  // namespace Tarnis

@@ -24,7 +24,8 @@ void RegisterPresentationComponents(Engine::ComponentRegistry& registry) {
     registry.Add<AudioSimplePlaySignal, MultiChannelAudioService>();
     registry.Add<SharedAssetsService, SharedCollectableService>();
     registry.Add<AnimationParticlePlayer, AnimationTweenPlayer, CutsceneBehaviour, SharedCutscenesService>();
-    registry.Add<EnvironmentBehaviour, FloatingRenderer, FogSettingsPlayableTrack, ReplaceUtil, SkyboxAmbientPlayableTrack, VersionsBehaviour, WeatherBehaviour>();
+    registry.Add<EnvironmentBehaviour, FloatingRenderer, FogSettingsPlayableTrack, ReplaceUtil,
+                 SkyboxAmbientPlayableTrack, VersionsBehaviour, WeatherBehaviour>();
     registry.Add<RenderObjectBehaviour, SharedRenderService>();
 }
 

@@ -2,11 +2,12 @@
 
 #include "framework/scenes/IScenesService.h"
 #include "framework/scenes/SceneLoaders.h"
+#include "presentation/quality/IQualityService.h"
 
 namespace Borea {
 
 Task<> TransitionBehaviour::LoadSceneAsync(Base::Container* container, std::optional<WorldContext> args) {
-    // TODO(presentation): container->Resolve<IQualityService>().AdjustQuality().
+    container->Resolve<IQualityService>().AdjustQuality();
     auto& scenes = container->Resolve<IScenesService>();
     // TODO(commerce): IAdsAfterDelayService::SetBannerLocked(true, LockBannerId), released by a Finally.
     co_await scenes.OpenAsync<CoreLoader>(args.value_or(WorldContext::Default()));

@@ -20,7 +20,7 @@ void WeatherBehaviour::Initialize(bool withSnow, Color lightColor) {
 }
 
 void WeatherBehaviour::RenderSnow(bool isEnable) {
-    _withSnow && isEnable ? _snowVfx->Play() : _snowVfx->Stop();
+    _withSnow&& isEnable ? _snowVfx->Play() : _snowVfx->Stop();
 }
 
 void WeatherBehaviour::RenderFreezing(bool isEnable) {

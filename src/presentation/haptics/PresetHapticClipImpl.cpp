@@ -25,7 +25,8 @@ PresetHapticClipImpl PresetHapticClipImpl::EmphasisInstance(float frequency, flo
 }
 
 PresetHapticClipImpl PresetHapticClipImpl::ConstantInstance(float frequency, float amplitude, float duration) {
-    return {.Type = PresetHapticClipType::Constant, .Frequency = frequency, .Amplitude = amplitude, .Duration = duration};
+    return {
+        .Type = PresetHapticClipType::Constant, .Frequency = frequency, .Amplitude = amplitude, .Duration = duration};
 }
 
 PresetHapticClipImpl PresetHapticClipImpl::PresetInstance(int presetType) {

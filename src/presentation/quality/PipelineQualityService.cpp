@@ -25,7 +25,8 @@ void UnlockFpsUnsafe() {
 PipelineQualityService::PipelineQualityService(ILoggerService& logger, const std::vector<QualityAsset>& qualityAssets)
     : _logger(logger) {
     for (const auto& [type, asset] : qualityAssets) {
-        if (!_qualityAssets.emplace(type, asset).second) throw ArgumentError(Format("two assets for {0} quality", type));
+        if (!_qualityAssets.emplace(type, asset).second)
+            throw ArgumentError(Format("two assets for {0} quality", type));
     }
 }
 

@@ -31,7 +31,8 @@ Ref<SceneObject> OwnPoint(const IRenderObject& object) {
     for (const Ref<SceneObject>& child : parent->Children()) {
         if (child->Tag() == FocusTag) return child;
     }
-    return TemporaryFocusObject(parent, object.ObjectType() == ObjectType::Obstacle ? Center(parent) : parent->Position());
+    return TemporaryFocusObject(parent,
+                                object.ObjectType() == ObjectType::Obstacle ? Center(parent) : parent->Position());
 }
 
 template <class T>

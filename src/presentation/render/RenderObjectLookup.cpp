@@ -82,7 +82,8 @@ RenderObjects RenderObjectLookup::AsSeenByCharacter(const RenderObjects& hurdles
     return Distinct(FlatMap(hurdles, [&](const Ref<IRenderObject>& object) {
         const auto hurdle = object.As<IRenderHurdle>();
         const std::string building = hurdle ? hurdle->BuildingId() : "";
-        return building.empty() || building == entered ? RenderObjects{object} : FindById(building, ObjectType::Building, 1);
+        return building.empty() || building == entered ? RenderObjects{object}
+                                                       : FindById(building, ObjectType::Building, 1);
     }));
 }
 
@@ -151,7 +152,8 @@ Task<RenderObjects> RenderObjectLookup::FindWayOutAsync(std::string id, int coun
     co_return co_await FindAsync(signId, ObjectType::Sign, count);
 }
 
-Task<RenderObjectLookup::Answer> RenderObjectLookup::FallBackOnAsync(BuildingType type, std::string id, int count) const {
+Task<RenderObjectLookup::Answer> RenderObjectLookup::FallBackOnAsync(BuildingType type, std::string id,
+                                                                     int count) const {
     const auto building = FirstOrDefault(_store->State()->Buildings, Where(&Building::Type, type));
     // The building is itself what could not be found.
     if (building && building->Id == id) co_return RenderObjects{};

@@ -51,7 +51,8 @@ Task<> SharedRenderService::FocusAsync(Ref<IRenderObject> focusObject, bool hasR
     if (!DirectorRig::FindCamera(CharacterKey) || !DirectorRig::FindCamera(FocusObjectKey)) co_return;
 
     const WorldStore store = _worldService->LatestInflateUnsafe();
-    const auto point = FocusPoints::GetFocusObjectPoint(*focusObject, *_renderContext, store ? store->State() : nullptr);
+    const auto point =
+        FocusPoints::GetFocusObjectPoint(*focusObject, *_renderContext, store ? store->State() : nullptr);
     const Finally releasePoint([&point] { FocusPoints::Release(point); });
 
     // The focus before this one closes inside the call, and whoever awaited it may have started a still newer one.

@@ -42,6 +42,8 @@ const Registered<Command> command{{
                 {"--seconds", "Game time that passes first; several, as 0,0.2,0.4, give a picture each"},
                 {"--language",
                  "For screens: the code of the texts' language; several, as en,ru,jp, give a picture each"},
+                {"--environment", "A locality whose light and fog the template is shown in"},
+                {"--style", "A style of expedition levels to apply to the template"},
                 {"--quality", "low, medium or high"}},
     .Run = Run,
 }};

@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "engine/scene/templates/Template.h"
+#include "presentation/environment/EnvironmentBehaviour.h"
+#include "presentation/environment/VersionStyleSettings.h"
 
 namespace Tools {
 namespace {
@@ -42,6 +44,13 @@ void AddFloor() {
     floor->SetModel("Floor");
 }
 
+/// The one asked for, or else the template's own.
+std::optional<Borea::EnvironmentSettings> EnvironmentOf(const SceneObject& subject, const Arguments& arguments) {
+    if (arguments.Has("--environment")) return Borea::EnvironmentSettings::Load(arguments.Value("--environment"));
+    const auto own = subject.GetComponentInChildren<Borea::EnvironmentBehaviour>();
+    return own ? std::optional(own->Look()) : std::nullopt;
+}
+
 std::vector<Vector3> CornersOfModels(const SceneObject& root) {
     std::vector<Vector3> corners;
     for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
@@ -65,6 +74,7 @@ Stage::Stage(const ShotRequest& request)
 
 Ref<SceneObject> Stage::Show(std::string_view templatePath) {
     _subject = Template::Load(templatePath).InstantiateInactive();
+    const std::optional<Borea::EnvironmentSettings> environment = EnvironmentOf(*_subject, _request.Arguments);
     for (const Ref<Component>& component : _subject->GetComponentsInChildren<Component>(Inactive::Include)) {
         if (!BelongsToEngine(*component)) component->DestroyComponent();
     }
@@ -72,6 +82,10 @@ Ref<SceneObject> Stage::Show(std::string_view templatePath) {
     _subject->SetActive(true);
     if (!Light::FindDirectional()) AddSun();
     if (Scenes::FindComponents<Terrain>().empty()) AddFloor();
+    if (environment) environment->Apply();
+    if (_request.Arguments.Has("--style")) {
+        Borea::VersionStyleSettings::Load(_request.Arguments.Value("--style")).Apply({_subject});
+    }
     return _subject;
 }
 

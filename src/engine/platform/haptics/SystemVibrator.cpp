@@ -15,7 +15,8 @@ VibrationEffect VibrationEffect::CreateWaveform(const std::vector<std::int64_t>&
     VibrationEffect effect;
     for (size_t step = 0; step < timings.size(); ++step) {
         const int amplitude = !amplitudes.empty() ? amplitudes.at(step) : step % 2 == 0 ? MaxAmplitude : 0;
-        effect.Steps.push_back({static_cast<float>(timings[step]) / 1000, static_cast<float>(amplitude) / MaxAmplitude});
+        effect.Steps.push_back(
+            {static_cast<float>(timings[step]) / 1000, static_cast<float>(amplitude) / MaxAmplitude});
     }
     if (repeat >= 0) effect.RepeatFrom = repeat;
     return effect;

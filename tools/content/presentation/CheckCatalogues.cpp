@@ -1,0 +1,99 @@
+#include <nlohmann/json.hpp>
+
+#include "base/RecordJson.h"
+#include "base/Sequences.h"
+#include "base/Text.h"
+#include "content/check/Rule.h"
+#include "content/config/Configuration.h"
+#include "content/templates/Templates.h"
+#include "engine/ui/Sprite.h"
+#include "model/params/ParamsWrapper.h"
+#include "presentation/catalogues/AssetCatalogue.h"
+#include "presentation/cutscenes/CutsceneBehaviour.h"
+
+namespace Tools {
+namespace {
+
+using namespace Borea;
+using Names = std::vector<std::string>;
+
+constexpr std::string_view SwitchFile = "content/catalogues.json";
+
+/// The members of an enumeration but its first, None.
+template <class Kind>
+Names EveryKind() {
+    Names names = Map(EnumValues<Kind>(), [](Kind kind) { return NameOf(kind); });
+    names.erase(names.begin());
+    return names;
+}
+
+void RequireSprites(Check& check, std::string_view folder, const Names& names) {
+    for (const std::string& name : names) {
+        const std::string sprite = AssetName(folder, name);
+        const bool exists = Sprite::Find(sprite) || !AssetCatalogue::Current().SpriteOfLevel(sprite, 0).empty();
+        if (!exists) check.Add(SwitchFile, sprite, "there is no such sprite");
+    }
+}
+
+void RequireTemplates(Check& check, std::string_view folder, const Names& names) {
+    for (const std::string& name : names) {
+        const std::string path = AssetName(folder, name);
+        if (AssetCatalogue::Current().TemplateFamily(path).empty())
+            check.Add(SwitchFile, path, "there is no such template");
+    }
+}
+
+void CheckKinds(Check& check) {
+    RequireSprites(check, SpriteFolders::Items, EveryKind<CollectableType>());
+    RequireSprites(check, SpriteFolders::Shop, {"Soft", "Hard"});
+    RequireSprites(check, SpriteFolders::Tools, EveryKind<ToolType>());
+    RequireSprites(check, SpriteFolders::Buildings, EveryKind<BuildingType>());
+    RequireSprites(check, SpriteFolders::Portraits, Concat(EveryKind<NpcType>(), Names{"Player", "ShamanAndSmith"}));
+    RequireSprites(check, SpriteFolders::Sicknesses, EveryKind<SickType>());
+    RequireSprites(check, SpriteFolders::Enemies, EveryKind<EnemyType>());
+    RequireSprites(check, SpriteFolders::Localities, EveryKind<LocalityType>());
+    RequireSprites(check, SpriteFolders::Transports, EveryKind<TransportType>());
+    RequireSprites(check, SpriteFolders::Hurdles, {"chest"});
+
+    RequireTemplates(check, TemplateFolders::Items, EveryKind<CollectableType>());
+    RequireTemplates(check, TemplateFolders::Sources, {"Default"});
+    RequireTemplates(check, TemplateFolders::Settlers, EveryKind<NpcType>());
+    RequireTemplates(check, TemplateFolders::Enemies, EveryKind<EnemyType>());
+    RequireTemplates(check, TemplateFolders::Offers, {"Drop"});
+}
+
+void CheckObjectives(Check& check, const ParamsWrapper& params) {
+    if (!params.Expeditions) return;
+    const auto typesOf = [](const auto& objectives) {
+        return Map(objectives, [](const auto& objective) { return ToLowerAscii(objective->Type); });
+    };
+    for (const Shared<ExpeditionLevel>& level : params.Expeditions->Levels) {
+        RequireSprites(check, SpriteFolders::Hurdles, typesOf(level->DestroyObjectives));
+        RequireSprites(check, SpriteFolders::Blockers, typesOf(level->BlockerableObjectives));
+    }
+}
+
+void CheckCutscenes(Check& check, const ParamsWrapper& params) {
+    Names missing{"intro", "introduce", "take-chest"};
+    if (params.Progress) missing = Concat(missing, Map(params.Progress->Cutscenes, &CutsceneValue::Id));
+    check.Load<Templates>().ForEach<CutsceneBehaviour>([&](const std::string& file, const CutsceneBehaviour& cutscene) {
+        if (!Contains(file, AssetName("templates/", TemplateFolders::Cutscenes))) return;
+        for (const std::string& id : cutscene.Ids()) std::erase(missing, id);
+    });
+    for (const std::string& id : missing) check.Add(SwitchFile, id, "no cutscene has this id");
+}
+
+void CheckCatalogues(Check& check) {
+    if (!check.Project().ReadJson(SwitchFile).at("artIsComplete").get<bool>()) return;
+    // The catalogue is read through the application that the templates run in.
+    check.Load<Templates>();
+    CheckKinds(check);
+    const auto params = FromParsedJson<ParamsWrapper>(check.Load<Configuration>().Document());
+    CheckObjectives(check, *params);
+    CheckCutscenes(check, *params);
+}
+
+const Registered<Rule> rule{{.Name = "catalogues", .Run = CheckCatalogues}};
+
+}  // namespace
+}  // namespace Tools
