@@ -1,12 +1,13 @@
 #include "scene/SceneComponents.h"
 
-#include "scene/EmptyCoreBehaviour.h"
+#include "scene/core/CoreBehaviour.h"
+#include "scene/core/WorldBehaviour.h"
 
 namespace Borea {
 
 void RegisterSceneComponents(Engine::ComponentRegistry& registry) {
     // TODO(scene): the folder's components.
-    registry.Add<EmptyCoreBehaviour>();
+    registry.Add<CoreBehaviour, WorldBehaviour>();
 }
 
 }  // namespace Borea

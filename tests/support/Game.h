@@ -13,9 +13,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "framework/injection/UnsafeContextContainer.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
 #include "support/FakeDevices.h"
 #include "support/InterfaceDriver.h"
 #include "support/TemporaryFolder.h"
+#include "world/store/IStore.h"
 
 namespace Engine {
 class OffscreenSurface;
@@ -72,6 +75,16 @@ public:
     void Kill();
     /// Quits if it is running, and starts again on the same data.
     void Restart();
+
+    /// Starts again from a prepared save: the present world and user properties with these changes.
+    void RestartWith(const std::function<void(World::Builder&)>& changeWorld,
+                     const std::function<void(Properties::Builder&)>& changeProperties = {});
+
+    /// The store of the world being played, and that world.
+    IStore<World>& Store() const;
+    Shared<World> State() const { return Store().State(); }
+    /// How much of it the player has, as currency or carried.
+    int Held(CollectableType type) const;
 
     Engine::Bitmap Screenshot();
 

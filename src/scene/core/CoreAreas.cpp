@@ -1,0 +1,33 @@
+#include "base/Sequences.h"
+#include "model/actions/Actions.h"
+#include "model/logger/ILoggerService.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/world/World.h"
+#include "scene/core/CoreBehaviour.h"
+
+namespace Borea {
+
+// TODO(objects): OnHurdleAreaEnter.
+
+// TODO(buildings): OnBuildingAreaEnter and OnCleanHurdlesFromArea, which takes each hurdle once.
+
+void CoreBehaviour::OnBuildingAreaCleared(const std::string& buildingId) {
+    Logger().Info("[Core]: Building Cleared: " + buildingId);
+    if (const auto building = _worldStore->State()->FindBuilding(buildingId)) {
+        Building::Builder cleared{*building};
+        cleared.AreaCleaned = true;
+        _worldStore->Dispatch(BuildingUpdated{cleared.Build()});
+    }
+
+    const auto plot = FirstOrDefault(CurrentParams()->Sinks->Values, Where(&SinkValue::Id, buildingId));
+    if (!plot) return Logger().Warning("[Core]: Building " + buildingId + ", noting to unlock...");
+    const auto unlocks = plot->UnlockedObjects();
+    if (unlocks.empty()) return Logger().Warning("[Core]: Building " + buildingId + ", has no any unlocks...");
+    for (const auto& unlock : unlocks) {
+        if (unlock->Type == ObjectType::Sink) _worldStore->Dispatch(SinkUnlocked{unlock->Id});
+    }
+}
+
+// TODO(scene): OnNearBonfireChanged.
+
+}  // namespace Borea

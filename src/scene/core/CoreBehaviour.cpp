@@ -1,0 +1,87 @@
+#include "scene/core/CoreBehaviour.h"
+
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Waits.h"
+#include "framework/params/IParamsService.h"
+#include "framework/storage/IBufferedStorageService.h"
+#include "model/logger/ILoggerService.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/serialize/ISerializeService.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "presentation/environment/WeatherBehaviour.h"
+#include "scene/core/Energy.h"
+#include "world/IWorldService.h"
+#include "world/loading/WorldResource.h"
+#include "world/time/IActivityTimerService.h"
+#include "world/time/IVirtualTimeService.h"
+
+namespace Borea {
+namespace {
+
+/// The snow and the hurdles would drown a log line.
+Shared<World> Abridged(const World& world) {
+    World::Builder abridged{world};
+    abridged.Obstacles = nullptr;
+    abridged.Hurdles = nullptr;
+    return abridged.Build();
+}
+
+}  // namespace
+
+void CoreBehaviour::Describe(Fields& field) {
+    field("surface", _surface);
+    field("weather", _weather);
+    field("surfaceData", _surfaceData);
+    field("characterPositionData", _characterPositionData);
+
+    field.Inject("_renderService", _renderService);
+    field.Inject("_cutscenesService", _cutscenesService);
+    field.Inject("_storageService", _storageService);
+    field.Inject("_worldService", _worldService);
+    field.Inject("_timeService", _timeService);
+    field.Inject("_activityTimerService", _activityTimerService);
+    field.Inject("_audioService", _audioService);
+    field.Inject("_loadingService", _loadingService);
+    field.Inject("_expeditionsService", _expeditionsService);
+}
+
+void CoreBehaviour::OnInjectComplete() {
+    _storageService->PersistListener().Subscribe(this, &CoreBehaviour::OnPersist);
+    // TODO(commerce): follow the user's updates for the no-ads offer and the frame-time graph.
+    // TODO(expeditions): watch for the expedition screens opening.
+    _activityTimerService->TickListener().Subscribe(this, &CoreBehaviour::OnActiveTimeLoop);
+}
+
+void CoreBehaviour::OnDestroy() {
+    if (_worldResource) std::exchange(_worldResource, nullptr)->Dispose();
+}
+
+Task<> CoreBehaviour::OnPersist() {
+    if (!_worldStore) co_return;
+    const Shared<World> world = _worldStore->State();
+    if (world->Type == WorldType::Temporary) co_return;
+
+    Logger().Info("[Core]: Persist World: " + Serialize().AsStringUnsafe(Abridged(*world)));
+    co_await _worldService->PersistAsync(world);
+}
+
+Task<> CoreBehaviour::OnActiveTimeLoop() {
+    Properties::Builder properties{*LatestProperties()};
+    properties.ActiveTimeSeconds += 1;
+    co_await User().UpdateAsync(properties.Build());
+    co_await NextFrame(DestroyToken());
+    if (_worldStore) TryUpdateEnergy(*_worldStore, *CurrentParams(), _timeService->Current());
+}
+
+Shared<ParamsWrapper> CoreBehaviour::CurrentParams() const {
+    return Params().Current<ParamsWrapper>();
+}
+
+Shared<Properties> CoreBehaviour::LatestProperties() const {
+    return User().Latest()->Properties<Properties>();
+}
+
+}  // namespace Borea

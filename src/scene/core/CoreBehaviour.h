@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/injection/InjectContextBehaviour.h"
+#include "framework/scenes/ISceneEntry.h"
+#include "model/character/CharacterPositionData.h"
+#include "model/common/WorldContext.h"
+#include "model/world/SurfaceData.h"
+#include "world/store/IStore.h"
+
+namespace Engine {
+class NavMeshSurface;
+}
+
+namespace Borea {
+
+class IActivityTimerService;
+class IBufferedStorageService;
+class ICutscenesService;
+class IExpeditionsService;
+class ILoadingService;
+class IMultiChannelAudioService;
+class IRenderService;
+class IVirtualTimeService;
+class IWorldService;
+class WeatherBehaviour;
+class WorldBehaviour;
+class WorldResource;
+struct ExpeditionLevel;
+struct ExpeditionLevelVersion;
+struct ParamsWrapper;
+struct Properties;
+
+/// The controller of the core scene. It builds the running game once and from then on only reacts.
+/// Its steps are grouped into files as they are below.
+class CoreBehaviour final : public InjectContextBehaviour, public ISceneEntry<WorldContext> {
+public:
+    void Describe(Fields& field) override;
+
+    /// Ends when the world is built and running.
+    Task<> RenderAsync(WorldContext context) override;
+
+    /// The store of the world being played; none until the build has made it.
+    const WorldStore& PlayedStore() const { return _worldStore; }
+
+    /// Saves the world and reopens the scene in that city.
+    Task<> OnChangeCity(LocalityType locality);
+
+private:
+    // CoreBehaviour.cpp: the life cycle, saving and the tick.
+    void OnInjectComplete() override;
+    void OnDestroy() override;
+    Task<> OnPersist();
+    Task<> OnActiveTimeLoop();
+    Shared<ParamsWrapper> CurrentParams() const;
+    Shared<Properties> LatestProperties() const;
+
+    // CoreBuild.cpp: from the context to a world object and its store.
+    Task<> LoadWorldInstanceAsync(LocalityType locality, ExpeditionLevelVersion version);
+    void BuildNavMeshImpl(LocalityType locality);
+    Task<WorldStore> InflateCityAsync(WorldStore defaultStore);
+    Task<WorldStore> InflateExpeditionAsync(Shared<World> defaultWorld, Shared<ExpeditionLevel> level);
+    Shared<ExpeditionLevel> FindLevel(const WorldContext& context, const std::string* questId = nullptr) const;
+    Shared<ExpeditionLevel> LevelToPlay(const WorldContext& context) const;
+
+    // CoreOpening.cpp: binding the world's components and opening the scene to the player.
+    Task<> OpenAsync(WorldContext context, std::optional<ExpeditionLevelVersion> version);
+    void InitializeActors();
+    void InitializeWorld(const std::optional<ExpeditionLevelVersion>& version);
+    void MarkCharacterInitialized();
+    void RestartMusic(LocalityType locality);
+    Task<> OpenHudAsync(WorldContext context);
+    Task<> TryRenderIntro();
+
+    // CoreTravel.cpp: moving between the cities.
+    Task<> OnClickSign(std::string id);
+    Task<> OnStartExpeditionQuest(std::string questId);
+    CharacterPositionData ArrivalPose(LocalityType from, LocalityType to) const;
+
+    // CoreAreas.cpp: what happens where the character goes.
+    void OnBuildingAreaCleared(const std::string& buildingId);
+
+    Ref<NavMeshSurface> _surface;
+    Ref<WeatherBehaviour> _weather;
+    std::vector<SurfaceData> _surfaceData;
+    std::vector<CharacterPositionData> _characterPositionData;
+
+    Service<IRenderService> _renderService;
+    Service<ICutscenesService> _cutscenesService;
+    Service<IBufferedStorageService> _storageService;
+    Service<IWorldService> _worldService;
+    Service<IVirtualTimeService> _timeService;
+    Service<IActivityTimerService> _activityTimerService;
+    Service<IMultiChannelAudioService> _audioService;
+    Service<ILoadingService> _loadingService;
+    Service<IExpeditionsService> _expeditionsService;
+
+    std::shared_ptr<WorldResource> _worldResource;
+    Ref<WorldBehaviour> _worldInstance;
+    WorldStore _worldStore;
+};
+
+}  // namespace Borea

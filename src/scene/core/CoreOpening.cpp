@@ -1,0 +1,107 @@
+#include "model/actions/Actions.h"
+#include "model/expeditions/ExpeditionLevel.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
+#include "presentation/audio/InGameAudioConfig.h"
+#include "presentation/environment/EnvironmentBehaviour.h"
+#include "presentation/environment/VersionsBehaviour.h"
+#include "scene/core/CoreBehaviour.h"
+#include "scene/core/WorldBehaviour.h"
+
+namespace Borea {
+namespace {
+
+template <class T>
+void InitializeAll(const std::vector<Ref<T>>& components, const WorldStore& store) {
+    for (const Ref<StoreBehaviour> component : components) component->Initialize(store);
+}
+
+}  // namespace
+
+Task<> CoreBehaviour::OpenAsync(WorldContext context, std::optional<ExpeditionLevelVersion> version) {
+    InitializeActors();
+    InitializeWorld(version);
+    MarkCharacterInitialized();
+    RestartMusic(context.Current);
+    co_await OpenHudAsync(context);
+    _worldStore->Dispatch(TriggerCompleted{NameOf(_worldStore->State()->Locality)});
+    co_await TryRenderIntro();
+}
+
+void CoreBehaviour::InitializeActors() {
+    // TODO(character): bind the camera.
+
+    // TODO(quests): bind the journal.
+
+    // TODO(character): bind the character.
+
+    // TODO(activities): bind the boat.
+}
+
+// The order matters: each group may expect the records that the earlier ones add.
+void CoreBehaviour::InitializeWorld(const std::optional<ExpeditionLevelVersion>& version) {
+    const WorldBehaviour& world = *_worldInstance;
+    if (world.Environment) world.Environment->Initialize(_worldStore, _weather);
+    if (world.Versions) world.Versions->ApplyValues(version);
+
+    // TODO(buildings): hand the bonfire the obstacles.
+    InitializeSafe(world.Bonfire, _worldStore);
+
+    const std::initializer_list<Ref<StoreBehaviour>> optional{
+        world.Counter,     world.Smithy,  world.HuntersLodge,
+        world.TradingPost, world.DogSled, world.ArchaeologicalTentBehaviour,
+        world.Mine,        world.Train,   world.Pier,
+        world.Holes,       world.Enemies, world.Hurdles};
+    for (const auto& component : optional) InitializeSafe(component, _worldStore);
+
+    // TODO(objects): subscribe OnHurdleAreaEnter to the hurdles.
+    InitializeAll(world.Obstacles, _worldStore);
+
+    // TODO(buildings): subscribe OnBuildingAreaEnter and OnCleanHurdlesFromArea to each building before binding it.
+    InitializeAll(world.Buildings, _worldStore);
+
+    InitializeAll(world.Dormitories, _worldStore);
+    InitializeAll(world.Emitters, _worldStore);
+    InitializeAll(world.Factories, _worldStore);
+    InitializeAll(world.Aufeises, _worldStore);
+    InitializeAll(world.Offers, _worldStore);
+    InitializeAll(world.Others, _worldStore);
+
+    // TODO(scene): subscribe OnClickSign to each sign after binding it.
+    InitializeAll(world.Sings, _worldStore);
+}
+
+void CoreBehaviour::MarkCharacterInitialized() {
+    const Shared<Character> character = _worldStore->State()->Character;
+    if (character->Initialized) return;
+    Character::Builder initialized{*character};
+    initialized.Initialized = true;
+    _worldStore->Dispatch(CharacterUpdated{initialized.Build()});
+}
+
+void CoreBehaviour::RestartMusic(LocalityType locality) {
+    const WorldAudioConfig& config = _audioService->InGameAudioConfig().World();
+    for (const AudioTrackType track : config.GetAllAmbientTracks()) _audioService->StopTrack(track, false);
+    for (const AudioTrackType track : config.GetAllMusicTracks()) _audioService->StopTrack(track, false);
+
+    // On the first launch the comic starts them as it closes.
+    if (!LatestProperties()->ComicViewed) return;
+    _audioService->PlayTrackLooped(config.GetAmbientTrack(locality));
+    _audioService->PlayTrackLooped(config.GetMusicTrack(locality));
+}
+
+Task<> CoreBehaviour::OpenHudAsync([[maybe_unused]] WorldContext context) {
+    // TODO(scene): switch on and bind the home HUD, follow its city change and the nearness of the bonfire, and allow
+    // its notices.
+    // TODO(expeditions): the expedition HUD, and the expedition screens on coming back.
+    // TODO(commerce): the no-ads restore and the entry offer.
+    co_return;
+}
+
+Task<> CoreBehaviour::TryRenderIntro() {
+    // TODO(quests): on the first launch open the comic, and play the journal's intro when it closes.
+    co_return;
+}
+
+}  // namespace Borea

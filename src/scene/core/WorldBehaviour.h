@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "model/common/Kinds.h"
+#include "presentation/render/RenderServiceContext.h"
+#include "world/store/StoreBehaviour.h"
+
+namespace Borea {
+
+class EnvironmentBehaviour;
+class VersionsBehaviour;
+
+/// On the top object of a locality's template: every group of world components, for the core scene to bind.
+/// A locality sets only what it has. A group that the core scene only binds is held as a plain `StoreBehaviour`.
+class WorldBehaviour final : public Component {
+public:
+    void Describe(Fields& field) override;
+
+    /// A new context, in which the render and cutscene services find this world's objects.
+    Shared<RenderServiceContext> RenderContext() const;
+
+    LocalityType Locality = LocalityType::None;
+
+    Ref<EnvironmentBehaviour> Environment;
+    Ref<VersionsBehaviour> Versions;
+
+    // TODO(objects): narrow Hurdles to HurdlesBehavior and Obstacles to ObstacleBehaviour.
+    Ref<StoreBehaviour> Sinks;
+    Ref<StoreBehaviour> Hurdles;
+    std::vector<Ref<StoreBehaviour>> Obstacles;
+    std::vector<Ref<StoreBehaviour>> Emitters;
+    std::vector<Ref<StoreBehaviour>> Aufeises;
+
+    // TODO(buildings): narrow Buildings, Bonfire and what the HUD needs, and add UpgradeViews.
+    std::vector<Ref<StoreBehaviour>> Buildings;
+    std::vector<Ref<StoreBehaviour>> Factories;
+    std::vector<Ref<StoreBehaviour>> Dormitories;
+    Ref<StoreBehaviour> Bonfire;
+    Ref<StoreBehaviour> Smithy;
+    Ref<StoreBehaviour> HuntersLodge;
+    Ref<StoreBehaviour> Counter;
+    Ref<StoreBehaviour> Train;
+
+    Ref<StoreBehaviour> TradingPost;
+    Ref<StoreBehaviour> DogSled;
+    Ref<StoreBehaviour> Mine;
+    Ref<StoreBehaviour> Pier;
+    Ref<StoreBehaviour> ArchaeologicalTentBehaviour;
+    Ref<StoreBehaviour> Holes;
+    Ref<StoreBehaviour> Enemies;
+    Ref<ICollectablesProvider> Collectables;
+
+    // TODO(commerce): add RewardedOffers.
+    std::vector<Ref<StoreBehaviour>> Offers;
+
+    // TODO(scene): narrow the travel signs to SignBehaviour.
+    std::vector<Ref<StoreBehaviour>> Sings;
+
+    /// Whatever else needs the store, the sinks, sources, settlers, triggers and pickups among them.
+    std::vector<Ref<StoreBehaviour>> Others;
+
+    Ref<SceneObject> BuildingsParent;
+    Ref<SceneObject> ObstaclesParent;
+    Ref<SceneObject> CollectParent;
+    Ref<SceneObject> SinksParent;
+    Ref<SceneObject> SourcesParent;
+    Ref<SceneObject> HurdlesParent;
+    Ref<SceneObject> NpcParent;
+    Ref<SceneObject> EnemiesParent;
+    Ref<SceneObject> AufeisParent;
+    Ref<SceneObject> OthersParent;
+    Ref<SceneObject> SignsParent;
+    Ref<SceneObject> BlockerParent;
+
+private:
+    Ref<INpcProvider> _npcs;
+    Ref<ITriggersProvider> _triggers;
+};
+
+}  // namespace Borea

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "base/Sequences.h"
+#include "engine/scene/Scene.h"
+#include "framework/params/IParamsService.h"
+#include "model/actions/Actions.h"
+#include "model/params/ParamsWrapper.h"
+#include "scene/core/CoreBehaviour.h"
+#include "scene/core/WorldBehaviour.h"
+#include "support/Game.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+
+void Spend(Game& game, CollectableType type, int amount) {
+    game.Store().Dispatch(
+        InventoryUpdated{InventoryType::World, UpdateType::Remove, {}, {Collectable::Of(type, amount)}});
+}
+
+bool IsRefilling(const Game& game) {
+    return Any(game.State()->Activities, Where(&Activity::Id, "energy"));
+}
+
+LocalityType ShownLocality() {
+    return Scenes::FindComponents<WorldBehaviour>().at(0)->Locality;
+}
+
+TEST(CoreScene, QuittingKeepsTheWorldAndBeingKilledKeepsTheLastSave) {
+    Game game;
+    EXPECT_THAT(game.State()->LocalitiesMarked, testing::ElementsAre(LocalityType::Home));
+    game.RestartWith([](World::Builder& world) { world.Collectables = {Collectable::Of(Soft, 10)}; });
+
+    Spend(game, Soft, 3);
+    game.Restart();
+    Spend(game, Soft, 3);
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(game.Held(Soft), 7);
+}
+
+TEST(CoreScene, EnergyComesBackByWholeIntervalsUpToItsCapAlsoWhileAway) {
+    Game game;
+    const auto rule = First(game.Resolve<IParamsService>().Current<ParamsWrapper>()->Collectables->Values,
+                            Where(&CollectableValue::Type, Energy));
+    const auto pass = [&](double intervals) {
+        game.Quit();
+        game.LeaveFor(TimeSpan::FromSeconds(rule->AmountTimeSeconds * intervals));
+        game.Start();
+        game.Wait(1.5);
+    };
+    game.RestartWith(
+        [&](World::Builder& world) { world.Collectables = {Collectable::Of(Energy, rule->MaxAmount - 5)}; });
+    game.WaitUntil([&] { return IsRefilling(game); });
+
+    pass(2.6);
+    EXPECT_EQ(game.Held(Energy), rule->MaxAmount - 3);
+    pass(0.5);
+    EXPECT_EQ(game.Held(Energy), rule->MaxAmount - 2);
+    pass(10);
+    EXPECT_EQ(game.Held(Energy), rule->MaxAmount);
+    EXPECT_FALSE(IsRefilling(game));
+}
+
+TEST(CoreScene, AMoveToVaradaIsSavedAndOpensThereAgain) {
+    Game game;
+    const Point3 start = game.State()->Character->Position;
+    const Task<> move = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Varada);
+    game.WaitUntil([&] { return move.IsCompleted(); });
+    EXPECT_EQ(ShownLocality(), LocalityType::Varada);
+    EXPECT_FALSE(Equals(game.State()->Character->Position, start));
+
+    game.Restart();
+    EXPECT_EQ(ShownLocality(), LocalityType::Varada);
+    EXPECT_THAT(game.State()->LocalitiesMarked, testing::ElementsAre(LocalityType::Home, LocalityType::Varada));
+}
+
+}  // namespace
+}  // namespace Borea

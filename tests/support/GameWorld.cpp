@@ -1,0 +1,41 @@
+#include "base/Sequences.h"
+#include "engine/scene/Scene.h"
+#include "framework/storage/IBufferedStorageService.h"
+#include "model/user/IUserService.h"
+#include "scene/core/CoreBehaviour.h"
+#include "support/Game.h"
+#include "world/IWorldService.h"
+
+namespace Borea {
+
+void Game::RestartWith(const std::function<void(World::Builder&)>& changeWorld,
+                       const std::function<void(Properties::Builder&)>& changeProperties) {
+    World::Builder world{*State()};
+    if (changeWorld) changeWorld(world);
+    auto& user = Resolve<IUserService>();
+    Properties::Builder properties{*user.Latest()->Properties<Properties>()};
+    if (changeProperties) changeProperties(properties);
+    user.UpdateAsync(properties.Build()).Forget();
+
+    // Subscribed last, so it replaces the running world that the core scene stores.
+    auto& storage = Resolve<IBufferedStorageService>();
+    const Subscription prepared =
+        storage.PersistListener().Subscribe([&] { return Resolve<IWorldService>().PersistAsync(world.Build()); });
+    storage.Persist();
+    prepared.Dispose();
+    Kill();
+    Start();
+}
+
+IStore<World>& Game::Store() const {
+    for (const Ref<CoreBehaviour>& core : Scenes::FindComponents<CoreBehaviour>()) {
+        if (core->PlayedStore()) return *core->PlayedStore();
+    }
+    throw Error("no world is being played");
+}
+
+int Game::Held(CollectableType type) const {
+    return Sum(Filter(CombinedInventory(*State()), Where(&Collectable::Type, type)), &Collectable::Amount);
+}
+
+}  // namespace Borea
