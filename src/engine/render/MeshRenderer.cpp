@@ -94,6 +94,12 @@ Ref<SceneObject> MeshRenderer::Joint(std::string_view name) {
     return index < 0 ? nullptr : _joints[index];
 }
 
+Bounds MeshRenderer::JointBounds(std::string_view name) const {
+    const int joint = Model() ? _model->FindJoint(name) : -1;
+    if (joint < 0) throw ArgumentError(Owner().Path() + " has no joint " + std::string(name));
+    return _model->BoundsOf(joint).Transformed(Owner().LocalToWorld());
+}
+
 void MeshRenderer::SetMesh(std::span<const Vector3> vertices, std::span<const int> triangles, Base::Color color) {
     Vertex blank;
     blank.SetColor(color);

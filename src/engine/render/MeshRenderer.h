@@ -48,6 +48,9 @@ public:
     void CreateJoints();
     /// The object of a joint or socket, made if need be. Unset when the model has none of that name.
     Ref<SceneObject> Joint(std::string_view name);
+    /// The world's box around what a joint and those under it carry at rest; a point when that is nothing. An unknown
+    /// name throws an `ArgumentError`.
+    Bounds JointBounds(std::string_view name) const;
 
     /// Shows a mesh of its own instead of a model. Fronts wind clockwise; normals are smooth.
     void SetMesh(std::span<const Vector3> vertices, std::span<const int> triangles, Base::Color color);

@@ -49,6 +49,8 @@ struct Model {
 
     /// The joint's index, or -1.
     int FindJoint(std::string_view name) const;
+    /// The box around what a joint and those under it carry; its place when that is nothing.
+    Base::Bounds BoundsOf(int joint) const;
     size_t TriangleCount() const;
 };
 

@@ -23,6 +23,13 @@ model Floor
 model Crane foot=0
   joint Arm y=1
     box 2 #ff0000 x=3 center
+model Tower
+  box 9 #ffffff
+  joint Top y=9
+    box 2 #ffffff bevel=0
+    joint Mast y=2
+      box 1,3,1 #ffffff bevel=0
+  socket Door z=-5
 model Net blend=0
   box 1+blend*2,1,1 #ffffff bevel=0
 terrain Hill size=12
@@ -147,6 +154,14 @@ TEST_F(Rendering, JointsBecomeObjectsOnlyWhenNeededAndCarryTheirParts) {
     EXPECT_GT(SeenAt({0, 2, -3}).R, 150);
     crane->Find("Arm")->SetActive(false);
     EXPECT_EQ(SeenAt({0, 2, -3}).R, 0);
+}
+
+TEST_F(Rendering, AJointsBoundsHoldItsPartAndThoseUnderIt) {
+    const Ref<MeshRenderer> tower = Show("Tower");
+    tower->Owner().SetPosition({10, 0, 0});
+    EXPECT_EQ(tower->JointBounds("Top"), (Bounds{{9, 9, -1}, {11, 14, 1}}));
+    EXPECT_EQ(tower->JointBounds("Door"), Bounds::Around({10, 0, -5}, {}));
+    EXPECT_THROW(tower->JointBounds("Cellar"), ArgumentError);
 }
 
 TEST_F(Rendering, ARunTimeMeshFollowsItsVertices) {
