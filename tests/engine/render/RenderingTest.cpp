@@ -23,7 +23,7 @@ model Floor
 model Crane foot=0
   joint Arm y=1
     box 2 #ff0000 x=3 center
-model Tower
+model Keep
   box 9 #ffffff
   joint Top y=9
     box 2 #ffffff bevel=0
@@ -157,11 +157,11 @@ TEST_F(Rendering, JointsBecomeObjectsOnlyWhenNeededAndCarryTheirParts) {
 }
 
 TEST_F(Rendering, AJointsBoundsHoldItsPartAndThoseUnderIt) {
-    const Ref<MeshRenderer> tower = Show("Tower");
-    tower->Owner().SetPosition({10, 0, 0});
-    EXPECT_EQ(tower->JointBounds("Top"), (Bounds{{9, 9, -1}, {11, 14, 1}}));
-    EXPECT_EQ(tower->JointBounds("Door"), Bounds::Around({10, 0, -5}, {}));
-    EXPECT_THROW(tower->JointBounds("Cellar"), ArgumentError);
+    const Ref<MeshRenderer> keep = Show("Keep");
+    keep->Owner().SetPosition({10, 0, 0});
+    EXPECT_EQ(keep->JointBounds("Top"), (Bounds{{9, 9, -1}, {11, 14, 1}}));
+    EXPECT_EQ(keep->JointBounds("Door"), Bounds::Around({10, 0, -5}, {}));
+    EXPECT_THROW(keep->JointBounds("Cellar"), ArgumentError);
 }
 
 TEST_F(Rendering, ARunTimeMeshFollowsItsVertices) {
