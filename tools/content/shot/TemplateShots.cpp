@@ -3,6 +3,7 @@
 #include "content/cook/Cook.h"
 #include "content/shot/Stage.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 
 namespace Tools {
 namespace {
@@ -15,7 +16,9 @@ void TakeTemplate(const ShotRequest& request, const std::string& path, std::vect
     if (yaws.empty()) yaws.emplace_back();
 
     Stage stage(request);
-    stage.Show(path);
+    // An effect that waits to be played would make an empty picture.
+    const auto effect = stage.Show(path)->GetComponent<Engine::ParticleSystem>();
+    if (effect && !effect->IsPlaying()) effect->Play();
     for (const float seconds : moments) {
         stage.RunUntil(seconds);
         const std::string label = moments.size() > 1 ? fmt::format("{} {}s", path, seconds) : path;
