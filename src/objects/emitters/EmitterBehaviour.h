@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/objects/Emitter.h"
+#include "world/store/StoreBehaviour.h"
+
+namespace Borea {
+
+class ActivityView;
+class BuildingBehaviour;
+class BuildingEffectsBehaviour;
+class EmitterTileBehaviour;
+class IVirtualTimeService;
+class ProgressView;
+struct Building;
+
+/// A building's bed of crops, which grows on a stored timer, is harvested tile by tile and then grows again.
+class EmitterBehaviour final : public StoreBehaviour {
+public:
+    void Describe(Fields& field) override;
+
+    /// Its building's.
+    std::string Id() const;
+    const std::vector<Ref<EmitterTileBehaviour>>& Tiles() const { return _tiles; }
+
+private:
+    void OnInjectComplete() override;
+    void OnInitialized() override;
+
+    Shared<Emitter> Record() const;
+    Shared<EmitterValue> Value() const;
+    /// A copy whose growth starts now.
+    Shared<Emitter> Restarted(const Emitter& emitter) const;
+    void HideViews();
+
+    void OnBuilderUpdated(const Shared<Building>& building);
+    void OnBrokenUpdated(const Emitter& emitter);
+    Task<> OnEmitterUpdated(Shared<Emitter> emitter);
+    void RenderGrowth(const Shared<Emitter>& emitter);
+    void RenderRipe(const Emitter& emitter);
+    void StartNextGrowth(const Emitter& emitter);
+
+    void RenderTimer(const Emitter& emitter);
+    void OnPrepareComplete();
+    void OnTileCompleted(const Ref<EmitterTileBehaviour>& tile);
+    void OnActivitySkip(int seconds);
+
+    Ref<BuildingBehaviour> _buildingBehaviour;
+    Ref<BuildingEffectsBehaviour> _effectsBehaviour;
+    Ref<ActivityView> _activityView;
+    Ref<ProgressView> _progressView;
+    std::vector<Ref<EmitterTileBehaviour>> _tiles;
+    Service<IVirtualTimeService> _timeService;
+
+    /// The state last taken up.
+    EmitterState _currentState = EmitterState::None;
+    /// Ends the wait for the building's effects when another state comes first.
+    CancellationSource _takingUp;
+    Subscription _timerDisposable;
+};
+
+}  // namespace Borea

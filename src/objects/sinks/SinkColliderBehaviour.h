@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Subject.h"
+#include "framework/injection/InjectContextBehaviour.h"
+#include "model/objects/Sink.h"
+
+namespace Engine {
+class BoxCollider;
+class RectTransform;
+}  // namespace Engine
+
+namespace Borea {
+
+class SinkBehaviour;
+
+/// The trigger box of a sink, on the same object as that box.
+class SinkColliderBehaviour final : public InjectContextBehaviour {
+public:
+    /// The depth of a box that follows the canvas, in canvas units.
+    static constexpr float ColliderSizeZ = 300;
+
+    void Describe(Fields& field) override;
+
+    /// Unset until the first `Refresh`.
+    const Ref<SinkBehaviour>& Sink() const { return _sink; }
+    /// True when the character enters, false when it leaves.
+    Observable<bool> TriggerListener() const { return _onTriggerSubject; }
+
+    /// Sizes the box by the record, or else by the view's canvas.
+    void Refresh(Ref<SinkBehaviour> sink, const Borea::Sink& record);
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    Ref<BoxCollider> _collider;
+    Ref<RectTransform> _root;
+    bool _useCanvasSize = true;
+    Vector2 _offset;
+
+    Ref<SinkBehaviour> _sink;
+    Subject<bool> _onTriggerSubject;
+};
+
+}  // namespace Borea
