@@ -77,6 +77,7 @@ TEST(Recipes, ShapesAreClosedAndFaceOutwards) {
     }
     EXPECT_NEAR(VolumeOf(MeshOf(Build("model M\n  rock 2 red"))), 4, 1.5f);
     EXPECT_NEAR(VolumeOf(MeshOf(Build("model M\n  pillow 2,0.2,2 red"))), 0.7f, 0.1f);
+    EXPECT_NEAR(VolumeOf(MeshOf(Build("model M\n  saddle 2,1,3 red thickness=0.2 wave=0"))), 1.15f, 0.1f);
 }
 
 TEST(Recipes, KitsTakeParametersAndLinesRepeatAndBranch) {

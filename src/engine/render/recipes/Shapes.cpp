@@ -1,6 +1,7 @@
 #include "engine/render/recipes/Shapes.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/recipes/Arguments.h"
 #include "engine/render/recipes/Noise.h"
@@ -238,6 +239,41 @@ Solid Pillow(Arguments& arguments, Dice& dice) {
     return Loft(rings, arguments.NextColor(), arguments);
 }
 
+/// A cut through a saddle at `z`. Its sides reach `right` and `left` from the ridge, falling by `slope`.
+Ring SaddleSection(float z, float right, float left, float slope, float thickness) {
+    constexpr std::array<Vector2, 5> ReachAndHeight{{{0.96f, 0}, {1, 0.5f}, {0.88f, 1}, {0.55f, 1.1f}, {0.2f, 1.05f}}};
+    const auto point = [&](float x, float height) { return Vector3{x, thickness * height - std::abs(x) * slope, z}; };
+    Ring section;
+    for (const auto [reach, height] : ReachAndHeight) section.push_back(point(right * reach, height));
+    section.push_back(point(0, 0.8f));
+    for (const auto [reach, height] : ReachAndHeight | std::views::reverse) {
+        section.push_back(point(-left * reach, height));
+    }
+    section.push_back(point(0, 0));
+    return section;
+}
+
+Solid Saddle(Arguments& arguments, Dice& dice) {
+    const Vector3 size = NextExtent(arguments);
+    const float thickness = arguments.Number("thickness", 0.3f);
+    const float wave = arguments.Number("wave", size.X * 0.08f);
+    const float rounding = std::min(thickness / 2, size.Z / 4);
+    const int steps = std::clamp(CeilToInt(size.Z / 0.35f), 1, 24);
+
+    std::vector<Ring> sections;
+    const auto addSection = [&](float z, float fullness, float stray) {
+        const float right = size.X / 2 + dice.Around(stray);
+        const float left = size.X / 2 + dice.Around(stray);
+        sections.push_back(SaddleSection(z, right, left, size.Y * 2 / size.X, thickness * fullness));
+    };
+    addSection(-size.Z / 2, 0.55f, 0);
+    for (int step = 0; step <= steps; ++step) {
+        addSection((Share(step, steps) - 0.5f) * (size.Z - rounding * 2), dice.Between(0.94f, 1.06f), wave);
+    }
+    addSection(size.Z / 2, 0.55f, 0);
+    return Loft(sections, arguments.NextColor(), arguments);
+}
+
 /// The outline at a height, moved inwards by `inset`.
 Ring Inset(const std::vector<Vector2>& outline, float inset, float height) {
     const auto inward = [](Vector2 from, Vector2 to) { return Vector2{to.Y - from.Y, from.X - to.X}.Normalized(); };
@@ -330,7 +366,7 @@ Solid Beam(Arguments& arguments, Dice&) {
     return Sweep({{x, y}, {-x, y}, {-x, -y}, {x, -y}}, arguments.Number("taper", 1), arguments);
 }
 
-constexpr std::array<Shape, 14> Shapes{{{"box", Box},
+constexpr std::array<Shape, 15> Shapes{{{"box", Box},
                                         {"cyl", Cylinder},
                                         {"cone", Cone},
                                         {"sphere", Sphere},
@@ -339,6 +375,7 @@ constexpr std::array<Shape, 14> Shapes{{{"box", Box},
                                         {"torus", Torus},
                                         {"rock", Rock},
                                         {"pillow", Pillow, true},
+                                        {"saddle", Saddle, true},
                                         {"slab", Slab},
                                         {"extrude", Extrude},
                                         {"wedge", Wedge},
