@@ -258,19 +258,21 @@ Solid Saddle(Arguments& arguments, Dice& dice) {
     const float thickness = arguments.Number("thickness", 0.3f);
     const float wave = arguments.Number("wave", size.X * 0.08f);
     const float rounding = std::min(thickness / 2, size.Z / 4);
-    const int steps = std::clamp(CeilToInt(size.Z / 0.35f), 1, 24);
+    const int steps = std::clamp(CeilToInt(size.Z / 0.27f), 1, 18);
+
+    const float phase = dice.Around(10);
+    const auto reachAt = [&](float z) { return size.X / 2 + wave * (std::sin(z * 4.3f) + std::sin(z * 1.9f)) / 2; };
 
     std::vector<Ring> sections;
-    const auto addSection = [&](float z, float fullness, float stray) {
-        const float right = size.X / 2 + dice.Around(stray);
-        const float left = size.X / 2 + dice.Around(stray);
-        sections.push_back(SaddleSection(z, right, left, size.Y * 2 / size.X, thickness * fullness));
+    const auto addSection = [&](float z, float fullness) {
+        const float slope = size.Y * 2 / size.X;
+        sections.push_back(SaddleSection(z, reachAt(phase + z), reachAt(phase - z + 5), slope, thickness * fullness));
     };
-    addSection(-size.Z / 2, 0.55f, 0);
+    addSection(-size.Z / 2, 0.55f);
     for (int step = 0; step <= steps; ++step) {
-        addSection((Share(step, steps) - 0.5f) * (size.Z - rounding * 2), dice.Between(0.94f, 1.06f), wave);
+        addSection((Share(step, steps) - 0.5f) * (size.Z - rounding * 2), dice.Between(0.96f, 1.04f));
     }
-    addSection(size.Z / 2, 0.55f, 0);
+    addSection(size.Z / 2, 0.55f);
     return Loft(sections, arguments.NextColor(), arguments);
 }
 
