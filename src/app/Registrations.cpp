@@ -1,9 +1,21 @@
 #include "app/Registrations.h"
 
-#include "app/StandIns.h"
+#include "base/Deferred.h"
+#include "commerce/ads/AdsAfterDelayService.h"
+#include "commerce/ads/OverlaysAdsService.h"
+#include "commerce/ads/VeloraAdsService.h"
+#include "commerce/analytics/CloudAnalyticsService.h"
+#include "commerce/analytics/RuntimeTutorialService.h"
+#include "commerce/analytics/VeloraAnalyticsService.h"
+#include "commerce/offers/DefaultOffersService.h"
+#include "commerce/offers/DefaultStoreApplyService.h"
+#include "commerce/offers/NopOffersUiService.h"
+#include "commerce/store/LazyStoreService.h"
+#include "commerce/store/providers/DefaultFilterBaseProvider.h"
+#include "commerce/store/providers/DefaultProductsProvider.h"
+#include "commerce/store/providers/DefaultStorageProvider.h"
 #include "engine/scene/Application.h"
 #include "expeditions/progress/RuntimeExpeditionsService.h"
-#include "framework/ads/NopAdsService.h"
 #include "framework/analytics/CompositeAnalyticsService.h"
 #include "framework/audio/NopAudioService.h"
 #include "framework/context/DefaultContext.h"
@@ -37,6 +49,7 @@
 #include "presentation/haptics/AndroidNativeHapticService.h"
 #include "presentation/quality/PipelineQualityService.h"
 #include "presentation/render/SharedRenderService.h"
+#include "scene/hud/DefaultCollectablesUiService.h"
 #include "world/DefaultUserBootstrapService.h"
 #include "world/DefaultWorldService.h"
 #include "world/boosters/RuntimeBoosterService.h"
@@ -90,6 +103,13 @@ std::shared_ptr<ICutscenesService> Wire(Container& container, const Ref<SharedCu
     return cutscenes.Share();
 }
 
+/// Lets a constructor take the service as a `Deferred`.
+template <class Service>
+void RegisterDeferred(Container& container) {
+    const auto resolve = [&container]() -> Service& { return container.Resolve<Service>(); };
+    container.RegisterFactory<Deferred<Service>>([resolve] { return std::make_shared<Deferred<Service>>(resolve); });
+}
+
 void RegisterPlatform(Container& container) {
     RegisterProvided<PublisherSettings>(container);
     RegisterProvided<IPublisherSdk>(container);
@@ -103,13 +123,14 @@ void RegisterSingles(Container& container) {
     container.RegisterSingleton<IParamsUrlProvider, ParamsUrlProvider>();
     container.RegisterSingleton<ILaunchService, RuntimeLaunchService>();
     container.RegisterSingleton<IParamsCacheProvider<ParamsWrapper>, NopParamsCacheProvider<ParamsWrapper>>();
-    // TODO(commerce): IFilterBaseProvider, DefaultFilterBaseProvider.
-    // TODO(commerce): IProductsProvider, DefaultProductsProvider.
-    // TODO(commerce): IStorageProvider, DefaultStorageProvider.
+    container.RegisterSingleton<IFilterBaseProvider, DefaultFilterBaseProvider>();
+    container.RegisterSingleton<IProductsProvider, DefaultProductsProvider>();
+    container.RegisterSingleton<IStorageProvider, DefaultStorageProvider>();
+    container.RegisterSingleton<PurchaseLedger>();
     container.RegisterSingleton<IAudioService, NopAudioService>();
     container.RegisterSingleton<ILoggerService, StructuredLoggerService>();
     container.RegisterSingleton<ISinkProvider, OrvikSinkProvider>();
-    container.RegisterSingleton<IAdsService, NopAdsService>();  // TODO(commerce): VeloraAdsService.
+    container.RegisterSingleton<IAdsService, VeloraAdsService>();
     container.RegisterSingleton<IAnalyticsService, CompositeAnalyticsService>();
     container.RegisterSingleton<ILocalizationService, LocalizationJsonService>();
     container.RegisterSingleton<IParamsService, UrlParamsService<ParamsWrapper>>();
@@ -117,13 +138,13 @@ void RegisterSingles(Container& container) {
     container.RegisterFactory<IScenesService>([&container] { return MakeScenesService(container); });
     container.RegisterSingleton<ISerializeService, ConverterJsonSerializeService>();
     container.RegisterSingleton<ISettingsService, LocalSettingsService>();
-    container.RegisterSingleton<IStoreService, NopStoreService>();  // TODO(commerce): LazyStoreService.
+    container.RegisterSingleton<IStoreService, LazyStoreService>();
     container.RegisterSingleton<IUserService, LocalUserService>();
-    // TODO(commerce): IStoreApplyService, DefaultStoreApplyService.
-    // TODO(commerce): IOffersService, DefaultOffersService.
+    container.RegisterSingleton<IStoreApplyService, DefaultStoreApplyService>();
+    container.RegisterSingleton<IOffersService, DefaultOffersService>();
     container.RegisterSingleton<IActivityTimerService, ActivityTimerService>();
-    // TODO(commerce): IAdsAfterDelayService, AdsAfterDelayService.
-    // TODO(commerce): IOverlaysAdsService, OverlaysAdsService.
+    container.RegisterSingleton<IAdsAfterDelayService, AdsAfterDelayService>();
+    container.RegisterSingleton<IOverlaysAdsService, OverlaysAdsService>();
     container.RegisterSingleton<IBoosterService, RuntimeBoosterService>();
     container.RegisterSingleton<INotificationService, NotificationService>();
     // TODO(activities): ICollectionsService, CollectionsService.
@@ -131,8 +152,9 @@ void RegisterSingles(Container& container) {
     container.RegisterSingleton<IHapticService, AndroidNativeHapticService>();
     container.RegisterSingleton<IVirtualTimeService, LocalVirtualTimeService>();
     container.RegisterSingleton<IWorldService, DefaultWorldService>();
+    RegisterDeferred<IWorldService>(container);
     container.RegisterSingleton<ILoadingService, LazyBehaviourLoadingService>();
-    // TODO(scene): ICollectablesUiService, DefaultCollectablesUiService.
+    container.RegisterSingleton<ICollectablesUiService, DefaultCollectablesUiService>();
 }
 
 /// They start by level, and in this order within one.
@@ -147,8 +169,8 @@ void RegisterBootstrap(Container& container) {
     AddToBootstrap<DefaultUserBootstrapService>(container);
     AddToBootstrap<AndroidNativeHapticService>(container);
     AddToBootstrap<DefaultMigrateService>(container);
-    // TODO(commerce): LazyStoreService.
-    // TODO(commerce): AdsAfterDelayService.
+    AddToBootstrap<LazyStoreService>(container);
+    AddToBootstrap<AdsAfterDelayService>(container);
     AddToBootstrap<ActivityTimerService>(container);
     // TODO(activities): WorldCollectablesService.
     // TODO(activities): CollectionsService.
@@ -158,8 +180,8 @@ void RegisterCollections(Container& container) {
     container.RegisterCollection<IMigrateAction, Version11MigrateAction, Version12MigrateAction, Version13MigrateAction,
                                  Version14MigrateAction, Version15MigrateAction, Version16MigrateAction>();
 
-    // TODO(commerce): VeloraAnalyticsService, CloudAnalyticsService.
-    container.RegisterCollection<IAnalyticsService>(Lifestyle::Singleton);
+    container.RegisterCollection<IAnalyticsService, VeloraAnalyticsService, CloudAnalyticsService>(
+        Lifestyle::Singleton);
 
     RegisterBootstrap(container);
     container.RegisterSingleton<IContext, DefaultContext>();
@@ -175,11 +197,12 @@ void RegisterFactories(Container& container, const RootServices& root) {
     RegisterComponent<IMultiChannelAudioService>(container, root.Audio);
     RegisterComponent<IAssetsService>(container, root.Assets);
     RegisterComponent<ICollectablesService>(container, root.Collectables);
-    // TODO(commerce): IOffersUiService, the root's SharedOffersUiServiceBehaviour.
+    // TODO(commerce): the root's SharedOffersUiServiceBehaviour instead.
+    container.RegisterSingleton<IOffersUiService, NopOffersUiService>();
     container.RegisterFactory<IRenderService>([&container, render = root.Render] { return Wire(container, render); });
     container.RegisterFactory<ICutscenesService>(
         [&container, cutscenes = root.Cutscenes] { return Wire(container, cutscenes); });
-    // TODO(commerce): ITutorialService, RuntimeTutorialService.
+    container.RegisterSingleton<ITutorialService, RuntimeTutorialService>();
     container.RegisterFactory<IQualityService>([&container, assets = root.QualityAssets] {
         return std::make_shared<PipelineQualityService>(container.Resolve<ILoggerService>(), assets);
     });

@@ -6,6 +6,7 @@
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "sdk/publisher/LocalPublisherSdk.h"
 #include "sdk/publisher/PublisherSettings.h"
+#include "sdk/purchasing/LocalPurchasing.h"
 
 namespace Borea {
 namespace {
@@ -18,6 +19,10 @@ void ProvidePublisher(Runtime& app, const LaunchOptions& options) {
         std::make_shared<LocalPublisherSdk>(app.Instance<PublisherSettings>().SiteUrl, options.ParamsUrl));
 }
 
+void ProvidePurchasing(Runtime& app) {
+    if (!app.Find<IPurchasing>()) app.Provide<IPurchasing>(std::make_shared<LocalPurchasing>(PriceTable::Load()));
+}
+
 }  // namespace
 
 std::string_view GameVersion() {
@@ -27,6 +32,7 @@ std::string_view GameVersion() {
 void StartGame(const LaunchOptions& options) {
     Engine::Application& app = Engine::App();
     ProvidePublisher(app, options);
+    ProvidePurchasing(app);
     RegisterGameComponents(app.Instance<Engine::ComponentRegistry>());
     Engine::Scenes::Load("Root");
 }

@@ -13,6 +13,10 @@ public:
     /// Call it after `IStoreService::PurchaseAsync` of the same product. Ends when the save is written. Fails, and
     /// grants nothing, when the product's price is an advert that is not available or not watched to the end.
     virtual Task<> ApplyAsync(Shared<Product> product) = 0;
+
+    /// Applies each consumable that was paid for while nobody waited: those of earlier runs at once, and then those
+    /// that arrive until the token is cancelled. The core scene starts it when its world runs.
+    virtual Task<> ApplyUnclaimedAsync(CancellationToken scene) = 0;
 };
 
 }  // namespace Borea

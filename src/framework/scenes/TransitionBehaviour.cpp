@@ -1,5 +1,6 @@
 #include "framework/scenes/TransitionBehaviour.h"
 
+#include "commerce/ads/IAdsAfterDelayService.h"
 #include "framework/scenes/IScenesService.h"
 #include "framework/scenes/SceneLoaders.h"
 #include "presentation/quality/IQualityService.h"
@@ -9,7 +10,9 @@ namespace Borea {
 Task<> TransitionBehaviour::LoadSceneAsync(Base::Container* container, std::optional<WorldContext> args) {
     container->Resolve<IQualityService>().AdjustQuality();
     auto& scenes = container->Resolve<IScenesService>();
-    // TODO(commerce): IAdsAfterDelayService::SetBannerLocked(true, LockBannerId), released by a Finally.
+    auto& ads = container->Resolve<IAdsAfterDelayService>();
+    ads.SetBannerLocked(true, LockBannerId);
+    const Finally unlock([&ads] { ads.SetBannerLocked(false, LockBannerId); });
     co_await scenes.OpenAsync<CoreLoader>(args.value_or(WorldContext::Default()));
 }
 

@@ -14,8 +14,8 @@ public:
     /// Fires just before each inflate.
     virtual Observable<> InflateListener() const = 0;
 
-    /// Writes everything to the device now.
-    virtual void Persist() = 0;
+    /// Writes everything to the device now. A failure is logged, and gives false.
+    virtual bool Persist() = 0;
     /// Replaces everything in memory with what the device holds.
     virtual void Inflate() = 0;
 };

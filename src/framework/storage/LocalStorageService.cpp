@@ -27,15 +27,17 @@ void ReportFailure(std::string_view verb, const std::exception_ptr& failure) {
 
 }  // namespace
 
-void LocalStorageService::Persist() {
+bool LocalStorageService::Persist() {
     _persistSubject.OnNext();
     try {
         std::string text = SavedBlob::Write(Values());
         Console::Info("[BufferedStorageService]: Persisting storage: " + text);
         Device().SetString(ContentKey, std::move(text));
         Device().Flush();
+        return true;
     } catch (const std::exception&) {
         ReportFailure("persist", std::current_exception());
+        return false;
     }
 }
 

@@ -19,7 +19,7 @@ public:
 
     Observable<> PersistListener() const override { return _persistSubject; }
     Observable<> InflateListener() const override { return _inflateSubject; }
-    void Persist() override;
+    bool Persist() override;
     void Inflate() override;
 
 private:

@@ -46,6 +46,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field.Inject("_audioService", _audioService);
     field.Inject("_loadingService", _loadingService);
     field.Inject("_expeditionsService", _expeditionsService);
+    field.Inject("_storeApplyService", _storeApplyService);
 }
 
 void CoreBehaviour::OnInjectComplete() {

@@ -25,6 +25,7 @@ class IExpeditionsService;
 class ILoadingService;
 class IMultiChannelAudioService;
 class IRenderService;
+class IStoreApplyService;
 class IVirtualTimeService;
 class IWorldService;
 class WeatherBehaviour;
@@ -98,6 +99,7 @@ private:
     Service<IMultiChannelAudioService> _audioService;
     Service<ILoadingService> _loadingService;
     Service<IExpeditionsService> _expeditionsService;
+    Service<IStoreApplyService> _storeApplyService;
 
     std::shared_ptr<WorldResource> _worldResource;
     Ref<WorldBehaviour> _worldInstance;

@@ -1,3 +1,4 @@
+#include "commerce/offers/IStoreApplyService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionLevel.h"
 #include "model/user/Properties.h"
@@ -26,6 +27,7 @@ Task<> CoreBehaviour::OpenAsync(WorldContext context, std::optional<ExpeditionLe
     RestartMusic(context.Current);
     co_await OpenHudAsync(context);
     _worldStore->Dispatch(TriggerCompleted{NameOf(_worldStore->State()->Locality)});
+    _storeApplyService->ApplyUnclaimedAsync(DestroyToken()).Forget();
     co_await TryRenderIntro();
 }
 
