@@ -1,3 +1,4 @@
+#include "model/expeditions/ExpeditionExtensions.h"
 #include "support/WorldRig.h"
 
 namespace Borea {
@@ -17,14 +18,16 @@ struct ExpeditionReducers : WorldRig {
     }
 
     std::vector<std::string> Objectives() const {
-        return Map(AsObjectives(*State()->Expedition), [](const auto& done) { return Format("{0}:{1}", done->UnsafeType(), done->Amount); });
+        return Map(AsObjectives(*State()->Expedition),
+                   [](const auto& done) { return Format("{0}:{1}", done->UnsafeType(), done->Amount); });
     }
 };
 
 TEST_F(ExpeditionReducers, AWolfAttacksFleesAndDies) {
     Dispatch(EnemyAdded{"woods", "grey", EnemyType::Wolf});
     const std::string id = State()->Enemies[0]->Id;
-    const std::tuple<int, int, EnemyState> hits[] = {{3, 2, EnemyState::Attack}, {1, 1, EnemyState::Escape}, {5, 0, EnemyState::Death}};
+    const std::tuple<int, int, EnemyState> hits[] = {
+        {3, 2, EnemyState::Attack}, {1, 1, EnemyState::Escape}, {5, 0, EnemyState::Death}};
     for (const auto& [damage, health, state] : hits) {
         Dispatch(EnemyDamageUpdated{id, damage});
         EXPECT_EQ(State()->FindEnemy(id)->Health, health);

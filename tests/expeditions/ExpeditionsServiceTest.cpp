@@ -25,7 +25,9 @@ struct ExpeditionsService : WorldRig {
             "quests": [{"id": "miners", "locality": "mines", "targetType": "resque", "targetValue": "count:2"}]}})");
     }
 
-    std::vector<ExpeditionLevelState> States() const { return Map(Props()->Expeditions[0]->Levels, &ExpeditionLevelIndex::State); }
+    std::vector<ExpeditionLevelState> States() const {
+        return Map(Props()->Expeditions[0]->Levels, &ExpeditionLevelIndex::State);
+    }
 
     void Activate(std::string questId) { Dispatch(JournalForceUpdated{Share(Journal{{}, std::move(questId)})}); }
 };
@@ -63,9 +65,11 @@ TEST_F(ExpeditionsService, ALevelWithVariantsCountsAsOneInTheReports) {
     EXPECT_FALSE(play(1));
     EXPECT_TRUE(play(3));
     EXPECT_FALSE(play(3));
-    EXPECT_THAT(analytics.Lines, ElementsAre("expeditionsEnter", "expeditionLevelStart", "expeditionLevelComplete", "expeditionsExit"));
+    EXPECT_THAT(analytics.Lines,
+                ElementsAre("expeditionsEnter", "expeditionLevelStart", "expeditionLevelComplete", "expeditionsExit"));
     const std::string exit = ToJson(analytics.Details.back(), JsonSettings::Service);
-    EXPECT_THAT(exit, AllOf(ContainsRegex("ounter\":4"), ContainsRegex("pent\":7"), HasSubstr(":120"), HasSubstr("oal"), Not(HasSubstr("ynamite"))));
+    EXPECT_THAT(exit, AllOf(ContainsRegex("ounter\":4"), ContainsRegex("pent\":7"), HasSubstr(":120"), HasSubstr("oal"),
+                            Not(HasSubstr("ynamite"))));
 }
 
 TEST_F(ExpeditionsService, HintsPreferLevelsNotYetSeen) {

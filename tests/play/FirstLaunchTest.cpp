@@ -75,7 +75,8 @@ TEST(FirstLaunch, TheOldestSaveIsUpgradedOnceUnderTheGamesOwnConfiguration) {
         {"id": "old", "character": {"rotation": {"w": 1}}, "journal": {}, "hunger": {}, "counter": {}}]}})";
     Game game{{.BeforeStart = [](Application& app) {
         auto& preferences = app.Instance<Preferences>();
-        if (!preferences.HasKey(LocalStorageService::ContentKey)) preferences.SetString(LocalStorageService::ContentKey, Save);
+        if (!preferences.HasKey(LocalStorageService::ContentKey))
+            preferences.SetString(LocalStorageService::ContentKey, Save);
     }}};
     game.Restart();
     ExpectSixSuccessfulMigrations(game);

@@ -32,7 +32,8 @@ struct QuestReducers : WorldRig {
           "buildings": {"values": [{"id": "counter", "buildingType": "counter"}]},
           "factories": {"values": [{"id": "sawmill", "amount": 2, "requiredCollectables": "wood:3"}]}})");
         draft.Locality = LocalityType::Home;
-        draft.Character = Share(Character{.Collectables = Goods("wood:4"), .Tools = {Share(Tool{ToolType::Pickaxe, 1})}});
+        draft.Character =
+            Share(Character{.Collectables = Goods("wood:4"), .Tools = {Share(Tool{ToolType::Pickaxe, 1})}});
         draft.Buildings = {Share(Building{"dormitory-2", BuildingType::Dormitory, BuildingState::Broken, 1})};
         draft.Npc = {Settler("a", NpcState::Delivered), Settler("b", NpcState::Frozen), Settler("c", NpcState::Frozen)};
         draft.Hurdles = {Rock("one", 5), Rock("two", 5)};
@@ -94,8 +95,12 @@ TEST_F(QuestReducers, EachChangeAdvancesOnlyTheQuestItServes) {
         {"deliver npc a,b,c", {NpcUpdated{Settler("b", NpcState::Delivered)}}, "Start 2"},
         {"rescue npc a,b", {NpcUpdated{Settler("b", NpcState::Delivered)}}, "Start"},
         {"rescue npc a,b", {NpcUpdated{Settler("b", NpcState::Idle)}}, "Complete 2"},
-        {"destroy hurdle Rock:2", {HurdleUpdated{Rock("one", 1)}, HurdleUpdated{Rock("one", 0)}, HurdleUpdated{Rock("one", -3)}}, "Start Rock:1"},
-        {"destroy hurdle crate:1", {HurdleUpdated{Rock("one", 0)}, HurdleUpdated{Rock("two", 0), {"crate"}}}, "Complete crate:1"},
+        {"destroy hurdle Rock:2",
+         {HurdleUpdated{Rock("one", 1)}, HurdleUpdated{Rock("one", 0)}, HurdleUpdated{Rock("one", -3)}},
+         "Start Rock:1"},
+        {"destroy hurdle crate:1",
+         {HurdleUpdated{Rock("one", 0)}, HurdleUpdated{Rock("two", 0), {"crate"}}},
+         "Complete crate:1"},
         {"slain enemy wolf:2", {kill, EnemyAreaUpdated{"woods", respawn, UpdateType::Remove}}, "Start none:1"},
         {"slain enemy wolf:2", {kill, kill}, "Complete none:2"},
         {"talk npc a,b", {TalkCompleted{"c"}}, "Start"},
@@ -111,13 +116,21 @@ TEST_F(QuestReducers, EachChangeAdvancesOnlyTheQuestItServes) {
 
 TEST_F(QuestReducers, ANewQuestStartsWithWhatTheWorldHadBeforeTheRewards) {
     const std::pair<const char*, const char*> cases[] = {
-        {"collect collectable wood:10", "Start wood:4"}, {"collect collectable wood:3", "Complete wood:3"},
-        {"use collectable wood:9", "Start wood:7"}, {"sell collectable saw:1", "Start saw:0"},
-        {"take tool pickaxe", "Complete"}, {"take tool bow", "Start"},
-        {"build building dormitory-2", "Complete"}, {"repair building dormitory-2", "Start"},
-        {"upgrade level pickaxe::1", "Complete"}, {"upgrade level dormitory:dormitory-2:1", "Start"},
-        {"deliver npc a,missing", "Complete 1"}, {"rescue npc a", "Start 0"},
-        {"destroy hurdle Rock:3", "Start 2"}, {"trigger locality home", "Complete"}, {"trigger transport boat", "Start"},
+        {"collect collectable wood:10", "Start wood:4"},
+        {"collect collectable wood:3", "Complete wood:3"},
+        {"use collectable wood:9", "Start wood:7"},
+        {"sell collectable saw:1", "Start saw:0"},
+        {"take tool pickaxe", "Complete"},
+        {"take tool bow", "Start"},
+        {"build building dormitory-2", "Complete"},
+        {"repair building dormitory-2", "Start"},
+        {"upgrade level pickaxe::1", "Complete"},
+        {"upgrade level dormitory:dormitory-2:1", "Start"},
+        {"deliver npc a,missing", "Complete 1"},
+        {"rescue npc a", "Start 0"},
+        {"destroy hurdle Rock:3", "Start 2"},
+        {"trigger locality home", "Complete"},
+        {"trigger transport boat", "Start"},
     };
     for (const auto& [quest, expected] : cases) {
         StartLine(quest, "first");
@@ -147,9 +160,11 @@ TEST_F(QuestReducers, AnEventFeedsBreaksAndFreezes) {
     draft.Buildings = {Share(Building{"fire", BuildingType::Bonfire, BuildingState::Active}),
                        Share(Building{"smithy", BuildingType::Smithy, BuildingState::Active})};
     draft.Obstacles = {Share(Obstacle{"pass"})};
-    draft.Npc = {Share(Npc{.Id = "a", .CurrentLocationId = "smithy", .Order = Share(NpcOrderIndex{})}), Settler("b", {})};
-    Dispatch(EventApplied{Share(EventValue{
-        .ValuesString = "npc:a,npc:b:hidden,custom:hunger,building:fire,building:smithy,obstacle:pass,obstacle:none"})});
+    draft.Npc = {Share(Npc{.Id = "a", .CurrentLocationId = "smithy", .Order = Share(NpcOrderIndex{})}),
+                 Settler("b", {})};
+    Dispatch(EventApplied{Share(
+        EventValue{.ValuesString =
+                       "npc:a,npc:b:hidden,custom:hunger,building:fire,building:smithy,obstacle:pass,obstacle:none"})});
 
     EXPECT_EQ(State()->Hunger->Value, 1);
     EXPECT_EQ(State()->Obstacles[0]->Type, ObstacleType::Avalanche);

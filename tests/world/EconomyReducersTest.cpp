@@ -34,7 +34,10 @@ struct Economy : WorldRig {
     }
 
     static Shared<Npc> Villager(std::string id, std::string_view request = "corn:1") {
-        return Share(Npc{.Id = std::move(id), .Type = NpcType::Villager, .State = NpcState::Idle, .Locality = LocalityType::Home,
+        return Share(Npc{.Id = std::move(id),
+                         .Type = NpcType::Villager,
+                         .State = NpcState::Idle,
+                         .Locality = LocalityType::Home,
                          .Order = Share(NpcOrderIndex{Goods(request), Goods("soft:40")})});
     }
 
@@ -43,10 +46,13 @@ struct Economy : WorldRig {
 };
 
 TEST_F(Economy, InventoriesStopAtZeroAndReportOutsideExpeditions) {
-    Dispatch(InventoryUpdated{InventoryType::Character, UpdateType::Remove, ResourceSourceType::Upgrade, Goods("wood:5,stone:1")});
-    Dispatch(InventoryUpdated{InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, Goods("iron:2,iron:1")});
+    Dispatch(InventoryUpdated{InventoryType::Character, UpdateType::Remove, ResourceSourceType::Upgrade,
+                              Goods("wood:5,stone:1")});
+    Dispatch(InventoryUpdated{InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle,
+                              Goods("iron:2,iron:1")});
     EXPECT_EQ(Carried(), "wood:0,rope:10,iron:1");
-    EXPECT_THAT(analytics.Lines, ElementsAre("resourceSpent wood:5 Upgrade", "resourceSpent stone:1 Upgrade", "resourceReceived iron:1 Hurdle"));
+    EXPECT_THAT(analytics.Lines, ElementsAre("resourceSpent wood:5 Upgrade", "resourceSpent stone:1 Upgrade",
+                                             "resourceReceived iron:1 Hurdle"));
 
     draft.Type = WorldType::Temporary;
     draft.Expedition = Share(Expedition{});
@@ -67,7 +73,8 @@ TEST_F(Economy, ASinkTakesOnlyWhatItGainedAndCompletesOnce) {
     Dispatch(SinkCompleted{"site"});
     Dispatch(SinkCompleted{"site"});
     EXPECT_EQ(Inputs(), "wood:9,soft:9");
-    EXPECT_THAT(analytics.Lines, ElementsAre("resourceSpent soft:7 Sink", "resourceSpent wood:2 Sink", "buildingCompleted"));
+    EXPECT_THAT(analytics.Lines,
+                ElementsAre("resourceSpent soft:7 Sink", "resourceSpent wood:2 Sink", "buildingCompleted"));
 }
 
 TEST_F(Economy, ATradePaysFromBothInventoriesAndIsRemovedOnlyByItsStart) {

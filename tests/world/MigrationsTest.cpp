@@ -66,7 +66,8 @@ struct Migrations : WorldRig {
 
     void TearDown() override {
         const auto attempts = storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
-        EXPECT_THAT(Map(attempts->Results, &MigrateActionResult::ActionId), ElementsAreArray(Map(std::array{11, 12, 13, 14, 15, 16}, ActionId)));
+        EXPECT_THAT(Map(attempts->Results, &MigrateActionResult::ActionId),
+                    ElementsAreArray(Map(std::array{11, 12, 13, 14, 15, 16}, ActionId)));
         EXPECT_THAT(logger.Lines, IsEmpty());
     }
 
@@ -123,9 +124,10 @@ TEST_F(Migrations, From12) {
 }
 
 TEST_F(Migrations, From13) {
-    UpgradeFrom(13, R"({"id": "home", "journal": {}, "character": {}, "npc": [{"id": "ann", "state": "hungry"}],
+    UpgradeFrom(
+        13, R"({"id": "home", "journal": {}, "character": {}, "npc": [{"id": "ann", "state": "hungry"}],
                         "trader": {"activeItems": [{"id": "a"}, {"tool": {"type": "sickle", "level": 2}}, {"id": "c"}]}})",
-                R"({"expeditions": [{"locality": "mines"}], "expeditionQuests": [{"id": "miners"}, {"id": "chest"}, {"id": "gone"}]})");
+        R"({"expeditions": [{"locality": "mines"}], "expeditionQuests": [{"id": "miners"}, {"id": "chest"}, {"id": "gone"}]})");
     EXPECT_EQ(Quest(), "talk-mayor-3|Start|");
     EXPECT_EQ(State()->FindNpc("ann")->State, NpcState::Idle);
     EXPECT_EQ(State()->FindBuilding("exit-point-varada")->State, BuildingState::Active);
@@ -157,8 +159,9 @@ TEST_F(Migrations, From14WithoutDevelopSettings) {
 }
 
 TEST_F(Migrations, From15WithAFinishedJournal) {
-    UpgradeFrom(15, R"({"id": "home", "journal": {"currentValue": "wood:1"}, "character": {}, "obstacles": [{"id": "snow"}]})",
-                R"({"developerSettings": {}, "expeditions": [{"locality": "mines",
+    UpgradeFrom(
+        15, R"({"id": "home", "journal": {"currentValue": "wood:1"}, "character": {}, "obstacles": [{"id": "snow"}]})",
+        R"({"developerSettings": {}, "expeditions": [{"locality": "mines",
                       "levels": [{"level": 1, "state": "locked"}, {"level": 3, "state": "unlocked"}]}]})");
     EXPECT_EQ(Quest(), "talk-shaman-save-FS-2|Start|");
     EXPECT_EQ(State()->FindBuilding("pier")->State, BuildingState::Locked);
@@ -170,7 +173,8 @@ TEST_F(Migrations, From15WithAFinishedJournal) {
 
 TEST_F(Migrations, From15PastTheArchaeologist) {
     UpgradeFrom(15, R"({"id": "home", "journal": {"activeQuestId": "last"}, "character": {},
-                        "trader": {"tradedTools": [{"type": "dig_shovel", "level": 1}]}})", "{}");
+                        "trader": {"tradedTools": [{"type": "dig_shovel", "level": 1}]}})",
+                "{}");
     EXPECT_EQ(State()->FindNpc("archaeologist")->State, NpcState::Idle);
     EXPECT_TRUE(State()->Character->HasTool(ToolType::DigShovel));
     EXPECT_THAT(State()->Trader->TradedTools, IsEmpty());

@@ -35,7 +35,8 @@ TEST_F(Time, SpansBecomeTimerTexts) {
     for (const auto& [seconds, expected] : cases) {
         const auto span = TimeSpan::FromSeconds(seconds);
         EXPECT_EQ(Format("{0}|{1}|{2}|{3}", time.DefaultFormat(span), time.ShortFormat(span),
-                         time.OnlyNonZeroTimeValuesFormat(span), time.ExtendedFormat(span)), expected);
+                         time.OnlyNonZeroTimeValuesFormat(span), time.ExtendedFormat(span)),
+                  expected);
     }
     EXPECT_EQ(time.ShortFormat(TimeSpan::FromMinutes(130), true, true), "2 hours 10 minutes");
 }
@@ -80,8 +81,10 @@ TEST_F(Time, TwoBoostersEndInOneTickAndStayOff) {
         boosters.Append(TimeSpan::FromSeconds(1.5), type);
     }
     std::vector<std::string> heard;
-    const auto updates = boosters.UpdatedListener().Subscribe([&](BoosterType type) { heard.push_back("off " + NameOf(type)); });
-    const auto refreshes = boosters.IntervalRefreshListener().Subscribe([&](BoosterType type) { heard.push_back(NameOf(type)); });
+    const auto updates =
+        boosters.UpdatedListener().Subscribe([&](BoosterType type) { heard.push_back("off " + NameOf(type)); });
+    const auto refreshes =
+        boosters.IntervalRefreshListener().Subscribe([&](BoosterType type) { heard.push_back(NameOf(type)); });
     Play(4);
     EXPECT_THAT(heard, ElementsAre("Powerful", "Speed", "off Powerful", "off Speed"));
     EXPECT_FALSE(boosters.Active(Powerful) || boosters.Active(Speed));

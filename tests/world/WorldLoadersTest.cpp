@@ -20,11 +20,14 @@ const std::string Address = "https://example.test/0.16.2/deep-shaft.android-bund
 
 struct WorldLoaders : WorldRig, IProgressSink {
     WorldLoaders()
-        : WorldRig(std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"templates/Worlds-Stripped/Localities/Home.json", "{}"}})) {
-        Configure(R"({"params": {"default": {"BundlesUrl": "https://example.test/", "BundlesUrlAppendVersion": true}}})");
-        app.Provide<PlatformFacts>(std::make_shared<PlatformFacts>(PlatformFacts{.DataFolder = folder.Path(), .AssetFolder = folder.Path()}));
+        : WorldRig(std::make_shared<MemoryAssets>(
+              MemoryAssets::Contents{{"templates/Worlds-Stripped/Localities/Home.json", "{}"}})) {
+        Configure(
+            R"({"params": {"default": {"BundlesUrl": "https://example.test/", "BundlesUrlAppendVersion": true}}})");
+        app.Provide<PlatformFacts>(
+            std::make_shared<PlatformFacts>(PlatformFacts{.DataFolder = folder.Path(), .AssetFolder = folder.Path()}));
         app.Provide<IWebTransport>(network);
-        Finish(Pluvo::Context::InitializeDefault());
+        Finish(Pluvo::Context::InitializeDefault(1)).Forget();
     }
 
     void Report(const FluentProgress& progress) override { kinds.insert(AsFluentProgressArgs(progress)->Type); }
@@ -54,7 +57,8 @@ TEST_F(WorldLoaders, HomeIsBuiltIn) {
     EXPECT_THAT(kinds, ElementsAre(ResourceType::Asset));
 
     app.Instance<PlatformFacts>().IsEditor = true;
-    EXPECT_THAT([&] { Load(LocalityType::Mines, "Lost"); }, ThrowsMessage<Error>(HasSubstr("World resource Lost not found.")));
+    EXPECT_THAT([&] { Load(LocalityType::Mines, "Lost"); },
+                ThrowsMessage<Error>(HasSubstr("World resource Lost not found.")));
 }
 
 TEST_F(WorldLoaders, ABundleIsDownloadedOnceAndUnloadedWithItsResource) {
@@ -72,7 +76,8 @@ TEST_F(WorldLoaders, ABundleIsDownloadedOnceAndUnloadedWithItsResource) {
 
 TEST_F(WorldLoaders, ARequestIsMadeThreeTimes) {
     EXPECT_THROW(Load(LocalityType::Varada), Pluvo::HttpException);
-    EXPECT_THAT(Map(network->Sent, &WebMessage::Url), AllOf(SizeIs(3), Each(EndsWith("/0.16.2/varada.android-bundle"))));
+    EXPECT_THAT(Map(network->Sent, &WebMessage::Url),
+                AllOf(SizeIs(3), Each(EndsWith("/0.16.2/varada.android-bundle"))));
 }
 
 TEST_F(WorldLoaders, AConfiguredIdCannotLeaveItsFolder) {

@@ -23,8 +23,8 @@ constexpr const char* Town = R"({"children": [
 
 struct WorldService : WorldRig {
     WorldService()
-        : WorldRig(std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"templates/Scenes/Town.json", Town},
-                                                                         {"templates/Scenes/Empty.json", "{}"}})) {
+        : WorldRig(std::make_shared<MemoryAssets>(
+              MemoryAssets::Contents{{"templates/Scenes/Town.json", Town}, {"templates/Scenes/Empty.json", "{}"}})) {
         RegisterWorldComponents(app.Instance<ComponentRegistry>());
         Configure(R"({
           "params": {"default": {"BootstrapSoftValue": 50}},
@@ -44,7 +44,8 @@ TEST_F(WorldService, ANewWorldHasTheStartingCurrenciesAndTheFirstQuest) {
     const auto world = NewWorld();
     EXPECT_EQ(TextOf(world->Collectables), "soft:50,hard:0,energy:20");
     EXPECT_EQ(world->Journal->ActiveQuestId, "wake");
-    EXPECT_THAT(analytics.Lines, ElementsAre("resourceReceived soft:50 Default", "resourceReceived energy:20 Default", "levelStarted"));
+    EXPECT_THAT(analytics.Lines,
+                ElementsAre("resourceReceived soft:50 Default", "resourceReceived energy:20 Default", "levelStarted"));
 }
 
 TEST_F(WorldService, WorldsAreStoredByIdAndTheFirstIsHome) {
@@ -88,8 +89,10 @@ TEST_F(WorldService, MarkersAddOnlyWhatTheWorldLacks) {
 
 TEST_F(WorldService, AnExpeditionTakesAlongWhatItNeedsAndBringsItsResultsHome) {
     World::Builder home{*NewWorld()};
-    home.Character = Share(Character{.Collectables = Goods("dynamite:12,wood:5"), .Tools = {Share(Tool{ToolType::Pickaxe, 3})}});
-    home.Activities = {Share(Activity{ActivityType::Collectable, "energy"}), Share(Activity{ActivityType::Build, "inn"})};
+    home.Character =
+        Share(Character{.Collectables = Goods("dynamite:12,wood:5"), .Tools = {Share(Tool{ToolType::Pickaxe, 3})}});
+    home.Activities = {Share(Activity{ActivityType::Collectable, "energy"}),
+                       Share(Activity{ActivityType::Build, "inn"})};
     const auto level = params.Value->Expeditions->Levels[1];
     store = worlds.InflateAsync(worlds.CreateExpeditionAsync(home.Build(), level).Result()).Result();
     EXPECT_EQ(Carried(), "dynamite:12");

@@ -38,7 +38,8 @@ TEST_F(WorldStoreTest, NobodyHearsAnOlderWorldAfterANestedDispatch) {
         if (world->Signs.size() == 1) Dispatch(SignUpdated{"nested"});
     });
     std::vector<std::string> heard;
-    const auto second = store->States().Subscribe([&](const Shared<World>& world) { heard.push_back(IdsOf(world->Signs)); });
+    const auto second =
+        store->States().Subscribe([&](const Shared<World>& world) { heard.push_back(IdsOf(world->Signs)); });
     Dispatch(SignUpdated{"outer"});
     EXPECT_THAT(heard, Not(testing::Contains("outer")));
     EXPECT_EQ(heard.back(), "outer,nested");
@@ -49,7 +50,8 @@ TEST_F(WorldStoreTest, AReducerThatThrowsChangesNothing) {
     draft.Npc = {Named<Npc>("smith")};
     Open();
     const auto before = State();
-    EXPECT_THROW(Dispatch(EventApplied{Share(EventValue{.ValuesString = "building:smithy,npc:smith:dancing"})}), FormatError);
+    EXPECT_THROW(Dispatch(EventApplied{Share(EventValue{.ValuesString = "building:smithy,npc:smith:dancing"})}),
+                 FormatError);
     EXPECT_EQ(State(), before);
 }
 
@@ -58,7 +60,8 @@ TEST_F(WorldStoreTest, ASecondAddIsSkippedWithAWarning) {
         {ObstacleAdded{Named<Obstacle>("a")}, "[AddObstacleReducer]: Obstacle already exists: a. Skip."},
         {HurdleAdded{Named<Hurdle>("a")}, "[Hurdles] Hurdle already  a exists. Skipping..."},
         {EmitterAdded{Named<Emitter>("a")}, "[AddEmitterReducer] Emitter already  a exists. Skipping..."},
-        {AufeisAdded{Named<Aufeis>("a"), {Named<AufeisHurdle>("b")}}, "[AddAufeisReducer] Aufeis already  a exists. Skipping..."},
+        {AufeisAdded{Named<Aufeis>("a"), {Named<AufeisHurdle>("b")}},
+         "[AddAufeisReducer] Aufeis already  a exists. Skipping..."},
         {HoleAdded{Named<Hole>("a")}, "[HoleAddedReducer] Hole already  a exists. Skipping..."},
         {SourceAdded{Named<Source>("a")}, "[AddSourceReducer]: Source already exists: a. Skip."},
         {SinkAdded{Named<Sink>("a")}, "[AddSinkReducer]: Sink already exists: a. Skip."},
@@ -69,7 +72,8 @@ TEST_F(WorldStoreTest, ASecondAddIsSkippedWithAWarning) {
         {ActivityStarted{ActivityType::Bow, "a"}, "[Activities]: Activity of Bow is already started. Skipping..."},
         {ToolAdded{ToolType::Pickaxe, 1}, "[AddToolReducer]: Tool already exists: Pickaxe. Skip."},
         {NpcAdded{Named<Npc>("a")}, "[Npc] Npc already  a exists. Skipping..."},
-        {TraderItemAdded{Named<TradeItem>("a"), Named<TraderValue>("a")}, "[AddTraderItemReducer]: Item already exists: a. Skip."},
+        {TraderItemAdded{Named<TradeItem>("a"), Named<TraderValue>("a")},
+         "[AddTraderItemReducer]: Item already exists: a. Skip."},
         {EnemyAreaAdded{"a"}, "[AddEnemyAreaReducer] Emitter area a already exists. Skipping..."},
     };
     for (const auto& [action, warning] : cases) {
@@ -85,14 +89,31 @@ TEST_F(WorldStoreTest, ASecondAddIsSkippedWithAWarning) {
 
 TEST_F(WorldStoreTest, AChangeOfSomethingMissingIsSkippedWithAWarning) {
     const IAction cases[] = {
-        HurdleRemoved{"a"}, EmitterUpdated{Named<Emitter>("a")},
-        AufeisUpdated{Named<Aufeis>("a"), {Named<AufeisHurdle>("b")}}, HoleUpdated{Named<Hole>("a")},
-        SinkUnlocked{"a"}, SinkRemoved{Named<Sink>("a")}, BuildingUpdated{Named<Building>("a")},
-        FactoryUpdated{Named<Factory>("a")}, FactoryProductCompleted{"a"}, DormitoryUpdated{Named<Dormitory>("a")},
-        DormitoryProductCompleted{"a"}, ActivityUpdated{Named<Activity>("a")}, ActivityCompleted{ActivityType::Bow},
-        NpcBuildingUpdated{"a"}, TrainRideStarted{"a"}, TrainRideFinished{}, TrainUpdate{}, CollectionItemAdded{},
-        EnemyRemoved{"a"}, EnemyDamageUpdated{"a"}, EnemyStateUpdated{"a"}, EnemyPoiseUpdated{"a"},
-        EnemyAreaRemoved{"a"}, EnemyAreaUpdated{"a"}, ExpeditionCompleted{},
+        HurdleRemoved{"a"},
+        EmitterUpdated{Named<Emitter>("a")},
+        AufeisUpdated{Named<Aufeis>("a"), {Named<AufeisHurdle>("b")}},
+        HoleUpdated{Named<Hole>("a")},
+        SinkUnlocked{"a"},
+        SinkRemoved{Named<Sink>("a")},
+        BuildingUpdated{Named<Building>("a")},
+        FactoryUpdated{Named<Factory>("a")},
+        FactoryProductCompleted{"a"},
+        DormitoryUpdated{Named<Dormitory>("a")},
+        DormitoryProductCompleted{"a"},
+        ActivityUpdated{Named<Activity>("a")},
+        ActivityCompleted{ActivityType::Bow},
+        NpcBuildingUpdated{"a"},
+        TrainRideStarted{"a"},
+        TrainRideFinished{},
+        TrainUpdate{},
+        CollectionItemAdded{},
+        EnemyRemoved{"a"},
+        EnemyDamageUpdated{"a"},
+        EnemyStateUpdated{"a"},
+        EnemyPoiseUpdated{"a"},
+        EnemyAreaRemoved{"a"},
+        EnemyAreaUpdated{"a"},
+        ExpeditionCompleted{},
     };
     Open();
     const auto before = State();
@@ -112,12 +133,14 @@ TEST_F(WorldStoreTest, ListsKeepTheirOrderAndWhatIsUntouchedStaysShared) {
     Dispatch(SignUpdated{"north", true});
     Dispatch(CollectablesSortingUpdated{{CollectableType::Wood, CollectableType::Stone, CollectableType::Iron}});
     Dispatch(CollectablesSortingUpdated{{CollectableType::Wood}});
-    for (const auto city : {LocalityType::Home, LocalityType::Varada, LocalityType::Home}) Dispatch(CityMarkedUpdated{city});
+    for (const auto city : {LocalityType::Home, LocalityType::Varada, LocalityType::Home})
+        Dispatch(CityMarkedUpdated{city});
 
     EXPECT_EQ(IdsOf(State()->AufeisHurdles), "b,a");
     EXPECT_EQ(IdsOf(State()->Signs), "north,south");
     EXPECT_TRUE(State()->Signs[0]->Available);
-    EXPECT_THAT(State()->Character->CollectablesSorting, ElementsAre(CollectableType::Wood, CollectableType::Iron, CollectableType::Stone));
+    EXPECT_THAT(State()->Character->CollectablesSorting,
+                ElementsAre(CollectableType::Wood, CollectableType::Iron, CollectableType::Stone));
     EXPECT_THAT(State()->LocalitiesMarked, ElementsAre(LocalityType::Home, LocalityType::Varada));
     EXPECT_TRUE(State()->Hurdles == draft.Hurdles);
 }

@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 #include "base/RecordJson.h"
-#include "model/world/World.h"
 #include "framework/analytics/NopAnalyticsService.h"
 #include "framework/logger/NopLoggerService.h"
 #include "framework/params/IParamsService.h"
@@ -10,6 +11,7 @@
 #include "model/actions/Actions.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/serialize/JsonSerializeServices.h"
+#include "model/world/World.h"
 #include "world/store/DefaultWorldStore.h"
 
 namespace Borea {
@@ -37,13 +39,17 @@ Shared<World> WoodedWorld(std::int64_t hurdleCount = HurdleCount) {
 struct LongQuestLine final : IParamsService {
     AnyValue Loaded() const override {
         List<QuestValue>::Vector quests(199, Share(QuestValue{.Id = "done"}));
-        quests.push_back(Share(QuestValue{.Id = "last", .ActionType = ActionType::Collect, .TargetValue = "wood:2000000000"}));
+        quests.push_back(
+            Share(QuestValue{.Id = "last", .ActionType = ActionType::Collect, .TargetValue = "wood:2000000000"}));
         return Share(ParamsWrapper{.Progress = Share(ProgressWrapper{std::move(quests)})});
     }
 };
 
 /// Dispatches the action again and again into a store without subscribers; the argument is the number of hurdles.
 void WorldDispatch(benchmark::State& state, const IAction& action) {
+    // Shared pointers count atomically only in a process that has had a second thread, as the game has.
+    std::thread([] {}).join();
+
     NopLoggerService logger;
     NopAnalyticsService analytics;
     EphemeralStorageService storage;
@@ -58,10 +64,14 @@ void InWoods(benchmark::internal::Benchmark* run) {
     run->Arg(HurdleCount / 100)->Arg(HurdleCount)->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK_CAPTURE(WorldDispatch, Hurdle, HurdleUpdated{Share(Hurdle{"pine-00000015", "pine", 2, 1, 2})})->Apply(InWoods);
+BENCHMARK_CAPTURE(WorldDispatch, Hurdle, HurdleUpdated{Share(Hurdle{"pine-00000015", "pine", 2, 1, 2})})
+    ->Apply(InWoods);
 BENCHMARK_CAPTURE(WorldDispatch, Settler, NpcUpdated{Share(Npc{"villager-30"})})->Apply(InWoods);
 BENCHMARK_CAPTURE(WorldDispatch, Position, PositionUpdated{})->Apply(InWoods);
-BENCHMARK_CAPTURE(WorldDispatch, Inventory, InventoryUpdated{.InventoryType = InventoryType::Character, .Collectables = {Collectable::Of(CollectableType::Wood, 1)}})->Apply(InWoods);
+BENCHMARK_CAPTURE(WorldDispatch, Inventory,
+                  InventoryUpdated{.InventoryType = InventoryType::Character,
+                                   .Collectables = {Collectable::Of(CollectableType::Wood, 1)}})
+    ->Apply(InWoods);
 
 void WorldWrite(benchmark::State& state) {
     const auto world = WoodedWorld();

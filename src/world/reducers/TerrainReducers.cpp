@@ -31,7 +31,9 @@ Shared<World> UpdateHurdleReducer(const Shared<World>& world, const HurdleUpdate
     const Hurdle& hurdle = *action.Hurdle;
     const Shared<Hurdle> stored = world->FindHurdle(hurdle.Id);
     World::Builder next{*world};
-    next.Hurdles = Replacing(world->Hurdles, action.Hurdle);
+    // Found by instance, which spares reading the ids of thousands of hurdles at every hit.
+    if (stored)
+        next.Hurdles = Replacing(world->Hurdles, [&](const auto& other) { return other == stored; }, action.Hurdle);
     if (hurdle.Complete() && !(stored && stored->Complete())) {
         CountObjective(next, Destroyable{ToLowerAscii(hurdle.Type), 1});
         next.Journal = QuestProgress{*world, context.Params()}.OnHurdleDestroyed(hurdle, action.Tags);
