@@ -9,10 +9,10 @@
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/platform/Session.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/scene/Assets.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
+#include "support/PatchedAssets.h"
 #include "ui/alerts/SystemAlertOverlay.h"
 
 namespace Borea {
@@ -89,7 +89,7 @@ void Game::LeaveFor(TimeSpan time) {
 
 void Game::Start() {
     if (_app) throw InvalidOperationError("the game is running already");
-    _app = std::make_unique<Application>(std::make_shared<FolderAssets>(_options.Facts.AssetFolder));
+    _app = std::make_unique<Application>(std::make_shared<PatchedAssets>(_options.Facts.AssetFolder, _options.Assets));
     _app->SetConsole([this](Severity severity, std::string_view line) { OnLogged(severity, line); });
     ProvidePlatform();
     if (_options.BeforeStart) _options.BeforeStart(*_app);

@@ -12,6 +12,7 @@
 #include "engine/platform/PlatformFacts.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Assets.h"
 #include "framework/injection/UnsafeContextContainer.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
@@ -33,6 +34,8 @@ struct GameOptions {
     /// The driver fills in the version and the folders.
     Engine::PlatformFacts Facts;
     LaunchOptions Launch;
+    /// Files that are added to the assets or replace some, such as "templates/Scenes/Core.json".
+    Engine::MemoryAssets::Contents Assets;
     /// Whether starting waits until the game can be played.
     bool WaitsForLoading = true;
     /// As `ExpectError`, for errors of the first start.
