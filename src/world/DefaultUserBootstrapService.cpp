@@ -10,6 +10,7 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "world/IWorldService.h"
 #include "world/time/IVirtualTimeService.h"
 
@@ -56,8 +57,8 @@ void DefaultUserBootstrapService::TagReportsWithUser() {
 
 void DefaultUserBootstrapService::RestoreAudioSettings() {
     _logger.Info("[UserBootstrap]: Restore audio settings...");
-    // TODO(presentation): take IMultiChannelAudioService in the constructor, and call
-    // SetSoundVolume(_settings.SoundsEnabled()) and SetMusicVolume(_settings.MusicEnabled()).
+    _audio.SetSoundVolume(_settings.SoundsEnabled());
+    _audio.SetMusicVolume(_settings.MusicEnabled());
 }
 
 Shared<Properties> DefaultUserBootstrapService::SessionProperties() const {

@@ -9,6 +9,7 @@ class IVeloraService;
 
 namespace Borea {
 
+class IMultiChannelAudioService;
 class IVirtualTimeService;
 class IWorldService;
 struct Properties;
@@ -18,7 +19,7 @@ class DefaultUserBootstrapService final : public IBootstrapService {
 public:
     DefaultUserBootstrapService(ILoggerService& logger, ISettingsService& settings, IUserService& user,
                                 IVirtualTimeService& time, IAnalyticsService& analytics, IParamsService& params,
-                                IWorldService& worlds, IVeloraService& velora)
+                                IWorldService& worlds, IVeloraService& velora, IMultiChannelAudioService& audio)
         : _logger(logger),
           _settings(settings),
           _user(user),
@@ -26,7 +27,8 @@ public:
           _analytics(analytics),
           _params(params),
           _worlds(worlds),
-          _velora(velora) {}
+          _velora(velora),
+          _audio(audio) {}
 
     Task<> InitializeAsync() override;
     bool Initialized() const override { return _initialized; }
@@ -47,6 +49,7 @@ private:
     IParamsService& _params;
     IWorldService& _worlds;
     IVeloraService& _velora;
+    IMultiChannelAudioService& _audio;
     bool _initialized = false;
 };
 

@@ -14,7 +14,8 @@ using enum AudioTrackType;
 class AudioService : public StageFixture {
 protected:
     AudioService() {
-        for (const char* name : {"GameplayMusic1", "QuestComplete", "BonfireLoop", "SettingsClick"}) AddClip(name, 0.5f);
+        for (const char* name : {"GameplayMusic1", "QuestComplete", "BonfireLoop", "SettingsClick"})
+            AddClip(name, 0.5f);
         _options.BeforeStart = [](Application& app) { app.Provide(AudioDevice::OpenOffline()); };
         Start();
         _game->Wait(1);
@@ -162,9 +163,10 @@ TEST(AudioTracks, AllButTheRetiredOnesHaveARow) {
     EXPECT_THAT(Filter(EnumValues<AudioTrackType>(), [](auto track) { return !TrackProperties(track); }),
                 ElementsAre(None, SettingsPopupShow, OldSoundType, OldSoundType1, SettingsClick, OldSoundType2,
                             OldSoundType3, ResourceReceived));
-    EXPECT_EQ(CountIf(EnumValues<AudioTrackType>(), [](auto track) {
-        return TrackProperties(track).value_or(AudioTrackProperties{}).FadePossible();
-    }), 12);
+    EXPECT_EQ(
+        CountIf(EnumValues<AudioTrackType>(),
+                [](auto track) { return TrackProperties(track).value_or(AudioTrackProperties{}).FadePossible(); }),
+        12);
 }
 
 TEST(AudioTracks, AFamilyNeverRepeatsItselfWhicheverMemberAsks) {

@@ -9,10 +9,13 @@ namespace {
 using testing::ElementsAre;
 
 TEST(AssetCatalogue, ALevelHasItsOwnIconOrAnEarlierOneOrElseTheHighest) {
-    const Application app{std::make_shared<MemoryAssets>(MemoryAssets::Contents{
-        {"sprites/Fire-1.png", ""}, {"sprites/Fire-2.png", ""}, {"sprites/Fire-10.png", ""},
-        {"sprites/Fire-2-broken.png", ""}, {"sprites/Fireplace.png", ""}})};
-    const std::pair<int, const char*> cases[] = {{0, "Fire-10"}, {1, "Fire-1"}, {2, "Fire-2"}, {9, "Fire-2"}, {12, "Fire-10"}};
+    const Application app{std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"sprites/Fire-1.png", ""},
+                                                                                {"sprites/Fire-2.png", ""},
+                                                                                {"sprites/Fire-10.png", ""},
+                                                                                {"sprites/Fire-2-broken.png", ""},
+                                                                                {"sprites/Fireplace.png", ""}})};
+    const std::pair<int, const char*> cases[] = {
+        {0, "Fire-10"}, {1, "Fire-1"}, {2, "Fire-2"}, {9, "Fire-2"}, {12, "Fire-10"}};
     for (const auto& [level, name] : cases) EXPECT_EQ(AssetCatalogue::Current().SpriteOfLevel("Fire", level), name);
     EXPECT_EQ(AssetCatalogue::Current().SpriteOfLevel("Fireplace", 3), "Fireplace");
     EXPECT_EQ(AssetCatalogue::Current().SpriteOfLevel("Smithy", 1), "");

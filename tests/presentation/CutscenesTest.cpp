@@ -36,18 +36,22 @@ timeline Storm 2
   custom Sky 0.5 1
   event 0.1 Play
 )";
-        AddCutscene("Storm", "CutsceneBehaviour", R"("ids": ["test-storm", "test-gale"], "audioTrackType": "Avalanche", "audioDelay": 0.5)");
+        AddCutscene("Storm", "CutsceneBehaviour",
+                    R"("ids": ["test-storm", "test-gale"], "audioTrackType": "Avalanche", "audioDelay": 0.5)");
         AddCutscene("Broken", "FailingCutscene", R"("ids": ["test-broken"])");
         AddCutscene("introduce", "CutsceneBehaviour", R"("ids": ["introduce"])");
-        _configuration["npc"]["entries"] = ParseJson(R"([{"type": "smith", "buildingType": "smithy"}, {"type": "cook", "buildingType": "kitchen"}])");
+        _configuration["npc"]["entries"] =
+            ParseJson(R"([{"type": "smith", "buildingType": "smithy"}, {"type": "cook", "buildingType": "kitchen"}])");
         _options.BeforeStart = [](Application& app) { app.Instance<ComponentRegistry>().Add<FailingCutscene>(); };
         Start();
         _game->Wait(1);
-        Service().PlayingProperty().Skip(1).Subscribe(&Service(), [this](bool playing) { _playing.push_back(playing); });
+        Service().PlayingProperty().Skip(1).Subscribe(&Service(),
+                                                      [this](bool playing) { _playing.push_back(playing); });
     }
 
     void AddCutscene(const std::string& name, const std::string& component, const std::string& fields) {
-        _options.Assets["templates/Cutscenes/" + name + ".json"] = R"({")" + component + R"(": {"director": ".", "camera": "Eye", )" + fields + R"(},
+        _options.Assets["templates/Cutscenes/" + name + ".json"] =
+            R"({")" + component + R"(": {"director": ".", "camera": "Eye", )" + fields + R"(},
             "TimelinePlayer": {"timeline": "Test/Storm"},
             "AnimationTweenPlayer": {"objects": ["Eye"], "initialValue": [0, 10, 0], "targetValue": [0, 20, 0]},
             "children": [
@@ -81,7 +85,7 @@ TEST_F(Cutscenes, ClosesTheScreensHidesTheHudDucksTheSoundAndRecordsItself) {
 
     EXPECT_TRUE(Service().PlayAsync("test-nothing", true).IsCompleted());
     const Task<> play = Service().PlayAsync("test-gale", true);
-    _game->WaitUntil([&] { return !User()->HudEnabled; });
+    EXPECT_FALSE(User()->HudEnabled);
     EXPECT_THAT(_game->Resolve<IUiService>().Overlays(), IsEmpty());
     EXPECT_EQ(Camera::Main(), Service().CameraProperty().Value());
     EXPECT_FALSE(audio.Active(AudioTrackType::Avalanche));

@@ -25,7 +25,8 @@ protected:
               {"name": "Ground", "MeshRenderer": {"model": "Floor", "material": "Tile_Snow"}},
               {"name": "Grass", "MeshRenderer": {"model": "Tuft", "material": "Unlit"}},
               {"name": "A", "active": false, "MeshRenderer": {"model": "Fir h=5"}}, {"name": "B", "active": false}]})";
-        _options.Assets["templates/Buoy.json"] = R"({"FloatingRenderer": {"root": ".", "isMoving": true, "isRotating": true}})";
+        _options.Assets["templates/Buoy.json"] =
+            R"({"FloatingRenderer": {"root": ".", "isMoving": true, "isRotating": true}})";
         Start();
         _weather = Scenes::FindComponents<WeatherBehaviour>().at(0);
     }
@@ -38,7 +39,9 @@ protected:
         return store;
     }
 
-    bool Plays(const char* effect) const { return _weather->Owner().Find(effect)->GetComponent<ParticleSystem>()->IsPlaying(); }
+    bool Plays(const char* effect) const {
+        return _weather->Owner().Find(effect)->GetComponent<ParticleSystem>()->IsPlaying();
+    }
 
     Ref<WeatherBehaviour> _weather;
 };
@@ -85,7 +88,9 @@ TEST_F(Surroundings, TwoVersionsOfOneWorldDifferInRotationObjectsGroundAndFog) {
         versions->ApplyValues(version);
         return Ref{&versions->Owner()};
     };
-    const auto renderer = [](const Ref<SceneObject>& world, const char* name) { return world->Find(name)->GetComponent<MeshRenderer>(); };
+    const auto renderer = [](const Ref<SceneObject>& world, const char* name) {
+        return world->Find(name)->GetComponent<MeshRenderer>();
+    };
 
     const Ref<SceneObject> plain = build({"forest"});
     EXPECT_EQ(plain->Forward(), Vector3::Forward);

@@ -5,7 +5,6 @@
 namespace Borea {
 namespace {
 
-
 struct FakeHurdle : FakeObject<IRenderHurdle> {
     std::string BuildingId() const override { return Inside; }
     std::string Inside;
@@ -17,7 +16,12 @@ struct FakeBlocker : FakeObject<IRenderBlocker> {
 };
 
 /// Answers each query from a table, by a text such as "type fir".
-struct FakeProviders : Component, IHurdlesProvider, IEnemiesProvider, ICollectablesProvider, ITriggersProvider, IHolesProvider {
+struct FakeProviders : Component,
+                       IHurdlesProvider,
+                       IEnemiesProvider,
+                       ICollectablesProvider,
+                       ITriggersProvider,
+                       IHolesProvider {
     std::optional<RenderObjects> Ask(const std::string& query) {
         return Answers.contains(query) ? std::optional(Answers[query]) : std::nullopt;
     }
@@ -84,7 +88,8 @@ TEST_F(Lookup, EachKindAsksItsProviderAndOnlySomeFallBackOnTheDogSled) {
     for (const char* query : {"type fir", "tag north", "wolves", "Antidote", "hole pit", "trigger dock"}) {
         _providers->Answers[query] = {Place(query, ObjectType::Custom, {})};
     }
-    for (const char* id : {"open-gate", "gate-1", "gate-2"}) Place<FakeBlocker>(id, ObjectType::Blocker, _context.BlockersParent);
+    for (const char* id : {"open-gate", "gate-1", "gate-2"})
+        Place<FakeBlocker>(id, ObjectType::Blocker, _context.BlockersParent);
 
     const std::tuple<const char*, ObjectType, const char*> cases[] = {
         {"type: FIR", ObjectType::Hurdle, "type fir"},
@@ -119,7 +124,8 @@ TEST_F(Lookup, EachKindAsksItsProviderAndOnlySomeFallBackOnTheDogSled) {
 }
 
 TEST_F(Lookup, AHurdleIndoorsIsItsBuildingUntilTheCharacterEnters) {
-    _providers->Answers["yield Stone"] = {HurdleIn("barn", "a"), HurdleIn("ruin", "b"), HurdleIn("", "c"), HurdleIn("barn", "d")};
+    _providers->Answers["yield Stone"] = {HurdleIn("barn", "a"), HurdleIn("ruin", "b"), HurdleIn("", "c"),
+                                          HurdleIn("barn", "d")};
     EXPECT_EQ(Find("stone", ObjectType::Hurdle), "barn,c");
     _world.Character = CharacterIn("barn", 1);
     EXPECT_EQ(Find("stone", ObjectType::Hurdle), "a,c,d");
@@ -164,7 +170,8 @@ TEST(FocusTargets, EachCollectablePointsAtWhereItComesFrom) {
         {CollectableType::Nail, {}},
         {CollectableType::Hard, {}},
     };
-    for (const auto& [type, target] : cases) EXPECT_EQ(AsRenderObject(type, world.Build(), *params), target) << NameOf(type);
+    for (const auto& [type, target] : cases)
+        EXPECT_EQ(AsRenderObject(type, world.Build(), *params), target) << NameOf(type);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ TEST(Quality, TheTierFollowsProcessorsAndMemory) {
     RecordingLogger log;
     PipelineQualityService quality{log, {}};
     PlatformFacts& device = app.Instance<PlatformFacts>();
-    const std::tuple<int, int, QualityType> cases[] = {
-        {8, 8192, High}, {8, 8191, Medium}, {8, 4095, Low}, {7, 16384, Medium}, {6, 4096, Medium}, {5, 16384, Low}};
+    const std::tuple<int, int, QualityType> cases[] = {{8, 8192, High},    {8, 8191, Medium}, {8, 4095, Low},
+                                                       {7, 16384, Medium}, {6, 4096, Medium}, {5, 16384, Low}};
     for (const auto& [processors, megabytes, tier] : cases) {
         device.ProcessorCount = processors;
         device.MemoryMegabytes = megabytes;

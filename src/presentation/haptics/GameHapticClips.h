@@ -5,37 +5,37 @@
 // The game's own vibrations: `Haptic().Accumulate(Share(CollectClip{"collect-default", 0}))`.
 namespace Borea {
 
-/// A flying collectable has landed.
+/// A flying collectable has landed: "collect-default".
 struct CollectClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
 
-/// Dynamite has gone off.
+/// Dynamite has gone off: "explode-default".
 struct ExplodeClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
 
-/// An enemy is hit.
+/// An enemy is hit: "hit-default".
 struct HitClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
 
-/// A hole has been dug out.
+/// A hole has been dug out: "hole-dug-default".
 struct HoleDugClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
 
-/// A hurdle is hit, or digging begins.
+/// A hurdle is hit, or digging begins: "hurdle-hit-default".
 struct HurdleHitClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
 
-/// The shovel is pushing snow.
+/// The shovel is pushing snow: "shove-default".
 struct ShoveClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
 
-/// Goods have landed in a sink or a net.
+/// Goods have landed in a sink or a net: "sink-default".
 struct SinkClip : BaseHapticClip {
     using BaseHapticClip::BaseHapticClip;
 };
