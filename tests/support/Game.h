@@ -44,6 +44,15 @@ struct GameOptions {
     std::function<void(Engine::Application&)> BeforeStart;
 };
 
+struct WalkOptions {
+    /// The walk ends this many metres from the target, or against it when it is solid.
+    float Within = 0.15f;
+    /// Ends the walk early.
+    std::function<bool()> Until;
+    /// Seconds, after which the walk throws.
+    double Limit = 60;
+};
+
 /// The real game without a window, on a virtual clock and a temporary data folder.
 /// A logged error fails the test unless it was expected.
 class Game final : public InterfaceDriver {
@@ -88,6 +97,14 @@ public:
     Shared<World> State() const { return Store().State(); }
     /// How much of it the player has, as currency or carried.
     int Held(CollectableType type) const;
+
+    /// The character's object.
+    Engine::Ref<Engine::SceneObject> Player() const;
+    /// The nearest active world object with that id, or else with that path. Unset when there is none.
+    Engine::Ref<Engine::SceneObject> FindInWorld(std::string_view idOrPath) const;
+    /// Steers the joystick along the navigation mesh, and lets go on arrival. It waits while the joystick is covered.
+    void WalkTo(Base::Vector3 point, const WalkOptions& options = {});
+    void WalkTo(std::string_view idOrPath, const WalkOptions& options = {});
 
     Engine::Bitmap Screenshot();
 

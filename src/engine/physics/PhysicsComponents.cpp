@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PoseSmoother.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Rope.h"
 #include "engine/physics/SphereCollider.h"
@@ -12,7 +13,8 @@
 namespace Engine {
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
-    registry.Add<BoxCollider, CapsuleCollider, FixedJoint, MeshCollider, RigidBody, Rope, SphereCollider>();
+    registry
+        .Add<BoxCollider, CapsuleCollider, FixedJoint, MeshCollider, PoseSmoother, RigidBody, Rope, SphereCollider>();
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "scene/core/CoreBehaviour.h"
 
+#include "character/CameraBehaviour.h"
+#include "character/CharacterBehaviour.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -34,6 +36,8 @@ Shared<World> Abridged(const World& world) {
 void CoreBehaviour::Describe(Fields& field) {
     field("surface", _surface);
     field("weather", _weather);
+    field("camera", _camera);
+    field("character", _character);
     field("surfaceData", _surfaceData);
     field("characterPositionData", _characterPositionData);
 

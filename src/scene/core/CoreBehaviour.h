@@ -18,6 +18,8 @@ class NavMeshSurface;
 
 namespace Borea {
 
+class CameraBehaviour;
+class CharacterBehaviour;
 class IActivityTimerService;
 class IBufferedStorageService;
 class ICutscenesService;
@@ -87,6 +89,8 @@ private:
 
     Ref<NavMeshSurface> _surface;
     Ref<WeatherBehaviour> _weather;
+    Ref<CameraBehaviour> _camera;
+    Ref<CharacterBehaviour> _character;
     std::vector<SurfaceData> _surfaceData;
     std::vector<CharacterPositionData> _characterPositionData;
 

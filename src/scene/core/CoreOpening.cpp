@@ -1,3 +1,5 @@
+#include "character/CameraBehaviour.h"
+#include "character/CharacterBehaviour.h"
 #include "commerce/offers/IStoreApplyService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionLevel.h"
@@ -32,11 +34,11 @@ Task<> CoreBehaviour::OpenAsync(WorldContext context, std::optional<ExpeditionLe
 }
 
 void CoreBehaviour::InitializeActors() {
-    // TODO(character): bind the camera.
+    _camera->Initialize(_worldStore);
 
     // TODO(quests): bind the journal.
 
-    // TODO(character): bind the character.
+    _character->Initialize(_worldStore);
 
     // TODO(activities): bind the boat.
 }

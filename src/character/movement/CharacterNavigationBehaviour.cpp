@@ -1,0 +1,120 @@
+#include "character/movement/CharacterNavigationBehaviour.h"
+
+#include "base/Sequences.h"
+#include "character/CharacterRules.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Waits.h"
+#include "model/quests/JournalQuery.h"
+#include "model/world/World.h"
+#include "presentation/render/IRenderService.h"
+
+namespace Borea {
+namespace {
+
+constexpr int PathSegments = 50;
+constexpr float PathHeight = 0.55f;
+/// Nearer than this to its destination the path is hidden.
+constexpr float MinSqrDistance = 4;
+
+/// The length of the way up to each point.
+std::vector<float> CumulativeLengths(const std::vector<Vector3>& points) {
+    std::vector<float> lengths{0};
+    for (std::size_t i = 1; i < points.size(); ++i)
+        lengths.push_back(lengths.back() + Distance(points[i - 1], points[i]));
+    return lengths;
+}
+
+}  // namespace
+
+Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
+    return 0.5f * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * (t * t) +
+                   (3 * p1 - p0 - 3 * p2 + p3) * (t * t * t));
+}
+
+std::vector<Vector3> SmoothPath(const std::vector<Vector3>& points, int segments) {
+    if (points.size() < 2) return points;
+    const std::vector<float> lengths = CumulativeLengths(points);
+    const int last = static_cast<int>(points.size()) - 1;
+
+    std::vector<Vector3> smoothed;
+    for (int i = 0, k = 1; i < segments; ++i) {
+        const float along = lengths.back() / static_cast<float>(segments) * static_cast<float>(i);
+        while (k < last && along > lengths[k]) ++k;
+        smoothed.push_back(CatmullRom(points[std::max(k - 2, 0)], points[k - 1], points[k],
+                                      points[std::min(k + 1, last)], InverseLerp(lengths[k - 1], lengths[k], along)));
+    }
+    smoothed.push_back(points.back());
+    return smoothed;
+}
+
+void CharacterNavigationBehaviour::Describe(Fields& field) {
+    field("pathRenderer", _pathRenderer);
+    field("hasQuest", _hasQuest);
+    field.Inject("_renderService", _renderService);
+}
+
+bool CharacterNavigationBehaviour::TryGetDistance(Vector3 target, NavMeshPathStatus status, float& distance) const {
+    const std::vector<Vector3> corners = GetPathOnNavmesh(target, status);
+    distance = corners.empty() ? Distance(Owner().Position(), target) : CumulativeLengths(corners).back();
+    return !corners.empty();
+}
+
+std::vector<Vector3> CharacterNavigationBehaviour::GetPathOnNavmesh(Vector3 target, NavMeshPathStatus status) const {
+    const auto edge = NavMesh::FindClosestEdge(target);
+    if (!edge) return {};
+    NavMeshPath path = NavMesh::CalculatePath(Owner().Position(), *edge);
+    if (path.Status > status) return {};
+    return std::move(path.Corners);
+}
+
+std::vector<Vector3> CharacterNavigationBehaviour::GetNearestPath(Vector3 target) const {
+    const auto nearest = NavMesh::SamplePosition(target, 1);
+    if (!nearest) return {};
+    return NavMesh::CalculatePath(Owner().Position(), *nearest).Corners;
+}
+
+void CharacterNavigationBehaviour::OnInitialized() {
+    Observe([this](const World& world) {
+        _hasRoped = Any(world.Npc, Where(&Npc::State, NpcState::Roped));
+        return _hasRoped || _hasQuest;
+    }).Subscribe(this, &CharacterNavigationBehaviour::OnPathEnabledChanged);
+}
+
+Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(bool withPath) {
+    const CancellationToken token = _guiding.Restart();
+    _pathRenderer->SetPoints({});
+    _pathRenderer->Owner().SetActive(withPath);
+    if (!withPath) co_return;
+
+    const Ref<IRenderObject> destination = co_await FindDestinationAsync();
+    token.ThrowIfCancellationRequested();
+    _targetPosition = destination ? destination->Parent()->Position() : Vector3::Zero;
+    while (true) {
+        co_await NextFrame(token);
+        RenderPath();
+    }
+}
+
+Task<Ref<IRenderObject>> CharacterNavigationBehaviour::FindDestinationAsync() const {
+    if (_hasRoped) {
+        const auto bonfire = FirstOrDefault(State()->Buildings, Where(&Building::Type, BuildingType::Bonfire));
+        return _renderService->FindAsync(bonfire ? bonfire->Id : "", ObjectType::Building);
+    }
+    const Shared<QuestValue> quest = JournalQuery(State()->Journal, CharacterRules::ParamsOf(*this)).Quest();
+    if (!quest) return _renderService->FindAsync("", ObjectType::None);
+    return _renderService->FindAsync(quest->FocusObjectId, quest->FocusObjectType);
+}
+
+void CharacterNavigationBehaviour::RenderPath() {
+    const Vector3 way = _targetPosition - Owner().Position().WithY(PathHeight);
+    if (way.SqrMagnitude() < MinSqrDistance) return _pathRenderer->SetPoints({});
+
+    const std::vector<Vector3> corners = GetNearestPath(_targetPosition - way.Normalized());
+    if (corners.empty()) return;
+    _pathRenderer->SetPoints(
+        Map(SmoothPath(corners, PathSegments), [](Vector3 point) { return point.WithY(PathHeight); }));
+}
+
+}  // namespace Borea

@@ -1,0 +1,87 @@
+#include "base/Sequences.h"
+#include "character/CharacterBehaviour.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/scene/Scene.h"
+#include "presentation/render/IRenderObject.h"
+#include "support/Game.h"
+
+namespace Borea {
+namespace {
+
+/// A corner of the way counts as passed from this near.
+constexpr float CornerReach = 0.3f;
+/// How far from the walkable ground a target may lie.
+constexpr float SampleReach = 6;
+
+/// A walker who has covered less than `StuckDistance` in `StuckFrames` is held up by something.
+constexpr int StuckFrames = 20;
+constexpr float StuckDistance = 0.1f;
+/// Held up within this distance of the way's end, it is standing against its target.
+constexpr float ContactReach = 1.5f;
+
+float LevelDistance(Vector3 a, Vector3 b) {
+    return Distance(a.XZ(), b.XZ());
+}
+
+/// The corners still ahead, the nearest last. Without a mesh the way is straight.
+std::vector<Vector3> PlanWay(Vector3 from, Vector3 to) {
+    std::vector<Vector3> corners =
+        NavMesh::CalculatePath(from, NavMesh::SamplePosition(to, SampleReach).value_or(to)).Corners;
+    if (corners.empty()) return {to};
+    std::ranges::reverse(corners);
+    return corners;
+}
+
+}  // namespace
+
+Ref<SceneObject> Game::Player() const {
+    return First(Scenes::FindComponents<CharacterBehaviour>(), &CharacterBehaviour::Initialized)->Owner();
+}
+
+Ref<SceneObject> Game::FindInWorld(std::string_view idOrPath) const {
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<IRenderObject>& object : Scenes::FindComponents<IRenderObject>()) {
+        if (object->Id() == idOrPath && object->Parent()->ActiveInHierarchy()) found.push_back(object->Parent());
+    }
+    if (found.empty()) found = FindAll(idOrPath);
+    const Vector3 player = Player()->Position();
+    return MinBy(found, [&](const Ref<SceneObject>& object) { return Distance(object->Position(), player); });
+}
+
+void Game::WalkTo(std::string_view idOrPath, const WalkOptions& options) {
+    const Ref<SceneObject> target = FindInWorld(idOrPath);
+    if (!target) throw Error(Format("there is no \"{0}\" to walk to", idOrPath));
+    WalkTo(target->Position(), options);
+}
+
+void Game::WalkTo(Vector3 point, const WalkOptions& options) {
+    const Ref<SceneObject> player = Player();
+    const auto isDone = [&] {
+        return (options.Until && options.Until()) || !player ||
+               LevelDistance(player->Position(), point) <= options.Within;
+    };
+
+    std::vector<Vector3> way = PlanWay(player->Position(), point);
+    Vector3 lastSeen = player->Position();
+    for (int frame = 1; !isDone(); ++frame) {
+        const Vector3 position = player->Position();
+        if (frame * FrameSeconds > options.Limit) {
+            ReleaseJoystick();
+            throw Error(Format("the walk to {0:F1}, {1:F1} got no farther than {2:F1}, {3:F1}", point.X, point.Z,
+                               position.X, position.Z));
+        }
+        while (!way.empty() && LevelDistance(position, way.back()) <= CornerReach) way.pop_back();
+        const bool steers = Steer(((way.empty() ? point : way.back()) - position).XZ().Normalized());
+
+        if (frame % StuckFrames == 0) {
+            const bool isStuck = steers && LevelDistance(std::exchange(lastSeen, position), position) < StuckDistance;
+            if (isStuck && LevelDistance(position, point) <= ContactReach + options.Within) break;
+            if (isStuck) way = PlanWay(position, point);
+        }
+        Step();
+    }
+    ReleaseJoystick();
+    Step(2);
+}
+
+}  // namespace Borea
