@@ -3,11 +3,38 @@
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/alerts/ComingSoonOverlay.h"
 #include "ui/alerts/SystemAlertOverlay.h"
+#include "ui/collectables/AppendCollectableView.h"
+#include "ui/collectables/AppendCollectablesView.h"
+#include "ui/collectables/CollectableCellView.h"
+#include "ui/collectables/CollectableCostView.h"
+#include "ui/collectables/CollectableRecoveryView.h"
+#include "ui/damage/DamageView.h"
+#include "ui/damage/DamageViewBehaviour.h"
+#include "ui/damage/HealthView.h"
+#include "ui/overlays/FreeCollectableOverlay.h"
+#include "ui/overlays/NotEnoughCollectablesOverlay.h"
+#include "ui/overlays/RewardCellView.h"
+#include "ui/overlays/RewardOverlay.h"
+#include "ui/overlays/SkipTimeOverlay.h"
+#include "ui/overlays/UpgradeResultOverlay.h"
+#include "ui/overlays/UpgradeResultParamView.h"
+#include "ui/widgets/ContextButtonBehaviour.h"
+#include "ui/widgets/OverlayBannerSafeArea.h"
+#include "ui/widgets/RewardedVideoButtonView.h"
+#include "ui/widgets/TextLocalizationBehaviour.h"
+#include "ui/widgets/ToggleBehaviour.h"
+#include "ui/widgets/UiAspectRatioBehaviour.h"
 
 namespace Borea {
 
 void RegisterUiComponents(Engine::ComponentRegistry& registry) {
-    // TODO(ui): the folder's components.
+    registry.Add<ContextButtonBehaviour, OverlayBannerSafeArea, RewardedVideoButtonView, TextLocalizationBehaviour,
+                 ToggleBehaviour, UiAspectRatioBehaviour>();
+    registry.Add<AppendCollectableView, AppendCollectablesView, CollectableCellView, CollectableCostView,
+                 CollectableRecoveryView>();
+    registry.Add<DamageView, DamageViewBehaviour, HealthView>();
+    registry.Add<FreeCollectableOverlay, NotEnoughCollectablesOverlay, RewardCellView, RewardOverlay, SkipTimeOverlay,
+                 UpgradeResultOverlay, UpgradeResultParamView>();
     registry.Add<SystemAlertOverlay, BlockingLoadingOverlay, ComingSoonOverlay>();
 }
 

@@ -61,6 +61,12 @@ void InjectContextBehaviour::Awake() {
     OnInjectComplete();
 }
 
+void InjectContextBehaviour::EnsureInjected() {
+    if (IsAwake() || _injected == InjectedType::Fields) return;
+    InjectContext();
+    InjectFields();
+}
+
 void InjectContextBehaviour::InjectContext() {
     try {
         _context = UnsafeContextContainer::Instance().UnsafeContextInstance();

@@ -58,6 +58,8 @@ public:
 
 protected:
     void Awake() final;
+    /// For members that may be called before the component has woken.
+    void EnsureInjected();
 
 private:
     void InjectContext();

@@ -1,0 +1,60 @@
+#include "ui/widgets/RewardedVideoButtonView.h"
+
+#include "base/Format.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Waits.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/ads/IAdsService.h"
+#include "framework/localization/ILocalizationService.h"
+#include "framework/utilities/RichEngine.h"
+#include "model/logger/ILoggerService.h"
+
+namespace Borea {
+
+void RewardedVideoButtonView::Describe(Fields& field) {
+    field("adsButton", _adsButton);
+    field("availableRoot", _availableRoot);
+    field("unavailableRoot", _unavailableRoot);
+    field("loadingText", _loadingText);
+}
+
+void RewardedVideoButtonView::OnInjectComplete() {
+    _adsButton->ClickListener().Subscribe(this, &RewardedVideoButtonView::OnClickAsync);
+    _loadingText->SetText(Localization().GetString("loading"));
+}
+
+void RewardedVideoButtonView::SetPlacement(Shared<IAdPlacement> placement) {
+    EnsureInjected();
+    _placement = std::move(placement);
+    RestartRefresh();
+}
+
+void RewardedVideoButtonView::RestartRefresh() {
+    _refresh.Dispose();
+    RefreshVisual();
+    if (!IsActiveAndEnabled()) return;
+    _refresh = Interval(RefreshVisualDelay).Subscribe(this, &RewardedVideoButtonView::RefreshVisual);
+}
+
+void RewardedVideoButtonView::RefreshVisual() {
+    if (!IsAlive() || !Owner().ActiveSelf()) return;
+    const bool available = _placement && Ads().Available(*_placement);
+    _availableRoot->SetActive(available);
+    _unavailableRoot->SetActive(!available);
+}
+
+Task<> RewardedVideoButtonView::OnClickAsync() {
+    if (!_placement) {
+        Logger().Error(
+            Format("[Ads] No placement set in {0} ({1})", Owner().Name(), TypeName<RewardedVideoButtonView>()));
+        co_return;
+    }
+
+    const Task<bool> advert = Ads().RewardedAsync(*_placement);
+    if (co_await advert.Settled()) co_return;
+    RefreshVisual();
+    if (advert.Result() || RichEngine::IsAnyEditor()) _rewardedSubject.OnNext();
+}
+
+}  // namespace Borea
