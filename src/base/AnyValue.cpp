@@ -6,8 +6,8 @@
 
 namespace Base {
 
-std::shared_ptr<const void> AnyValue::RecordOf(const RecordSchema& schema) const {
-    if (IsNull()) return nullptr;
+AnyShared AnyValue::RecordOf(const RecordSchema& schema) const {
+    if (IsNull()) return {};
     const auto* record = std::get_if<AnyRecord>(&_value);
     if (!record || record->Schema != &schema) FailCast(schema.Name);
     return record->Instance;
@@ -27,7 +27,7 @@ void JsonForm<AnyValue>::Write(JsonWriter& writer, const AnyValue& value) {
         if constexpr (std::same_as<Held, std::monostate>) {
             writer.WriteNull();
         } else if constexpr (std::same_as<Held, AnyValue::AnyRecord>) {
-            writer.WriteRecord(*held.Schema, held.Instance.get());
+            writer.WriteRecord(*held.Schema, held.Instance.Get());
         } else if constexpr (requires { *held; }) {
             JsonForm<std::remove_cvref_t<decltype(*held)>>::Write(writer, *held);
         } else {

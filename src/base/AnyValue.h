@@ -40,7 +40,7 @@ public:
     template <class T>
     ReadResult<T> As() const {
         if constexpr (Record<T>) {
-            return Shared<T>(std::static_pointer_cast<const T>(RecordOf(SchemaOf<T>())));
+            return Shared<T>(RecordOf(SchemaOf<T>()));
         } else if constexpr (std::same_as<T, std::string>) {
             return IsNull() ? std::string() : Held<T, T>();
         } else if constexpr (std::signed_integral<T>) {
@@ -60,7 +60,7 @@ private:
 
     struct AnyRecord {
         const RecordSchema* Schema;
-        std::shared_ptr<const void> Instance;
+        AnyShared Instance;
     };
 
     template <class Stored, class Wanted>
@@ -70,7 +70,7 @@ private:
         return *held;
     }
 
-    std::shared_ptr<const void> RecordOf(const RecordSchema& schema) const;
+    AnyShared RecordOf(const RecordSchema& schema) const;
     [[noreturn]] void FailCast(std::string_view wanted) const;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, AnyRecord, std::shared_ptr<const Array>,

@@ -224,7 +224,7 @@ std::vector<RecordField> FieldsOf(const void* erased) {
 }
 
 template <class T>
-std::shared_ptr<const void> ReadNew(const JsonReader& reader) {
+AnyShared ReadNew(const JsonReader& reader) {
     return JsonForm<Shared<T>>::Read(reader).Pointer();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/AnyShared.h"
 
 namespace Base {
 
@@ -32,13 +33,13 @@ struct RecordField {
 /// All that the JSON reader and writer know of a record type. Its address identifies the type.
 struct RecordSchema {
     RecordSchema(std::string_view space, std::string_view name, std::vector<RecordField> (*fieldsOf)(const void*),
-                 std::shared_ptr<const void> (*readNew)(const JsonReader&));
+                 AnyShared (*readNew)(const JsonReader&));
 
     std::string_view Name;
     /// "<namespace>.<record>, <namespace>".
     std::string Tag;
     std::vector<RecordField> (*FieldsOf)(const void* record);
-    std::shared_ptr<const void> (*ReadNew)(const JsonReader& reader);
+    AnyShared (*ReadNew)(const JsonReader& reader);
 };
 
 /// The records that a type tag may name where a member can hold anything. Any other tag fails the read.

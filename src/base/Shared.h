@@ -1,10 +1,10 @@
 #pragma once
 
 #include <concepts>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
+#include "base/AnyShared.h"
 #include "base/Errors.h"
 #include "base/TypeName.h"
 
@@ -17,38 +17,39 @@ class Shared {
 public:
     Shared() = default;
     Shared(std::nullptr_t) {}
-    explicit Shared(std::shared_ptr<const T> record) : _record(std::move(record)) {}
+    /// The pointer must be to a `T`.
+    explicit Shared(AnyShared record) : _record(std::move(record)) {}
 
     template <class Derived>
         requires(!std::is_same_v<Derived, T> && std::is_convertible_v<const Derived*, const T*>)
-    Shared(const Shared<Derived>& other) : _record(other.Pointer()) {}
+    Shared(const Shared<Derived>& other) : _record(other.Pointer().PointingTo(static_cast<const T*>(other.Get()))) {}
 
-    explicit operator bool() const { return _record != nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
     const T* operator->() const { return &**this; }
     const T& operator*() const {
-        if (!_record) ThrowAbsent(TypeName<T>());
-        return *_record;
+        if (!Get()) ThrowAbsent(TypeName<T>());
+        return *Get();
     }
 
-    const T* Get() const { return _record.get(); }
-    const std::shared_ptr<const T>& Pointer() const { return _record; }
+    const T* Get() const { return static_cast<const T*>(_record.Get()); }
+    const AnyShared& Pointer() const { return _record; }
 
     /// The record as one of its derived types, or none when it is another.
     template <class Derived>
     Shared<Derived> As() const {
-        return Shared<Derived>(std::dynamic_pointer_cast<const Derived>(_record));
+        return Shared<Derived>(_record.PointingTo(dynamic_cast<const Derived*>(Get())));
     }
 
-    friend bool operator==(const Shared& a, const Shared& b) { return a._record == b._record; }
+    friend bool operator==(const Shared& a, const Shared& b) { return a.Get() == b.Get(); }
 
 private:
-    std::shared_ptr<const T> _record;
+    AnyShared _record;
 };
 
 /// Makes a new instance of a record: `Share(Stove{.Id = "stove"})`.
 template <class T>
 Shared<T> Share(T record) {
-    return Shared<T>(std::make_shared<const T>(std::move(record)));
+    return Shared<T>(AnyShared::Make(std::move(record)));
 }
 
 /// A record has value equality when it has a member `bool Equals(const T&) const`.

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "base/RecordJson.h"
 #include "framework/analytics/NopAnalyticsService.h"
 #include "framework/logger/NopLoggerService.h"
@@ -47,9 +45,6 @@ struct LongQuestLine final : IParamsService {
 
 /// Dispatches the action again and again into a store without subscribers; the argument is the number of hurdles.
 void WorldDispatch(benchmark::State& state, const IAction& action) {
-    // Shared pointers count atomically only in a process that has had a second thread, as the game has.
-    std::thread([] {}).join();
-
     NopLoggerService logger;
     NopAnalyticsService analytics;
     EphemeralStorageService storage;
