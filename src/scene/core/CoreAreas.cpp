@@ -3,7 +3,9 @@
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "presentation/environment/WeatherBehaviour.h"
 #include "scene/core/CoreBehaviour.h"
+#include "scene/hud/CoreDefaultUiBehaviour.h"
 
 namespace Borea {
 
@@ -28,6 +30,11 @@ void CoreBehaviour::OnBuildingAreaCleared(const std::string& buildingId) {
     }
 }
 
-// TODO(scene): OnNearBonfireChanged.
+void CoreBehaviour::OnNearBonfireChanged(bool isNear) {
+    const Shared<World> world = _worldStore->State();
+    if (world->Type != WorldType::Default || world->Locality != LocalityType::Home) return;
+    _defaultUi->RenderNearBonfire(isNear);
+    _weather->RenderFreezing(!isNear);
+}
 
 }  // namespace Borea

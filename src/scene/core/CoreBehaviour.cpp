@@ -15,6 +15,7 @@
 #include "model/world/World.h"
 #include "presentation/environment/WeatherBehaviour.h"
 #include "scene/core/Energy.h"
+#include "scene/hud/CoreDefaultUiBehaviour.h"
 #include "world/IWorldService.h"
 #include "world/loading/WorldResource.h"
 #include "world/time/IActivityTimerService.h"
@@ -38,6 +39,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field("weather", _weather);
     field("camera", _camera);
     field("character", _character);
+    field("defaultUi", _defaultUi);
     field("surfaceData", _surfaceData);
     field("characterPositionData", _characterPositionData);
 

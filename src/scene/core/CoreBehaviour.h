@@ -20,6 +20,7 @@ namespace Borea {
 
 class CameraBehaviour;
 class CharacterBehaviour;
+class CoreDefaultUiBehaviour;
 class IActivityTimerService;
 class IBufferedStorageService;
 class ICutscenesService;
@@ -77,6 +78,7 @@ private:
     void MarkCharacterInitialized();
     void RestartMusic(LocalityType locality);
     Task<> OpenHudAsync(WorldContext context);
+    void InitializeHomeHud(LocalityType city);
     Task<> TryRenderIntro();
 
     // CoreTravel.cpp: moving between the cities.
@@ -86,11 +88,13 @@ private:
 
     // CoreAreas.cpp: what happens where the character goes.
     void OnBuildingAreaCleared(const std::string& buildingId);
+    void OnNearBonfireChanged(bool isNear);
 
     Ref<NavMeshSurface> _surface;
     Ref<WeatherBehaviour> _weather;
     Ref<CameraBehaviour> _camera;
     Ref<CharacterBehaviour> _character;
+    Ref<CoreDefaultUiBehaviour> _defaultUi;
     std::vector<SurfaceData> _surfaceData;
     std::vector<CharacterPositionData> _characterPositionData;
 

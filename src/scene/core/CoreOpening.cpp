@@ -11,6 +11,9 @@
 #include "presentation/environment/VersionsBehaviour.h"
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
+#include "scene/hud/CoreDefaultUiBehaviour.h"
+#include "scene/travel/Cities.h"
+#include "scene/travel/SignBehaviour.h"
 
 namespace Borea {
 namespace {
@@ -72,8 +75,8 @@ void CoreBehaviour::InitializeWorld(const std::optional<ExpeditionLevelVersion>&
     InitializeAll(world.Offers, _worldStore);
     InitializeAll(world.Others, _worldStore);
 
-    // TODO(scene): subscribe OnClickSign to each sign after binding it.
     InitializeAll(world.Sings, _worldStore);
+    for (const auto& sign : world.Sings) sign->ClickListener().Subscribe(this, &CoreBehaviour::OnClickSign);
 }
 
 void CoreBehaviour::MarkCharacterInitialized() {
@@ -95,12 +98,32 @@ void CoreBehaviour::RestartMusic(LocalityType locality) {
     _audioService->PlayTrackLooped(config.GetMusicTrack(locality));
 }
 
-Task<> CoreBehaviour::OpenHudAsync([[maybe_unused]] WorldContext context) {
-    // TODO(scene): switch on and bind the home HUD, follow its city change and the nearness of the bonfire, and allow
-    // its notices.
-    // TODO(expeditions): the expedition HUD, and the expedition screens on coming back.
-    // TODO(commerce): the no-ads restore and the entry offer.
-    co_return;
+Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
+    const bool isCity = context.Type == WorldType::Default;
+    _defaultUi->Owner().SetActive(isCity);
+    // TODO(expeditions): switch the expedition HUD likewise, and bind it on an expedition.
+
+    if (isCity) {
+        InitializeHomeHud(context.Current);
+        const Shared<Journal> journal = _worldStore->State()->Journal;
+        const bool isReturning = context.Previous != LocalityType::None && journal->State != JournalState::Complete;
+        if (!isReturning) {
+            // TODO(commerce): await the no-ads restore first.
+            _defaultUi->TryPresentEntryOffer([hud = _defaultUi] {
+                hud->PresentComingSoonOnStart([hud] { hud->AllowInGameNotificationsPresent(); }).Forget();
+            });
+            co_return;
+        }
+        // TODO(expeditions): the expedition screens on coming back.
+    }
+    _defaultUi->AllowComingSoonPresent();
+    _defaultUi->AllowInGameNotificationsPresent();
+}
+
+void CoreBehaviour::InitializeHomeHud(LocalityType city) {
+    _defaultUi->Initialize(_worldStore, {.CharacterBehaviour = _character});
+    _defaultUi->ChangeCityListener().Subscribe(this, [this, city] { return OnChangeCity(OtherCity(city)); });
+    _character->NearBonfireListener().Subscribe(this, &CoreBehaviour::OnNearBonfireChanged);
 }
 
 Task<> CoreBehaviour::TryRenderIntro() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "presentation/environment/EnvironmentBehaviour.h"
 #include "presentation/environment/VersionsBehaviour.h"
+#include "scene/travel/SignBehaviour.h"
 
 namespace Borea {
 

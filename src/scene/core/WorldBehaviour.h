@@ -9,6 +9,7 @@
 namespace Borea {
 
 class EnvironmentBehaviour;
+class SignBehaviour;
 class VersionsBehaviour;
 
 /// On the top object of a locality's template: every group of world components, for the core scene to bind.
@@ -54,8 +55,7 @@ public:
     // TODO(commerce): add RewardedOffers.
     std::vector<Ref<StoreBehaviour>> Offers;
 
-    // TODO(scene): narrow the travel signs to SignBehaviour.
-    std::vector<Ref<StoreBehaviour>> Sings;
+    std::vector<Ref<SignBehaviour>> Sings;
 
     /// Whatever else needs the store, the sinks, sources, settlers, triggers and pickups among them.
     std::vector<Ref<StoreBehaviour>> Others;

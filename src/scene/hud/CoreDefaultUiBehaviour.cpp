@@ -1,0 +1,258 @@
+#include "scene/hud/CoreDefaultUiBehaviour.h"
+
+#include "base/Sequences.h"
+#include "character/CharacterBehaviour.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Waits.h"
+#include "engine/ui/InterfaceTweens.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
+#include "model/actions/Actions.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "objects/cache/ICollectablesCacheService.h"
+#include "objects/sinks/SinkBehaviour.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
+#include "scene/hud/CollectablesView.h"
+#include "scene/hud/ComingSoonBehaviour.h"
+#include "scene/hud/ICollectablesUiService.h"
+#include "scene/hud/PeopleCountView.h"
+#include "scene/hud/UiDebugView.h"
+#include "scene/hud/UpgradeItemLayoutView.h"
+#include "scene/travel/ChangeCityView.h"
+#include "scene/travel/Cities.h"
+#include "world/boosters/IBoosterService.h"
+
+namespace Borea {
+namespace {
+
+std::int64_t TotalAmount(const World& world) {
+    const auto amountOf = [](const Shared<Collectable>& collectable) -> std::int64_t { return collectable->Amount; };
+    return Sum(world.Collectables, amountOf) + Sum(world.Character->Collectables, amountOf);
+}
+
+bool ShowsPickaxe(const World& world) {
+    return world.Character->HasTool(ToolType::Pickaxe) && world.Locality != LocalityType::Varada;
+}
+
+bool IsBonfireLit(const World& world) {
+    const auto bonfire = FirstOrDefault(world.Buildings, Where(&Building::Type, BuildingType::Bonfire));
+    return bonfire && bonfire->State == BuildingState::Active;
+}
+
+CompositeCollectable PartOf(const CompositeCollectable& all, InventoryType inventory) {
+    return List<Collectable>(Filter(all, [&](const auto& each) { return AsInventoryType(each->Type) == inventory; }));
+}
+
+}  // namespace
+
+void CoreDefaultUiBehaviour::Describe(Fields& field) {
+    field("settingsButton", _settingsButton);
+    field("softButton", _softButton);
+    field("hardButton", _hardButton);
+    field("hardPlus", _hardPlus);
+    field("shopButton", _shopButton);
+    field("canvasGroup", _canvasGroup);
+    field("freezingVfx", _freezingVfx);
+    field("leftOffersParent", _leftOffersParent);
+    field("rightOffersParent", _rightOffersParent);
+    field("collectablesBar", _collectablesBar);
+    field("counters", _counters);
+    field("peopleCountView", _peopleCountView);
+    field("pickaxeView", _pickaxeView);
+    field("changeCityView", _changeCityView);
+    field("comingSoon", _comingSoon);
+    field("debugView", _debugView);
+    field.Inject("_renderService", _renderService);
+    field.Inject("_offersUiService", _offersUiService);
+    field.Inject("_cacheService", _cacheService);
+    field.Inject("_collectablesUiService", _collectablesUiService);
+    field.Inject("_boosterService", _boosterService);
+    field.Inject("_audioService", _audioService);
+}
+
+void CoreDefaultUiBehaviour::OnInjectComplete() {
+    // TODO(ui): `_settingsButton` opens SettingsOverlay with the world store.
+
+    const auto leadToShop = [this](Button& button, CollectableType section, ShopSourceType source, ShopOpenType type) {
+        button.ClickListener().Subscribe(this, [=, this] { return OpenShopAsync(section, source, type); });
+    };
+    leadToShop(*_softButton, CollectableType::Soft, ShopSourceType::SoftClicked, ShopOpenType::Forced);
+    leadToShop(*_hardButton, CollectableType::Hard, ShopSourceType::HardClicked, ShopOpenType::Forced);
+    leadToShop(*_shopButton, CollectableType::None, ShopSourceType::ShopButtonClicked, ShopOpenType::ShopClicked);
+
+    // TODO(commerce): BoosterSpeedView's click runs UseSpeedPotion, and a change of premium refreshes the offers.
+}
+
+void CoreDefaultUiBehaviour::Initialize(WorldStore store, CoreUiContext uiContext) {
+    _uiContext = std::move(uiContext);
+    StoreBehaviour::Initialize(std::move(store));
+}
+
+void CoreDefaultUiBehaviour::OnInitialized() {
+    InitializeParts();
+
+    // TODO(buildings): subscribe UpgradeClicked to the UpgradeClickedListener of the context's bonfire, smithy, lodge
+    // and dormitories, and OnCostClicked to the CostClickListener of its upgrade views.
+
+    FollowCollectables();
+    FollowBadges();
+    FollowCharacterSink();
+    if (State()->Locality != LocalityType::Home) _freezingVfx->SetAlpha(0);
+    User().UpdateListener().Subscribe(
+        this, [this](const Shared<IReadOnlyUser>& user) { RenderProperties(*user->Properties<Properties>()); });
+}
+
+void CoreDefaultUiBehaviour::InitializeParts() {
+    _collectablesBar->Initialize(AsStore());
+    _changeCityView->Initialize(AsStore());
+    // TODO(commerce): bind BoosterPowerfulView and BoosterSpeedView.
+    _comingSoon->Initialize(AsStore());
+    // TODO(buildings): bind NotificationsBehaviour.
+
+    // TODO(commerce): bind AdOffersBehaviour.
+    _collectablesUiService->Initialize(AsStore());
+    _collectablesUiService->AddAdditionalCollectablesView(this);
+    _debugView->Initialize(AsStore());
+}
+
+void CoreDefaultUiBehaviour::OnDestroy() {
+    // TODO(commerce): end the subscription to the store's availability, in OnDisable.
+    for (const Ref<IOverlayBase>& overlay : Ui().Overlays()) {
+        if (overlay) overlay->CloseAsync().Forget();
+    }
+    _collectablesUiService->RemoveAdditionalCollectablesView(this);
+}
+
+Observable<> CoreDefaultUiBehaviour::ChangeCityListener() const {
+    return _changeCityView->ChangeCityListener();
+}
+
+ICollectablesView& CoreDefaultUiBehaviour::CollectablesView() const {
+    return *_counters;
+}
+
+void CoreDefaultUiBehaviour::FollowCollectables() {
+    Observe(TotalAmount).Subscribe(this, &CoreDefaultUiBehaviour::RenderCollectables);
+    _cacheService->AddedCollectables().Subscribe(this, &CoreDefaultUiBehaviour::RenderCollectables);
+    _cacheService->RemovedCollectables().Subscribe(this, &CoreDefaultUiBehaviour::RenderCollectables);
+}
+
+// What is on its way to the character counts already, and what is on its way into a sink no longer does.
+void CoreDefaultUiBehaviour::RenderCollectables() {
+    const CompositeCollectable shown = CombinedInventory(*State())
+                                           .Decrease(_cacheService->RemovedCollectables().Value())
+                                           .Increase(_cacheService->AddedCollectables().Value());
+    // The bar dispatches, which can lead to a newer render, so it comes last.
+    if (const auto currencies = PartOf(shown, InventoryType::World); !currencies.empty()) {
+        _collectablesUiService->Refresh(currencies);
+    }
+    if (const auto carried = PartOf(shown, InventoryType::Character); !carried.empty()) {
+        _collectablesBar->Render(carried);
+        _counters->SetViews(_collectablesBar->Views());
+    }
+}
+
+void CoreDefaultUiBehaviour::FollowBadges() {
+    Observe(ShowsPickaxe).Subscribe(this, [this](bool isShown) { _pickaxeView->Owner().SetActive(isShown); });
+    Observe([](const World& world) { return world.Character->ToolLevel(ToolType::Pickaxe); }).Subscribe(this, [this] {
+        _pickaxeView->Render(State(), UpgradeType::Pickaxe);
+    });
+    Observe(AvailableNpcCount).Subscribe(this, [this](int count) { _peopleCountView->Render(count); });
+    // TODO(settlers): Observe(&World::Hunger) renders PeopleHungerView.
+}
+
+void CoreDefaultUiBehaviour::RenderProperties(const Properties& properties) {
+    _canvasGroup->SetAlpha(properties.HudEnabled ? 1 : 0);
+    _canvasGroup->SetInteractable(properties.HudEnabled);
+
+    const ParamsIndex features = properties.ParamsIndex ? *properties.ParamsIndex : ParamsIndex{};
+    _shopButton->Owner().SetActive(features.ShopEnabled);
+    _hardButton->SetInteractable(features.ShopEnabled);
+    _hardPlus->SetActive(features.ShopEnabled);
+    _leftOffersParent->SetActive(features.ShopEnabled);
+    // TODO(commerce): refresh the offers when ShopEnabled or OffersIndex.TripleOfferEndAt has changed.
+
+    const LocalityType locality = State()->Locality;
+    const bool canTravel = features.ChangeCityEnabled && IsCity(locality);
+    _changeCityView->Owner().SetActive(canTravel);
+    if (canTravel) _changeCityView->Render(OtherCity(locality));
+}
+
+void CoreDefaultUiBehaviour::FollowCharacterSink() {
+    if (const auto& character = _uiContext.CharacterBehaviour) {
+        character->SinkListener().Subscribe(this, &CoreDefaultUiBehaviour::OnSinkContact);
+    }
+    const auto unchangedSink = [this](const World& world) -> Shared<Sink> {
+        if (!_lastCharacterSink) return nullptr;
+        return FirstOrDefault(world.Sinks, [&](const Shared<Sink>& sink) { return Equals(sink, _lastCharacterSink); });
+    };
+    Observe(unchangedSink).Subscribe(this, &CoreDefaultUiBehaviour::OnCharacterSinkChanged);
+}
+
+void CoreDefaultUiBehaviour::OnSinkContact(const SinkContact& contact) {
+    ClearSinkPriority();
+    if (!contact.Sink || !contact.Entered) return;
+    _lastCharacterSink = State()->FindSink(contact.Sink->Id());
+    if (!_lastCharacterSink) return;
+
+    const std::vector<CollectableType> wanted = Map(_lastCharacterSink->Left(), &Collectable::Type);
+    if (wanted.size() > 1) _collectablesBar->SetPriorityCollectableTypes(wanted);
+}
+
+void CoreDefaultUiBehaviour::OnCharacterSinkChanged(const Shared<Sink>& sink) {
+    if (!sink || sink->Completed) ClearSinkPriority();
+}
+
+void CoreDefaultUiBehaviour::ClearSinkPriority() {
+    if (std::exchange(_lastCharacterSink, nullptr)) _collectablesBar->SetPriorityCollectableTypes({});
+}
+
+void CoreDefaultUiBehaviour::RenderNearBonfire(bool isNearBonfire) {
+    if (!Initialized()) return;
+    const bool isWarm = isNearBonfire && IsBonfireLit(*State());
+    Tweens::Kill(_freezingVfx->Owner());
+    Tweens::Fade(_freezingVfx, isWarm ? 0 : 1, isWarm ? FreezingVfxHideDuration : FreezingVfxShowDuration)
+        .SetEase(Ease::InQuart);
+}
+
+Task<> CoreDefaultUiBehaviour::OpenShopAsync([[maybe_unused]] CollectableType section,
+                                             [[maybe_unused]] ShopSourceType source,
+                                             [[maybe_unused]] ShopOpenType openType) {
+    // TODO(commerce): open ShopOverlay with the world store and these three, and wait for its CloseListener.
+    co_return;
+}
+
+void CoreDefaultUiBehaviour::UseSpeedPotion() {
+    const auto boosters = Params().Current<ParamsWrapper>()->Character->Boosters;
+    _boosterService->Append(TimeSpan::FromSeconds(PlayerExtensions::Duration(boosters, BoosterType::Speed)),
+                            BoosterType::Speed);
+    _audioService->PlayTrack(AudioTrackType::ElixirUsing);
+    Dispatch(InventoryUpdated{InventoryType::World,
+                              UpdateType::Remove,
+                              ResourceSourceType::World,
+                              {Collectable::Of(CollectableType::PotionSpeed, 1)}});
+}
+
+void CoreDefaultUiBehaviour::TryPresentEntryOffer(Callback onFinished) {
+    // TODO(commerce): the timer starts PresentEntryOffers(onFinished) instead.
+    Timer(EntryOfferDelay).Subscribe(this, std::move(onFinished));
+}
+
+Task<> CoreDefaultUiBehaviour::PresentComingSoonOnStart(Callback onFinished) {
+    _comingSoon->AllowPresent();
+    return _comingSoon->TryPresent(std::move(onFinished));
+}
+
+void CoreDefaultUiBehaviour::AllowComingSoonPresent() {
+    _comingSoon->AllowPresent();
+}
+
+void CoreDefaultUiBehaviour::AllowInGameNotificationsPresent() {
+    // TODO(buildings): NotificationsBehaviour's AllowPresent.
+}
+
+}  // namespace Borea

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "model/user/IUserService.h"
+#include "world/store/StoreBehaviour.h"
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Borea {
+
+class IAdsAfterDelayService;
+
+/// The HUDs' debug text: the quest and the advert timers. A released build switches it off.
+class UiDebugView final : public StoreBehaviour {
+public:
+    void Describe(Fields& field) override;
+    void OnInjectComplete() override;
+
+    /// Shows the seconds to an advert offer running down.
+    Task<> CountDownAsync(std::string name, float seconds);
+
+private:
+    void OnInitialized() override;
+    void RenderQuest(const std::string& questId);
+    void RenderUser(const Shared<IReadOnlyUser>& user);
+
+    Ref<Text> _adsText;
+    Ref<Text> _currentQuestText;
+    Ref<Text> _offersText;
+    Ref<SceneObject> _offersLayout;
+    Service<IAdsAfterDelayService> _adsAfterDelayService;
+};
+
+}  // namespace Borea
