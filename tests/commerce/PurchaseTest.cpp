@@ -248,6 +248,7 @@ TEST_F(Purchases, OnAnExpeditionCurrenciesChangeAtHomeTooAndGoodsDoNot) {
     EXPECT_EQ(home.Diff(saved, Hard), -30);
     EXPECT_EQ(home.Diff(saved, Wood), 0);
     counters.Flight.TrySetResult();
+    Play().Wait(2);
     EXPECT_EQ(home.Diff(counters.Shown, Hard), -30);
     EXPECT_EQ(home.Diff(counters.Shown, Wood), 4);
     EXPECT_EQ(counters.Flown.Safe(Soft), 500);
