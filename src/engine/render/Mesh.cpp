@@ -40,10 +40,12 @@ Bounds Mesh::BoundsAt(const Matrix4& world) const {
     return Base::Bounds::Around(box.Center(), size);
 }
 
-void Mesh::SetPositions(std::span<const Vector3> positions) {
+void Mesh::SetPositions(std::span<const Vector3> positions, std::span<const Vector3> normals) {
     RequireCount(positions.size());
+    if (!normals.empty()) RequireCount(normals.size());
     for (size_t i = 0; i < positions.size(); ++i) _vertices[i].Position = positions[i];
-    SmoothNormals();
+    for (size_t i = 0; i < normals.size(); ++i) _vertices[i].SetNormal(normals[i]);
+    if (normals.empty()) SmoothNormals();
     OnMoved();
 }
 

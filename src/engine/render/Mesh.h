@@ -41,8 +41,8 @@ public:
     /// Counts the changes, so that the device's copy can follow.
     int Revision() const { return _revision; }
 
-    /// These take one entry for each vertex. Moving the vertices also gives them smooth normals.
-    void SetPositions(std::span<const Base::Vector3> positions);
+    /// These take one entry for each vertex. Vertices that are moved without normals get smooth ones.
+    void SetPositions(std::span<const Base::Vector3> positions, std::span<const Base::Vector3> normals = {});
     void SetColors(std::span<const Base::Color> colors);
 
     /// Takes the shape that lies `weight` of the way between two meshes with the same vertex count as this.

@@ -110,8 +110,8 @@ void MeshRenderer::SetMesh(std::span<const Vector3> vertices, std::span<const in
     SetVertices(vertices);
 }
 
-void MeshRenderer::SetVertices(std::span<const Vector3> vertices) {
-    OwnMesh().SetPositions(vertices);
+void MeshRenderer::SetVertices(std::span<const Vector3> vertices, std::span<const Vector3> normals) {
+    OwnMesh().SetPositions(vertices, normals);
     InvalidateBounds();
 }
 

@@ -55,7 +55,8 @@ public:
     /// Shows a mesh of its own instead of a model. Fronts wind clockwise; normals are smooth.
     void SetMesh(std::span<const Vector3> vertices, std::span<const int> triangles, Base::Color color);
     /// These change that mesh, and take one entry for each vertex.
-    void SetVertices(std::span<const Vector3> vertices);
+    /// Give normals where the mesh must match its neighbours along an edge.
+    void SetVertices(std::span<const Vector3> vertices, std::span<const Vector3> normals = {});
     void SetVertexColors(std::span<const Base::Color> colors);
 
     Bounds WorldBounds() const override;

@@ -41,7 +41,7 @@ struct BaseValuesWrapper {
     float HungerPerSecond = 0;
     float SevereHungerThreshold = 0;
     float AufeisRecoverySeconds = 0;
-    /// One minus this is the share of an ice field's pieces that is received automatically.
+    /// The share of an ice field's blocks that is granted once the others have been broken.
     float AufeisAutoTakePercent = 0;
     bool HurdleDamageEnabled = false;
     /// How many decorative pieces a hit throws.

@@ -33,14 +33,16 @@ private:
     Shared<EmitterValue> Value() const;
     /// A copy whose growth starts now.
     Shared<Emitter> Restarted(const Emitter& emitter) const;
+    Shared<Emitter> NewGrowth() const;
     void HideViews();
 
     void OnBuilderUpdated(const Shared<Building>& building);
     void OnBrokenUpdated(const Emitter& emitter);
     Task<> OnEmitterUpdated(Shared<Emitter> emitter);
-    void RenderGrowth(const Shared<Emitter>& emitter);
+    void RenderGrowth(const Emitter& emitter);
     void RenderRipe(const Emitter& emitter);
-    void StartNextGrowth(const Emitter& emitter);
+    void RenderHarvested(const Emitter& emitter);
+    void StartNextGrowth();
 
     void RenderTimer(const Emitter& emitter);
     void OnPrepareComplete();
@@ -51,9 +53,10 @@ private:
     Ref<BuildingEffectsBehaviour> _effectsBehaviour;
     Ref<ActivityView> _activityView;
     Ref<ProgressView> _progressView;
-    std::vector<Ref<EmitterTileBehaviour>> _tiles;
     Service<IVirtualTimeService> _timeService;
 
+    /// The tiles below it.
+    std::vector<Ref<EmitterTileBehaviour>> _tiles;
     /// The state last taken up.
     EmitterState _currentState = EmitterState::None;
     /// Ends the wait for the building's effects when another state comes first.

@@ -97,7 +97,9 @@ private:
     void OnHurdleChanged(const Shared<Hurdle>& hurdle);
     void ShowState(int displayLevel);
     void RenderHit(float relativeHealth);
+    void HideHealth();
     void Punch();
+    void PlaySound(AudioTrackType family);
     Task<> DestroyAsync();
 
     std::string _id;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,7 +55,8 @@ private:
     void Clear(const std::vector<Shared<Hurdle>>& blanks, bool forceReward);
 
     void TryDropOffer(const Ref<HurdleBehaviour>& hurdle);
-    Task<> PlaceLastOfferAsync(HurdleDropOffer offer, CancellationToken token);
+    /// Of the offers decided in one frame, places only the last.
+    Task<> PlaceLastOfferAsync(HurdleDropOffer offer);
     void PlaceOffer(const HurdleDropOffer& offer);
 
     Task<RenderObjects> FindNearestAsync(Placeholders candidates, bool byTag, int count);

@@ -26,10 +26,6 @@ public:
     virtual const HurdlePlaceholders& Hurdles() const = 0;
 
     virtual void Initialize(WorldStore worldImpl) = 0;
-
-protected:
-    /// Seconds that a destroyed hurdle's object stays for its effects.
-    static constexpr double DestroyDelay = 1;
 };
 
 }  // namespace Borea

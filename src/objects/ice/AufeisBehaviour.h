@@ -8,6 +8,10 @@
 #include "objects/RenderableBehaviour.h"
 #include "world/store/StoreBehaviour.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Borea {
 
 class ActivityView;
@@ -25,7 +29,6 @@ public:
     static constexpr double UpdateDelay = 0.5;
 
     void Describe(Fields& field) override;
-    bool BuildsChildren() const override { return true; }
 
     std::string Id() const override { return _id; }
     const std::vector<Ref<AufeisHurdleBehaviour>>& Hurdles() const { return _hurdles; }
@@ -42,8 +45,10 @@ private:
     void OnApplicationFocus(bool focused) override;
 
     Shared<Aufeis> Record() const;
+    bool IsIn(EmitterState state) const;
     Shared<BaseValuesWrapper> Values() const;
     int CountStored(EmitterState state) const;
+    /// The world's blocks, with this field's put in that state.
     List<AufeisHurdle> HurdlesIn(EmitterState state) const;
     void AddRecords();
 
@@ -65,10 +70,12 @@ private:
     std::string _id;
     Ref<ActivityView> _activityView;
     Ref<ProgressView> _progressView;
-    std::vector<Ref<AufeisHurdleBehaviour>> _hurdles;
+    Ref<ParticleSystem> _breakVfx;
     Service<IVirtualTimeService> _timeService;
     Service<ICollectablesCacheService> _cacheService;
 
+    /// The blocks below it.
+    std::vector<Ref<AufeisHurdleBehaviour>> _hurdles;
     /// The blocks broken by hand in this cycle, and how many must be before the rest are granted.
     int _takenCount = 0;
     int _autoReceiveCount = 0;
@@ -76,6 +83,7 @@ private:
     std::vector<Shared<AufeisHurdle>> _changes;
     Subscription _recoveryTimer;
     Subscription _batchTimer;
+    Subscription _ledger;
     Subject<Ref<AufeisHurdleBehaviour>> _onHurdleSubject;
 };
 

@@ -18,7 +18,7 @@ class AufeisHurdleBehaviour final : public StoreBehaviour {
 public:
     void Describe(Fields& field) override;
     /// The effect is the field's, and is moved to whichever block breaks.
-    void Identify(std::string id, std::string rootId, Ref<ParticleSystem> breakVfx);
+    void Initialize(WorldStore store, std::string rootId, Ref<ParticleSystem> breakVfx);
 
     const std::string& Id() const { return _id; }
     /// A shovel has entered it while it stands.

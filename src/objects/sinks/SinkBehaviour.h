@@ -47,6 +47,7 @@ private:
 
     Shared<Sink> Record() const;
     void ApplyChanges();
+    void ReleaseLedger(const CompositeCollectable& changes);
     void OnSinkUpdated(const Shared<Sink>& sink);
     void OnCacheUpdated(const List<Sink>& sinks);
     Task<> UpdateView(Shared<Sink> sink);

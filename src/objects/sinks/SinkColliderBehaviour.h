@@ -13,10 +13,10 @@ namespace Borea {
 
 class SinkBehaviour;
 
-/// The trigger box of a sink, on the same object as that box.
+/// The trigger box of a sink, on the same upright, unscaled object as that box.
 class SinkColliderBehaviour final : public InjectContextBehaviour {
 public:
-    /// The depth of a box that follows the canvas, in canvas units.
+    /// The height of a box that follows the panel, in canvas units.
     static constexpr float ColliderSizeZ = 300;
 
     void Describe(Fields& field) override;
@@ -26,7 +26,7 @@ public:
     /// True when the character enters, false when it leaves.
     Observable<bool> TriggerListener() const { return _onTriggerSubject; }
 
-    /// Sizes the box by the record, or else by the view's canvas.
+    /// Sizes the box by the record, or else by the view's panel.
     void Refresh(Ref<SinkBehaviour> sink, const Borea::Sink& record);
 
 private:

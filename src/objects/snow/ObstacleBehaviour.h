@@ -11,12 +11,11 @@ namespace Borea {
 class ObstacleCleanerBehaviour;
 class ObstacleTileBehaviour;
 
-/// A field of deep snow, which stays pressed wherever it has been pressed. Its own object carries the trigger by
-/// which the character notices it.
+/// A field of deep snow, which stays pressed wherever it has been pressed. It makes its tiles, and on its own
+/// object the trigger by which the character notices it.
 class ObstacleBehaviour final : public StoreBehaviour {
 public:
     void Describe(Fields& field) override;
-    bool BuildsChildren() const override { return true; }
 
     const std::string& Id() const { return _id; }
     const std::vector<Ref<ObstacleTileBehaviour>>& Tiles() const { return _tiles; }
@@ -27,16 +26,15 @@ public:
     bool TryIntersected(const Ref<Collider>& other, std::vector<Vector3>& positions) const;
 
 private:
-    using TileList = std::vector<Ref<ObstacleTileBehaviour>>;
-
     void OnInitialized() override;
+    void LateUpdate() override;
 
     Shared<Obstacle> Record() const;
     List<ObstacleIndex> Indices() const;
-    TileList TilesAt(const Ref<Collider>& other) const;
     Task<> PressAsync(Ref<Collider> other, float duration);
     void Render(const Ref<Collider>& other, float fraction);
-    void ApplyChanges();
+    /// Stores the record with the present heights.
+    void Save(const Shared<Obstacle>& obstacle);
 
     void OnTypeUpdated(ObstacleType type);
     void OnCleanUpdated(const Shared<Obstacle>& obstacle);
@@ -45,7 +43,7 @@ private:
 
     std::string _id;
     std::vector<Ref<ObstacleCleanerBehaviour>> _cleaners;
-    TileList _tiles;
+    std::vector<Ref<ObstacleTileBehaviour>> _tiles;
     Subscription _saveTimer;
 };
 

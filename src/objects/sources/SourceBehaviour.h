@@ -6,6 +6,7 @@
 
 #include "engine/scene/ObjectPool.h"
 #include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Tween.h"
 #include "model/objects/Source.h"
 #include "objects/RenderableBehaviour.h"
 #include "objects/sources/PileLayout.h"
@@ -17,6 +18,7 @@ class ParticleSystem;
 
 namespace Borea {
 
+class CollectableFlyBehaviour;
 class ICollectablesService;
 class IMultiChannelAudioService;
 
@@ -33,6 +35,7 @@ public:
 private:
     struct Item {
         Ref<SceneObject> Object;
+        Ref<CollectableFlyBehaviour> Flight;
         CollectableType Type{};
     };
 
@@ -46,18 +49,15 @@ private:
     void ShowPalette(bool shown);
 
     Task<> PutAsync(CollectableType type, int amount, std::optional<Vector3> from, float itemDelay);
-    Task<> PopUpAsync(Item item);
-    Task<> JumpInAsync(Item item, Vector3 from, CancellationToken token);
-    void PlaceCollectable(const Item& item);
-    Vector3 ItemPosition(int index) const;
+    Tween PopUp(const Item& item, Vector3 slot) const;
+    Tween JumpIn(const Item& item, Vector3 from, Vector3 slot) const;
 
     void TakeFromSource();
-    void TakeCollectables();
+    void TakeCollectables(const std::vector<Item>& items);
     Task<> TakeAsync(Item item, Ref<SceneObject> target, float delay, bool isLast);
     void PlayFlySound(CollectableType type);
 
     Item TakeFromPool(CollectableType type);
-    void ReleaseToPool(const Item& item);
 
     Ref<SceneObject> _containerRoot;
     Ref<SceneObject> _palette;
@@ -65,7 +65,7 @@ private:
     PileLayout _layout;
     Vector3 _itemsRotation;
     float _itemsScale = 1;
-    AnimationCurve _collectScaleCurve;
+    AnimationCurve _collectScaleCurve = AnimationCurve::Constant(1);
     float _upDuration = 0.2f;
     float _upRadius = 0.5f;
     float _upHeight = 0.4f;
@@ -77,17 +77,16 @@ private:
 
     std::string _id;
     Shared<Source> _latestSource;
-    /// The items that lie on the grid, in its order.
+    /// The items that lie on the grid or are on their way there, in its order.
     std::vector<Item> _collectables;
     std::map<CollectableType, ObjectPool> _objectsPool;
-    /// The items that have started towards the grid.
-    int _itemsCount = 0;
     int _currentAmount = 0;
     /// Set while the character stands in the pile.
     Ref<SceneObject> _character;
     /// Ends the laying of items.
     CancellationSource _source;
-    bool _audioLocked = false;
+    /// While it runs, flying items make no sound.
+    Subscription _audioLock;
 };
 
 }  // namespace Borea

@@ -3,13 +3,28 @@
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "objects/hurdles/HurdleBehaviour.h"
+#include "objects/snow/ObstacleBehaviour.h"
 #include "presentation/environment/WeatherBehaviour.h"
 #include "scene/core/CoreBehaviour.h"
+#include "scene/core/WorldBehaviour.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
 
 namespace Borea {
 
-// TODO(objects): OnHurdleAreaEnter.
+void CoreBehaviour::OnHurdleAreaEnter(const Ref<HurdleBehaviour>& hurdle) {
+    if (HasShovel()) ShovelOut(hurdle->AreaCollider());
+}
+
+void CoreBehaviour::ShovelOut(const Ref<Collider>& area) {
+    constexpr float Duration = 0.5f;
+    for (const auto& obstacle : _worldInstance->Obstacles) obstacle->SetVertices(area, Duration);
+}
+
+bool CoreBehaviour::HasShovel() const {
+    const Shared<Character> character = _worldStore->State()->Character;
+    return character && character->HasTool(ToolType::Shovel);
+}
 
 // TODO(buildings): OnBuildingAreaEnter and OnCleanHurdlesFromArea, which takes each hurdle once.
 

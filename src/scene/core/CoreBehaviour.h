@@ -21,6 +21,7 @@ namespace Borea {
 class CameraBehaviour;
 class CharacterBehaviour;
 class CoreDefaultUiBehaviour;
+class HurdleBehaviour;
 class IActivityTimerService;
 class IBufferedStorageService;
 class ICutscenesService;
@@ -87,6 +88,10 @@ private:
     CharacterPositionData ArrivalPose(LocalityType from, LocalityType to) const;
 
     // CoreAreas.cpp: what happens where the character goes.
+    void OnHurdleAreaEnter(const Ref<HurdleBehaviour>& hurdle);
+    /// Clears the snow in and around the collider, over half a second.
+    void ShovelOut(const Ref<Collider>& area);
+    bool HasShovel() const;
     void OnBuildingAreaCleared(const std::string& buildingId);
     void OnNearBonfireChanged(bool isNear);
 

@@ -5,6 +5,8 @@
 #include "model/expeditions/ExpeditionLevel.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
+#include "objects/hurdles/HurdlesBehavior.h"
+#include "objects/snow/ObstacleBehaviour.h"
 #include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/environment/EnvironmentBehaviour.h"
@@ -62,7 +64,7 @@ void CoreBehaviour::InitializeWorld(const std::optional<ExpeditionLevelVersion>&
         world.Holes,       world.Enemies, world.Hurdles};
     for (const auto& component : optional) InitializeSafe(component, _worldStore);
 
-    // TODO(objects): subscribe OnHurdleAreaEnter to the hurdles.
+    if (world.Hurdles) world.Hurdles->EnterListener().Subscribe(this, &CoreBehaviour::OnHurdleAreaEnter);
     InitializeAll(world.Obstacles, _worldStore);
 
     // TODO(buildings): subscribe OnBuildingAreaEnter and OnCleanHurdlesFromArea to each building before binding it.

@@ -1,6 +1,8 @@
 #include "scene/core/WorldBehaviour.h"
 
 #include "engine/scene/Fields.h"
+#include "objects/hurdles/HurdlesBehavior.h"
+#include "objects/snow/ObstacleBehaviour.h"
 #include "presentation/environment/EnvironmentBehaviour.h"
 #include "presentation/environment/VersionsBehaviour.h"
 #include "scene/travel/SignBehaviour.h"
@@ -68,7 +70,7 @@ Shared<RenderServiceContext> WorldBehaviour::RenderContext() const {
         .CustomParent = OthersParent,
         .SignsParent = SignsParent,
         .BlockersParent = BlockerParent,
-        .HurdlesProvider = Hurdles.As<IHurdlesProvider>(),
+        .HurdlesProvider = Hurdles,
         .EnemiesProvider = Enemies.As<IEnemiesProvider>(),
         .NpcProvider = _npcs,
         .CollectablesProvider = Collectables,

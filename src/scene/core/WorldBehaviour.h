@@ -10,6 +10,8 @@ namespace Borea {
 
 class EnvironmentBehaviour;
 class SignBehaviour;
+class HurdlesBehavior;
+class ObstacleBehaviour;
 class VersionsBehaviour;
 
 /// On the top object of a locality's template: every group of world components, for the core scene to bind.
@@ -26,10 +28,9 @@ public:
     Ref<EnvironmentBehaviour> Environment;
     Ref<VersionsBehaviour> Versions;
 
-    // TODO(objects): narrow Hurdles to HurdlesBehavior and Obstacles to ObstacleBehaviour.
     Ref<StoreBehaviour> Sinks;
-    Ref<StoreBehaviour> Hurdles;
-    std::vector<Ref<StoreBehaviour>> Obstacles;
+    Ref<HurdlesBehavior> Hurdles;
+    std::vector<Ref<ObstacleBehaviour>> Obstacles;
     std::vector<Ref<StoreBehaviour>> Emitters;
     std::vector<Ref<StoreBehaviour>> Aufeises;
 

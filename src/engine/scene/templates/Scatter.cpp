@@ -23,13 +23,14 @@ bool IsInside(Vector2 point, const std::vector<Vector2>& polygon) {
     return inside;
 }
 
+float DistanceTo(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    return Distance(point, from + along * InverseLerp(0, along.SqrMagnitude(), Dot(point - from, along)));
+}
+
 float DistanceTo(Vector2 point, const std::vector<Vector2>& path) {
     float nearest = Distance(point, path.front());
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        const Vector2 along = path[i] - path[i - 1];
-        const float t = InverseLerp(0, along.SqrMagnitude(), Dot(point - path[i - 1], along));
-        nearest = std::min(nearest, Distance(point, path[i - 1] + along * t));
-    }
+    for (std::size_t i = 1; i < path.size(); ++i) nearest = std::min(nearest, DistanceTo(point, path[i - 1], path[i]));
     return nearest;
 }
 
@@ -50,6 +51,20 @@ bool ScatterArea::Contains(Vector2 point) const {
     if (!Polygon.empty()) return IsInside(point, Polygon);
     const float distance = Path.empty() ? point.Magnitude() : DistanceTo(point, Path);
     return distance >= InnerRadius && distance <= Radius;
+}
+
+float ScatterArea::DepthInside(Vector2 point) const {
+    point -= At;
+    if (Size) {
+        const Vector2 beyond{std::abs(point.X) - Size->X / 2, std::abs(point.Y) - Size->Y / 2};
+        return beyond.X > 0 && beyond.Y > 0 ? -beyond.Magnitude() : -std::max(beyond.X, beyond.Y);
+    }
+    if (!Polygon.empty()) {
+        const float distance = std::min(DistanceTo(point, Polygon), DistanceTo(point, Polygon.back(), Polygon.front()));
+        return IsInside(point, Polygon) ? distance : -distance;
+    }
+    const float distance = Path.empty() ? point.Magnitude() : DistanceTo(point, Path);
+    return InnerRadius > 0 ? std::min(Radius - distance, distance - InnerRadius) : Radius - distance;
 }
 
 Rect ScatterArea::Extent() const {

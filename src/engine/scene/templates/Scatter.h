@@ -12,6 +12,8 @@ struct ScatterArea {
     void Describe(Fields& field);
 
     bool Contains(Vector2 point) const;
+    /// How far the point is from the outline: positive inside, negative outside.
+    float DepthInside(Vector2 point) const;
     Rect Extent() const;
 
     Vector2 At;

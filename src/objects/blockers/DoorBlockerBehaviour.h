@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "objects/blockers/BlockerBehaviour.h"
+#include "presentation/audio/AudioTrackType.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Borea {
+
+/// A blocker with one sink and a door that swings open.
+class DoorBlockerBehaviour : public BlockerBehaviour {
+public:
+    void Describe(Fields& field) override;
+
+protected:
+    using BlockerBehaviour::BlockerBehaviour;
+
+    void AddDoorSink() { AddSink(SinkId(), *_sinkPoint); }
+    void Animate(std::string_view trigger);
+    void SwingOpen();
+
+private:
+    Ref<Animator> _animator;
+    Ref<SceneObject> _sinkPoint;
+    AudioTrackType _openSound = AudioTrackType::None;
+};
+
+}  // namespace Borea

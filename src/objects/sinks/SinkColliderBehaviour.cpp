@@ -1,0 +1,38 @@
+#include "objects/sinks/SinkColliderBehaviour.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/RectTransform.h"
+#include "objects/Tags.h"
+#include "objects/sinks/SinkBehaviour.h"
+
+namespace Borea {
+
+void SinkColliderBehaviour::Describe(Fields& field) {
+    field("collider", _collider);
+    field("useCanvasSize", _useCanvasSize);
+    field("offset", _offset);
+    _useCanvasSize ? field("root", _root) : field.Optional("root", _root);
+}
+
+void SinkColliderBehaviour::Refresh(Ref<SinkBehaviour> sink, const Borea::Sink& record) {
+    _sink = std::move(sink);
+    if (record.Size) {
+        _collider->SetSize(AsVector3(*record.Size));
+    } else if (_useCanvasSize) {
+        // The panel lies flat and swells and shrinks, so it is measured in the units of the canvas that holds it.
+        const float metresPerUnit = _root->Owner().Parent()->WorldScale().X;
+        const Vector2 size = _root->Size() + _offset * 2;
+        _collider->SetSize(Vector3{size.X, ColliderSizeZ, size.Y} * metresPerUnit);
+    }
+}
+
+void SinkColliderBehaviour::OnTriggerEnter(Collider& other) {
+    if (other.Tag() == ObjectTags::Character) _onTriggerSubject.OnNext(true);
+}
+
+void SinkColliderBehaviour::OnTriggerExit(Collider& other) {
+    if (other.Tag() == ObjectTags::Character) _onTriggerSubject.OnNext(false);
+}
+
+}  // namespace Borea

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "base/Math.h"
+
+namespace Borea {
+
+/// The grid of one tile of snow. Its vertices run along x, row after row.
+namespace SnowGrid {
+
+inline constexpr int Cells = 16;
+inline constexpr int Side = Cells + 1;
+inline constexpr int VertexCount = Side * Side;
+inline constexpr float CellSize = 0.25f;
+inline constexpr float TileSize = Cells * CellSize;
+
+/// From the tile's corner.
+constexpr Base::Vector2 PlaceOf(int column, int row) {
+    return {static_cast<float>(column) * CellSize, static_cast<float>(row) * CellSize};
+}
+
+std::vector<int> Triangles();
+
+}  // namespace SnowGrid
+
+/// A value for each vertex of a tile and for a margin of its neighbours' vertices.
+class SnowPatch {
+public:
+    /// In cells: as far as anything about a vertex looks.
+    static constexpr int Margin = 6;
+
+    /// Both run from `-Margin` to `Cells + Margin`.
+    float& operator()(int column, int row) { return _values[IndexOf(column, row)]; }
+    float operator()(int column, int row) const { return _values[IndexOf(column, row)]; }
+
+    /// Each value as the mean of the square around it. That many cells of the margin are lost.
+    SnowPatch Blurred(int radius) const;
+
+private:
+    static constexpr int Side = SnowGrid::Side + 2 * Margin;
+    static constexpr int IndexOf(int column, int row) { return (row + Margin) * Side + column + Margin; }
+
+    std::array<float, Side * Side> _values{};
+};
+
+/// What a tile looks like: drifts where the snow is whole, a lip and a blue floor where it has been ploughed.
+/// A vertex depends only on the snow around it, so two tiles agree along their edge.
+struct SnowSurface {
+    std::array<Base::Vector3, SnowGrid::VertexCount> Positions;
+    std::array<Base::Vector3, SnowGrid::VertexCount> Normals;
+    std::array<Base::Color, SnowGrid::VertexCount> Colors;
+
+    /// `pressed` runs from 0 for whole snow to 1 for none, and `drifts` is how deep whole snow lies, in metres.
+    SnowSurface(const SnowPatch& pressed, const SnowPatch& drifts);
+
+    /// The rolling depth of whole snow around a tile whose corner is at that place.
+    static SnowPatch Drifts(Base::Vector2 corner, float depth);
+};
+
+}  // namespace Borea
