@@ -91,8 +91,9 @@ List<CollectableType> CollectablesView::Sorting() const {
 }
 
 void CollectablesView::RestoreOrder() {
+    int index = 0;
     for (const CollectableType type : Sorting()) {
-        if (const auto cell = _views.ValueOr(type)) cell->Owner().SetAsLastSibling();
+        if (const auto cell = _views.ValueOr(type)) cell->Owner().SetSiblingIndex(index++);
     }
 }
 
