@@ -23,6 +23,9 @@ protected:
         Render().LockListener().Subscribe(&Render(), [this](bool isLocked) { _locks.push_back(isLocked); });
     }
 
+    // A focus that is still running reports its unlocking as the game ends.
+    ~Focus() override { _game.reset(); }
+
     static SharedRenderService& Render() { return *SharedRenderService::Instance(); }
     static SceneObject& Arrow() { return *Render().Owner().Find("Arrow"); }
 
