@@ -10,6 +10,7 @@
 #include "presentation/render/IRenderService.h"
 #include "scene/hud/CollectablesView.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
+#include "scene/travel/ExpeditionView.h"
 #include "support/Tuning.h"
 #include "world/boosters/IBoosterService.h"
 
@@ -55,6 +56,7 @@ protected:
 
     Game game{Tuned(R"({
         "params": {"default": {"CollectablesCollapsedCount": 2, "CollectablesExpandedCount": 3, "QuestPointerTimeout": 2}},
+        "expeditions": {"values": []},
         "collections": {"values": [{"id": "bones", "requiredCollectables": "dinosaurhead:1"}]},
         "collectables": {"exchanges": [{"type": "wood", "hardRate": 1.5}]},
         "tools": {"pickaxe": [
@@ -191,6 +193,15 @@ TEST_F(HomeHud, TheButtonLeadsToVaradaWhereThereIsNoFrostAndASignLeadsBack) {
     game.WalkTo("sign-to-varada", {.Within = 1.5f});
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("Signs/Go")) << "no quest has opened this road";
+}
+
+TEST_F(HomeHud, AnEnterButtonToNowhereHidesItself) {
+    const auto button = Template::Load("Travel/EnterButton").Instantiate<ExpeditionView>(Hud().Owner());
+    button->Initialize(Hud().AsStore());
+    game.Step();
+    game.Tap("EnterButton");
+    game.Wait(0.3);
+    EXPECT_FALSE(game.IsVisible("EnterButton"));
 }
 
 TEST(ComingSoon, TheNoticeShowsOnceWhenTheQuestLineHasEnded) {

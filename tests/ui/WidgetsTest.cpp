@@ -4,12 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/velora/IVeloraService.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Tuning.h"
 #include "ui/collectables/AppendCollectablesView.h"
 #include "ui/collectables/CollectableCostView.h"
 #include "ui/collectables/CollectableRecoveryView.h"
 #include "ui/damage/DamageViewBehaviour.h"
+#include "ui/widgets/ContextButtonBehaviour.h"
 #include "ui/widgets/OverlayBannerSafeArea.h"
 #include "ui/widgets/TextLocalizationBehaviour.h"
 #include "ui/widgets/ToggleBehaviour.h"
@@ -32,6 +34,8 @@ protected:
             "collectables": {"values": [{"type": "energy", "maxAmount": 20, "amountPerTime": 3, "amountTimeSeconds": 60}]}})");
         options.Assets["templates/Greeting.json"] =
             R"({"Text": {}, "TextLocalizationBehaviour": {"text": ".", "key": "lvl"}})";
+        options.Assets["templates/Lively.json"] = R"({"template": "Kit/Button",
+            "ContextButtonBehaviour": {"idleBouncing": true, "animatorController": "Kit/Button"}})";
         return options;
     }
 
@@ -42,6 +46,7 @@ protected:
 
     static WorldStore Store() { return Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore(); }
 
+    std::vector<AudioTrackType> sounds;
     Game game{Options()};
     Ref<SceneObject> stage = SceneObject::Create("Stage");
 };
@@ -154,6 +159,22 @@ TEST_F(Widgets, AToggleFlipsAndATextTakesItsParameters) {
     EXPECT_FALSE(next.Result());
     EXPECT_TRUE(game.IsVisible("Stage/Toggle/Off"));
     EXPECT_EQ(game.TextOf("Stage/Greeting"), "Lvl 4");
+}
+
+TEST_F(Widgets, AButtonClicksAloudAndGoesBackToItsIdleMotion) {
+    const auto button = Add<ContextButtonBehaviour>("Lively");
+    game.Resolve<IMultiChannelAudioService>().PlayAudioListener().Subscribe(
+        this, [&](AudioTrackType track) { sounds.push_back(track); });
+    game.Step();
+    game.Tap("Stage/Lively");
+    game.Tap("Stage/Lively");
+    game.Wait(0.5);
+    EXPECT_THAT(sounds, testing::Contains(AudioTrackType::Tap1));
+    EXPECT_EQ(button->Owner().GetComponent<Animator>()->CurrentState(), "Bouncing");
+
+    int clicks = 0;
+    button->ClickListener().Subscribe([&] { ++clicks; }).Dispose();
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
