@@ -33,6 +33,14 @@ bool IsBonfireLit(const World& world) {
     return bonfire && bonfire->State == BuildingState::Active;
 }
 
+int ToolLevel(const World& world, ToolType tool) {
+    return world.Character ? world.Character->ToolLevel(tool) : 1;
+}
+
+Shared<HoleValue> FindHoleValue(const ParamsWrapper& params, const std::string& type) {
+    return params.Holes ? FirstOrDefault(params.Holes->Values, Where(&HoleValue::Type, type)) : nullptr;
+}
+
 Shared<HurdleValue> FindHurdleValue(const ParamsWrapper& params, const std::string& type) {
     return FirstOrDefault(params.Hurdles->Values, Where(&HurdleValue::Type, type));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/character/CharacterValues.h"
+#include "model/character/Tool.h"
 
 namespace Tarnis {
 class IContext;
@@ -11,6 +12,7 @@ namespace Borea {
 
 class ICollectablesCacheService;
 struct DevelopSettings;
+struct HoleValue;
 struct HurdleValue;
 struct ParamsWrapper;
 struct World;
@@ -28,7 +30,11 @@ bool IsBoosting(const Tarnis::IReadOnlyUser& user, BoosterType type);
 bool IsAtHome(const World& world);
 bool IsBonfireLit(const World& world);
 
+/// 1 for a tool that is not owned.
+int ToolLevel(const World& world, ToolType tool);
+
 /// The first configured kind of that type, or none.
+Shared<HoleValue> FindHoleValue(const ParamsWrapper& params, const std::string& type);
 Shared<HurdleValue> FindHurdleValue(const ParamsWrapper& params, const std::string& type);
 
 /// The character's ice, with what is on its way to it and without what is on its way to a sink.

@@ -24,12 +24,13 @@
 #include "ui/widgets/TextLocalizationBehaviour.h"
 #include "ui/widgets/ToggleBehaviour.h"
 #include "ui/widgets/UiAspectRatioBehaviour.h"
+#include "ui/widgets/UiPositionBehaviour.h"
 
 namespace Borea {
 
 void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<ContextButtonBehaviour, OverlayBannerSafeArea, RewardedVideoButtonView, TextLocalizationBehaviour,
-                 ToggleBehaviour, UiAspectRatioBehaviour>();
+                 ToggleBehaviour, UiAspectRatioBehaviour, UiPositionBehaviour>();
     registry.Add<AppendCollectableView, AppendCollectablesView, CollectableCellView, CollectableCostView,
                  CollectableRecoveryView>();
     registry.Add<DamageView, DamageViewBehaviour, HealthView>();

@@ -35,7 +35,8 @@ std::vector<Vector3> PlanWay(Vector3 from, Vector3 to) {
 }  // namespace
 
 Ref<SceneObject> Game::Player() const {
-    return First(Scenes::FindComponents<CharacterBehaviour>(), &CharacterBehaviour::Initialized)->Owner();
+    return First(Scenes::FindComponents<CharacterBehaviour>(Inactive::Include), &CharacterBehaviour::Initialized)
+        ->Owner();
 }
 
 Ref<SceneObject> Game::FindInWorld(std::string_view idOrPath) const {
