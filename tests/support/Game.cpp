@@ -46,6 +46,7 @@ void Game::Step(int frames) {
         _clock->Advance(FrameSpan);
         if (!_app) continue;
         _app->Step(FrameSeconds);
+        if (_hasQuestLineToSkip) SkipQuestLine();
         if (_app->IsQuitRequested()) Quit();
     }
 }
@@ -91,6 +92,7 @@ void Game::Start() {
     if (_app) throw InvalidOperationError("the game is running already");
     _app = std::make_unique<Application>(std::make_shared<PatchedAssets>(_options.Facts.AssetFolder, _options.Assets));
     _app->SetConsole([this](Severity severity, std::string_view line) { OnLogged(severity, line); });
+    _hasQuestLineToSkip = !_options.QuestLine;
     ProvidePlatform();
     if (_options.BeforeStart) _options.BeforeStart(*_app);
     StartGame(_options.Launch);

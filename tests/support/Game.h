@@ -38,6 +38,9 @@ struct GameOptions {
     Engine::MemoryAssets::Contents Assets;
     /// Whether starting waits until the game can be played.
     bool WaitsForLoading = true;
+    /// Whether the game's own quest line runs. Without it no quest is active, so every quest counts as done and nothing
+    /// takes the camera. Quests that a test puts into the configuration itself always run.
+    bool QuestLine = false;
     /// As `ExpectError`, for errors of the first start.
     std::vector<std::string> ExpectedErrors;
     /// Runs at every start, when the platform is there and the game is not: for preparing saves and replacing devices.
@@ -92,6 +95,9 @@ public:
     void RestartWith(const std::function<void(World::Builder&)>& changeWorld,
                      const std::function<void(Properties::Builder&)>& changeProperties = {});
 
+    /// Starts again with that quest just opened. What the quests before it would have unlocked is up to the change.
+    void RestartAtQuest(const std::string& questId, const std::function<void(World::Builder&)>& changeWorld = {});
+
     /// The store of the world being played, and that world.
     IStore<World>& Store() const;
     Shared<World> State() const { return Store().State(); }
@@ -130,6 +136,8 @@ private:
         bool WasLogged = false;
     };
 
+    /// Ends a new player's quest line while the core scene is loading its world.
+    void SkipQuestLine();
     void ProvidePlatform();
     void OnLogged(Base::Severity severity, std::string_view line);
 
@@ -140,6 +148,7 @@ private:
     std::shared_ptr<Engine::OffscreenSurface> _surface;
     std::vector<ExpectedError> _expectedErrors;
     std::vector<std::string> _warnings;
+    bool _hasQuestLineToSkip = false;
     std::uint64_t _starts = 0;
     std::unique_ptr<Engine::Application> _app;
 };

@@ -14,6 +14,7 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "presentation/environment/WeatherBehaviour.h"
+#include "quests/director/JournalBehaviour.h"
 #include "scene/core/Energy.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
 #include "world/IWorldService.h"
@@ -38,6 +39,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field("surface", _surface);
     field("weather", _weather);
     field("camera", _camera);
+    field("journal", _journal);
     field("character", _character);
     field("defaultUi", _defaultUi);
     field("surfaceData", _surfaceData);

@@ -32,6 +32,7 @@ class IRenderService;
 class IStoreApplyService;
 class IVirtualTimeService;
 class IWorldService;
+class JournalBehaviour;
 class WeatherBehaviour;
 class WorldBehaviour;
 class WorldResource;
@@ -98,6 +99,7 @@ private:
     Ref<NavMeshSurface> _surface;
     Ref<WeatherBehaviour> _weather;
     Ref<CameraBehaviour> _camera;
+    Ref<JournalBehaviour> _journal;
     Ref<CharacterBehaviour> _character;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
     std::vector<SurfaceData> _surfaceData;

@@ -11,6 +11,7 @@
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/environment/EnvironmentBehaviour.h"
 #include "presentation/environment/VersionsBehaviour.h"
+#include "quests/director/JournalBehaviour.h"
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
@@ -40,9 +41,7 @@ Task<> CoreBehaviour::OpenAsync(WorldContext context, std::optional<ExpeditionLe
 
 void CoreBehaviour::InitializeActors() {
     _camera->Initialize(_worldStore);
-
-    // TODO(quests): bind the journal.
-
+    _journal->Initialize(_worldStore);
     _character->Initialize(_worldStore);
 
     // TODO(activities): bind the boat.

@@ -26,15 +26,6 @@ List<Collectable> RequiredBy(const std::string& sinkId, const ParamsWrapper& par
     return List<Collectable>::Empty();
 }
 
-Shared<Sink> SinkOf(const MarkerBehaviour& marker, LocalityType city, List<Collectable> required) {
-    return Share(PlacedAt(marker, Sink{.Id = marker.SubjectId(),
-                                       .Type = marker.SinkType(),
-                                       .Locality = city,
-                                       .TargetPosition = marker.TargetPosition(),
-                                       .Building = marker.Building(),
-                                       .Required = std::move(required)}));
-}
-
 Shared<Source> SourceOf(const MarkerBehaviour& marker, LocalityType city) {
     return Share(PlacedAt(marker, Source{.Id = marker.SubjectId(),
                                          .Locality = city,
@@ -66,6 +57,15 @@ List<T> WithNew(const List<T>& current, const List<T>& marked) {
 }
 
 }  // namespace
+
+Shared<Sink> SinkOf(const MarkerBehaviour& marker, LocalityType city, List<Collectable> required) {
+    return Share(PlacedAt(marker, Sink{.Id = marker.SubjectId(),
+                                       .Type = marker.SinkType(),
+                                       .Locality = city,
+                                       .TargetPosition = marker.TargetPosition(),
+                                       .Building = marker.Building(),
+                                       .Required = std::move(required)}));
+}
 
 Shared<World> ReadMarkers(const Scene& scene, LocalityType city, const ParamsWrapper& params, ILoggerService& logger) {
     const auto markers = FlatMap(scene.Roots(), [](const Ref<SceneObject>& root) {

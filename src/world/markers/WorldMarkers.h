@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/List.h"
 #include "framework/Framework.h"
 #include "framework/context/IContext.h"
 #include "model/common/Kinds.h"
@@ -10,8 +11,14 @@ class Scene;
 
 namespace Borea {
 
+class MarkerBehaviour;
+struct Collectable;
 struct ParamsWrapper;
+struct Sink;
 struct World;
+
+/// The locked sink that a marker describes.
+Shared<Sink> SinkOf(const MarkerBehaviour& marker, LocalityType city, List<Collectable> required);
 
 /// A world of nothing but what the scene's markers describe, those on inactive objects included.
 Shared<World> ReadMarkers(const Scene& scene, LocalityType city, const ParamsWrapper& params, ILoggerService& logger);

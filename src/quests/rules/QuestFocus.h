@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/quests/QuestValue.h"
+#include "presentation/render/RenderExtensions.h"
+
+namespace Borea {
+
+/// Where the player has to go next for the quest: its own object, or the way to where it takes place. The type is None
+/// when there is nothing to show.
+FocusTarget QuestFocusTarget(const QuestValue& quest, const World& world, const ParamsWrapper& params,
+                             bool isExpeditionReady);
+
+}  // namespace Borea

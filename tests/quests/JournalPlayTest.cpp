@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "engine/platform/Files.h"
+#include "model/actions/Actions.h"
+#include "model/common/RecordChanges.h"
+#include "model/user/IUserService.h"
+#include "objects/cache/ICollectablesCacheService.h"
+#include "support/FakeWebTransport.h"
+#include "support/Game.h"
+#include "world/boosters/IBoosterService.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+using testing::ElementsAre;
+
+constexpr auto Line = R"({
+  "progress": {
+    "quests": [
+      {"id": "collect-wood", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
+       "targetValue": "wood:10", "rewards": "soft:50,hard:5"},
+      {"id": "shed", "actionType": "build", "locality": "home", "targetValueType": "building", "targetValue": "sawmill-9",
+       "focusObjectType": "sink", "focusObjectId": "shed-sink", "titleKey": "quest.light-bonfire"},
+      {"id": "meet", "actionType": "talk", "locality": "home", "targetValueType": "npc", "targetValue": "nobody",
+       "focusObjectType": "building", "focusObjectId": "landmark", "rewards": "soft:7"}],
+    "cutscenes": [], "events": [], "sicks": [],
+    "signs": [{"id": "way", "locality": "varada", "unlockQuestId": "meet"}]},
+  "params": {"default": {"QuestShowRequiredSoftIndex": 2, "HungerEnableAfterQuest": "meet", "QuestPointerIndex": 3,
+                         "ShopEnableAfterQuestIndex": 0, "ShamanActivateQuestIndex": 2}},
+  "character": {"boosters": [{"type": "powerful", "afterQuestId": "collect-wood"}, {"type": "speed", "afterQuestId": "meet"}]}
+})";
+
+GameOptions WithLine(const char* changes = "{}") {
+    Json params = ParseJson(Files::Read(Files::AssetFolder() / "settings/params-fallback.json"));
+    params.merge_patch(ParseJson(Line));
+    params.merge_patch(ParseJson(changes));
+    params["sinks"]["values"].push_back(
+        {{"id", "shed-sink"}, {"afterQuestId", "collect-wood"}, {"requiredValues", "wood:12,stone:5,plank:2,soft:9"}});
+    params["buildings"]["values"].push_back({{"id", "sawmill-9"},
+                                             {"buildingType", "sawmill"},
+                                             {"buildTimeSeconds", 120},
+                                             {"stateValues", "collect-wood:locked"}});
+
+    constexpr auto url = "https://settings.test/params";
+    const auto network = std::make_shared<FakeWebTransport>();
+    network->Serve(url, params.dump());
+    return {.Launch = {url}, .BeforeStart = [network](Application& app) { app.Provide<IWebTransport>(network); }};
+}
+
+void Gain(Game& game, CollectableType type, int amount) {
+    game.Store().Dispatch(InventoryUpdated{
+        AsInventoryType(type), UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(type, amount)}});
+}
+
+void WaitForQuest(Game& game, const std::string& id) {
+    game.WaitUntil([&] { return game.State()->Journal->ActiveQuestId == id; }, 10);
+    game.Wait(0.45);
+}
+
+Shared<Properties> UserOf(Game& game) {
+    return game.Resolve<IUserService>().Latest()->Properties<Properties>();
+}
+
+Shared<Sink> ShedSink() {
+    return Share(Sink{.Id = "shed-sink",
+                      .Locality = LocalityType::Home,
+                      .Position = {-18, 0, 20},
+                      .Required = CompositeCollectable{{Wood, 12}, {Stone, 5}, {Plank, 2}, {Soft, 9}}.Collectables()});
+}
+
+TEST(JournalPlay, TheGamesLineOpensOnItsFirstQuestOnlyWhenAskedFor) {
+    {
+        Game game;
+        EXPECT_EQ(game.State()->Journal->ActiveQuestId, "");
+        EXPECT_FALSE(game.IsVisible("Quest/Frame"));
+    }
+    Game game{{.QuestLine = true}};
+    game.Wait(1);
+    EXPECT_EQ(game.State()->Journal->State, JournalState::Progress);
+    EXPECT_TRUE(game.IsVisible("Quest/Active"));
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+}
+
+TEST(JournalPlay, TheFirstQuestShowsTheShovelAndEndsWithTakingIt) {
+    Game game{{.QuestLine = true}};
+    game.WaitUntil([&] { return game.IsVisible("Quest/Pointer"); }, 10);
+    EXPECT_THAT(game.Warnings(), testing::Not(testing::Contains(testing::HasSubstr("not found"))));
+    game.Store().Dispatch(ToolAdded{ToolType::Shovel, 1});
+    WaitForQuest(game, "take-pickaxe");
+    EXPECT_EQ(game.Held(Soft), 5);
+}
+
+TEST(JournalPlay, CollectingFollowsThePickupsAndPaysOnce) {
+    Game game{WithLine()};
+    game.Wait(0.5);
+    const int coins = game.Held(Soft);
+    EXPECT_THAT(game.Texts("Quest"), ElementsAre("Chop 10 wood", "0/10"));
+
+    Gain(game, Wood, 4);
+    auto& cache = game.Resolve<ICollectablesCacheService>();
+    cache.AddCollectables(UpdateType::Add, {Collectable::Of(Wood, 3)});
+    game.Step();
+    EXPECT_EQ(game.TextOf("Quest/Progress"), "7/10");
+    cache.RemoveCollectables(UpdateType::Add, {Collectable::Of(Wood, 3)});
+
+    Gain(game, Wood, 6);
+    game.Wait(1.3);
+    EXPECT_EQ(game.TextOf("Quest/Complete"), "Quest complete!");
+    EXPECT_EQ(game.FindAll("Quest/Reward").front()->Children().size(), 15);
+    EXPECT_EQ(game.Held(Soft), coins);
+
+    WaitForQuest(game, "shed");
+    EXPECT_EQ(game.Held(Soft), coins + 50);
+    EXPECT_EQ(game.State()->Journal->State, JournalState::Progress);
+    EXPECT_EQ(game.State()->FindBuilding("sawmill-9")->State, BuildingState::Locked);
+    EXPECT_TRUE(UserOf(game)->ParamsIndex->ShopEnabled);
+    EXPECT_FALSE(UserOf(game)->ParamsIndex->PeopleCountEnabled);
+    EXPECT_TRUE(game.Resolve<IBoosterService>().Enabled(BoosterType::Powerful));
+    EXPECT_FALSE(game.Resolve<IBoosterService>().Enabled(BoosterType::Speed));
+    EXPECT_FALSE(game.State()->Hunger->Enabled);
+}
+
+TEST(JournalPlay, QuittingDuringACompletionRunsItAgain) {
+    Game game{WithLine()};
+    const int coins = game.Held(Soft);
+    Gain(game, Wood, 10);
+    game.Wait(1);
+    ASSERT_EQ(game.State()->Journal->State, JournalState::Complete);
+
+    game.Restart();
+    WaitForQuest(game, "shed");
+    game.Restart();
+    game.Wait(3);
+    EXPECT_EQ(game.Held(Soft), coins + 50);
+    EXPECT_EQ(game.State()->Journal->ActiveQuestId, "shed");
+}
+
+TEST(JournalPlay, BuildingListsItsNeedsAndThenCountsDown) {
+    Game game{WithLine()};
+    game.RestartAtQuest("collect-wood", [](World::Builder& world) { world.Sinks = world.Sinks.With(ShedSink()); });
+    Gain(game, Stone, 5);
+    Gain(game, Wood, 10);
+    WaitForQuest(game, "shed");
+    EXPECT_TRUE(game.State()->FindSink("shed-sink")->Unlocked);
+    EXPECT_THAT(game.Texts("Quest/Needs"), ElementsAre("12", "2"));
+    EXPECT_TRUE(game.IsVisible("Need2/Enough"));
+    EXPECT_TRUE(game.IsVisible("Need3/Material"));
+
+    auto& cache = game.Resolve<ICollectablesCacheService>();
+    cache.AddCollectables(UpdateType::Remove, {Collectable::Of(Wood, 3)});
+    cache.AddSink(game.State()->FindSink("shed-sink"), {Collectable::Of(Wood, 3)});
+    game.Step();
+    EXPECT_EQ(game.TextOf("Need1"), "9");
+
+    game.Store().Dispatch(ActivityStarted{ActivityType::Build, "sawmill-9"});
+    game.Wait(50.2);
+    EXPECT_FALSE(game.IsVisible("Quest/Needs"));
+    EXPECT_THAT(game.TextOf("Quest/Timer"), testing::AnyOf("1m 9s", "1m 10s"));
+
+    game.Store().Dispatch(
+        BuildingUpdated{With(game.State()->FindBuilding("sawmill-9"), &Building::State, BuildingState::Idle)});
+    WaitForQuest(game, "meet");
+    EXPECT_FALSE(game.IsVisible("Quest/Timer"));
+    EXPECT_FALSE(game.IsVisible("Need1"));
+}
+
+TEST(JournalPlay, ANewQuestUnlocksItsSignAndPointsAtItselfAndTheLastHidesTheCard) {
+    Game game{WithLine()};
+    game.RestartAtQuest("meet", [](World::Builder& world) { world.Signs = world.Signs.With(Share(Sign{"way"})); });
+    EXPECT_TRUE(First(game.State()->Signs, HasId("way"))->Available);
+    game.WaitUntil([&] { return game.IsVisible("Quest/Pointer"); }, 10);
+    game.Tap("Quest/Active");
+    EXPECT_FALSE(game.IsVisible("Quest/Pointer"));
+
+    game.Store().Dispatch(TalkCompleted{"nobody"});
+    WaitForQuest(game, "");
+    EXPECT_TRUE(game.State()->Hunger->Enabled);
+    EXPECT_FALSE(game.IsVisible("Quest/Frame"));
+}
+
+TEST(JournalPlay, AFailedShowDoesNotStopTheLine) {
+    GameOptions options =
+        WithLine(R"({"progress": {"cutscenes": [{"id": "broken", "beforeQuestId": "collect-wood"}]}})");
+    options.Assets["templates/Cutscenes/broken.json"] =
+        R"({"CutsceneBehaviour": {"ids": ["broken"], "director": ".", "camera": "."}, "Camera": {},
+            "TimelinePlayer": {"timeline": "NoSuchTimeline"}})";
+    Game game{options};
+    game.ExpectError("NoSuchTimeline");
+    Gain(game, Wood, 10);
+    WaitForQuest(game, "shed");
+}
+
+}  // namespace
+}  // namespace Borea
