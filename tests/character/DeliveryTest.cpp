@@ -12,8 +12,6 @@ namespace {
 using enum CollectableType;
 using testing::ElementsAre;
 
-constexpr char NotEnough[] = "NotEnoughCollectablesOverlay";
-
 List<Collectable> Goods(std::string_view text) {
     return CollectablesConverter::Read(text);
 }
@@ -89,14 +87,15 @@ TEST_F(Carrying, SteppingOutAndInAgainDoesNotOverfill) {
 }
 
 TEST_F(Carrying, OverlappingSinksAreServedInTurn) {
-    Begin({}, Goods("wood:5,stone:7"));
+    Begin({}, Goods("wood:5,waterbucket:7"));
     AddSink("first", "wood:5");
-    AddSink("second", "stone:7");
+    AddSink("second", "waterbucket:7");
     game.WalkTo(Pad);
     game.Wait(5);
     EXPECT_TRUE(IsFilled("first"));
     EXPECT_TRUE(IsFilled("second"));
-    EXPECT_FALSE(game.IsVisible(NotEnough));
+    EXPECT_FALSE(game.IsVisible("NotEnoughCollectablesOverlay"));
+    EXPECT_TRUE(Game::FindAll("WaterBucket/Splash").empty()) << "emptied buckets go back to the pool";
 }
 
 TEST_F(Carrying, IceStacksUpToTheLimitAndFliesOffIntoASink) {

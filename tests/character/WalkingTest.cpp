@@ -4,14 +4,20 @@
 #include "character/pickups/CollectableFlyBehaviour.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Application.h"
 #include "framework/overlays/IUiService.h"
+#include "objects/RenderableBehaviour.h"
 #include "ui/alerts/ComingSoonOverlay.h"
 #include "world/boosters/IBoosterService.h"
 
 namespace Borea {
 namespace {
+
+class DummySettler final : public RenderableBehaviour<Component, ObjectType::Npc> {
+    std::string Id() const override { return Owner().Name(); }
+};
 
 class Walking : public Yard {
 protected:
@@ -123,6 +129,24 @@ TEST_F(Walking, ALadderTakesTheCharacterUpWhateverTheStickSays) {
 
     game.Wait(4);
     EXPECT_NE(Hub().CurrentState(), CharacterState::Climbing) << "it does not climb straight down again";
+}
+
+TEST_F(Walking, ARopedSettlerHoldsTheCharacterBackAndShowsTheWayToTheFire) {
+    const auto settler = SceneObject::Create("frozen");
+    settler->SetTag("Npc");
+    settler->SetPosition(Origin);
+    settler->AddComponent<DummySettler>();
+    game.Store().Dispatch(NpcAdded{Share(Npc{.Id = "frozen", .State = NpcState::Roped})});
+    game.Steer({1, 0});
+    game.Wait(3);
+    EXPECT_NEAR(Distance(game.Player()->Position(), Origin), 5, 0.1f);
+    game.ReleaseJoystick();
+
+    game.Player()->SetPosition(game.FindInWorld("Start")->Position());
+    game.Step(3);
+    const auto path = game.Player()->Find("Path")->GetComponent<LineRenderer>();
+    EXPECT_TRUE(path->IsActiveAndEnabled());
+    EXPECT_EQ(path->Points().size(), 51u);
 }
 
 TEST_F(Walking, AFlightFollowsItsTargetAndEndsAsItsChild) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,14 @@ std::optional<Vector2> FindPoint(std::string_view path, std::optional<Vector2> m
         if (const auto pixel = screen.FindReachablePoint(widget->Rectangle(), movement)) return pixel;
     }
     return std::nullopt;
+}
+
+/// Low on the screen if it can be, where the stick does not hide the character from a screenshot.
+std::optional<Vector2> FindThumbRest(const Joystick& joystick) {
+    const HitTest screen = LookAtScreen();
+    const Vector2 low = App().Instance<Screen>().Size() * Vector2{0.5f, 0.22f};
+    if (screen.At(low).Object == Ref<SceneObject>(joystick.Owner())) return low;
+    return screen.FindReachablePoint(joystick.Rectangle());
 }
 
 [[noreturn]] void Refuse(std::string_view action, std::string_view path) {
@@ -167,7 +176,7 @@ bool InterfaceDriver::Steer(Vector2 direction) {
         if (!joystick->IsActiveAndEnabled() || !InputRouter::Current().Enabled()) continue;
         if (!_stickOrigin || !joystick->IsHeld()) {
             ReleaseJoystick();
-            _stickOrigin = LookAtScreen().FindReachablePoint(joystick->Rectangle());
+            _stickOrigin = FindThumbRest(*joystick);
             if (!_stickOrigin) continue;
             RawInput().PressPointer(*_stickOrigin);
         }

@@ -2,6 +2,7 @@
 
 #include "base/Sequences.h"
 #include "character/CharacterBehaviour.h"
+#include "character/CharacterRules.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/InterfaceTweens.h"
@@ -36,11 +37,6 @@ std::int64_t TotalAmount(const World& world) {
 
 bool ShowsPickaxe(const World& world) {
     return world.Character->HasTool(ToolType::Pickaxe) && world.Locality != LocalityType::Varada;
-}
-
-bool IsBonfireLit(const World& world) {
-    const auto bonfire = FirstOrDefault(world.Buildings, Where(&Building::Type, BuildingType::Bonfire));
-    return bonfire && bonfire->State == BuildingState::Active;
 }
 
 CompositeCollectable PartOf(const CompositeCollectable& all, InventoryType inventory) {
@@ -213,7 +209,7 @@ void CoreDefaultUiBehaviour::ClearSinkPriority() {
 
 void CoreDefaultUiBehaviour::RenderNearBonfire(bool isNearBonfire) {
     if (!Initialized()) return;
-    const bool isWarm = isNearBonfire && IsBonfireLit(*State());
+    const bool isWarm = isNearBonfire && CharacterRules::IsBonfireLit(*State());
     Tweens::Kill(_freezingVfx->Owner());
     Tweens::Fade(_freezingVfx, isWarm ? 0 : 1, isWarm ? FreezingVfxHideDuration : FreezingVfxShowDuration)
         .SetEase(Ease::InQuart);
