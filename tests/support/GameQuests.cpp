@@ -9,6 +9,7 @@
 #include "model/quests/JournalQuery.h"
 #include "quests/reducers/QuestHeadStart.h"
 #include "scene/core/CoreBehaviour.h"
+#include "scene/hud/ComingSoonBehaviour.h"
 #include "support/Game.h"
 #include "world/IWorldService.h"
 
@@ -24,7 +25,12 @@ void Game::SkipQuestLine() {
     if (!journal || journal->State != JournalState::Start) return;
 
     const Json shipped = ParseJson(Files::Read(Files::AssetFolder() / "settings/params-fallback.json"));
-    if (shipped["progress"]["quests"][0]["id"] != journal->ActiveQuestId) return;
+    const bool wasSkipped = journal->ActiveQuestId.empty();
+    if (!wasSkipped && shipped["progress"]["quests"][0]["id"] != journal->ActiveQuestId) return;
+
+    // The line has not really ended, so the notice that it has would only cover the joystick.
+    for (const auto& notice : Scenes::FindComponents<ComingSoonBehaviour>(Inactive::Include)) notice->MarkShown();
+    if (wasSkipped) return;
     store->Dispatch(JournalForceUpdated{Share(Journal{JournalState::Start})});
     worlds.PersistAsync(store->State()).Forget();
 }
