@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Sequences.h"
+#include "character/Yard.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/overlays/IUiService.h"
@@ -21,14 +22,14 @@ using enum CollectableType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The bar's cells, from the top.
+std::vector<std::string> Bar() {
+    return Map(Game::FindAll("Carried/Cells").at(0)->Children(), [](const auto& cell) { return cell->Name(); });
+}
+
 class HomeHud : public testing::Test {
 protected:
     static CoreDefaultUiBehaviour& Hud() { return *Scenes::FindComponents<CoreDefaultUiBehaviour>().at(0); }
-
-    /// The bar's cells, from the top.
-    static std::vector<std::string> Bar() {
-        return Map(Game::FindAll("Carried/Cells").at(0)->Children(), [](const auto& cell) { return cell->Name(); });
-    }
 
     void ChangeUser(const std::function<void(Properties::Builder&)>& change) {
         auto& user = game.Resolve<IUserService>();
@@ -202,6 +203,29 @@ TEST_F(HomeHud, AnEnterButtonToNowhereHidesItself) {
     game.Tap("EnterButton");
     game.Wait(0.3);
     EXPECT_FALSE(game.IsVisible("EnterButton"));
+}
+
+using HudAtASink = Yard;
+
+TEST_F(HudAtASink, WhatTheSinkWantsStaysOnTopUntilTheCharacterLeaves) {
+    Begin({}, CollectablesConverter::Read("wood:500,stone:500"));
+    const Vector3 pad = Origin + Vector3{0, 0, 4};
+    game.Store().Dispatch(SinkAdded{Share(Sink{.Id = "site",
+                                               .Type = SinkType::Default,
+                                               .Locality = LocalityType::Home,
+                                               .Unlocked = true,
+                                               .Position = AsPoint3(pad),
+                                               .Required = CollectablesConverter::Read("wood:400,stone:400")})});
+    game.Wait(2);
+    const auto entering = Hub().SinkListener().FirstAsync();
+    game.WalkTo(pad, {.Until = [&] { return entering.IsCompleted(); }});
+    Give(game, Iron, 1);
+    EXPECT_EQ(Bar().back(), "Iron");
+
+    game.WalkTo(Origin);
+    game.Wait(2);
+    Give(game, Coal, 1);
+    EXPECT_EQ(Bar().front(), "Coal");
 }
 
 TEST(ComingSoon, TheNoticeShowsOnceWhenTheQuestLineHasEnded) {
