@@ -17,6 +17,7 @@
 #include "presentation/environment/WeatherBehaviour.h"
 #include "presentation/render/RenderObjectBehaviour.h"
 #include "presentation/render/SharedRenderService.h"
+#include "presentation/story/StoryComponents.h"
 
 namespace Borea {
 
@@ -27,6 +28,7 @@ void RegisterPresentationComponents(Engine::ComponentRegistry& registry) {
     registry.Add<EnvironmentBehaviour, FloatingRenderer, FogSettingsPlayableTrack, ReplaceUtil,
                  SkyboxAmbientPlayableTrack, VersionsBehaviour, WeatherBehaviour>();
     registry.Add<RenderObjectBehaviour, SharedRenderService>();
+    RegisterStoryComponents(registry);
 }
 
 }  // namespace Borea

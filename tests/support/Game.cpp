@@ -9,9 +9,13 @@
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/platform/Session.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
+#include "model/common/RecordChanges.h"
+#include "model/user/IUserService.h"
+#include "scene/core/CoreBehaviour.h"
 #include "support/PatchedAssets.h"
 #include "ui/alerts/SystemAlertOverlay.h"
 
@@ -45,6 +49,7 @@ void Game::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         _clock->Advance(FrameSpan);
         if (!_app) continue;
+        if (_hasOpeningToSkip) SkipOpening();
         _app->Step(FrameSeconds);
         if (_hasQuestLineToSkip) SkipQuestLine();
         if (_app->IsQuitRequested()) Quit();
@@ -95,6 +100,7 @@ void Game::Start() {
     _hasQuestLineToSkip = !_options.QuestLine;
     ProvidePlatform();
     if (_options.BeforeStart) _options.BeforeStart(*_app);
+    _hasOpeningToSkip = !_options.ShowsOpening;
     StartGame(_options.Launch);
     if (_options.WaitsForLoading) WaitUntilLoaded();
 }
@@ -137,6 +143,14 @@ void Game::ProvidePlatform() {
     _app->Provide<IVibrator>(_devices);
     _app->Instance<Screen>().SetSize(_options.Size);
     Session::Begin(_options.Facts, std::make_shared<DiskFileSystem>());
+}
+
+void Game::SkipOpening() {
+    if (Scenes::FindComponents<CoreBehaviour>().empty()) return;
+    _hasOpeningToSkip = false;
+    auto& user = Resolve<IUserService>();
+    const Shared<Properties> properties = user.Latest()->Properties<Properties>();
+    if (!properties->ComicViewed) user.UpdateAsync(With(properties, &Properties::ComicViewed, true)).Forget();
 }
 
 void Game::OnLogged(Severity severity, std::string_view line) {

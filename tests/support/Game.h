@@ -41,6 +41,8 @@ struct GameOptions {
     /// Whether the game's own quest line runs. Without it no quest is active, so every quest counts as done and nothing
     /// takes the camera. Quests that a test puts into the configuration itself always run.
     bool QuestLine = false;
+    /// Whether a new player is shown the comic and the intro. Otherwise they count as seen.
+    bool ShowsOpening = false;
     /// As `ExpectError`, for errors of the first start.
     std::vector<std::string> ExpectedErrors;
     /// Runs at every start, when the platform is there and the game is not: for preparing saves and replacing devices.
@@ -139,6 +141,8 @@ private:
     /// Ends a new player's quest line while the core scene is loading its world.
     void SkipQuestLine();
     void ProvidePlatform();
+    /// Marks the comic as seen while the core scene is loading its world.
+    void SkipOpening();
     void OnLogged(Base::Severity severity, std::string_view line);
 
     GameOptions _options;
@@ -150,6 +154,7 @@ private:
     std::vector<std::string> _warnings;
     bool _hasQuestLineToSkip = false;
     std::uint64_t _starts = 0;
+    bool _hasOpeningToSkip = false;
     std::unique_ptr<Engine::Application> _app;
 };
 

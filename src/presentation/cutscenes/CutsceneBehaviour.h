@@ -30,6 +30,9 @@ public:
     /// For an introduction, which is given its building. Here it does nothing.
     virtual Task<> RenderAsync(Ref<SceneObject> target);
 
+protected:
+    TimelinePlayer& Director() const { return *_director; }
+
 private:
     std::vector<std::string> _ids;
     Ref<TimelinePlayer> _director;

@@ -1,6 +1,7 @@
 #include "character/CameraBehaviour.h"
 #include "character/CharacterBehaviour.h"
 #include "commerce/offers/IStoreApplyService.h"
+#include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionLevel.h"
 #include "model/user/Properties.h"
@@ -11,6 +12,7 @@
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/environment/EnvironmentBehaviour.h"
 #include "presentation/environment/VersionsBehaviour.h"
+#include "presentation/story/comic/ComicOverlay.h"
 #include "quests/director/JournalBehaviour.h"
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
@@ -128,8 +130,9 @@ void CoreBehaviour::InitializeHomeHud(LocalityType city) {
 }
 
 Task<> CoreBehaviour::TryRenderIntro() {
-    // TODO(quests): on the first launch open the comic, and play the journal's intro when it closes.
-    co_return;
+    if (LatestProperties()->ComicViewed) co_return;
+    const auto comic = co_await Ui().OpenOverlayAsync<ComicOverlay>({}, OpenType::Single);
+    comic->CloseListener().Subscribe(this, [this] { return _journal->PlayIntroAsync(); });
 }
 
 }  // namespace Borea

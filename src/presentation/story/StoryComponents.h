@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Borea {
+
+void RegisterStoryComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Borea
