@@ -15,6 +15,7 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "presentation/cutscenes/ICutscenesService.h"
+#include "presentation/story/HungerTutorialOverlay.h"
 #include "quests/director/JournalBehaviour.h"
 #include "world/boosters/IBoosterService.h"
 #include "world/markers/MarkerBehaviour.h"
@@ -134,8 +135,7 @@ Task<> JournalBehaviour::TryStartHungerAsync(Shared<Journal> journal) {
     const auto startHunger = [store = AsStore(), count = Tuning(params).HungryNpcCount] {
         store->Dispatch(HungerAdded{count});
     };
-    // TODO(story): co_await Ui().OpenOverlayAsync<HungerTutorialOverlay>(startHunger, OpenType::Single) instead.
-    startHunger();
+    co_await Ui().OpenOverlayAsync<HungerTutorialOverlay>(startHunger, OpenType::Single);
 }
 
 void JournalBehaviour::TryApplyEvent(const std::string& questId) {
