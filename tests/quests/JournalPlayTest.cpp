@@ -8,6 +8,7 @@
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "presentation/render/IRenderService.h"
 #include "support/FakeWebTransport.h"
 #include "support/Game.h"
 #include "world/boosters/IBoosterService.h"
@@ -40,10 +41,10 @@ GameOptions WithLine(const char* changes = "{}") {
     params.merge_patch(ParseJson(changes));
     params["sinks"]["values"].push_back(
         {{"id", "shed-sink"}, {"afterQuestId", "collect-wood"}, {"requiredValues", "wood:12,stone:5,plank:2,soft:9"}});
-    params["buildings"]["values"].push_back({{"id", "sawmill-9"},
-                                             {"buildingType", "sawmill"},
-                                             {"buildTimeSeconds", 120},
-                                             {"stateValues", "collect-wood:locked"}});
+    params["buildings"]["values"].push_back(
+        {{"id", "kitchen-9"}, {"buildingType", "kitchen"}, {"stateValues", "collect-wood:locked"}});
+    params["buildings"]["values"].push_back(
+        {{"id", "sawmill-9"}, {"buildingType", "sawmill"}, {"buildTimeSeconds", 120}});
 
     constexpr auto url = "https://settings.test/params";
     const auto network = std::make_shared<FakeWebTransport>();
@@ -85,13 +86,24 @@ TEST(JournalPlay, TheGamesLineOpensOnItsFirstQuestOnlyWhenAskedFor) {
     EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
 }
 
-TEST(JournalPlay, TheFirstQuestShowsTheShovelAndEndsWithTakingIt) {
+TEST(JournalPlay, ANewPlayerIsLedToTheShovelThePickaxeAndTheFirstWood) {
     Game game{{.QuestLine = true}};
     game.WaitUntil([&] { return game.IsVisible("Quest/Pointer"); }, 10);
     EXPECT_THAT(game.Warnings(), testing::Not(testing::Contains(testing::HasSubstr("not found"))));
-    game.Store().Dispatch(ToolAdded{ToolType::Shovel, 1});
+
+    const auto isDone = [&] { return game.State()->Journal->State == JournalState::Complete; };
+    game.WalkTo("shovel", {.Until = isDone});
     WaitForQuest(game, "take-pickaxe");
-    EXPECT_EQ(game.Held(Soft), 5);
+    game.WalkTo("pickaxe", {.Until = isDone});
+    WaitForQuest(game, "collect-wood");
+    for (int trees = 0; trees < 10 && game.Held(Wood) < 10; ++trees) {
+        const auto tree = game.Resolve<IRenderService>().FindAsync("wood", ObjectType::Hurdle);
+        game.WaitUntil([&] { return tree.IsCompleted(); });
+        game.WalkTo(tree.Result()->Parent()->Position(), {.Within = 1, .Until = isDone});
+        game.Wait(2);
+    }
+    WaitForQuest(game, "light-bonfire");
+    EXPECT_EQ(game.Held(Soft), 20);
 }
 
 TEST(JournalPlay, CollectingFollowsThePickupsAndPaysOnce) {
@@ -116,7 +128,7 @@ TEST(JournalPlay, CollectingFollowsThePickupsAndPaysOnce) {
     WaitForQuest(game, "shed");
     EXPECT_EQ(game.Held(Soft), coins + 50);
     EXPECT_EQ(game.State()->Journal->State, JournalState::Progress);
-    EXPECT_EQ(game.State()->FindBuilding("sawmill-9")->State, BuildingState::Locked);
+    EXPECT_EQ(game.State()->FindBuilding("kitchen-9")->State, BuildingState::Locked);
     EXPECT_TRUE(UserOf(game)->ParamsIndex->ShopEnabled);
     EXPECT_FALSE(UserOf(game)->ParamsIndex->PeopleCountEnabled);
     EXPECT_TRUE(game.Resolve<IBoosterService>().Enabled(BoosterType::Powerful));
@@ -142,6 +154,7 @@ TEST(JournalPlay, QuittingDuringACompletionRunsItAgain) {
 TEST(JournalPlay, BuildingListsItsNeedsAndThenCountsDown) {
     Game game{WithLine()};
     game.RestartAtQuest("collect-wood", [](World::Builder& world) { world.Sinks = world.Sinks.With(ShedSink()); });
+    game.Store().Dispatch(BuildingAdded{Share(Building{"sawmill-9", BuildingType::Sawmill, BuildingState::Locked, 1})});
     Gain(game, Stone, 5);
     Gain(game, Wood, 10);
     WaitForQuest(game, "shed");
@@ -180,6 +193,38 @@ TEST(JournalPlay, ANewQuestUnlocksItsSignAndPointsAtItselfAndTheLastHidesTheCard
     WaitForQuest(game, "");
     EXPECT_TRUE(game.State()->Hunger->Enabled);
     EXPECT_FALSE(game.IsVisible("Quest/Frame"));
+}
+
+TEST(JournalPlay, AQuestOpensItsExpeditionsAndLeavesItsEventAndSickness) {
+    Game game{WithLine(R"({
+      "expeditions": {"values": [{"locality": "mines", "unlockQuestId": "collect-wood"},
+                                 {"locality": "forest_steams", "unlockQuestId": "collect-wood"}],
+                      "levels": [{"locality": "forest_steams", "level": 2}, {"locality": "forest_steams", "level": 1}],
+                      "quests": []},
+      "npc": {"entries": [{"type": "cook"}]},
+      "progress": {"events": [{"afterQuestId": "collect-wood", "values": "building:old-hut"}],
+                   "sicks": [{"id": "cold", "type": "pneumonia", "startsQuestId": "collect-wood"}]}})")};
+    const List<ExpeditionIndex> opened = UserOf(game)->Expeditions;
+    ASSERT_EQ(opened.Count(), 1) << "an expedition without levels is skipped";
+    EXPECT_NE(First(opened[0]->Levels, Where(&ExpeditionLevelIndex::Level, 1))->State, ExpeditionLevelState::Locked);
+    EXPECT_EQ(First(opened[0]->Levels, Where(&ExpeditionLevelIndex::Level, 2))->State, ExpeditionLevelState::Locked);
+
+    game.Store().Dispatch(BuildingAdded{Share(Building{"old-hut", BuildingType::Kitchen, BuildingState::Idle, 1})});
+    game.Store().Dispatch(NpcAdded{Share(Npc{"patient", NpcType::Cook, NpcState::Idle})});
+    Gain(game, Wood, 10);
+    WaitForQuest(game, "shed");
+    EXPECT_EQ(game.State()->FindBuilding("old-hut")->State, BuildingState::Broken);
+    EXPECT_EQ(game.State()->FindNpc("patient")->Sick, SickType::Pneumonia);
+}
+
+TEST(JournalPlay, AQuestThatOpensCompleteSkipsItsStart) {
+    Game game{WithLine(R"({"progress": {"signs": [{"id": "way", "unlockQuestId": "shed"}]}})")};
+    game.RestartAtQuest("collect-wood",
+                        [](World::Builder& world) { world.Signs = world.Signs.With(Share(Sign{"way"})); });
+    game.Store().Dispatch(BuildingAdded{Share(Building{"sawmill-9", BuildingType::Sawmill, BuildingState::Idle, 1})});
+    Gain(game, Wood, 10);
+    WaitForQuest(game, "meet");
+    EXPECT_FALSE(First(game.State()->Signs, HasId("way"))->Available);
 }
 
 TEST(JournalPlay, AFailedShowDoesNotStopTheLine) {

@@ -6,10 +6,14 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
+#include "presentation/catalogues/IAssetsService.h"
+#include "presentation/catalogues/ICollectablesService.h"
 #include "quests/rules/QuestCard.h"
 #include "quests/rules/QuestFocus.h"
+#include "quests/rules/QuestIcon.h"
 #include "quests/rules/QuestNeeds.h"
 #include "quests/rules/QuestWaits.h"
+#include "support/Game.h"
 
 namespace Borea {
 namespace {
@@ -30,8 +34,8 @@ constexpr auto Configuration = R"({
 })";
 
 /// A line of one active quest.
-struct Scene {
-    Scene(Action action, Target type, std::string target, std::string progress = {}) {
+struct Line {
+    Line(Action action, Target type, std::string target, std::string progress = {}) {
         const QuestValue quest{"q", action, LocalityType::Home, ObjectType::Building, "mill", type, std::move(target)};
         ParamsWrapper params = *FromParsedJson<ParamsWrapper>(ParseJson(Configuration));
         params.Progress = Share(ProgressWrapper{.Quests = {Share(quest)}, .Signs = params.Progress->Signs});
@@ -51,7 +55,7 @@ struct Scene {
 
 TEST(QuestRules, EveryKindCountsItsProgress) {
     const struct {
-        Scene Given;
+        Line Given;
         const char* Text;
         float Bar;
     } cases[] = {
@@ -66,32 +70,58 @@ TEST(QuestRules, EveryKindCountsItsProgress) {
         {{Action::Trigger, Target::Expedition, "chest"}, "0/1", 0},
         {{Action::Trigger, Target::Expedition, "unknown"}, "0/0", 0},
     };
-    for (const auto& [scene, text, bar] : cases) {
-        QuestFacts facts = scene.Facts();
+    for (const auto& [line, text, bar] : cases) {
+        QuestFacts facts = line.Facts();
         facts.Added = {{Wood, 3}};
         facts.Removed = {{Wood, 2}};
-        EXPECT_EQ(FetchSliderText(*scene.World.Journal, scene.Query(), facts), text);
-        EXPECT_FLOAT_EQ(FetchSliderValue(*scene.World.Journal, scene.Query(), facts), bar) << text;
+        EXPECT_EQ(FetchSliderText(*line.World.Journal, line.Query(), facts), text);
+        EXPECT_FLOAT_EQ(FetchSliderValue(*line.World.Journal, line.Query(), facts), bar) << text;
+    }
+}
+
+TEST(QuestRules, EveryKindHasItsIcon) {
+    const Game game;
+    const auto& assets = game.Resolve<IAssetsService>();
+    const struct {
+        Line Given;
+        Sprite Icon;
+    } cases[] = {
+        {{Action::Take, Target::Tool, "bow"}, assets.ToolIcon(ToolType::Bow, 0)},
+        {{Action::Build, Target::Building, "smithy"}, Sprite::Load("buildings/Smithy")},
+        {{Action::Repair, Target::Building, "trading-post"}, Sprite::Load("buildings/TradingPost-broken")},
+        {{Action::Upgrade, Target::Level, "bonfire::3"}, Sprite::Load("buildings/Bonfire-3")},
+        {{Action::Sell, Target::Collectable, "corn:2"}, Sprite::Load("items/Corn")},
+        {{Action::Use, Target::Collectable, "wood:2"}, Sprite::Load("items/Wood")},
+        {{Action::Destroy, Target::Hurdle, "fir:2"}, Sprite::Load("hurdles/fir")},
+        {{Action::Destroy, Target::Hurdle, "2"}, Sprite::Load("tools/Pickaxe")},
+        {{Action::Trigger, Target::Transport, "boat"}, Sprite::Load("transports/Boat")},
+        {{Action::Trigger, Target::Expedition, "chest"}, Sprite::Load("hurdles/chest")},
+        {{Action::Slain, Target::Enemy, "3"}, assets.FallbackIcon()},
+    };
+    for (auto [line, icon] : cases) {
+        line.World.Buildings = {Share(Building{"smithy", BuildingType::Smithy})};
+        EXPECT_EQ(FetchIcon(line.Query(), line.Facts(), assets, game.Resolve<ICollectablesService>()), icon)
+            << line.Query().Quest()->TargetValue;
     }
 }
 
 TEST(QuestRules, NeedsComeFromTheFactoryTheTraderOrTheLevel) {
-    Scene planks{Action::Collect, Target::Collectable, "plank:10"};
+    Line planks{Action::Collect, Target::Collectable, "plank:10"};
     planks.World.Character = Share(Character{.Collectables = {Collectable::Of(Plank, 3)}});
     planks.World.Sources = {Share(Source{.Id = "mill-source", .Value = Collectable::Of(Plank, 1)})};
     planks.World.Sinks = {Share(Sink{.Id = "mill-append-sink", .Current = {Collectable::Of(Wood, 4)}})};
     EXPECT_EQ(planks.Needs().Safe(Wood), 8);
 
-    EXPECT_EQ(Scene(Action::Collect, Target::Collectable, "saw:1").Needs().Safe(Iron), 4);
-    EXPECT_EQ(Scene(Action::Use, Target::Collectable, "wood:5", "wood:2").Needs().Safe(Wood), 3);
-    EXPECT_EQ(Scene(Action::Upgrade, Target::Level, "dormitory:dormitory-2:2").Needs().Safe(Wood), 2);
-    EXPECT_TRUE(Scene(Action::Upgrade, Target::Level, "").Needs().empty());
-    EXPECT_TRUE(Scene(Action::Build, Target::Building, "smithy").Needs().empty());
+    EXPECT_EQ(Line(Action::Collect, Target::Collectable, "saw:1").Needs().Safe(Iron), 4);
+    EXPECT_EQ(Line(Action::Use, Target::Collectable, "wood:5", "wood:2").Needs().Safe(Wood), 3);
+    EXPECT_EQ(Line(Action::Upgrade, Target::Level, "dormitory:dormitory-2:2").Needs().Safe(Wood), 2);
+    EXPECT_TRUE(Line(Action::Upgrade, Target::Level, "").Needs().empty());
+    EXPECT_TRUE(Line(Action::Build, Target::Building, "smithy").Needs().empty());
 }
 
 TEST(QuestRules, AnUpgradeWaitsForItsOwnDormitory) {
-    const Scene scene{Action::Upgrade, Target::Level, "dormitory:dormitory-2:2"};
-    const auto awaited = FindAwaitedActivity(scene.Query(), *scene.Params);
+    const Line line{Action::Upgrade, Target::Level, "dormitory:dormitory-2:2"};
+    const auto awaited = FindAwaitedActivity(line.Query(), *line.Params);
     ASSERT_TRUE(awaited);
     EXPECT_EQ(awaited->Seconds, 20);
     EXPECT_TRUE(awaited->Matches({ActivityType::Dormitory, "dormitory-2"}));
@@ -99,11 +129,11 @@ TEST(QuestRules, AnUpgradeWaitsForItsOwnDormitory) {
 }
 
 TEST(QuestRules, TheCameraShowsTheNextStep) {
-    Scene scene{Action::Deliver, Target::Npc, "smith"};
-    QuestValue quest = *scene.Query().Quest();
-    const auto shown = [&] { return QuestFocusTarget(quest, *scene.Facts().World, *scene.Params, false).Id; };
+    Line line{Action::Deliver, Target::Npc, "smith"};
+    QuestValue quest = *line.Query().Quest();
+    const auto shown = [&] { return QuestFocusTarget(quest, *line.Facts().World, *line.Params, false).Id; };
     EXPECT_EQ(shown(), "mill");
-    scene.World.Npc = {Share(Npc{.Id = "smith", .State = NpcState::Roped})};
+    line.World.Npc = {Share(Npc{.Id = "smith", .State = NpcState::Roped})};
     EXPECT_EQ(shown(), "bonfire");
     quest.Locality = LocalityType::Varada;
     EXPECT_EQ(shown(), "to-varada");

@@ -55,7 +55,7 @@ Task<> JournalBehaviour::OnJournalChanged(Shared<Journal> journal) {
         case JournalState::Start: co_await StartQuestAsync(journal->ActiveQuestId); break;
         case JournalState::Progress:
             co_await _view->RenderAsync(journal, query);
-            TryRefreshExpedition(query.Quest());
+            co_await TryRefreshExpeditionAsync(query.Quest());
             break;
         case JournalState::Complete: co_await CompleteQuestAsync(journal, query); break;
         case JournalState::None: break;
@@ -64,7 +64,7 @@ Task<> JournalBehaviour::OnJournalChanged(Shared<Journal> journal) {
 
 Task<> JournalBehaviour::StartQuestAsync(std::string questId) {
     co_await TryUnlockExpeditionAsync(questId);
-    TryUnlockSigns(questId);
+    co_await TryUnlockSignsAsync(questId);
 
     // The quest may have been completed meanwhile, which Progress must not undo.
     const Shared<Journal> journal = State()->Journal;
@@ -84,9 +84,9 @@ Task<> JournalBehaviour::CompleteQuestAsync(Shared<Journal> journal, JournalQuer
     co_await ShowAsync(_view->RenderAsync(journal, query));
     co_await TryPlayAfterCutsceneAsync(questId);
     co_await TryApplyParamsAsync(journal);
-    TryApplyEvent(questId);
-    TryApplySick(questId);
-    TryUnlockSinks(query.Quest());
+    co_await TryApplyEventAsync(questId);
+    co_await TryApplySickAsync(questId);
+    co_await TryUnlockSinksAsync(query.Quest());
     TryUnlockBuildings(questId);
     TryUnlockTrainRides(questId);
     co_await ShowAsync(TryShowOverlaysAsync(questId));

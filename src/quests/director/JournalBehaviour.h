@@ -44,8 +44,8 @@ private:
 
     // JournalEffects.cpp: what a quest's start, progress and completion bring about.
     Task<> TryUnlockExpeditionAsync(std::string questId);
-    void TryUnlockSigns(const std::string& questId);
-    void TryRefreshExpedition(const Shared<QuestValue>& quest);
+    Task<> TryUnlockSignsAsync(std::string questId);
+    Task<> TryRefreshExpeditionAsync(Shared<QuestValue> quest);
     Task<> TryPlayIntroduceCutsceneAsync(Shared<QuestValue> quest);
     Task<> TryPlayBeforeCutsceneAsync(std::string questId);
     Task<> TryPlayAfterCutsceneAsync(std::string questId);
@@ -54,9 +54,9 @@ private:
     Task<> TryApplyParamsAsync(Shared<Journal> journal);
     void TryEnableBoosters(const Shared<Journal>& journal);
     Task<> TryStartHungerAsync(Shared<Journal> journal);
-    void TryApplyEvent(const std::string& questId);
-    void TryApplySick(const std::string& questId);
-    void TryUnlockSinks(const Shared<QuestValue>& quest);
+    Task<> TryApplyEventAsync(std::string questId);
+    Task<> TryApplySickAsync(std::string questId);
+    Task<> TryUnlockSinksAsync(Shared<QuestValue> quest);
     void ReportUnlockedBuilding(const SinkValue& sink);
     void TryAddSink(const Shared<SinkValue>& sink);
     void TryUnlockBuildings(const std::string& questId);

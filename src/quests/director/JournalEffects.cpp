@@ -68,13 +68,14 @@ Task<> JournalBehaviour::TryUnlockExpeditionAsync(std::string questId) {
     }
 }
 
-void JournalBehaviour::TryUnlockSigns(const std::string& questId) {
+Task<> JournalBehaviour::TryUnlockSignsAsync(std::string questId) {
     const auto sign = FirstOrDefault(CurrentParams()->Progress->Signs, Where(&SignValue::UnlockQuestId, questId));
     if (sign) Dispatch(SignUpdated{sign->Id, true});
+    co_return;
 }
 
-void JournalBehaviour::TryRefreshExpedition(const Shared<QuestValue>& quest) {
-    if (!quest || quest->TargetValueType != TargetValueType::Expedition) return;
+Task<> JournalBehaviour::TryRefreshExpeditionAsync(Shared<QuestValue> quest) {
+    if (!quest || quest->TargetValueType != TargetValueType::Expedition) co_return;
     if (_expeditionsService->IsQuestReady(quest->TargetValue)) Dispatch(TriggerCompleted{quest->TargetValue});
 }
 
@@ -138,21 +139,23 @@ Task<> JournalBehaviour::TryStartHungerAsync(Shared<Journal> journal) {
     co_await Ui().OpenOverlayAsync<HungerTutorialOverlay>(startHunger, OpenType::Single);
 }
 
-void JournalBehaviour::TryApplyEvent(const std::string& questId) {
+Task<> JournalBehaviour::TryApplyEventAsync(std::string questId) {
     const auto event = FirstOrDefault(CurrentParams()->Progress->Events, Where(&EventValue::AfterQuestId, questId));
     if (event) Dispatch(EventApplied{event});
+    co_return;
 }
 
-void JournalBehaviour::TryApplySick(const std::string& questId) {
+Task<> JournalBehaviour::TryApplySickAsync(std::string questId) {
     const List<SickValue> sicknesses = CurrentParams()->Progress->Sicks;
     for (const auto& sickness : sicknesses) {
         if (sickness->StartsQuestId == questId) Dispatch(NpcSickUpdated{sickness->Id});
         if (sickness->EndsQuestId == questId) Dispatch(NpcSickUpdated{});
     }
+    co_return;
 }
 
-void JournalBehaviour::TryUnlockSinks(const Shared<QuestValue>& quest) {
-    if (!quest) return;
+Task<> JournalBehaviour::TryUnlockSinksAsync(Shared<QuestValue> quest) {
+    if (!quest) co_return;
     const auto due = Filter(OrBlank(CurrentParams()->Sinks).Values, Where(&SinkValue::AfterQuestId, quest->Id));
     for (const auto& sink : due) {
         Dispatch(SinkUnlocked{sink->Id});

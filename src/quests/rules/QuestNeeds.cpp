@@ -45,6 +45,22 @@ Needs FactoryCollectablesLeft(const Collectable& required, const List<FactoryVal
     return left > 0 ? Needs{Collectable::Of(recipe->Type, left)} : Needs{};
 }
 
+/// What it takes to make the required goods, or else to buy them.
+Needs RequiredCollectablesLeft(const Collectable& required, int questIndex, const QuestFacts& facts) {
+    const auto factories =
+        Filter(OrBlank(facts.Params->Factories).Values, Where(&FactoryValue::CollectableType, required.Type));
+    if (!factories.empty()) return FactoryCollectablesLeft(required, factories, facts);
+    return OrBlank(FindOffer(required.Type, questIndex, *facts.Params)).RequiredCollectables;
+}
+
+/// What is still to be handed to the sink.
+Needs RequiredAmount(const CollectableQuestValue& goal, const std::string& sinkId, const QuestFacts& facts) {
+    const auto used = facts.World->Journal->ValueAs<CollectableQuestValue>();
+    if (!used) return {};
+    const CollectableType type = used->Value->Type;
+    return {Collectable::Of(type, goal.AsAmount() - used->AsAmount() - InFlight(type, sinkId, facts))};
+}
+
 Needs NeedsToTake(const QuestValue& quest, const ParamsWrapper& params) {
     const auto goal = quest.TargetValueAs<ToolQuestValue>();
     if (!goal || goal->Type == ToolType::None) return {};
@@ -72,11 +88,7 @@ Needs NeedsToCollect(const JournalQuery& query, const QuestFacts& facts) {
     if (focus != ObjectType::Building && focus != ObjectType::Source && focus != ObjectType::Npc) return {};
     const auto goal = query.Quest()->TargetValueAs<CollectableQuestValue>();
     if (!goal) return {};
-
-    const CollectableType type = goal->Value->Type;
-    const auto factories = Filter(OrBlank(facts.Params->Factories).Values, Where(&FactoryValue::CollectableType, type));
-    if (!factories.empty()) return FactoryCollectablesLeft(*goal->Value, factories, facts);
-    return OrBlank(FindOffer(type, query.Index(), *facts.Params)).RequiredCollectables;
+    return RequiredCollectablesLeft(*goal->Value, query.Index(), facts);
 }
 
 Needs NeedsToUse(const QuestValue& quest, const QuestFacts& facts) {
@@ -85,11 +97,7 @@ Needs NeedsToUse(const QuestValue& quest, const QuestFacts& facts) {
     if (quest.TargetValueType != TargetValueType::Collectable) return {};
 
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
-    const auto used = facts.World->Journal->ValueAs<CollectableQuestValue>();
-    if (!goal || !used) return {};
-    const CollectableType type = used->Value->Type;
-    const int inFlight = InFlight(type, quest.FocusObjectId + Sink::AppendPostfix, facts);
-    return {Collectable::Of(type, goal->AsAmount() - used->AsAmount() - inFlight)};
+    return goal ? RequiredAmount(*goal, quest.FocusObjectId + Sink::AppendPostfix, facts) : Needs{};
 }
 
 Needs NeedsOf(const JournalQuery& query, const QuestFacts& facts) {
