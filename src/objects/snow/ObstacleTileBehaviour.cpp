@@ -91,10 +91,12 @@ void ObstacleTileBehaviour::Redraw() {
         }
     }
 
-    const bool isFirst = !_drifts;
-    if (isFirst) _drifts = SnowSurface::Drifts(Owner().LocalPosition().XZ(), _depth);
-    const SnowSurface surface{pressed, *_drifts};
-    if (isFirst) _renderer->SetMesh(surface.Positions, SnowGrid::Triangles(), Color::White);
+    if (!_grain) _grain.emplace(Owner().LocalPosition().XZ(), _depth);
+    const SnowSurface surface{pressed, *_grain};
+    if (_triangles != surface.Triangles) {
+        _triangles = surface.Triangles;
+        _renderer->SetMesh(surface.Positions, _triangles, Color::White);
+    }
     _renderer->SetVertices(surface.Positions, surface.Normals);
     _renderer->SetVertexColors(surface.Colors);
 }

@@ -62,7 +62,8 @@ private:
 
     Ref<MeshRenderer> _renderer;
     /// Absent until it is first drawn.
-    std::optional<SnowPatch> _drifts;
+    std::optional<SnowGrain> _grain;
+    std::vector<int> _triangles;
     bool _isStale = true;
 };
 

@@ -21,8 +21,6 @@ constexpr Base::Vector2 PlaceOf(int column, int row) {
     return {static_cast<float>(column) * CellSize, static_cast<float>(row) * CellSize};
 }
 
-std::vector<int> Triangles();
-
 }  // namespace SnowGrid
 
 /// A value for each vertex of a tile and for a margin of its neighbours' vertices.
@@ -45,18 +43,29 @@ private:
     std::array<float, Side * Side> _values{};
 };
 
+/// What is fixed about the snow of one place.
+struct SnowGrain {
+    /// How deep whole snow lies, in metres.
+    SnowPatch Depth;
+    /// From 0 in a hollow to 1 on a crest.
+    SnowPatch Crest;
+    /// From -1 to 1: how ploughed snow breaks into clods.
+    SnowPatch Clods;
+
+    /// Around a tile whose corner is at that place in its field.
+    SnowGrain(Base::Vector2 corner, float meanDepth);
+};
+
 /// What a tile looks like: drifts where the snow is whole, a lip and a blue floor where it has been ploughed.
 /// A vertex depends only on the snow around it, so two tiles agree along their edge.
 struct SnowSurface {
     std::array<Base::Vector3, SnowGrid::VertexCount> Positions;
     std::array<Base::Vector3, SnowGrid::VertexCount> Normals;
     std::array<Base::Color, SnowGrid::VertexCount> Colors;
+    std::vector<int> Triangles;
 
-    /// `pressed` runs from 0 for whole snow to 1 for none, and `drifts` is how deep whole snow lies, in metres.
-    SnowSurface(const SnowPatch& pressed, const SnowPatch& drifts);
-
-    /// The rolling depth of whole snow around a tile whose corner is at that place.
-    static SnowPatch Drifts(Base::Vector2 corner, float depth);
+    /// `pressed` runs from 0 for whole snow to 1 for none.
+    SnowSurface(const SnowPatch& pressed, const SnowGrain& grain);
 };
 
 }  // namespace Borea
