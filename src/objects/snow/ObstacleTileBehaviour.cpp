@@ -99,6 +99,22 @@ void ObstacleTileBehaviour::Redraw() {
     }
     _renderer->SetVertices(surface.Positions, surface.Normals);
     _renderer->SetVertexColors(surface.Colors);
+    ShowLumps(surface.Lumps);
+}
+
+// The lumps are its children, and spare ones are switched off.
+void ObstacleTileBehaviour::ShowLumps(const std::vector<SnowSurface::Lump>& lumps) {
+    const int count = static_cast<int>(lumps.size());
+    while (Owner().ChildCount() < count) {
+        SceneObject::Create("Lump", Owner())->AddComponent<MeshRenderer>()->SetModel("SnowLump");
+    }
+    for (int i = 0; i < Owner().ChildCount(); ++i) Owner().Child(i).SetActive(i < count);
+    for (int i = 0; i < count; ++i) {
+        const auto& [position, scale] = lumps[i];
+        // Turned by its place, so that it looks the same whichever child shows it.
+        const Quaternion turn = Quaternion::Euler({0, position.X * 731 + position.Z * 419, 0});
+        Owner().Child(i).SetLocalPose(position, turn, Vector3::One * scale);
+    }
 }
 
 void ObstacleTileBehaviour::OnChanged() {

@@ -50,6 +50,7 @@ private:
     template <class Visit>
     void ForEachPressable(const CollisionShape& shape, Visit visit) const;
     void OnChanged();
+    void ShowLumps(const std::vector<SnowSurface::Lump>& lumps);
     /// Also for the vertices of the margin, which are its neighbours'.
     float HeightAt(int column, int row) const;
 

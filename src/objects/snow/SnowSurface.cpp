@@ -24,6 +24,8 @@ constexpr float SunkenFloorHeight = -0.03f;
 /// In metres: how high ploughed snow piles up beside a trench, and how much its clods add or take.
 constexpr float LipHeight = 0.2f;
 constexpr float ClodHeight = 0.1f;
+constexpr float LumpChance = 0.22f;
+constexpr float SmallestLump = 0.3f;
 /// In cells: how far a wall shades the floor and a trench raises its lip.
 constexpr int SurroundingsRadius = 4;
 
@@ -48,7 +50,7 @@ struct Lie {
 
     Color Tint(float crest, float clod) const {
         const Color packed = Lerp(FloorColor, WallFootColor, WallFoot + clod * 0.2f);
-        return Lerp(Lerp(GroundColor, packed, Shelter), Lerp(HollowColor, CrestColor, crest + Lip), Snow);
+        return Lerp(Lerp(GroundColor, packed, Ramp(0.06f, 1, Shelter)), Lerp(HollowColor, CrestColor, crest + Lip), Snow);
     }
 };
 
@@ -94,6 +96,7 @@ SnowPatch SnowPatch::Blurred(int radius) const {
 }
 
 SnowGrain::SnowGrain(Vector2 corner, float meanDepth) {
+    Engine::Dice dice(Engine::MixSeed(RoundToInt(corner.X), RoundToInt(corner.Y)));
     for (int row = -1; row <= Cells + 1; ++row) {
         for (int column = -1; column <= Cells + 1; ++column) {
             const Vector2 at = corner + SnowGrid::PlaceOf(column, row);
@@ -103,6 +106,7 @@ SnowGrain::SnowGrain(Vector2 corner, float meanDepth) {
             Depth(column, row) = meanDepth * (1 + 0.3f * swell + 0.11f * ripple);
             Crest(column, row) = Ramp(-0.9f, 0.5f, swell * 0.5f + ripple * 0.6f);
             Clods(column, row) = SmoothNoise((at.X + at.Y) / 0.62f, (at.Y - at.X) / 0.62f, 4);
+            if (dice.Between(0, 1) < LumpChance) Lumps(column, row) = dice.Between(0.45f, 1.15f);
         }
     }
 }
@@ -128,7 +132,11 @@ SnowSurface::SnowSurface(const SnowPatch& pressed, const SnowGrain& grain) {
         const float fallNorth = heights(column, row - 1) - heights(column, row + 1);
         Positions[vertex] = {place.X, heights(column, row), place.Y};
         Normals[vertex] = Vector3{fallEast, 2 * SnowGrid::CellSize, fallNorth}.Normalized();
-        Colors[vertex] = lieAt(column, row).Tint(grain.Crest(column, row), grain.Clods(column, row));
+
+        const Lie lie = lieAt(column, row);
+        Colors[vertex] = lie.Tint(grain.Crest(column, row), grain.Clods(column, row));
+        const float lump = grain.Lumps(column, row) * Ramp(0.45f, 0.8f, lie.Lip);
+        if (lump > SmallestLump && column < Cells && row < Cells) Lumps.push_back({Positions[vertex], lump});
     }
     Triangles = Triangulate(smooth);
 }

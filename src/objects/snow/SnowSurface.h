@@ -51,6 +51,8 @@ struct SnowGrain {
     SnowPatch Crest;
     /// From -1 to 1: how ploughed snow breaks into clods.
     SnowPatch Clods;
+    /// The size of the loose lump that a lip leaves here; mostly 0.
+    SnowPatch Lumps;
 
     /// Around a tile whose corner is at that place in its field.
     SnowGrain(Base::Vector2 corner, float meanDepth);
@@ -59,10 +61,17 @@ struct SnowGrain {
 /// What a tile looks like: drifts where the snow is whole, a lip and a blue floor where it has been ploughed.
 /// A vertex depends only on the snow around it, so two tiles agree along their edge.
 struct SnowSurface {
+    /// A loose lump on the lip of a trench.
+    struct Lump {
+        Base::Vector3 Position;
+        float Scale = 0;
+    };
+
     std::array<Base::Vector3, SnowGrid::VertexCount> Positions;
     std::array<Base::Vector3, SnowGrid::VertexCount> Normals;
     std::array<Base::Color, SnowGrid::VertexCount> Colors;
     std::vector<int> Triangles;
+    std::vector<Lump> Lumps;
 
     /// `pressed` runs from 0 for whole snow to 1 for none.
     SnowSurface(const SnowPatch& pressed, const SnowGrain& grain);
