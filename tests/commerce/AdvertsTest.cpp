@@ -75,7 +75,7 @@ TEST_F(Adverts, ARewardedOneClosedEarlyEarnsNothing) {
 TEST_F(Adverts, AnInterstitialHoldsTheInputAndIsCountedWithoutErasingLaterUpdates) {
     Start();
     SetActiveTime(40);
-    const Task<> advert = Ads().InterstitialAsync(InterstitialHurdleComplete{});
+    const Task<> advert = Ads().InterstitialAsync(InterstitialBuildingComplete{});
     EXPECT_FALSE(IsInputOn());
     ChangeUser([](Properties& user) { user.NpcImmediately = 7, user.ActiveTimeSeconds = 43; });
     Finish(advert).Forget();

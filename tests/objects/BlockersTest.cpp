@@ -21,12 +21,17 @@ Yard YardWith(std::string_view blocker) {
                 {"type": "cage", "required": "wood:12"}]}})"};
 }
 
+void DeclineToBuy(Game& game) {
+    game.Wait(1);
+    if (game.CanTap("NotEnoughCollectablesOverlay/Close")) game.Tap("NotEnoughCollectablesOverlay/Close");
+}
+
 void Deliver(Game& game, int wood) {
-    Give(game, Format("wood:{0}", wood));
+    Give(game, Wood, wood);
     game.WalkTo(Vector3::Zero);
     game.WalkTo(game.State()->Sinks[0]->Id);
     game.WaitUntil([&] { return game.Held(Wood) == 0; }, 10);
-    game.Wait(0.1);
+    DeclineToBuy(game);
 }
 
 /// How far north the player gets by walking straight on.
@@ -45,11 +50,12 @@ TEST(Blockers, BarTheWayUntilTheirGoodsAreDelivered) {
         Game game{YardWith(Format(R"({"template": "Blockers/{0}"})", kind))};
         const auto blocker = Only<BlockerBehaviour>();
         const auto panel = game.FindInWorld(game.State()->Sinks[0]->Id)->Find("View/Canvas/Panel");
-        EXPECT_LT(PushNorth(game), 8);
+        EXPECT_EQ(panel->LocalScale().X, 0);
 
         Deliver(game, 5);
         EXPECT_FALSE(blocker->Unblocked());
         EXPECT_GE(panel->LocalScale().X, 1) << "a delivery does not fold it";
+        EXPECT_LT(PushNorth(game), 8);
 
         Deliver(game, 7);
         EXPECT_TRUE(blocker->Unblocked());
@@ -66,9 +72,11 @@ TEST(Blockers, ALadderIsRebuiltPieceByPieceAndThenClimbed) {
     EXPECT_EQ(CountIf(ladder.Find("Broken")->Children(), &SceneObject::ActiveSelf), 2);
 
     std::string climb;
-    const Subscription listening = Only<LadderBehaviour>()->ActionListener().Subscribe([&](const LadderContext& context) {
-        climb += Format("{0} {1} {2}", context.Origin->Name(), context.Target->Name(), context.EndPoint->Position().Y);
-    });
+    const Subscription listening =
+        Only<LadderBehaviour>()->ActionListener().Subscribe([&](const LadderContext& context) {
+            climb +=
+                Format("{0} {1} {2}", context.Origin->Name(), context.Target->Name(), context.EndPoint->Position().Y);
+        });
     Deliver(game, 8);
     game.WalkTo("Repaired/Up", {.Until = [&] { return !climb.empty(); }});
     game.Wait(1);
@@ -76,7 +84,8 @@ TEST(Blockers, ALadderIsRebuiltPieceByPieceAndThenClimbed) {
 }
 
 TEST(Blockers, ACageKeepsItsSinkAndFreesItsPrisoner) {
-    Game game{YardWith(R"({"template": "Blockers/Cage", "CageBlockerBehaviour": {"id": "cage-1", "prisoner": "ann", "escapePoint": "exit"}})")};
+    Game game{YardWith(
+        R"({"template": "Blockers/Cage", "CageBlockerBehaviour": {"id": "cage-1", "prisoner": "ann", "escapePoint": "exit"}})")};
     game.Store().Dispatch(NpcAdded{Share(Npc{.Id = "ann", .State = NpcState::Locked})});
     Deliver(game, 5);
     game.Restart();
@@ -95,8 +104,10 @@ TEST(Triggers, FireOnceForEachFullStay) {
         {"template": "Triggers/Floor", "position": [3, 0, 0], "FloorTriggerBehaviour": {"id": "stairs", "floorTo": 2}}])",
                    .Config = R"({"params": {"default": {"DelayBeforeUpgradeSeconds": 1}}})"}};
     std::vector<int> floors;
-    const Subscription listening = Only<FloorTriggerBehaviour>()->ActionListener().Subscribe(
-        [&](const FloorContext& context) { floors.push_back(context.Character == game.Player() ? context.Floor : -1); });
+    const Subscription listening =
+        Only<FloorTriggerBehaviour>()->ActionListener().Subscribe([&](const FloorContext& context) {
+            floors.push_back(context.Character == game.Player() ? context.Floor : -1);
+        });
 
     game.WalkTo({6, 0, 0});
     EXPECT_TRUE(floors.empty()) << "walking over it is too short";

@@ -28,6 +28,8 @@ const Yard Quarry{.Nodes = R"([{"template": "Objects/Hurdles", "children": [
                   .Fields = R"({"hurdles": "Hurdles"})",
                   .Config = Config};
 
+const WalkOptions UpTo{.Within = 1.3f};
+
 Ref<HurdleBehaviour> Shown(const std::string& id) {
     return FirstOrDefault(Scenes::FindComponents<HurdleBehaviour>(), Where(&HurdleBehaviour::Id, id));
 }
@@ -46,7 +48,7 @@ TEST(Hurdles, KeepTheirDamageOffScreenAndStayGoneOnceBroken) {
     Game game{Quarry};
     Give(game, ToolType::Pickaxe);
     EXPECT_FALSE(Shown("far"));
-    game.WalkTo("near");
+    game.WalkTo("near", UpTo);
     game.WaitUntil([&] { return HealthOf(game, "near") == 20; });
 
     game.WalkTo({17, 0, -3});
@@ -56,7 +58,7 @@ TEST(Hurdles, KeepTheirDamageOffScreenAndStayGoneOnceBroken) {
     EXPECT_TRUE(Shown("near")->Owner().Find("Root/States/Damaged")->ActiveSelf());
     EXPECT_FALSE(game.IsVisible("HealthBar/Bar")) << "no hit is replayed";
 
-    game.WalkTo("near");
+    game.WalkTo("near", UpTo);
     game.WaitUntil([&] { return game.Held(Stone) == 3; });
     game.Restart();
     EXPECT_LE(HealthOf(game, "near"), 0);
@@ -66,7 +68,7 @@ TEST(Hurdles, KeepTheirDamageOffScreenAndStayGoneOnceBroken) {
 TEST(Hurdles, ResistAToolThatIsTooWeak) {
     Game game{Quarry};
     Give(game, ToolType::Pickaxe);
-    game.WalkTo("hard");
+    game.WalkTo("hard", UpTo);
     game.Wait(3);
     EXPECT_TRUE(Shown("hard")->ActiveTarget());
     EXPECT_FALSE(Shown("hard")->Available());
@@ -78,7 +80,8 @@ TEST(Hurdles, ClearingPaysWhatIsLeftOnce) {
     const auto registry = Only<HurdlesBehavior>();
     const auto near = registry->Hurdles().at("near");
     const auto far = registry->Hurdles().at("far");
-    game.Store().Dispatch(HurdleAdded{Share(Hurdle{.Id = "far", .Type = "stone", .LatestHealth = 20, .EmitIndices = {0}})});
+    game.Store().Dispatch(
+        HurdleAdded{Share(Hurdle{.Id = "far", .Type = "stone", .LatestHealth = 20, .EmitIndices = {0}})});
 
     registry->ClearHurdles(std::vector{near, far, near}, false);
     EXPECT_EQ(game.Held(Stone), 3 + 2);
@@ -97,10 +100,11 @@ TEST(Hurdles, OnlyABlowLeavesAnOffer) {
     Give(game, ToolType::Pickaxe);
     const auto registry = Only<HurdlesBehavior>();
     List<Collectable> offered;
-    registry->DropOfferListener().Subscribe(&*registry, [&](const HurdleDropOffer& offer) { offered = offered.With(offer.Collectable); });
+    registry->DropOfferListener().Subscribe(
+        &*registry, [&](const HurdleDropOffer& offer) { offered = offered.With(offer.Collectable); });
 
     registry->ClearHurdles(std::vector{Shown("hard")}, false);
-    game.WalkTo("near");
+    game.WalkTo("near", UpTo);
     game.WaitUntil([&] { return HealthOf(game, "near") <= 0; });
     game.Wait(0.5);
     EXPECT_EQ(TextOf(offered), "stone:7");
@@ -127,7 +131,8 @@ TEST(Hurdles, AGroupAppearsWithItsQuestAndStays) {
     Game game{yard};
 
     for (const auto& [quest, shown] : {std::pair{"first", false}, {"second", true}, {"unknown", false}}) {
-        game.RestartWith([&](World::Builder& world) { world.Journal = With(world.Journal, &Journal::ActiveQuestId, quest); });
+        game.RestartWith(
+            [&](World::Builder& world) { world.Journal = With(world.Journal, &Journal::ActiveQuestId, quest); });
         EXPECT_EQ(Shown("grouped").IsSet(), shown) << quest;
     }
 }
@@ -141,7 +146,7 @@ TEST(Hurdles, StandingOnesNeedNoRenderer) {
     Give(game, ToolType::Pickaxe);
     EXPECT_TRUE(Shown("half")->Owner().Find("Root/States/Remains")->ActiveSelf());
     EXPECT_THAT(IdsOf(game, Only<HurdlesBehavior>()->FindNearestByType("stone", 1)), ElementsAre("half"));
-    game.WalkTo("half");
+    game.WalkTo("half", UpTo);
     game.WaitUntil([&] { return !Shown("half"); }, 5);
     game.Restart();
     game.Wait(1.1);

@@ -7,10 +7,14 @@ namespace {
 
 /// A row of ten blocks from x 3 eastwards, of which seven must be broken.
 Yard Pond(int capacity = 40) {
-    Json field = ParseJson(R"({"template": "Fields/Ice", "position": [7, 0, 0], "SphereCollider": {"radius": 7}, "AufeisBehaviour": {"id": "ice"}})");
+    Json field = ParseJson(
+        R"({"template": "Fields/Ice", "position": [7, 0, 0], "SphereCollider": {"radius": 7}, "AufeisBehaviour": {"id": "ice"}})");
     for (int i = 0; i < 10; ++i) {
         const std::string id = Format("block-{0}", i);
-        field["children"].push_back({{"name", id}, {"template", "Fields/IceBlock"}, {"position", {i - 4, 0, 0}}, {"AufeisHurdleBehaviour", {{"id", id}}}});
+        field["children"].push_back({{"name", id},
+                                     {"template", "Fields/IceBlock"},
+                                     {"position", {i - 4, 0, 0}},
+                                     {"AufeisHurdleBehaviour", {{"id", id}}}});
     }
     Json config = ParseJson(R"({"params": {"default": {"AufeisAutoTakePercent": 0.3, "AufeisRecoverySeconds": 60}}})");
     config["character"]["capacities"] = {{{"type", "aufeis"}, {"enabled", true}, {"maxAmount", capacity}}};
@@ -22,7 +26,8 @@ Shared<Aufeis> Field(const Game& game) {
 }
 
 int Standing() {
-    return CountIf(Only<AufeisBehaviour>()->Hurdles(), [](const auto& block) { return block->Owner().LocalScale() == Vector3::One; });
+    return CountIf(Only<AufeisBehaviour>()->Hurdles(),
+                   [](const auto& block) { return block->Owner().LocalScale() == Vector3::One; });
 }
 
 void Plough(Game& game) {
@@ -57,7 +62,7 @@ TEST(Ice, EachCycleYieldsTheWholeFieldAcrossRestarts) {
 TEST(Ice, StaysWhenThePlayerCanCarryNoMore) {
     Game game{Pond(5)};
     Give(game, ToolType::Shovel);
-    Give(game, "aufeis:2");
+    Give(game, CollectableType::Aufeis, 2);
     Plough(game);
     EXPECT_EQ(game.Held(CollectableType::Aufeis), 5);
     game.Restart();

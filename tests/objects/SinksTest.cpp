@@ -9,12 +9,11 @@ using enum CollectableType;
 using testing::Contains;
 using testing::HasSubstr;
 
-const Yard Site{
-    .Nodes = R"([
+const Yard Site{.Nodes = R"([
         {"name": "HutPlot", "MarkerBehaviour": {"markerType": "Building", "subjectId": "hut", "buildingType": "Dormitory", "buildingState": "Locked"}},
         {"name": "MillPlot", "MarkerBehaviour": {"markerType": "Building", "subjectId": "mill", "buildingType": "Sawmill", "buildingState": "Broken"}},
         {"name": "Coins", "position": [-4, 0, 0], "MarkerBehaviour": {"markerType": "Source", "subjectId": "coins", "collectableType": "Soft"}}])",
-    .Config = R"({"sinks": {"values": [
+                .Config = R"({"sinks": {"values": [
         {"id": "hut-sink", "unlockedObjects": "building:hut"},
         {"id": "mill-sink", "unlockedObjects": "source:coins:many,building:mill,source:coins:25"}]}})"};
 
@@ -41,7 +40,7 @@ int ItemsIn(const Game& game) {
 TEST(Sinks, AFullLoadStartsTheBuildingAndTheSinkGoes) {
     Game game{Site};
     AddSink(game, "hut-sink", "wood:10");
-    Give(game, "wood:10");
+    Give(game, Wood, 10);
     game.WalkTo("hut-sink");
     game.WaitUntil([&] { return !game.IsVisible("hut-sink/Panel"); });
     EXPECT_EQ(game.Held(Wood), 10) << "the panel goes before the batch is stored";
@@ -56,7 +55,7 @@ TEST(Sinks, AFullLoadStartsTheBuildingAndTheSinkGoes) {
 TEST(Sinks, APartialLoadIsOneDispatchAndSurvivesARestart) {
     Game game{Site};
     AddSink(game, "hut-sink", "wood:10");
-    Give(game, "wood:4");
+    Give(game, Wood, 4);
     int changes = 0;
     const Subscription counting = game.Store().Observe(&World::Sinks).Skip(1).Subscribe([&] { ++changes; });
     game.WalkTo("hut-sink");
@@ -93,7 +92,7 @@ TEST(Sinks, GoodsForASinkThatWentStayWithThePlayer) {
     for (const SinkType type : {SinkType::Default, SinkType::Provision}) {
         Game game{Site};
         AddSink(game, "hut-sink", "wood:10", type);
-        Give(game, "wood:4");
+        Give(game, Wood, 4);
         const auto sink = Only<SinkBehaviour>();
         sink->AddCollectable(Collectable::Of(Wood, 2));
         EXPECT_FALSE(IsLedgerEmpty(game));
@@ -110,7 +109,7 @@ TEST(Sinks, GoodsForASinkThatWentStayWithThePlayer) {
 TEST(Sinks, AFullFactorySinkStays) {
     Game game{Site};
     AddSink(game, "mill-append-sink", "wood:3", SinkType::Factory);
-    Give(game, "wood:5");
+    Give(game, Wood, 5);
     game.WalkTo("mill-append-sink");
     game.Wait(3);
     EXPECT_EQ(game.Held(Wood), 2);
@@ -138,6 +137,23 @@ TEST(Piles, AreLaidItemByItemAndTakenWhole) {
     FillPile(game, 3);
     game.Wait(2);
     EXPECT_EQ(game.Held(Soft), 14);
+}
+
+TEST(Piles, AskForAnAdvertWhenTheLastItemHasLanded) {
+    Yard yard = Site;
+    yard.Config = R"({"ads": {"placements": [{"name": "ad_interstitial_take_collectables", "enabled": true}]}})";
+    Game game{yard};
+    const auto isAdvertPlaying = [] { return GameTime().Scale == 0; };
+    game.WalkTo("coins");
+    game.WalkTo(Vector3::Zero);
+    EXPECT_FALSE(isAdvertPlaying()) << "the pile was empty";
+
+    FillPile(game, 12);
+    game.Wait(2);
+    game.WalkTo("coins", {.Until = [&] { return game.Held(Soft) == 12; }});
+    EXPECT_FALSE(isAdvertPlaying());
+    game.WaitUntil(isAdvertPlaying, 1);
+    EXPECT_EQ(ItemsIn(game), 0);
 }
 
 TEST(Piles, TakenWhileFillingLeaveNothingBehind) {

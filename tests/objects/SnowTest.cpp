@@ -85,7 +85,8 @@ TEST(Snow, FollowsTheTypeAndTheCleanFlagOfItsRecord) {
     Game game{Drift};
     game.RestartWith([](World::Builder& world) {
         const auto stump = Share(ObstacleIndex{.Id = "x1z-1", .Points = {-0.5f}});
-        world.Obstacles = {Share(Obstacle{.Id = "snow", .Clean = true, .Type = ObstacleType::Base, .Indices = {stump}})};
+        world.Obstacles = {
+            Share(Obstacle{.Id = "snow", .Clean = true, .Type = ObstacleType::Base, .Indices = {stump}})};
     });
     EXPECT_EQ(HeightAt(4, -4), -0.5f);
     EXPECT_EQ(HeightAt(5, -3), 0) << "beyond the end of the stored heights";

@@ -4,10 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "objects/cache/ICollectablesCacheService.h"
-#include "support/Game.h"
+#include "support/Tuning.h"
 #include "support/WorldRig.h"
 
 namespace Borea {
@@ -34,11 +33,9 @@ struct Yard {
         for (const char* container : {"Sinks", "Sources"}) world["WorldBehaviour"]["others"].push_back(container);
         for (const Json& node : ParseJson(Nodes)) world["children"].push_back(node);
 
-        const std::string paramsPath = "settings/params-fallback.json";
-        Json params = ParseJson(Files::Read(Files::AssetFolder() / paramsPath));
-        params.merge_patch(ParseJson(R"({"progress": {"quests": [], "cutscenes": [], "sicks": [], "events": []}})"));
-        params.merge_patch(ParseJson(Config));
-        return {.Assets = {{"templates/Worlds-Stripped/Localities/Home.json", world.dump()}, {paramsPath, params.dump()}}};
+        GameOptions options = Tuned(Config);
+        options.Assets = {{"templates/Worlds-Stripped/Localities/Home.json", world.dump()}};
+        return options;
     }
 };
 
@@ -48,10 +45,6 @@ Ref<T> Only() {
     const auto found = Scenes::FindComponents<T>(Inactive::Include);
     if (found.size() != 1) throw Error(Format("there are {0} of {1}", found.size(), TypeName<T>()));
     return found.front();
-}
-
-inline void Give(Game& game, std::string_view goods) {
-    game.Store().Dispatch(InventoryUpdated{InventoryType::Character, UpdateType::Add, ResourceSourceType::Develop, Goods(goods)});
 }
 
 inline void Give(Game& game, ToolType tool) {

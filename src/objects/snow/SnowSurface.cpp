@@ -38,10 +38,10 @@ struct Lie {
     float WallFoot;
 
     Lie(float pressed, float pressedAround)
-        : Snow(Ramp(0.8f, 0.08f, pressed)),
-          Lip(Snow * Ramp(0.04f, 0.3f, pressedAround)),
+        : Snow(Ramp(0.88f, 0.2f, pressed)),
+          Lip(Snow * Ramp(0.06f, 0.34f, pressedAround)),
           Shelter(Ramp(1, 0.75f, pressedAround)),
-          WallFoot(Ramp(1, 0.7f, pressed)) {}
+          WallFoot(Ramp(1, 0.78f, pressed)) {}
 
     float Height(float depth, float clod) const {
         const float floor = Lerp(SunkenFloorHeight, FloorHeight, Shelter * 8);
@@ -50,7 +50,8 @@ struct Lie {
 
     Color Tint(float crest, float clod) const {
         const Color packed = Lerp(FloorColor, WallFootColor, WallFoot + clod * 0.2f);
-        return Lerp(Lerp(GroundColor, packed, Ramp(0.06f, 1, Shelter)), Lerp(HollowColor, CrestColor, crest + Lip), Snow);
+        return Lerp(Lerp(GroundColor, packed, Ramp(0.06f, 1, Shelter)), Lerp(HollowColor, CrestColor, crest + Lip),
+                    Snow);
     }
 };
 
