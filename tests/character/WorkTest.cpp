@@ -206,7 +206,7 @@ TEST(Home, TheFirstToolsClearSnowAndFellATree) {
     const auto fir =
         MinBy(firs, [&](const auto& place) { return Distance(place->Owner().Position(), game.Player()->Position()); });
     const std::string id = fir->Id();
-    game.WalkTo(fir->Owner().Position(), {.Within = 1});
+    game.WalkTo(id);
     game.WaitUntil([&] { return game.State()->FindHurdle(id) && game.State()->FindHurdle(id)->Complete(); }, 10);
 
     game.Restart();

@@ -13,11 +13,12 @@ constexpr float CornerReach = 0.3f;
 /// How far from the walkable ground a target may lie.
 constexpr float SampleReach = 6;
 
-/// A walker who has covered less than `StuckDistance` in `StuckFrames` is held up by something.
+/// A walker who has not come `StuckDistance` nearer in `StuckFrames` is held up by something.
 constexpr int StuckFrames = 20;
 constexpr float StuckDistance = 0.1f;
-/// Held up within this distance of the way's end, it is standing against its target.
+/// Held up within this distance of its target, it is standing against it.
 constexpr float ContactReach = 1.5f;
+constexpr float Far = std::numeric_limits<float>::max();
 
 float LevelDistance(Vector3 a, Vector3 b) {
     return Distance(a.XZ(), b.XZ());
@@ -63,7 +64,9 @@ void Game::WalkTo(Vector3 point, const WalkOptions& options) {
     };
 
     std::vector<Vector3> way = PlanWay(player->Position(), point);
-    Vector3 lastSeen = player->Position();
+    // How near it has come to the corner ahead, and for how many frames it has come no nearer.
+    float nearest = Far;
+    int stuckFrames = 0;
     for (int frame = 1; !isDone(); ++frame) {
         const Vector3 position = player->Position();
         if (frame * FrameSeconds > options.Limit) {
@@ -71,13 +74,16 @@ void Game::WalkTo(Vector3 point, const WalkOptions& options) {
             throw Error(Format("the walk to {0:F1}, {1:F1} got no farther than {2:F1}, {3:F1}", point.X, point.Z,
                                position.X, position.Z));
         }
-        while (!way.empty() && LevelDistance(position, way.back()) <= CornerReach) way.pop_back();
-        const bool steers = Steer(((way.empty() ? point : way.back()) - position).XZ().Normalized());
+        for (; !way.empty() && LevelDistance(position, way.back()) <= CornerReach; nearest = Far) way.pop_back();
+        const Vector2 ahead = ((way.empty() ? point : way.back()) - position).XZ();
 
-        if (frame % StuckFrames == 0) {
-            const bool isStuck = steers && LevelDistance(std::exchange(lastSeen, position), position) < StuckDistance;
-            if (isStuck && LevelDistance(position, point) <= ContactReach + options.Within) break;
-            if (isStuck) way = PlanWay(position, point);
+        if (!Steer(ahead.Normalized()) || ahead.Magnitude() < nearest - StuckDistance) {
+            nearest = ahead.Magnitude();
+            stuckFrames = 0;
+        } else if (++stuckFrames == StuckFrames) {
+            if (LevelDistance(position, point) <= ContactReach + options.Within) break;
+            way = PlanWay(position, point);
+            nearest = Far;
         }
         Step();
     }

@@ -41,6 +41,7 @@ static void ReadField(const FieldValue& value, WalkerBuild& out) {
         fields("height", out.Height);
         fields("stepHeight", out.StepHeight);
         fields("slopeLimit", out.SlopeLimit);
+        fields("glide", out.Glide);
     });
     if (out.Radius <= 0 || out.SlopeLimit <= 0 || out.SlopeLimit >= 90) {
         value.Expected("a radius above 0 and a slope limit between 0 and 90");

@@ -10,6 +10,8 @@ struct WalkerBuild {
     float StepHeight = 0.35f;
     /// Steeper ground, in degrees, is a wall. A terrain turns to bare rock at the same slope.
     float SlopeLimit = 50;
+    /// The share of its speed that it keeps when it meets something round head-on.
+    float Glide = 0.8f;
 };
 
 }  // namespace Engine

@@ -17,8 +17,6 @@ constexpr int MostPushes = 8;
 constexpr int MostHalvings = 4;
 /// Anything thicker is slid along like a wall.
 constexpr float ThickestTrunk = 1.25f;
-/// The share of its speed that the circle keeps when it meets something round head-on.
-constexpr float GlideShare = 0.8f;
 
 constexpr Vector2 Tangent(Vector2 normal) {
     return {-normal.Y, normal.X};
@@ -26,7 +24,8 @@ constexpr Vector2 Tangent(Vector2 normal) {
 
 }  // namespace
 
-void WallSlider::Reset(float radius) {
+void WallSlider::Reset(float radius, float glideShare) {
+    _glideShare = glideShare;
     _radius = radius;
     _walls.clear();
 }
@@ -111,7 +110,7 @@ std::optional<WallSlider::Freed> WallSlider::TryStride(Vector2 position, Vector2
 }
 
 Vector2 WallSlider::GlideRound(Vector2 position, Vector2 stride, const Freed& blocked) const {
-    const float missing = stride.Magnitude() * GlideShare - Distance(position, blocked.Position);
+    const float missing = stride.Magnitude() * _glideShare - Distance(position, blocked.Position);
     if (missing <= 0) return blocked.Position;
 
     const Vector2 tangent = Tangent(blocked.OnlyContact->Normal);

@@ -23,7 +23,7 @@ public:
     static constexpr float Recovery = 0.1f;
 
     /// Forgets the walls.
-    void Reset(float radius);
+    void Reset(float radius, float glideShare);
     void Add(const Wall& wall) { _walls.push_back(wall); }
 
     /// Lets the circle stay as deep in the walls as it is, but no deeper. Returns the position.
@@ -56,6 +56,7 @@ private:
     Vector2 GlideRound(Vector2 position, Vector2 stride, const Freed& blocked) const;
 
     float _radius = 0;
+    float _glideShare = 0;
     std::vector<Wall> _walls;
 };
 
