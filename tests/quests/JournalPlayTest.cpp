@@ -86,6 +86,18 @@ TEST(JournalPlay, TheGamesLineOpensOnItsFirstQuestOnlyWhenAskedFor) {
     EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
 }
 
+TEST(JournalPlay, TheIntroEndsWithAFlightToTheFirstQuest) {
+    Game game{{.QuestLine = true, .ShowsOpening = true}};
+    game.Wait(1);
+    game.Tap("Skip");
+    game.WaitUntil([&] { return Contains(UserOf(game)->PlayedCutscenes, "intro"); });
+    const Task<bool> flight = game.Resolve<IRenderService>().LockListener().FirstAsync();
+    game.Wait(1.8);
+    ASSERT_TRUE(flight.IsCompleted());
+    EXPECT_TRUE(flight.Result());
+    EXPECT_TRUE(game.CanTap("Quest/Active"));
+}
+
 TEST(JournalPlay, ANewPlayerIsLedToTheShovelThePickaxeAndTheFirstWood) {
     Game game{{.QuestLine = true}};
     game.WaitUntil([&] { return game.IsVisible("Quest/Pointer"); }, 10);
