@@ -21,7 +21,7 @@ void CageBlockerBehaviour::SetLockedNpc(std::string npcId) {
     const auto npc = Initialized() ? State()->FindNpc(npcId) : nullptr;
     if (!_lockedNpcId.empty() || (npc && npc->State != NpcState::Locked)) return;
     _lockedNpcId = std::move(npcId);
-    Animate("Lock");
+    Animate(LockKey);
     WatchSinkAsync().Forget();
 }
 

@@ -19,7 +19,7 @@ void DoorBlockerBehaviour::Animate(std::string_view trigger) {
 }
 
 void DoorBlockerBehaviour::SwingOpen() {
-    Animate("Open");
+    Animate(OpenKey);
     Sounds().PlayTrack(_openSound, Owner());
 }
 

@@ -17,6 +17,10 @@ public:
     void Describe(Fields& field) override;
 
 protected:
+    /// The animator's triggers.
+    static constexpr std::string_view OpenKey = "Open";
+    static constexpr std::string_view LockKey = "Lock";
+
     using BlockerBehaviour::BlockerBehaviour;
 
     void AddDoorSink() { AddSink(SinkId(), *_sinkPoint); }
