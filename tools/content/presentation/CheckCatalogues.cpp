@@ -17,7 +17,7 @@ namespace {
 using namespace Borea;
 using Names = std::vector<std::string>;
 
-constexpr std::string_view SwitchFile = "content/catalogues.json";
+constexpr std::string_view CataloguesFile = "content/catalogues.json";
 
 /// The members of an enumeration but its first, None.
 template <class Kind>
@@ -31,15 +31,16 @@ void RequireSprites(Check& check, std::string_view folder, const Names& names) {
     for (const std::string& name : names) {
         const std::string sprite = AssetName(folder, name);
         const bool exists = Sprite::Find(sprite) || !AssetCatalogue::Current().SpriteOfLevel(sprite, 0).empty();
-        if (!exists) check.Add(SwitchFile, sprite, "there is no such sprite");
+        if (!exists) check.Add(CataloguesFile, sprite, "there is no such sprite");
     }
 }
 
 void RequireTemplates(Check& check, std::string_view folder, const Names& names) {
+    const auto awaited = check.Project().ReadJson(CataloguesFile).at("awaitedTemplates").get<Names>();
     for (const std::string& name : names) {
         const std::string path = AssetName(folder, name);
-        if (AssetCatalogue::Current().TemplateFamily(path).empty())
-            check.Add(SwitchFile, path, "there is no such template");
+        if (AssetCatalogue::Current().TemplateFamily(path).empty() && !Contains(awaited, path))
+            check.Add(CataloguesFile, path, "there is no such template");
     }
 }
 
@@ -80,11 +81,10 @@ void CheckCutscenes(Check& check, const ParamsWrapper& params) {
         if (!Contains(file, AssetName("templates/", TemplateFolders::Cutscenes))) return;
         for (const std::string& id : cutscene.Ids()) std::erase(missing, id);
     });
-    for (const std::string& id : missing) check.Add(SwitchFile, id, "no cutscene has this id");
+    for (const std::string& id : missing) check.Add(CataloguesFile, id, "no cutscene has this id");
 }
 
 void CheckCatalogues(Check& check) {
-    if (!check.Project().ReadJson(SwitchFile).at("artIsComplete").get<bool>()) return;
     // The catalogue is read through the application that the templates run in.
     check.Load<Templates>();
     CheckKinds(check);
