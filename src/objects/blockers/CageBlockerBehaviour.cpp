@@ -5,6 +5,7 @@
 #include "model/actions/SettlerActions.h"
 #include "model/world/World.h"
 #include "presentation/render/IRenderService.h"
+#include "settlers/bubbles/NpcUiBehaviour.h"
 
 namespace Borea {
 
@@ -47,8 +48,9 @@ Task<> CageBlockerBehaviour::OpenAsync() {
     Dispatch(NpcUpdated{freed.Build()});
     ReportUnblocked();
 
-    // TODO(settlers): show a smile on the settler UI component of the found object's Parent(), if it has one.
-    co_await _renderService->FindAsync(_lockedNpcId, Borea::ObjectType::Npc);
+    const Ref<IRenderObject> settler = co_await _renderService->FindAsync(_lockedNpcId, Borea::ObjectType::Npc);
+    if (!settler) co_return;
+    if (const auto bubbles = settler->Parent()->GetComponent<NpcUiBehaviour>()) bubbles->ShowSmile();
 }
 
 }  // namespace Borea

@@ -25,6 +25,7 @@
 #include "scene/hud/UpgradeItemLayoutView.h"
 #include "scene/travel/ChangeCityView.h"
 #include "scene/travel/Cities.h"
+#include "settlers/hunger/PeopleHungerView.h"
 #include "world/boosters/IBoosterService.h"
 
 namespace Borea {
@@ -58,6 +59,7 @@ void CoreDefaultUiBehaviour::Describe(Fields& field) {
     field("collectablesBar", _collectablesBar);
     field("counters", _counters);
     field("peopleCountView", _peopleCountView);
+    field("peopleHungerView", _peopleHungerView);
     field("pickaxeView", _pickaxeView);
     field("changeCityView", _changeCityView);
     field("comingSoon", _comingSoon);
@@ -158,7 +160,9 @@ void CoreDefaultUiBehaviour::FollowBadges() {
         _pickaxeView->Render(State(), UpgradeType::Pickaxe);
     });
     Observe(AvailableNpcCount).Subscribe(this, [this](int count) { _peopleCountView->Render(count); });
-    // TODO(settlers): Observe(&World::Hunger) renders PeopleHungerView.
+    Observe(&World::Hunger).Subscribe(this, [this](const Shared<Hunger>& hunger) {
+        _peopleHungerView->Render(hunger);
+    });
 }
 
 void CoreDefaultUiBehaviour::RenderProperties(const Properties& properties) {

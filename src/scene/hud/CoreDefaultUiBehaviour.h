@@ -27,6 +27,7 @@ class IMultiChannelAudioService;
 class IOffersUiService;
 class IRenderService;
 class PeopleCountView;
+class PeopleHungerView;
 class UiDebugView;
 class UpgradeItemLayoutView;
 struct HardPurchase;
@@ -99,6 +100,7 @@ private:
     Ref<Borea::CollectablesView> _collectablesBar;
     Ref<AppendCollectablesView> _counters;
     Ref<PeopleCountView> _peopleCountView;
+    Ref<PeopleHungerView> _peopleHungerView;
     Ref<UpgradeItemLayoutView> _pickaxeView;
     Ref<ChangeCityView> _changeCityView;
     Ref<ComingSoonBehaviour> _comingSoon;

@@ -1,0 +1,245 @@
+#include "settlers/bubbles/NpcUiBehaviour.h"
+
+#include "base/Format.h"
+#include "base/Sequences.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Waits.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/ILocalizationService.h"
+#include "framework/params/IParamsService.h"
+#include "model/actions/Actions.h"
+#include "model/common/RecordChanges.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
+#include "presentation/catalogues/IAssetsService.h"
+#include "presentation/catalogues/ICollectablesService.h"
+#include "presentation/cutscenes/ICutscenesService.h"
+#include "settlers/NpcBehaviour.h"
+#include "settlers/NpcRules.h"
+#include "settlers/bubbles/DialogBubbleView.h"
+#include "settlers/bubbles/NpcCounterQuestView.h"
+#include "settlers/bubbles/NpcCounterView.h"
+#include "settlers/places/NpcMovementBehaviour.h"
+#include "ui/widgets/UiPositionBehaviour.h"
+
+namespace Borea {
+
+namespace {
+
+/// The panels are sorted upwards from here, all below the HUD.
+constexpr int SortingOrderResetValue = -100;
+constexpr double SmileDuration = 1.5;
+constexpr auto TakeChestCutsceneId = "take-chest";
+
+bool IsTownCold(const World& world) {
+    return world.Locality == LocalityType::Home && Any(world.Buildings, [](const Shared<Building>& building) {
+               return building->Type == BuildingType::Bonfire && building->State != BuildingState::Active;
+           });
+}
+
+}  // namespace
+
+void NpcUiBehaviour::Describe(Fields& field) {
+    field("movement", _movementBehaviour);
+    field("canvas", _canvas);
+    field("canvasGroup", _canvasGroup);
+    field("pivot", _uiPivotTransform);
+    field("position", _uiPositionBehaviour);
+    field.Required("bubble", _bubbleLayout);
+    field("bubbleIcon", _bubbleIcon);
+    field("bubbleText", _bubbleText);
+    field.Required("frost", _frozenLayout);
+    field.Required("smile", _smileLayout);
+    field("smiles", _smileViews);
+    field("dialogView", _dialogView);
+    field.Required("counter", _counterLayout);
+    field("counterView", _npcCounterView);
+    field.Required("quest", _questLayout);
+    field("questView", _npcCounterQuestView);
+    field.Inject("_assetsService", _assetsService);
+    field.Inject("_collectablesService", _collectablesService);
+    field.Inject("_audioService", _audioService);
+    field.Inject("_cutscenesService", _cutscenesService);
+}
+
+void NpcUiBehaviour::OnInjectComplete() {
+    User().UpdateListener().Subscribe(this, [this](const Shared<IReadOnlyUser>& user) {
+        _canvasGroup->SetAlpha(user->Properties<Properties>()->HudEnabled ? 1 : 0);
+    });
+}
+
+void NpcUiBehaviour::Initialize(NpcBehaviour& npc) {
+    _id = npc.Id();
+    StoreBehaviour::Initialize(npc.AsStore());
+}
+
+void NpcUiBehaviour::OnInitialized() {
+    _uiPositionBehaviour->SetTarget(_uiPivotTransform);
+    Observe([this](const World& world) { return world.FindNpc(_id); }).Subscribe(this, &NpcUiBehaviour::OnNpcUpdated);
+    Observe(&IsTownCold).Subscribe(this, &NpcUiBehaviour::OnNpcUpdated);
+    _dialogView->DialogFinishedListener().Subscribe(this, [this] { Dispatch(TalkCompleted{_id}); });
+    _npcCounterQuestView->TakeListener().Subscribe(this, &NpcUiBehaviour::OnTakeQuestRewards);
+}
+
+void NpcUiBehaviour::OnCharacterEnter(bool hasCharacter) {
+    _hasCharacter = hasCharacter;
+    OnNpcUpdated();
+}
+
+void NpcUiBehaviour::RefreshSortingOrder(int positionOrderIndex) {
+    _canvas->SetSortingOrder(SortingOrderResetValue + (_movementBehaviour->Moving() ? 0 : positionOrderIndex));
+}
+
+void NpcUiBehaviour::OnNpcUpdated() {
+    const Shared<Npc> npc = Record();
+    if (!npc || _isBusy) return;
+    if (npc->Order) return RenderHungry(*npc);
+
+    switch (npc->State) {
+        case NpcState::Locked: return RenderCaptive(CollectableThought(CollectableType::GateWoodKey), false);
+        case NpcState::Frozen: return RenderCaptive(CollectableThought(CollectableType::Rope), true);
+        case NpcState::Roped: return RenderCaptive(BuildingThought(BuildingType::Bonfire, 0), true);
+        case NpcState::Delivered: return RenderDelivered();
+        default: break;
+    }
+
+    if (ShouldShowDialogView()) return RenderDialog();
+    if (BuildingIdOf(*npc).empty()) return RenderNoBuilding(*npc);
+    if (IsShamanVisited(*npc)) {
+        if (OpenRescueQuest()) return RenderQuestView();
+        if (OrBlank(User().Latest()->Properties<Properties>()->ParamsIndex).PeopleCountEnabled)
+            return RenderPeopleView();
+    }
+    RenderIdle(*npc);
+}
+
+void NpcUiBehaviour::RenderHungry(const Npc& npc) {
+    const auto wanted = FirstOrDefault(npc.Order->Requests, [](const auto& request) { return request->Amount > 0; });
+    if (!wanted) return RenderIdle(npc);
+    HideTalkAndCounters();
+    Show(CollectableThought(wanted->Type, wanted->Amount), false);
+}
+
+void NpcUiBehaviour::RenderCaptive(const Thought& wish, bool isInIce) {
+    HideTalkAndCounters();
+    _hasCharacter ? ShowAloud(wish) : Show({}, isInIce);
+}
+
+void NpcUiBehaviour::RenderDelivered() {
+    const Shared<World> world = State();
+    if (!_hasCharacter || BonfireHasRoom(*world, *Params().Current<ParamsWrapper>())) return Show({}, false);
+    const int level = OrBlank(FirstBuildingOfType(*world, BuildingType::Bonfire)).Level;
+    ShowAloud(BuildingThought(BuildingType::Bonfire, level + 1));
+}
+
+bool NpcUiBehaviour::ShouldShowDialogView() const {
+    const Shared<Journal> journal = State()->Journal;
+    return _hasCharacter && TalkQuestActive(journal, *Params().Current<ParamsWrapper>(), _id) &&
+           journal->State != JournalState::Complete;
+}
+
+void NpcUiBehaviour::RenderDialog() {
+    Show({}, false);
+    HideCounters();
+    if (!_dialogView->IsShown()) _audioService->PlayTrack(AudioTrackType::TalkButtonAppear);
+    _dialogView->Render(State()->Journal->ActiveQuestId);
+}
+
+void NpcUiBehaviour::RenderNoBuilding(const Npc& npc) {
+    if (!_hasCharacter) return RenderIdle(npc);
+    const auto params = Params().Current<ParamsWrapper>();
+    const BuildingType wanted = NpcEntryOf(*params, npc.Type).BuildingType;
+    if (wanted == BuildingType::None) return Show({}, false);
+    Show(BuildingThought(wanted, RequiredBuildingLevel(*State(), *params, wanted)), false);
+}
+
+bool NpcUiBehaviour::IsShamanVisited(const Npc& npc) const {
+    return _hasCharacter && npc.Type == NpcType::Shaman && State()->Locality == LocalityType::Home;
+}
+
+Shared<ExpeditionQuestIndex> NpcUiBehaviour::OpenRescueQuest() const {
+    const auto quests = FlatMap(User().Latest()->Properties<Properties>()->Expeditions, &ExpeditionIndex::Quests);
+    return FirstOrDefault(quests, [](const Shared<ExpeditionQuestIndex>& quest) {
+        return quest->Type == ExpeditionQuestType::Resque && !quest->Completed;
+    });
+}
+
+void NpcUiBehaviour::RenderQuestView() {
+    const Shared<ExpeditionQuestIndex> quest = OpenRescueQuest();
+    _questLayout.SetActive(quest && !_dialogView->IsShown());
+    if (!_questLayout.IsShown()) return;
+    const auto params = Params().Current<ParamsWrapper>();
+    _npcCounterQuestView->Render(quest, FirstOrDefault(OrBlank(params->Expeditions).Quests, HasId(quest->Id)));
+}
+
+void NpcUiBehaviour::RenderPeopleView() {
+    const int current = AvailableNpcCount(*State());
+    const int goal = Params().Current<ParamsWrapper>()->Values->Default->ShamanSaveNpcCount;
+    _counterLayout.SetActive(current < goal && !_dialogView->IsShown());
+    if (_counterLayout.IsShown()) _npcCounterView->Render(current, goal);
+}
+
+void NpcUiBehaviour::RenderIdle(const Npc& npc) {
+    HideTalkAndCounters();
+    if (npc.Sick == SickType::None) return Show({}, IsTownCold(*State()));
+    Show(Thought{_assetsService->NpcSickIcon(npc.Sick)}, false);
+}
+
+NpcUiBehaviour::Thought NpcUiBehaviour::CollectableThought(CollectableType type, int count) const {
+    return {_collectablesService->FindSprite(type), count > 0 ? Format("{0}", count) : ""};
+}
+
+NpcUiBehaviour::Thought NpcUiBehaviour::BuildingThought(BuildingType type, int level) const {
+    return {_assetsService->BuildingIcon(type, level), level > 1 ? Format(Localization().GetString("lvl"), level) : ""};
+}
+
+void NpcUiBehaviour::Show(const std::optional<Thought>& thought, bool isFrosty) {
+    if (thought) {
+        _bubbleIcon->SetSprite(thought->Icon);
+        _bubbleText->SetText(thought->Text);
+        _bubbleText->Owner().SetActive(!thought->Text.empty());
+    }
+    _bubbleLayout.SetActive(thought.has_value());
+    _frozenLayout.SetActive(isFrosty);
+    _smileLayout.SetActive(false);
+}
+
+void NpcUiBehaviour::ShowAloud(const Thought& thought) {
+    if (!_bubbleLayout.IsShown()) _audioService->PlayTrack(AudioTrackType::NpcThoughtsAppear);
+    Show(thought, false);
+}
+
+void NpcUiBehaviour::HideCounters() {
+    _counterLayout.SetActive(false);
+    _questLayout.SetActive(false);
+}
+
+void NpcUiBehaviour::HideTalkAndCounters() {
+    _dialogView->Hide();
+    HideCounters();
+}
+
+Task<> NpcUiBehaviour::ShowSmileAsync() {
+    Show({}, false);
+    if (_smileViews.empty()) co_return;
+
+    _isBusy = true;
+    const Ref<SceneObject> chosen = PickRandom(_smileViews);
+    for (const Ref<SceneObject>& smile : _smileViews) smile->SetActive(smile == chosen);
+    _smileLayout.SetActive(true);
+    co_await Delay(SmileDuration, DestroyToken());
+    _smileLayout.SetActive(false);
+    _isBusy = false;
+}
+
+Task<> NpcUiBehaviour::OnTakeQuestRewards([[maybe_unused]] Shared<ExpeditionQuest> quest) {
+    co_await _cutscenesService->PlayAsync(TakeChestCutsceneId, false);
+    // TODO(expeditions): open ExpeditionQuestRewardsOverlay with the quest (OpenType::Single) and await its close.
+    RenderQuestView();
+}
+
+}  // namespace Borea

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "model/buildings/BuildingType.h"
+#include "settlers/NpcStoreBehaviour.h"
+#include "settlers/bubbles/BouncingElement.h"
+
+namespace Engine {
+class Canvas;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Borea {
+
+class DialogBubbleView;
+class IAssetsService;
+class ICollectablesService;
+class ICutscenesService;
+class IMultiChannelAudioService;
+class NpcBehaviour;
+class NpcCounterQuestView;
+class NpcCounterView;
+class NpcMovementBehaviour;
+class UiPositionBehaviour;
+struct ExpeditionQuest;
+struct ExpeditionQuestIndex;
+
+/// The panel over a settler's head. It shows the most urgent of the things that the settler has on its mind.
+class NpcUiBehaviour final : public NpcStoreBehaviour {
+public:
+    void Describe(Fields& field) override;
+    void Initialize(NpcBehaviour& npc);
+
+    void OnCharacterEnter(bool hasCharacter);
+    /// The panels of those who walk go behind all others.
+    void RefreshSortingOrder(int positionOrderIndex);
+    /// Smiles for a moment, during which the panel shows nothing else.
+    void ShowSmile() { ShowSmileAsync().Forget(); }
+
+private:
+    /// What the bubble holds.
+    struct Thought {
+        Sprite Icon;
+        /// Empty for none.
+        std::string Text;
+    };
+
+    void OnInjectComplete() override;
+    void OnInitialized() override;
+    void OnNpcUpdated();
+
+    void RenderHungry(const Npc& npc);
+    /// Shows the wish of a captive while the character is near.
+    void RenderCaptive(const Thought& wish, bool isInIce);
+    void RenderDelivered();
+    void RenderDialog();
+    void RenderNoBuilding(const Npc& npc);
+    void RenderQuestView();
+    void RenderPeopleView();
+    void RenderIdle(const Npc& npc);
+
+    bool ShouldShowDialogView() const;
+    bool IsShamanVisited(const Npc& npc) const;
+    Shared<ExpeditionQuestIndex> OpenRescueQuest() const;
+
+    Thought CollectableThought(CollectableType type, int count = 0) const;
+    Thought BuildingThought(BuildingType type, int level) const;
+    /// Shows the thought or else no bubble, the frost mark or not, and no smile.
+    void Show(const std::optional<Thought>& thought, bool isFrosty);
+    /// With a sound, unless the bubble is up already.
+    void ShowAloud(const Thought& thought);
+    void HideCounters();
+    void HideTalkAndCounters();
+
+    Task<> ShowSmileAsync();
+    Task<> OnTakeQuestRewards(Shared<ExpeditionQuest> quest);
+
+    Ref<NpcMovementBehaviour> _movementBehaviour;
+    Ref<Canvas> _canvas;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<SceneObject> _uiPivotTransform;
+    Ref<UiPositionBehaviour> _uiPositionBehaviour;
+    BouncingElement _bubbleLayout, _frozenLayout, _smileLayout, _counterLayout, _questLayout;
+    Ref<Image> _bubbleIcon;
+    Ref<Text> _bubbleText;
+    Ref<DialogBubbleView> _dialogView;
+    Ref<NpcCounterView> _npcCounterView;
+    Ref<NpcCounterQuestView> _npcCounterQuestView;
+    std::vector<Ref<SceneObject>> _smileViews;
+    Service<IAssetsService> _assetsService;
+    Service<ICollectablesService> _collectablesService;
+    Service<IMultiChannelAudioService> _audioService;
+    Service<ICutscenesService> _cutscenesService;
+
+    /// While the smile plays.
+    bool _isBusy = false;
+    bool _hasCharacter = false;
+};
+
+}  // namespace Borea

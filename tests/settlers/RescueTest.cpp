@@ -1,0 +1,138 @@
+#include "engine/render/LineRenderer.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
+#include "settlers/TownFixture.h"
+
+namespace Borea {
+
+namespace {
+
+using enum NpcState;
+using testing::ElementsAre;
+
+class Rescue : public TownFixture {
+protected:
+    Rescue() {
+        AddSettler("anna", "Villager", {12, 0, -5});
+        AddSettler("boris", "Villager", {12, 0, 5});
+    }
+
+    void Approach(const std::string& id) const { Play().WalkTo(id, {.Within = 1.4f}); }
+    static Ref<LineRenderer> Rope() { return Settler("anna")->Owner().Find("Rope")->GetComponent<LineRenderer>(); }
+};
+
+TEST_F(Rescue, TheRopeCostsItsPriceDragsTheBlockAndSurvivesARestart) {
+    Start();
+    Approach("anna");
+    Play().Wait(1);
+    EXPECT_EQ(Record("anna")->State, Frozen);
+    EXPECT_TRUE(Play().IsVisible("anna/Thought"));
+    EXPECT_FALSE(Play().IsVisible("anna/Frost"));
+
+    Give(CollectableType::Rope, 2);
+    AwaitState("anna", Roped);
+    EXPECT_EQ(Play().Held(CollectableType::Rope), 1);
+    EXPECT_EQ(Record("anna")->ActiveJointIndex, 3) << "the side that faces the character";
+
+    Play().WalkTo({9.6f, 0, -5});
+    Play().Wait(0.5);
+    EXPECT_NEAR(PositionOf("anna").X, 12, 0.02f) << "the rope is still slack";
+
+    Approach("boris");
+    Play().Wait(3);
+    EXPECT_EQ(Record("boris")->State, Frozen) << "one at a time";
+    const Vector3 left = PositionOf("anna");
+    EXPECT_LT(Distance(left, Play().Player()->Position()), 2.8f);
+    EXPECT_LT(Distance(left, AsVector3(Record("anna")->Position)), 0.1f);
+
+    Play().Restart();
+    Play().Wait(0.5);
+    EXPECT_LT(Distance(PositionOf("anna"), left), 0.1f);
+    ASSERT_TRUE(Rope()->IsActiveAndEnabled());
+    EXPECT_EQ(Rope()->Points().front().XZ(), Play().Player()->Position().XZ());
+}
+
+TEST_F(Rescue, AWallKeepsTheRopeOffAndASnaggedRopeBlinks) {
+    Add("Scenery", ParseJson(R"({"name": "Wall", "position": [11.2, 0, -5], "BoxCollider": {"size": [0.1, 3, 5]}})"));
+    Start();
+    Give(CollectableType::Rope, 1);
+    Play().WalkTo({10.6f, 0, -5});
+    Play().Wait(1);
+    EXPECT_EQ(Record("anna")->State, Frozen);
+
+    SetState("anna", Roped);
+    const Color idle = Rope()->Color();
+    Play().Steer({-1, 0});
+    Play().WaitUntil([&] { return Rope()->Color().G < idle.G / 2; }, 5);
+    Play().WalkTo({10, 0, -5});
+    EXPECT_EQ(Rope()->Color(), idle);
+}
+
+TEST_F(Rescue, DraggedToTheFireASettlerThawsAndMovesIn) {
+    Start();
+    Build("house", BuildingType::Dormitory, {Slot(-6, 4)});
+    Give(CollectableType::Rope, 1);
+    Approach("anna");
+    Play().WalkTo({-2, 0, -2}, {.Until = [&] { return Record("anna")->State == Delivered; }});
+    AwaitState("anna", Delivered);
+    EXPECT_NEAR(PositionOf("anna").Magnitude(), 1.5f, 0.05f);
+    EXPECT_FALSE(Rope()->IsActiveAndEnabled());
+
+    Play().WaitUntil([&] { return Play().IsVisible("anna/Smile"); }, 2.5);
+    AwaitState("anna", Idle);
+    EXPECT_EQ(User()->InterstitialsCounter, 1);
+    AwaitArrival("anna", "house");
+
+    Play().Restart();
+    EXPECT_EQ(Record("anna")->Building->Id, "house");
+    EXPECT_THAT(Holders("house"), ElementsAre("anna"));
+    EXPECT_LT(Distance(PositionOf("anna"), Vector3{-6, 0, 4}), 0.06f);
+    EXPECT_FALSE(Shows("anna", "Freezing"));
+}
+
+TEST_F(Rescue, AtAFullBonfireASettlerWaitsForTheUpgrade) {
+    Start();
+    SetState("boris", Idle);
+    Registry().Resque("anna");
+    AwaitState("anna", Delivered);
+    Approach("anna");
+    Play().Wait(4);
+    EXPECT_EQ(Record("anna")->State, Delivered);
+    EXPECT_EQ(Play().TextOf("anna/Thought"), "Lvl 2");
+
+    SetBuilding("bonfire", &Building::Level, 2);
+    AwaitState("anna", Idle);
+}
+
+TEST_F(Rescue, OneWhoIsLoadedByTheFireThawsOnce) {
+    Start();
+    Play().RestartWith(
+        [&](World::Builder& world) { world.Npc = Replacing(world.Npc, With(Record("anna"), &Npc::State, Delivered)); });
+    int thaws = 0;
+    const Subscription counting =
+        Play().Resolve<IMultiChannelAudioService>().PlayAudioListener().Subscribe([&](AudioTrackType track) {
+            thaws += track >= AudioTrackType::RescueVoice1 && track <= AudioTrackType::RescueVoice3;
+        });
+    AwaitState("anna", Idle);
+    Play().Wait(4);
+    counting.Dispose();
+    EXPECT_EQ(thaws, 1);
+    EXPECT_EQ(User()->InterstitialsCounter, 1);
+}
+
+TEST_F(Rescue, ASurplusVillagerGoesIndoorsForGood) {
+    Tuning("NpcAlivePercent") = 0;
+    Start();
+    Build("house", BuildingType::Dormitory, {Slot(-6, 4), Slot(-7, 4)});
+    SetBuilding("bonfire", &Building::Level, 2);
+    SetState("boris", Idle);
+    Registry().Resque("anna");
+    AwaitState("anna", Hidden);
+    Play().WaitUntil([] { return !Settler("anna"); });
+    Play().Wait(16);
+    EXPECT_EQ(Record("anna")->State, Destroyed);
+    EXPECT_THAT(Concat(Holders("house"), Holders("bonfire")), testing::Not(testing::Contains("anna")));
+}
+
+}  // namespace
+
+}  // namespace Borea
