@@ -1,8 +1,9 @@
 #include "StageFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "framework/overlays/IUiService.h"
+#include "engine/scene/Scene.h"
 #include "model/user/IUserService.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/cutscenes/CutsceneLibrary.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 
@@ -21,14 +22,17 @@ bool IsHudEnabled(const Game& game) {
 
 TEST(StoryCutscenes, EachPlaysOnItsSetAndGivesBackTheViewAndTheFog) {
     Game game;
+    auto& audio = game.Resolve<IMultiChannelAudioService>();
     const Ref<Camera> own = Camera::Main();
     const float fogEnd = game.App().Instance<RenderSettings>().Fog.End;
     for (const char* id : {"intro", "take-chest", "braking-train", "blizzard", "burn-varada", "dad-arrival",
                            "train-robbery", "horses-rescue"}) {
         SCOPED_TRACE(id);
         const Task<> playing = Play(game, id);
+        const AudioTrackType sound = Scenes::FindComponents<CutsceneBehaviour>().at(0)->AudioTrackType();
         game.Wait(4);
         EXPECT_LT(Camera::Main()->Owner().Position().Z, -400);
+        game.WaitUntil([&] { return audio.Active(sound); }, 3);
         game.WaitUntil([&] { return playing.IsCompleted(); }, 15);
         EXPECT_EQ(playing.Status(), TaskStatus::Succeeded);
         game.Step(2);

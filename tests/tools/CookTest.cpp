@@ -64,4 +64,19 @@ TEST_F(Cooking, ReusesAnotherFolderOnlyForTheSameInputs) {
     EXPECT_EQ(Asset("templates/B.json"), "[3]");
 }
 
+/// A late step that cooks a note of how many templates it finds among the assets.
+std::vector<CookJob> PlanCensus(const Project& project) {
+    const std::string count = std::to_string(project.Files("assets/templates").size());
+    return {{.Name = count, .Run = [count] { return CookedFiles{{"census", count}}; }}};
+}
+const Registered<CookStep> census{{.Name = "census", .Stage = 1, .Plan = PlanCensus}};
+
+TEST_F(Cooking, ALaterStageDoesNotSeeTheFilesOfASourceThatIsGone) {
+    Write("content/templates/Old.json", "{}");
+    CookWith({"templates", "census"});
+    std::filesystem::rename(_folder / "content/templates/Old.json", _folder / "content/templates/New.json");
+    CookWith({"templates", "census"});
+    EXPECT_EQ(Asset("census"), "1");
+}
+
 }  // namespace Tools

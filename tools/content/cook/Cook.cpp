@@ -28,9 +28,15 @@ int Cook::Run(std::span<const Step> steps) {
         for (Work& work : pending) Record(work);
         performed += pending.size();
         if (!_problems.IsEmpty()) break;
+        // The next stage must not read what was cooked from a source that is gone.
+        for (const Step step : steps) {
+            if (step->Stage == stage) ForgetUnplanned(step->Name + ":");
+        }
+        RemoveStaleFiles();
     }
     // After a failure some jobs were never planned, and their files are not stale.
-    if (_problems.IsEmpty()) std::erase_if(_manifest.Jobs, [this](auto& job) { return !_planned.contains(job.first); });
+    if (_problems.IsEmpty()) ForgetUnplanned("");
+    ReportSharedFiles();
     RemoveStaleFiles();
     _manifest.Save();
     _problems.ThrowIfAny();
@@ -106,7 +112,12 @@ void Cook::Record(Work& work) {
     if (work.Failures.IsEmpty()) _manifest.Jobs[work.Id] = {std::move(work.Fingerprint), std::move(work.Files)};
 }
 
-void Cook::RemoveStaleFiles() {
+void Cook::ForgetUnplanned(const std::string& idPrefix) {
+    std::erase_if(_manifest.Jobs,
+                  [&](const auto& job) { return job.first.starts_with(idPrefix) && !_planned.contains(job.first); });
+}
+
+void Cook::ReportSharedFiles() {
     std::map<std::string, std::string> jobByFile;
     for (const auto& [job, entry] : _manifest.Jobs) {
         for (const std::string& file : entry.Files) {
@@ -116,8 +127,13 @@ void Cook::RemoveStaleFiles() {
             _manifest.Jobs[job].Fingerprint = _manifest.Jobs[maker->second].Fingerprint = "";
         }
     }
+}
+
+void Cook::RemoveStaleFiles() {
+    std::set<std::string> made;
+    for (const auto& [job, entry] : _manifest.Jobs) made.insert(entry.Files.begin(), entry.Files.end());
     for (const std::string& file : _earlierFiles) {
-        if (!jobByFile.contains(file)) fs::remove(_project.Assets / file);
+        if (!made.contains(file)) fs::remove(_project.Assets / file);
     }
 }
 

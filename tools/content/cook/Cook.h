@@ -44,6 +44,8 @@ private:
     void Perform(Work& work) const;
     CookedFiles Produce(const Work& work) const;
     void Record(Work& work);
+    void ForgetUnplanned(const std::string& idPrefix);
+    void ReportSharedFiles();
     void RemoveStaleFiles();
 
     Project _project;
