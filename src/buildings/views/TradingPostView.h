@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scene/hud/ButtonView.h"
+
+namespace Borea {
+
+/// The button over the trading post, which its owner shows and hides.
+class TradingPostView final : public ButtonView {};
+
+}  // namespace Borea
