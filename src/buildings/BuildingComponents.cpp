@@ -1,12 +1,95 @@
 #include "buildings/BuildingComponents.h"
 
+#include "buildings/activities/ActivityProgressView.h"
+#include "buildings/activities/ActivityTimerView.h"
+#include "buildings/activities/ActivityTriggerBehaviour.h"
+#include "buildings/activities/ActivityView.h"
+#include "buildings/activities/AdsSkipTimeView.h"
+#include "buildings/activities/CurrencySkipTimeView.h"
+#include "buildings/activities/PopupSkipTimeView.h"
+#include "buildings/audio/CommonBuildingAudioBehaviour.h"
+#include "buildings/audio/SmithyAudioBehaviour.h"
+#include "buildings/bonfire/BonfireBehaviour.h"
+#include "buildings/bonfire/BonfireFxBehaviour.h"
+#include "buildings/core/BuildingBehaviour.h"
+#include "buildings/core/BuildingBuildBehaviour.h"
+#include "buildings/core/BuildingBuildView.h"
+#include "buildings/core/BuildingConstructionBehaviour.h"
+#include "buildings/core/BuildingNpcPositionBehaviour.h"
+#include "buildings/core/BuildingRequiredToolBehaviour.h"
+#include "buildings/core/BuildingUiTriggerBehaviour.h"
+#include "buildings/core/ClosedBuildingBehaviour.h"
+#include "buildings/effects/BuildingEffectsBehaviour.h"
+#include "buildings/effects/BuildingFrameBehaviour.h"
+#include "buildings/effects/BuildingItemAppearBehaviour.h"
+#include "buildings/interior/BuildingDoorBehaviour.h"
+#include "buildings/interior/BuildingInsideBehaviour.h"
+#include "buildings/interior/BuildingRoofBehaviour.h"
+#include "buildings/repair/BuildingAnimationBrokenBehaviour.h"
+#include "buildings/repair/BuildingCommonBrokenBehaviour.h"
+#include "buildings/repair/BuildingRepairEffectView.h"
+#include "buildings/upgrades/ActivityNotificationView.h"
+#include "buildings/upgrades/NoWorkerHintView.h"
+#include "buildings/upgrades/NotificationsBehaviour.h"
+#include "buildings/upgrades/UpgradeDetailsCell.h"
+#include "buildings/upgrades/UpgradeView.h"
+#include "buildings/views/ArchaeologicalTentView.h"
+#include "buildings/views/ClosedHintView.h"
+#include "buildings/views/ProgressView.h"
 #include "buildings/views/SignView.h"
+#include "buildings/views/SourceView.h"
+#include "buildings/views/TradingPostView.h"
 
 namespace Borea {
 
 void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
-    // TODO(buildings): the folder's components.
+    registry.Add<ActivityProgressView>();
+    registry.Add<ActivityTimerView>();
+    registry.Add<ActivityTriggerBehaviour>();
+    registry.Add<ActivityView>();
+    registry.Add<AdsSkipTimeView>();
+    registry.Add<CurrencySkipTimeView>();
+    registry.Add<PopupSkipTimeView>();
+
+    registry.Add<CommonBuildingAudioBehaviour>();
+    registry.Add<SmithyAudioBehaviour>();
+
+    registry.Add<BonfireBehaviour>();
+    registry.Add<BonfireFxBehaviour>();
+
+    registry.Add<BuildingBehaviour>();
+    registry.Add<BuildingBuildBehaviour>();
+    registry.Add<BuildingBuildView>();
+    registry.Add<BuildingConstructionBehaviour>();
+    registry.Add<BuildingNpcPositionBehaviour>();
+    registry.Add<BuildingRequiredToolBehaviour>();
+    registry.Add<BuildingUiTriggerBehaviour>();
+    registry.Add<ClosedBuildingBehaviour>();
+
+    registry.Add<BuildingEffectsBehaviour>();
+    registry.Add<BuildingFrameBehaviour>();
+    registry.Add<BuildingItemAppearBehaviour>();
+
+    registry.Add<BuildingDoorBehaviour>();
+    registry.Add<BuildingInsideBehaviour>();
+    registry.Add<BuildingRoofBehaviour>();
+
+    registry.Add<BuildingAnimationBrokenBehaviour>();
+    registry.Add<BuildingCommonBrokenBehaviour>();
+    registry.Add<BuildingRepairEffectView>();
+
+    registry.Add<ActivityNotificationView>();
+    registry.Add<NoWorkerHintView>();
+    registry.Add<NotificationsBehaviour>();
+    registry.Add<UpgradeDetailsCell>();
+    registry.Add<UpgradeView>();
+
+    registry.Add<ArchaeologicalTentView>();
+    registry.Add<ClosedHintView>();
+    registry.Add<ProgressView>();
     registry.Add<SignView>();
+    registry.Add<SourceView>();
+    registry.Add<TradingPostView>();
 }
 
 }  // namespace Borea

@@ -13,8 +13,14 @@ namespace Borea {
 /// What an `ActivityView` counts down to.
 struct ActivityContext {
     /// A construction or an upgrade.
-    ActivityContext(Borea::ActivityType type, std::string activityId, int level, bool claimed, TimeSpan duration, DateTime endsAt)
-        : Level(level), Claimed(claimed), Duration(duration), EndsAt(endsAt), ActivityType(type), ActivityId(std::move(activityId)) {}
+    ActivityContext(Borea::ActivityType type, std::string activityId, int level, bool claimed, TimeSpan duration,
+                    DateTime endsAt)
+        : Level(level),
+          Claimed(claimed),
+          Duration(duration),
+          EndsAt(endsAt),
+          ActivityType(type),
+          ActivityId(std::move(activityId)) {}
 
     /// Something that grows back.
     ActivityContext(Borea::CollectableType type, TimeSpan duration, DateTime endsAt)

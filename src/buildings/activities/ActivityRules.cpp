@@ -7,7 +7,8 @@
 namespace Borea {
 
 Shared<Activity> FindActivity(const World& world, ActivityType type, std::string_view id) {
-    return FirstOrDefault(world.Activities, [&](const Shared<Activity>& each) { return each->Type == type && each->Id == id; });
+    return FirstOrDefault(world.Activities,
+                          [&](const Shared<Activity>& each) { return each->Type == type && each->Id == id; });
 }
 
 bool HasStarted(const Shared<Activity>& activity, DateTime now) {

@@ -42,7 +42,8 @@ float BaseSkipTimeView::SecondsLeft() const {
 void BaseSkipTimeView::RenderAdvertCaption(float secondsLeft) {
     const auto advert = static_cast<float>(_skipContext.AdSkipSeconds);
     if (secondsLeft < advert) return SetCaption(ToUpper(Localization().GetString("skip-now")));
-    SetCaption(ToUpper(Localization().GetString("skip")) + " " + _timeService->ShortFormat(TimeSpan::FromSeconds(advert)));
+    SetCaption(ToUpper(Localization().GetString("skip")) + " " +
+               _timeService->ShortFormat(TimeSpan::FromSeconds(advert)));
 }
 
 void BaseSkipTimeView::SetCaption(std::string_view caption) {
@@ -52,7 +53,8 @@ void BaseSkipTimeView::SetCaption(std::string_view caption) {
 void BaseSkipTimeView::FinishForHard(int price, float secondsLeft) {
     const List<Collectable> cost{Collectable::Of(CollectableType::Hard, price)};
     if (!CompositeCollectable{State()->Collectables}.Enough(cost)) {
-        // TODO(commerce): open ShopOverlay (Stack) with AsStore(), Hard, ShopSourceType::SkipTime, ShopOpenType::Forced.
+        // TODO(commerce): open ShopOverlay (Stack) with AsStore(), Hard, ShopSourceType::SkipTime,
+        // ShopOpenType::Forced.
         return;
     }
     Dispatch(InventoryUpdated{InventoryType::World, UpdateType::Remove, ResourceSourceType::Timer, cost});

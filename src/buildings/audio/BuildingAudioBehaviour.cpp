@@ -64,7 +64,8 @@ void BuildingAudioBehaviour::PlayHere(std::optional<AudioTrackType> track) {
 }
 
 void BuildingAudioBehaviour::SetRange(AudioTrackType track) {
-    if (const auto range = Config().TryGetMaxAudioSourceDistance(_type)) _audioService->SetAudioSourceDistance(track, *range);
+    if (const auto range = Config().TryGetMaxAudioSourceDistance(_type))
+        _audioService->SetAudioSourceDistance(track, *range);
 }
 
 }  // namespace Borea

@@ -68,8 +68,10 @@ void BonfireBehaviour::Describe(Fields& field) {
 void BonfireBehaviour::OnInjectComplete() {
     _areaRenderer->Initialize();
     _npcAreaCollider->SetRadius(Params().Current<ParamsWrapper>()->Values->Default->BonfireNpcTriggerDistance);
-    _areaCollider->TriggerEnterListener().Subscribe(this, [this](const Ref<Collider>& other) { OnFireAreaCrossed(*other, true); });
-    _areaCollider->TriggerExitListener().Subscribe(this, [this](const Ref<Collider>& other) { OnFireAreaCrossed(*other, false); });
+    _areaCollider->TriggerEnterListener().Subscribe(
+        this, [this](const Ref<Collider>& other) { OnFireAreaCrossed(*other, true); });
+    _areaCollider->TriggerExitListener().Subscribe(
+        this, [this](const Ref<Collider>& other) { OnFireAreaCrossed(*other, false); });
 
     if (const auto& trigger = Host().UiTrigger()) {
         trigger->TriggerEnterListener().Subscribe(this, &BonfireBehaviour::OnUpgradeTriggerEnter);
@@ -88,7 +90,9 @@ void BonfireBehaviour::OnInitialized() {
 
     Observe(FindBonfire).Subscribe(this, &BonfireBehaviour::OnBuildingUpdated);
     FollowActivity();
-    Observe([](const World& world) { return DeliveredValue(world.Sinks); }).Subscribe(this, &BonfireBehaviour::OnValueUpdated);
+    Observe([](const World& world) {
+        return DeliveredValue(world.Sinks);
+    }).Subscribe(this, &BonfireBehaviour::OnValueUpdated);
     _cacheService->Sinks().Subscribe(this, &BonfireBehaviour::OnValueUpdated);
 }
 
@@ -111,7 +115,8 @@ Task<> BonfireBehaviour::OnBuildingUpdated(Shared<Building> building) {
     const Blaze to{entry ? entry->RadiusUnits : from.Radius, IntensityOf(building->Level, levels.Count())};
 
     if (std::exchange(_currentLevel, building->Level) != building->Level) {
-        co_await Ui().OpenOverlayAsync<UpgradeResultOverlay>({UpgradeType::Bonfire, Host().Id(), AsStore()}, OpenType::Single);
+        co_await Ui().OpenOverlayAsync<UpgradeResultOverlay>({UpgradeType::Bonfire, Host().Id(), AsStore()},
+                                                             OpenType::Single);
     }
     ShowLevel(_currentLevel);
     if (isAtTop && building->State == BuildingState::Active) ClearAllSnow();
@@ -122,7 +127,8 @@ Task<> BonfireBehaviour::OnBuildingUpdated(Shared<Building> building) {
 void BonfireBehaviour::ClearAllSnow() {
     const Shared<World> world = State();
     for (const Shared<Obstacle>& obstacle : world->Obstacles) {
-        if (obstacle->Type != ObstacleType::Complete) Dispatch(ObstacleUpdated{With(obstacle, &Obstacle::Type, ObstacleType::Complete)});
+        if (obstacle->Type != ObstacleType::Complete)
+            Dispatch(ObstacleUpdated{With(obstacle, &Obstacle::Type, ObstacleType::Complete)});
     }
 }
 
@@ -158,7 +164,8 @@ Task<> BonfireBehaviour::SetRadius(Blaze from, Blaze to) {
 
     for (float elapsed = 0; elapsed < AreaFxDuration; elapsed += GameTime().Delta) {
         const float share = elapsed / AreaFxDuration;
-        RenderBlaze({LerpUnclamped(from.Radius, to.Radius, _areaFxCurve.Evaluate(share)), Lerp(from.Intensity, to.Intensity, share)});
+        RenderBlaze({LerpUnclamped(from.Radius, to.Radius, _areaFxCurve.Evaluate(share)),
+                     Lerp(from.Intensity, to.Intensity, share)});
         co_await NextFrame();
     }
 }

@@ -51,7 +51,8 @@ void BonfireFxBehaviour::SetCrackling(bool isHeard) {
 }
 
 void BonfireFxBehaviour::OnRadiusChanged(float newRadius) {
-    const float distance = Clamp(_audioSourceDistanceMultiplier * newRadius, _audioSourceMinDistance, _audioSourceMaxDistance);
+    const float distance =
+        Clamp(_audioSourceDistanceMultiplier * newRadius, _audioSourceMinDistance, _audioSourceMaxDistance);
     _audioService->SetAudioSourceDistance(AudioTrackType::BonfireLoop, distance);
 }
 

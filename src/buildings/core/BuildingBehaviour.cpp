@@ -26,7 +26,8 @@ namespace {
 
 /// Changes whenever a settler arrives somewhere or leaves.
 int SettlerLocationsHash(const World& world) {
-    return HashCodeSafe(world.Npc, [](const Shared<Npc>& npc) { return std::hash<std::string>{}(npc->CurrentLocationId); });
+    return HashCodeSafe(world.Npc,
+                        [](const Shared<Npc>& npc) { return std::hash<std::string>{}(npc->CurrentLocationId); });
 }
 
 /// A workplace is active while one of its settlers is well and about.

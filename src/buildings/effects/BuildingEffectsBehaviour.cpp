@@ -103,7 +103,8 @@ void BuildingEffectsBehaviour::SetState(BuildingEffectState state) {
     SetPlaying(_idleParticles, state == BuildingEffectState::Idle);
     SetPlaying(_workParticles, isWorking);
     if (_constructionFx) _constructionFx->SetActive(isConstructing);
-    if (_frameAnimator && _frameAnimator->Owner().ActiveInHierarchy()) _frameAnimator->SetBool("Construct", isConstructing);
+    if (_frameAnimator && _frameAnimator->Owner().ActiveInHierarchy())
+        _frameAnimator->SetBool("Construct", isConstructing);
     if (_audioBehaviour) _audioBehaviour->Work(isWorking);
 }
 

@@ -66,7 +66,8 @@ void BuildingInsideBehaviour::OnInjectComplete() {
     _collider->TriggerEnterListener().Subscribe(this, &BuildingInsideBehaviour::OnEnter);
     _collider->TriggerExitListener().Subscribe(this, &BuildingInsideBehaviour::OnExit);
     _audioService->PlayAudioListener().Subscribe(this, &BuildingInsideBehaviour::OnTrackStarted);
-    for (const auto& floor : _floors) floor->ActionListener().Subscribe(this, &BuildingInsideBehaviour::ChangeFloorAsync);
+    for (const auto& floor : _floors)
+        floor->ActionListener().Subscribe(this, &BuildingInsideBehaviour::ChangeFloorAsync);
 }
 
 void BuildingInsideBehaviour::OnDisable() {

@@ -14,8 +14,10 @@ void BuildingRoofBehaviour::Describe(Fields& field) {
 
 void BuildingRoofBehaviour::OnInjectComplete() {
     for (const Ref<Collider>& area : _areaColliders) {
-        area->TriggerEnterListener().Subscribe(this, [this, area](const Ref<Collider>& other) { SetOccupied(area, *other, true); });
-        area->TriggerExitListener().Subscribe(this, [this, area](const Ref<Collider>& other) { SetOccupied(area, *other, false); });
+        area->TriggerEnterListener().Subscribe(
+            this, [this, area](const Ref<Collider>& other) { SetOccupied(area, *other, true); });
+        area->TriggerExitListener().Subscribe(
+            this, [this, area](const Ref<Collider>& other) { SetOccupied(area, *other, false); });
     }
 }
 

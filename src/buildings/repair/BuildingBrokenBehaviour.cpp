@@ -42,7 +42,8 @@ Task<> BuildingBrokenBehaviour::PopAsync(BuildingState state) {
     constexpr float PopScale = 1.05f;
     const bool isBroken = state == BuildingState::Broken;
     ShowModels(!isBroken, isBroken);
-    if (const auto model = isBroken ? _broken : _base) co_await model->RenderAsync(Vector3::One, Vector3::One * PopScale, true);
+    if (const auto model = isBroken ? _broken : _base)
+        co_await model->RenderAsync(Vector3::One, Vector3::One * PopScale, true);
 }
 
 }  // namespace Borea

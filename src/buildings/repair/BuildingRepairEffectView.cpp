@@ -19,10 +19,9 @@ void BuildingRepairEffectView::Describe(Fields& field) {
 
 Task<> BuildingRepairEffectView::PlayConstruction() {
     const Task<> flight = FlyAllAsync(_playing.Restart());
-    const bool wasCancelled = co_await flight.Settled();
 
-    // Completed rather than killed, so that the next play finds every piece in its place.
-    if (wasCancelled) Tweens::Complete(this);
+    // An interrupted flight is completed rather than killed, so that the next finds every piece in its place.
+    if (co_await flight.Settled()) Tweens::Complete(this);
 }
 
 Task<> BuildingRepairEffectView::FlyAllAsync(CancellationToken token) {

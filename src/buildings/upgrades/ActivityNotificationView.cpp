@@ -24,7 +24,8 @@ void ActivityNotificationView::SetData(const std::any& data) {
 }
 
 void ActivityNotificationView::OnButtonClick() {
-    if (_focus.Type != ObjectType::None && !_focus.Id.empty()) _renderService->FocusAsync(_focus.Id, _focus.Type, true).Forget();
+    if (_focus.Type != ObjectType::None && !_focus.Id.empty())
+        _renderService->FocusAsync(_focus.Id, _focus.Type, true).Forget();
 }
 
 }  // namespace Borea

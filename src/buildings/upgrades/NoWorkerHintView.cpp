@@ -20,7 +20,8 @@ void NoWorkerHintView::Describe(Fields& field) {
 }
 
 void NoWorkerHintView::OnInjectComplete() {
-    _button->ClickListener().Subscribe(this, [this] { return _renderService->FocusAsync(_latestNpcId, ObjectType::Npc, true); });
+    _button->ClickListener().Subscribe(
+        this, [this] { return _renderService->FocusAsync(_latestNpcId, ObjectType::Npc, true); });
 }
 
 void NoWorkerHintView::Render(const Npc& npc) {

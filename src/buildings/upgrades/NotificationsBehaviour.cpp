@@ -47,13 +47,15 @@ void NotificationsBehaviour::OnInitialized() {
 
 void NotificationsBehaviour::UnlockGone(const List<Activity>& activities) {
     if (!activities.IsPresent()) return;
-    std::erase_if(_inGameNotificationService->LockedNotifications(), [&](const Shared<Activity>& locked) { return !Holds(activities, locked); });
+    std::erase_if(_inGameNotificationService->LockedNotifications(),
+                  [&](const Shared<Activity>& locked) { return !Holds(activities, locked); });
 }
 
 void NotificationsBehaviour::OnTick() {
     if (!_allowPresent) return;
     for (const auto& [type, textKey] : MonitorActivityTypes) {
-        for (const auto& activity : Filter(State()->Activities, Where(&Activity::Type, type))) EnqueueIfFinished(activity, textKey);
+        for (const auto& activity : Filter(State()->Activities, Where(&Activity::Type, type)))
+            EnqueueIfFinished(activity, textKey);
     }
     _inGameNotificationService->TryShowNotification();
 }

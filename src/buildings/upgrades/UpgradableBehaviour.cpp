@@ -30,7 +30,9 @@ void UpgradableBehaviour::FollowActivity() {
     _activityView->Initialize(AsStore());
     _activityView->SkipListener().Subscribe(this, &UpgradableBehaviour::OnActivitySkip);
     _activityView->ClaimListener().Subscribe(this, &UpgradableBehaviour::OnActivityComplete);
-    Observe([this](const World&) { return RunningActivity(); }).Subscribe(this, &UpgradableBehaviour::OnActivityUpdated);
+    Observe([this](const World&) {
+        return RunningActivity();
+    }).Subscribe(this, &UpgradableBehaviour::OnActivityUpdated);
 }
 
 Shared<Activity> UpgradableBehaviour::RunningActivity() const {
@@ -72,7 +74,8 @@ void UpgradableBehaviour::OnActivityUpdated(const Shared<Activity>& activity) {
 
     const Shared<IUnlockLevel> entry = TargetEntry();
     const TimeSpan duration = TimeSpan::FromSeconds(entry->Seconds);
-    _activityView->Render(ActivityContext(activity->Type, activity->Id, TargetLevel(), entry->Claimed, duration, activity->StartedAt + duration));
+    _activityView->Render(ActivityContext(activity->Type, activity->Id, TargetLevel(), entry->Claimed, duration,
+                                          activity->StartedAt + duration));
     HidePanel();
 }
 

@@ -90,10 +90,12 @@ void UpgradeView::Render(WorldStore store, UpgradeType type, std::string id) {
 
     const ILocalizationService& texts = Localization();
     if (!query.Unlocked()) {
-        const std::string title = Format(texts.GetString("upgrade.title.create"), LnExtensions::UpgradeTitle(texts, type));
+        const std::string title =
+            Format(texts.GetString("upgrade.title.create"), LnExtensions::UpgradeTitle(texts, type));
         RenderStep(query, *current, title, "upgrade.button.create");
     } else if (next) {
-        RenderStep(query, *next, Format(texts.GetString("upgrade.title.upgrade"), next->Level), "upgrade.button.upgrade");
+        RenderStep(query, *next, Format(texts.GetString("upgrade.title.upgrade"), next->Level),
+                   "upgrade.button.upgrade");
     } else {
         RenderMaximum();
     }
@@ -104,7 +106,8 @@ void UpgradeView::Render(WorldStore store, UpgradeType type, std::string id) {
     });
 }
 
-void UpgradeView::RenderStep(const UpgradeQuery& query, const IUnlockLevel& level, std::string_view title, std::string_view actionKey) {
+void UpgradeView::RenderStep(const UpgradeQuery& query, const IUnlockLevel& level, std::string_view title,
+                             std::string_view actionKey) {
     const Shared<World> world = _lastRenderStore->State();
     _titleText->SetText(title);
     for (const auto& label : {_actionText, _lockText}) label->SetText(Localization().GetString(actionKey));
@@ -117,7 +120,8 @@ void UpgradeView::RenderStep(const UpgradeQuery& query, const IUnlockLevel& leve
     _lockButton->SetActive(!isAllowed);
 
     const CompositeCollectable held = CombinedInventory(*world);
-    for (const auto& cost : level.Collectables) AddCostCell().Render(*cost, held.Safe(cost->Type) >= cost->Amount, world);
+    for (const auto& cost : level.Collectables)
+        AddCostCell().Render(*cost, held.Safe(cost->Type) >= cost->Amount, world);
     _costParent->SetActive(_costParent->ChildCount() > 0);
     RenderDetails(query);
 }
@@ -146,7 +150,8 @@ bool UpgradeView::AddRequirement(const UnlockedObject& required, const World& wo
 
 CollectableCostView& UpgradeView::AddCostCell() {
     const auto cell = _costCellPrefab.Instantiate<CollectableCostView>(_costParent);
-    cell->ClickListener().Subscribe(cell.Get(), [this](const FocusTarget& target) { _onCostClickSubject.OnNext(target); });
+    cell->ClickListener().Subscribe(cell.Get(),
+                                    [this](const FocusTarget& target) { _onCostClickSubject.OnNext(target); });
     return *cell;
 }
 
@@ -155,7 +160,8 @@ void UpgradeView::RenderDetails(const UpgradeQuery& query) {
     if (const auto next = query.NextOpt().As<BuildingLevel>()) {
         const auto current = query.Current().As<BuildingLevel>();
         AddDetails(UpgradeDetailsType::People, static_cast<float>(current->MaxNpc), static_cast<float>(next->MaxNpc));
-        AddDetails(UpgradeDetailsType::Soft, static_cast<float>(current->MaxCollectables), static_cast<float>(next->MaxCollectables));
+        AddDetails(UpgradeDetailsType::Soft, static_cast<float>(current->MaxCollectables),
+                   static_cast<float>(next->MaxCollectables));
     }
     if (const auto next = query.NextOpt().As<BonfireLevel>()) {
         const auto current = query.Current().As<BonfireLevel>();

@@ -41,7 +41,8 @@ private:
     void OnInjectComplete() override;
     bool IsUpgrading() const;
 
-    void RenderStep(const UpgradeQuery& query, const IUnlockLevel& level, std::string_view title, std::string_view actionKey);
+    void RenderStep(const UpgradeQuery& query, const IUnlockLevel& level, std::string_view title,
+                    std::string_view actionKey);
     void RenderMaximum();
 
     /// Whether the requirement is met.

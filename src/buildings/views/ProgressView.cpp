@@ -36,7 +36,8 @@ void ProgressView::Render(float percent) {
     _latestPercent = percent;
 
     Sequence pulse = Tweens::NewSequence(this).Append(Tweens::Scale(Owner(), ScaleMultiplier, ScaleDuration));
-    if (std::abs(_fillImage->Fill() - percent) > MinEffectStep) pulse.Join(Tweens::Fill(_fillImage, percent, FillDuration));
+    if (std::abs(_fillImage->Fill() - percent) > MinEffectStep)
+        pulse.Join(Tweens::Fill(_fillImage, percent, FillDuration));
     _sequence = pulse.Append(Tweens::Scale(Owner(), 1, ScaleDuration).SetEase(Ease::OutBack));
     Owner().SetActive(true);
 }

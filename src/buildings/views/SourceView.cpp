@@ -13,7 +13,8 @@ void SourceView::Describe(Fields& field) {
 
 void SourceView::Render(const Shared<Collectable>& collectable, int maxAmount) {
     if (!collectable || (maxAmount <= 0 && collectable->Amount <= 0)) return HideAtOnce(Owner());
-    _amountText->SetText(maxAmount > 0 ? Format("{0} / {1}", collectable->Amount, maxAmount) : std::to_string(collectable->Amount));
+    _amountText->SetText(maxAmount > 0 ? Format("{0} / {1}", collectable->Amount, maxAmount)
+                                       : std::to_string(collectable->Amount));
     if (!Owner().ActiveSelf()) SetShown(Owner(), true);
 }
 

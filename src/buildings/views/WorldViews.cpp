@@ -19,7 +19,8 @@ void HideAtOnce(SceneObject& view) {
 }
 
 Observable<bool> HudEnabledListener(const IContext& context) {
-    return context.User().UpdateListener().Select([](const Shared<IReadOnlyUser>& user) { return user->Properties<Properties>()->HudEnabled; });
+    return context.User().UpdateListener().Select(
+        [](const Shared<IReadOnlyUser>& user) { return user->Properties<Properties>()->HudEnabled; });
 }
 
 void FadeWithHud(InjectContextBehaviour& view, const Ref<CanvasGroup>& group) {

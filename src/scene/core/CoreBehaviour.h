@@ -18,6 +18,7 @@ class NavMeshSurface;
 
 namespace Borea {
 
+class BuildingBehaviour;
 class CameraBehaviour;
 class CharacterBehaviour;
 class CoreDefaultUiBehaviour;
@@ -93,6 +94,8 @@ private:
     /// Clears the snow in and around the collider, over half a second.
     void ShovelOut(const Ref<Collider>& area);
     bool HasShovel() const;
+    void OnBuildingAreaEnter(const Ref<BuildingBehaviour>& building);
+    void OnCleanHurdlesFromArea(const Ref<BuildingBehaviour>& building);
     void OnBuildingAreaCleared(const std::string& buildingId);
     void OnNearBonfireChanged(bool isNear);
 

@@ -1,4 +1,5 @@
 #include "base/Sequences.h"
+#include "buildings/core/BuildingBehaviour.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/progress/IExpeditionsService.h"
@@ -47,13 +48,17 @@ Task<> CoreBehaviour::LoadWorldInstanceAsync(LocalityType locality, ExpeditionLe
 }
 
 void CoreBehaviour::BuildNavMeshImpl(LocalityType locality) {
-    // TODO(buildings): SetActiveForNavMesh(true) on every building, inactive ones too, and false after the build.
     const auto box = std::ranges::find(_surfaceData, locality, &SurfaceData::Locality);
     if (box != _surfaceData.end()) {
         _surface->SetSize(box->Size);
         _surface->SetCenter(box->Center);
     }
+
+    // A building's walls come and go, so they carve the mesh instead of being built into it.
+    const auto buildings = _worldInstance->Owner().GetComponentsInChildren<BuildingBehaviour>(Inactive::Include);
+    for (const auto& building : buildings) building->SetActiveForNavMesh(true);
     _surface->Build();
+    for (const auto& building : buildings) building->SetActiveForNavMesh(false);
 }
 
 Task<WorldStore> CoreBehaviour::InflateCityAsync(WorldStore defaultStore) {

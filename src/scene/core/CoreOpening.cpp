@@ -1,3 +1,5 @@
+#include "buildings/bonfire/BonfireBehaviour.h"
+#include "buildings/core/BuildingBehaviour.h"
 #include "character/CameraBehaviour.h"
 #include "character/CharacterBehaviour.h"
 #include "commerce/offers/IStoreApplyService.h"
@@ -55,8 +57,7 @@ void CoreBehaviour::InitializeWorld(const std::optional<ExpeditionLevelVersion>&
     if (world.Environment) world.Environment->Initialize(_worldStore, _weather);
     if (world.Versions) world.Versions->ApplyValues(version);
 
-    // TODO(buildings): hand the bonfire the obstacles.
-    InitializeSafe(world.Bonfire, _worldStore);
+    if (world.Bonfire) world.Bonfire->Initialize(_worldStore, world.Obstacles);
 
     const std::initializer_list<Ref<StoreBehaviour>> optional{
         world.Counter,     world.Smithy,  world.HuntersLodge,
@@ -68,8 +69,11 @@ void CoreBehaviour::InitializeWorld(const std::optional<ExpeditionLevelVersion>&
     if (world.Hurdles) world.Hurdles->EnterListener().Subscribe(this, &CoreBehaviour::OnHurdleAreaEnter);
     InitializeAll(world.Obstacles, _worldStore);
 
-    // TODO(buildings): subscribe OnBuildingAreaEnter and OnCleanHurdlesFromArea to each building before binding it.
-    InitializeAll(world.Buildings, _worldStore);
+    for (const Ref<BuildingBehaviour>& building : world.Buildings) {
+        building->EnterListener().Subscribe(this, &CoreBehaviour::OnBuildingAreaEnter);
+        building->CleanListener().Subscribe(this, &CoreBehaviour::OnCleanHurdlesFromArea);
+        building->Initialize(_worldStore);
+    }
 
     InitializeAll(world.Dormitories, _worldStore);
     InitializeAll(world.Emitters, _worldStore);
@@ -124,7 +128,7 @@ Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
 }
 
 void CoreBehaviour::InitializeHomeHud(LocalityType city) {
-    _defaultUi->Initialize(_worldStore, {.CharacterBehaviour = _character});
+    _defaultUi->Initialize(_worldStore, {_character, _worldInstance->Upgradables()});
     _defaultUi->ChangeCityListener().Subscribe(this, [this, city] { return OnChangeCity(OtherCity(city)); });
     _character->NearBonfireListener().Subscribe(this, &CoreBehaviour::OnNearBonfireChanged);
 }

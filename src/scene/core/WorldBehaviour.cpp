@@ -1,5 +1,8 @@
 #include "scene/core/WorldBehaviour.h"
 
+#include "base/Sequences.h"
+#include "buildings/bonfire/BonfireBehaviour.h"
+#include "buildings/core/BuildingBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "objects/hurdles/HurdlesBehavior.h"
 #include "objects/snow/ObstacleBehaviour.h"
@@ -54,6 +57,11 @@ void WorldBehaviour::Describe(Fields& field) {
     field.Optional("othersParent", OthersParent);
     field.Optional("signsParent", SignsParent);
     field.Optional("blockerParent", BlockerParent);
+}
+
+std::vector<Ref<UpgradableBehaviour>> WorldBehaviour::Upgradables() const {
+    const std::vector<Ref<UpgradableBehaviour>> single{Bonfire, Smithy, HuntersLodge};
+    return Concat(Filter(single, &Ref<UpgradableBehaviour>::IsSet), Dormitories);
 }
 
 Shared<RenderServiceContext> WorldBehaviour::RenderContext() const {

@@ -8,10 +8,13 @@
 
 namespace Borea {
 
+class BonfireBehaviour;
+class BuildingBehaviour;
 class EnvironmentBehaviour;
 class SignBehaviour;
 class HurdlesBehavior;
 class ObstacleBehaviour;
+class UpgradableBehaviour;
 class VersionsBehaviour;
 
 /// On the top object of a locality's template: every group of world components, for the core scene to bind.
@@ -22,6 +25,9 @@ public:
 
     /// A new context, in which the render and cutscene services find this world's objects.
     Shared<RenderServiceContext> RenderContext() const;
+
+    /// The bonfire, the smithy, the lodge and the dormitories, as far as it has them.
+    std::vector<Ref<UpgradableBehaviour>> Upgradables() const;
 
     LocalityType Locality = LocalityType::None;
 
@@ -34,13 +40,12 @@ public:
     std::vector<Ref<StoreBehaviour>> Emitters;
     std::vector<Ref<StoreBehaviour>> Aufeises;
 
-    // TODO(buildings): narrow Buildings, Bonfire and what the HUD needs, and add UpgradeViews.
-    std::vector<Ref<StoreBehaviour>> Buildings;
+    std::vector<Ref<BuildingBehaviour>> Buildings;
     std::vector<Ref<StoreBehaviour>> Factories;
-    std::vector<Ref<StoreBehaviour>> Dormitories;
-    Ref<StoreBehaviour> Bonfire;
-    Ref<StoreBehaviour> Smithy;
-    Ref<StoreBehaviour> HuntersLodge;
+    std::vector<Ref<UpgradableBehaviour>> Dormitories;
+    Ref<BonfireBehaviour> Bonfire;
+    Ref<UpgradableBehaviour> Smithy;
+    Ref<UpgradableBehaviour> HuntersLodge;
     Ref<StoreBehaviour> Counter;
     Ref<StoreBehaviour> Train;
 

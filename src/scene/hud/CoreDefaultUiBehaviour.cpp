@@ -1,6 +1,9 @@
 #include "scene/hud/CoreDefaultUiBehaviour.h"
 
 #include "base/Sequences.h"
+#include "buildings/upgrades/NotificationsBehaviour.h"
+#include "buildings/upgrades/UpgradableBehaviour.h"
+#include "buildings/upgrades/UpgradeView.h"
 #include "character/CharacterBehaviour.h"
 #include "character/CharacterRules.h"
 #include "engine/scene/Fields.h"
@@ -63,6 +66,7 @@ void CoreDefaultUiBehaviour::Describe(Fields& field) {
     field("pickaxeView", _pickaxeView);
     field("changeCityView", _changeCityView);
     field("comingSoon", _comingSoon);
+    field("notifications", _notifications);
     field("debugView", _debugView);
     field.Inject("_renderService", _renderService);
     field.Inject("_offersUiService", _offersUiService);
@@ -93,8 +97,10 @@ void CoreDefaultUiBehaviour::Initialize(WorldStore store, CoreUiContext uiContex
 void CoreDefaultUiBehaviour::OnInitialized() {
     InitializeParts();
 
-    // TODO(buildings): subscribe UpgradeClicked to the UpgradeClickedListener of the context's bonfire, smithy, lodge
-    // and dormitories, and OnCostClicked to the CostClickListener of its upgrade views.
+    for (const auto& upgradable : _uiContext.Upgradables) {
+        upgradable->UpgradeClickedListener().Subscribe(this, &CoreDefaultUiBehaviour::UpgradeClicked);
+        upgradable->Panel()->CostClickListener().Subscribe(this, &CoreDefaultUiBehaviour::OnCostClicked);
+    }
 
     FollowCollectables();
     FollowBadges();
@@ -109,7 +115,7 @@ void CoreDefaultUiBehaviour::InitializeParts() {
     _changeCityView->Initialize(AsStore());
     // TODO(commerce): bind BoosterPowerfulView and BoosterSpeedView.
     _comingSoon->Initialize(AsStore());
-    // TODO(buildings): bind NotificationsBehaviour.
+    _notifications->Initialize(AsStore());
 
     // TODO(commerce): bind AdOffersBehaviour.
     _collectablesUiService->Initialize(AsStore());
@@ -252,7 +258,7 @@ void CoreDefaultUiBehaviour::AllowComingSoonPresent() {
 }
 
 void CoreDefaultUiBehaviour::AllowInGameNotificationsPresent() {
-    // TODO(buildings): NotificationsBehaviour's AllowPresent.
+    _notifications->AllowPresent();
 }
 
 }  // namespace Borea

@@ -26,6 +26,7 @@ class ICollectablesUiService;
 class IMultiChannelAudioService;
 class IOffersUiService;
 class IRenderService;
+class NotificationsBehaviour;
 class PeopleCountView;
 class PeopleHungerView;
 class UiDebugView;
@@ -104,6 +105,7 @@ private:
     Ref<UpgradeItemLayoutView> _pickaxeView;
     Ref<ChangeCityView> _changeCityView;
     Ref<ComingSoonBehaviour> _comingSoon;
+    Ref<NotificationsBehaviour> _notifications;
     Ref<UiDebugView> _debugView;
 
     Service<IRenderService> _renderService;

@@ -43,9 +43,17 @@ const TemplateLibrary::Loaded::value_type& TemplateLibrary::Read(std::string_vie
     const Finally done([this] { _reading.pop_back(); });
     TemplateNode top;
     Detail::ReadWithin(FileOf(path), [&] {
-        top = TemplateParser(*this).ParseTop(Keep(ParseJson(*text, JsonComments::Allowed)), path);
+        const Json& document = Keep(ParseJson(*text, JsonComments::Allowed));
+        top = TemplateParser(*this).ParseTop(document, path);
+        _written.emplace(path, &document);
     });
     return *_loaded.emplace(path, std::move(top)).first;
+}
+
+const Json& TemplateLibrary::Document(std::string_view path) {
+    Read(path);
+    const auto own = _written.find(path);
+    return own != _written.end() ? *own->second : _fallback->Document(path);
 }
 
 const Json& TemplateLibrary::Keep(Json document) {

@@ -37,12 +37,16 @@ private:
     /// The template's path and its top node.
     const Loaded::value_type& Read(std::string_view path);
 
+    /// The template as it is written.
+    const Json& Document(std::string_view path);
+
     /// Keeps a document for as long as nodes may point into it.
     const Json& Keep(Json document);
 
     std::shared_ptr<const IAssets> _files;
     std::shared_ptr<TemplateLibrary> _fallback;
     Loaded _loaded;
+    std::map<std::string, const Json*, std::less<>> _written;
     std::vector<std::shared_ptr<const Json>> _documents;
     /// The templates being read, outermost first.
     std::vector<std::string> _reading;

@@ -84,6 +84,7 @@ void TemplateParser::ApplyKey(std::string_view key, const FieldValue& value, Tem
     if (key == "position") return ReadField(value, node.Position);
     if (key == "rotation") return ReadField(value, node.Rotation);
     if (key == "scale") return ReadField(value, node.Scale);
+    if (key == "like") return Apply(_library.Document(value.Text()), node, depth);
     if (key == "overrides") return ApplyOverrides(value, node, depth);
     if (key == "scatter") return ApplyScatter(value, node, depth);
     if (key == "attachTo") {
