@@ -19,6 +19,7 @@
 #include "buildings/core/BuildingRequiredToolBehaviour.h"
 #include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/core/ClosedBuildingBehaviour.h"
+#include "buildings/dormitory/DormitoryBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
 #include "buildings/effects/BuildingItemAppearBehaviour.h"
@@ -28,6 +29,11 @@
 #include "buildings/repair/BuildingAnimationBrokenBehaviour.h"
 #include "buildings/repair/BuildingCommonBrokenBehaviour.h"
 #include "buildings/repair/BuildingRepairEffectView.h"
+#include "buildings/smithy/HuntersLodgeBehaviour.h"
+#include "buildings/smithy/SmithAnimationListener.h"
+#include "buildings/smithy/SmithyAnvilBehaviour.h"
+#include "buildings/smithy/SmithyBehaviour.h"
+#include "buildings/smithy/SmithyStateChanger.h"
 #include "buildings/upgrades/ActivityNotificationView.h"
 #include "buildings/upgrades/NoWorkerHintView.h"
 #include "buildings/upgrades/NotificationsBehaviour.h"
@@ -66,6 +72,8 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BuildingUiTriggerBehaviour>();
     registry.Add<ClosedBuildingBehaviour>();
 
+    registry.Add<DormitoryBehaviour>();
+
     registry.Add<BuildingEffectsBehaviour>();
     registry.Add<BuildingFrameBehaviour>();
     registry.Add<BuildingItemAppearBehaviour>();
@@ -77,6 +85,12 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BuildingAnimationBrokenBehaviour>();
     registry.Add<BuildingCommonBrokenBehaviour>();
     registry.Add<BuildingRepairEffectView>();
+
+    registry.Add<HuntersLodgeBehaviour>();
+    registry.Add<SmithAnimationListener>();
+    registry.Add<SmithyAnvilBehaviour>();
+    registry.Add<SmithyBehaviour>();
+    registry.Add<SmithyStateChanger>();
 
     registry.Add<ActivityNotificationView>();
     registry.Add<NoWorkerHintView>();
