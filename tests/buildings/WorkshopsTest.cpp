@@ -85,9 +85,14 @@ TEST_F(Workshops, TheSmithGivesThePickaxeAndThenRaisesItLevelByLevel) {
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("Smithy/Upgrade/Title"), "Upgrade to level 2");
     game.Tap("Smithy/Upgrade/Action");
-    game.Wait(60.5);
-    EXPECT_EQ(PickaxeLevel(), 2) << "a level without a claim is claimed when its time is up";
     game.Wait(1);
+    EXPECT_EQ(PickaxeLevel(), 1);
+    game.Tap("Smithy/UpgradeTimer/Skip");
+    game.Wait(0.5);
+    game.Tap("SkipTimeOverlay/Pay");
+    game.Wait(1);
+    EXPECT_EQ(PickaxeLevel(), 2) << "a skip to the end needs no claim where the level needs none";
+    EXPECT_LT(game.Held(Hard), 10);
     EXPECT_TRUE(game.IsVisible("UpgradeResultOverlay"));
     EXPECT_EQ(game.Held(Wood), 10);
     EXPECT_THAT(Events("toolUpgradeCompleted"), SizeIs(1));
