@@ -139,6 +139,16 @@ TEST_F(Dormitories, AnUpgradeSwapsTheModelAndRaisesTheCap) {
     EXPECT_THAT(Events("buildingUpgradeCompleted"), SizeIs(1));
 }
 
+TEST_F(Dormitories, ALevelWithoutItsRowMakesNothing) {
+    PrepareDormitory(3, BuildingState::Active);
+    Approach("Dormitory");
+    game.Wait(61);
+    EXPECT_EQ(Production()->ProductionStartedAt, DateTime::MaxValue());
+    EXPECT_FALSE(game.State()->FindSource("dormitory-1-source"));
+    EXPECT_FALSE(game.IsVisible("Dormitory/SourceAmount"));
+    EXPECT_TRUE(Shows("Intact/Level3"));
+}
+
 TEST_F(Dormitories, ALevelBeyondItsModelsShowsTheLast) {
     PrepareDormitory(7, BuildingState::Active);
     EXPECT_TRUE(Shows("Intact/Level5"));
