@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
 #include "buildings/Town.h"
 #include "world/time/IVirtualTimeService.h"
 
@@ -18,9 +21,37 @@ constexpr auto Tuning = R"({"buildings": {"levels": [
     {"id": "dormitory-1", "type": "dormitory", "level": 8, "maxNpc": 5, "levelUpSeconds": 5,
      "produceCollectable": "soft:2", "produceDuration": 60, "maxCollectables": 20}]}})";
 
+/// Home with a second dormitory, of the same levels, by the road.
+GameOptions WithSecondDormitory() {
+    Json tuning = ParseJson(Tuning);
+    Json& levels = tuning["buildings"]["levels"];
+    for (Json level : Json(levels)) {
+        level["id"] = "dormitory-2";
+        levels.push_back(std::move(level));
+    }
+
+    GameOptions options = Tuned(tuning.dump());
+    const auto asset = [&](const std::string& path) -> std::string& {
+        return options.Assets[path] = Files::Read(Files::AssetFolder() / path);
+    };
+    std::string& world = asset("templates/Worlds-Stripped/Localities/Home.json");
+    Json home = ParseJson(world);
+    for (const char* list : {"dormitories", "buildings"})
+        home["WorldBehaviour"][list].push_back("Buildings/Dormitory2");
+    world = home.dump();
+
+    std::string& plots = asset("templates/Worlds-Stripped/Home/Buildings.json");
+    Json buildings = ParseJson(plots);
+    buildings["children"].push_back(ParseJson(R"({"name": "Dormitory2", "template": "Buildings/Dormitory",
+        "position": [12, 0, -5.5], "BuildingBehaviour": {"id": "dormitory-2"}, "MarkerBehaviour": {"subjectId": "dormitory-2"}})"));
+    plots = buildings.dump();
+    return options;
+}
+
 class Dormitories : public Town {
 protected:
     Dormitories() : Town(Tuning) {}
+    explicit Dormitories(GameOptions options) : Town(std::move(options)) {}
 
     DateTime Now() const { return game.Resolve<IVirtualTimeService>().Current(); }
 
@@ -158,6 +189,31 @@ TEST_F(Dormitories, ALevelBeyondItsModelsShowsTheLast) {
     game.Wait(9);
     EXPECT_EQ(BuildingOf("dormitory-1")->Level, 8);
     EXPECT_TRUE(Shows("Intact/Level5"));
+}
+
+class TwoDormitories : public Dormitories {
+protected:
+    TwoDormitories() : Dormitories(WithSecondDormitory()) {}
+};
+
+TEST_F(TwoDormitories, EachKeepsItsOwnPileTimerAndLevel) {
+    PrepareDormitory(1, BuildingState::Active, 9, 59);
+    game.RestartWith([](World::Builder& world) { SetBuilding(world, "dormitory-2", BuildingState::Active); });
+    Give(game, Wood, 5);
+    game.Wait(1.5);
+    EXPECT_EQ(Piled(), 10);
+    EXPECT_EQ(Production()->ProductionStartedAt, DateTime::MaxValue());
+    const auto second = FirstOrDefault(game.State()->Dormitories, HasId("dormitory-2"));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->ProductionStartedAt, DateTime::MaxValue()) << "the other goes on";
+
+    game.WalkTo("Dormitory2/Entrance");
+    game.Wait(0.5);
+    game.Tap("Dormitory2/Upgrade/Action");
+    game.WaitUntil([&] { return BuildingOf("dormitory-2")->Level == 2; }, 31);
+    EXPECT_EQ(BuildingOf("dormitory-1")->Level, 1);
+    EXPECT_EQ(OrBlank(OrBlank(game.State()->FindSource("dormitory-2-source")).Value).Amount, 0);
+    EXPECT_EQ(Piled(), 10);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace Borea {
 class Town : public testing::Test {
 protected:
     explicit Town(std::string_view tuning) : game(Tuned(tuning)) {}
+    explicit Town(GameOptions options) : game(std::move(options)) {}
 
     /// Starts again from the present world with these changes, and with every snow field shovelled.
     void Prepare(const std::function<void(World::Builder&)>& change) {
