@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <locale>
+#include <nlohmann/json.hpp>
+
 #include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Json.h"
+#include "base/Runtime.h"
 
 namespace Base {
 namespace {
@@ -67,6 +72,24 @@ TEST(Format, TakesCommonTypes) {
         "WaterBucket True 3 [] x");
     EXPECT_EQ(Format("{0:yyyy-MM-dd HH:mm}|{1,4}|{1,-4}|", DateTime{2024, 3, 9, 7}, "да"),
               "2024-03-09 07:00|  да|да  |");
+}
+
+TEST(Text, NumbersAndDatesIgnoreTheLocale) {
+    /// A locale that writes "1.234.567,5", as a German phone does.
+    struct Commas : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Commas));
+    const Finally restore([&] { std::locale::global(before); });
+
+    EXPECT_EQ(ShortestText(0.5f), "0.5");
+    EXPECT_EQ(ParseFloat("2.5"), 2.5f);
+    EXPECT_FALSE(TryParseFloat("2,5"));
+    EXPECT_EQ(Format("{0} {1:N0} {2:0.00} {3:F1}", 1.5, 1234567, 0.25f, 3.0), "1.5 1,234,567 0.25 3.0");
+    EXPECT_EQ(DateTime::Parse(DateTime{2024, 3, 9, 7, 30, 15}.ToString()), (DateTime{2024, 3, 9, 7, 30, 15}));
+    EXPECT_EQ(ParseJson(R"({"v": 1.25})").dump(), R"({"v":1.25})");
 }
 
 TEST(Format, LeavesBadBracesAsTheyAre) {

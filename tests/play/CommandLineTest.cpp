@@ -37,6 +37,12 @@ TEST(CommandLine, AnswersInOneLineWithoutADisplay) {
         EXPECT_THAT(output, testing::HasSubstr(says));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
+
+    const std::string help = fmt::format("env -i HOME='{0}' timeout 30 '{1}' --help >'{0}/output' 2>&1",
+                                         folder.Path().string(), game.string());
+    EXPECT_EQ(WEXITSTATUS(std::system(help.c_str())), 0);
+    for (const char* flag : {"--data-dir", "--size", "--params-url", "--version"})
+        EXPECT_THAT(Engine::Files::Read(folder / "output"), testing::HasSubstr(flag));
 }
 
 }  // namespace Borea

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "support/Game.h"
@@ -22,6 +23,24 @@ TEST(Session, QuittingSavesAndBeingKilledDoesNot) {
     game.Start();
     EXPECT_EQ(game.App().Instance<Preferences>().GetString("note"), "kept");
     EXPECT_EQ(game.App().Instance<Engine::PlatformFacts>().SessionCount, 3);
+}
+
+TEST(Session, TheSameSeedAndInputGiveTheSameSave) {
+    const auto play = [](Base::Vector2 firstWay) {
+        Game game{{.Seed = 7, .QuestLine = true}};
+        for (const Base::Vector2 direction : {firstWay, Base::Vector2{-0.2f, -1}}) {
+            game.Steer(direction);
+            game.Wait(1.5);
+        }
+        game.ReleaseJoystick();
+        game.Wait(20);
+        game.Quit();
+        return Engine::Files::Read(game.DataFolder() / "prefs.json");
+    };
+    const std::string first = play({1, 0.3f});
+    EXPECT_THAT(first, testing::HasSubstr("worlds_impl"));
+    EXPECT_EQ(play({1, 0.3f}), first);
+    EXPECT_NE(play({-1, 0.3f}), first) << "the save should show where the player went";
 }
 
 TEST(Session, DrawsBeforeAndAfterARestart) {

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Triggers : Playground {
     Triggers() { Listen(*hero); }
@@ -80,6 +81,29 @@ TEST_F(Triggers, DisablingAndDestroyingSendNoExitButShrinkingDoes) {
     zone->SetRadius(1);
     EXPECT_THAT(Step(), ElementsAre("Hero + Zone"));
     zone->Owner().Destroy();
+    EXPECT_THAT(Step(), IsEmpty());
+}
+
+TEST_F(Triggers, TheWalkersOwnSideFollowsTheSameRules) {
+    const auto zone = Zone("Zone", 0, 0.8f);
+    Listen(*zone);
+    const auto both = [](const char* sign) {
+        return UnorderedElementsAre(fmt::format("Hero {} Zone", sign), fmt::format("Zone {} Hero", sign));
+    };
+    EXPECT_THAT(Step(), both("+"));
+    hero->Owner().SetActive(false);
+    EXPECT_THAT(Step(), IsEmpty());
+    hero->Owner().SetActive(true);
+    EXPECT_THAT(Step(), both("+"));
+    hero->SetEnabled(false);
+    hero->SetEnabled(true);
+    EXPECT_THAT(Step(), both("+"));
+
+    zone->Owner().SetPosition({20, 1, 0});
+    EXPECT_THAT(Step(), both("-"));
+    zone->Owner().SetPosition({0.5f, 1, 0});
+    EXPECT_THAT(Step(), both("+"));
+    hero->Owner().Destroy();
     EXPECT_THAT(Step(), IsEmpty());
 }
 
