@@ -89,9 +89,41 @@ TEST_F(Home, TheSmithIsDraggedToTheBonfireAndThaws) {
     Play.WalkTo({-2, 0, -3}, {.Until = [&] { return Record("smith")->State == Delivered; }});
     AwaitState("smith", Delivered);
     EXPECT_FALSE(RopeOf("smith")->IsActiveAndEnabled());
+    EXPECT_LT(Distance(PositionOf("smith"), Vector3::Zero), 1.55f);
+    const double delivered = Play.App().Time().Now;
+    Play.WaitUntil([&] { return Play.IsVisible("smith/Smile"); }, 5);
+    EXPECT_NEAR(Play.App().Time().Now - delivered, 2, 0.1) << "the ice melts";
     AwaitState("smith", Idle);
     EXPECT_EQ(Play.Resolve<IUserService>().Latest()->Properties<Properties>()->InterstitialsCounter, 1);
     Play.WaitUntil([&] { return Record("smith")->CurrentLocationId == "smithy"; }, 60);
+
+    Play.Restart();
+    EXPECT_EQ(Record("smith")->State, Idle);
+    EXPECT_EQ(Record("smith")->Building->Id, "smithy");
+    EXPECT_EQ(Play.State()->FindBuilding("smithy")->NpcIndices[0]->NpcId, "smith");
+}
+
+TEST_F(Home, TheHungryQueueUpInALineAtTheCounter) {
+    for (const char* id : {"villager-1", "villager-2", "villager-3"}) {
+        Play.Store().Dispatch(NpcUpdated{With(Record(id), &Npc::State, Idle)});
+    }
+    Play.Store().Dispatch(CounterAdded{});
+    Play.Store().Dispatch(HungerAdded{});
+    Play.Store().Dispatch(HungerUpdated{0.1f});
+    Play.WaitUntil([&] {
+        return CountIf(Play.State()->Npc, [](const Shared<Npc>& npc) {
+                   return npc->CurrentLocationId == "counter" && npc->NextLocationId == "counter";
+               }) == 3;
+    });
+
+    const auto queue = Filter(Play.State()->FindBuilding("counter")->NpcIndices,
+                              [](const Shared<NpcIndex>& slot) { return !slot->NpcId.empty(); });
+    ASSERT_EQ(queue.size(), 3u);
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_EQ(queue[place]->Weight, place);
+        EXPECT_EQ(Record(queue[place]->NpcId)->CurrentLocationWeight, place);
+        EXPECT_LT(Distance(PositionOf(queue[place]->NpcId), AsVector3(queue[place]->Position)), 0.06f);
+    }
 }
 
 }  // namespace
