@@ -89,7 +89,7 @@ void NpcBehaviour::ObserveWorld() {
         .Subscribe(this, &NpcBehaviour::OnTalkActiveChanged);
     Observe(&IsBonfireBurning).Subscribe(this, &NpcBehaviour::OnUpdateViewState);
     Observe([this](const World& world) {
-        return NpcViewActive(world, world.FindNpc(_id));
+        return ViewActive(world, world.FindNpc(_id));
     }).Subscribe(this, &NpcBehaviour::OnUpdateVisible);
 
     if (!IsFactoryWorker(_type)) return;
@@ -154,6 +154,9 @@ Task<> NpcBehaviour::OnIntervalLoop() {
     if (npc->State == NpcState::Destroyed) co_return Remove();
 
     co_await _movementBehaviour->Enabled(npc->State >= NpcState::Idle);
+    // The wait for the agent may have outlasted the record.
+    npc = Record();
+    if (!npc) co_return;
     if (npc->State == NpcState::Frozen) {
         OfferRope();
         co_return OnUpdateViewState();

@@ -88,6 +88,7 @@ private:
     bool IsStandingIn(const std::string& buildingId, const NpcIndex& slot) const;
     Task<> GoToSlotAsync(std::string buildingId, Shared<NpcIndex> slot);
     void MoveEnds(const std::string& buildingId, int weight);
+    void UpdatePosition();
     void RestartVillagerTimer();
     void ToggleNextLocation();
 

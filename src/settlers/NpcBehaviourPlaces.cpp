@@ -96,11 +96,15 @@ void NpcBehaviour::MoveEnds(const std::string& buildingId, int weight) {
     ChangeRecord([&](Npc& record) {
         record.CurrentLocationId = buildingId;
         record.CurrentLocationWeight = weight;
-        StorePose(record);
     });
     _refreshSortingOrderSubject.OnNext();
+    UpdatePosition();
     OnUpdateViewState();
     if (_type == NpcType::Villager) RestartVillagerTimer();
+}
+
+void NpcBehaviour::UpdatePosition() {
+    ChangeRecord([this](Npc& record) { StorePose(record); });
 }
 
 void NpcBehaviour::RestartVillagerTimer() {

@@ -104,7 +104,7 @@ bool TalkQuestActive(const Shared<Journal>& journal, const ParamsWrapper& params
     return partners && partners->Contains(npcId);
 }
 
-bool NpcViewActive(const World& world, const Shared<Npc>& npc) {
+bool ViewActive(const World& world, const Shared<Npc>& npc) {
     if (!npc || npc->Locality != LocalityType::Varada || BuildingIdOf(*npc).empty()) return true;
     const BuildingState state = OrBlank(world.FindBuilding(BuildingIdOf(*npc))).State;
     return state == BuildingState::Idle || state == BuildingState::Active;

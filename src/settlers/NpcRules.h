@@ -34,7 +34,7 @@ bool ShouldHideNpc(const World& world, const ParamsWrapper& params, NpcType type
 /// Whether the active quest is to talk to this settler.
 bool TalkQuestActive(const Shared<Journal>& journal, const ParamsWrapper& params, const std::string& npcId);
 /// In Varada a settler is seen only while its building is open.
-bool NpcViewActive(const World& world, const Shared<Npc>& npc);
+bool ViewActive(const World& world, const Shared<Npc>& npc);
 bool IsFactoryProducing(const World& world, const Npc& worker);
 NpcAnimationState AnimationStateOf(const World& world, const Npc& npc, bool isMoving, const std::string& bonfireId);
 

@@ -1,6 +1,8 @@
 #include "engine/render/LineRenderer.h"
 #include "presentation/audio/IMultiChannelAudioService.h"
 #include "settlers/TownFixture.h"
+#include "settlers/places/NpcMovementBehaviour.h"
+#include "settlers/rescue/NpcFrozenBehaviour.h"
 
 namespace Borea {
 
@@ -17,6 +19,9 @@ protected:
     }
 
     void Approach(const std::string& id) const { Play().WalkTo(id, {.Within = 1.4f}); }
+    static NpcFrozenBehaviour& Ice(const std::string& id) {
+        return *Settler(id)->Owner().GetComponent<NpcFrozenBehaviour>();
+    }
     static Ref<LineRenderer> Rope() { return Settler("anna")->Owner().Find("Rope")->GetComponent<LineRenderer>(); }
 };
 
@@ -119,6 +124,44 @@ TEST_F(Rescue, OneWhoIsLoadedByTheFireThawsOnce) {
     EXPECT_EQ(User()->InterstitialsCounter, 1);
 }
 
+TEST_F(Rescue, ABlockThatTouchesTheFireTwiceIsDeliveredOnce) {
+    Start();
+    SetState("anna", Roped);
+    const Ref<SceneObject> fire = Play().FindInWorld("Fire");
+    const Task<> first = Ice("anna").Deliver(fire);
+    const Task<> second = Ice("anna").Deliver(fire);
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_TRUE(second.IsCompleted()) << "the block is already on its way";
+
+    AwaitState("anna", Idle);
+    EXPECT_NEAR(PositionOf("anna").Magnitude(), 1.5f, 0.05f);
+    EXPECT_EQ(User()->InterstitialsCounter, 1);
+}
+
+// While a settler is in the ice its agent is off, and the walks that its loop asks for wait. Each new one ends the
+// last.
+TEST_F(Rescue, TheWalksThatWaitForTheAgentDoNotPileUp) {
+    Start();
+    SetBuilding("bonfire", &Building::Level, 2);
+    SetBuilding("bonfire", &Building::State, BuildingState::Idle);
+    SetState("anna", Delivered);
+    SetState("boris", Delivered);
+    Play().Wait(5);
+    SetState("boris", Destroyed);
+    Play().WaitUntil([] { return !Settler("boris"); });
+
+    int starts = 0;
+    const Subscription counting =
+        Settler("anna")->Owner().GetComponent<NpcMovementBehaviour>()->StartMovingListener().Subscribe(
+            [&] { ++starts; });
+    SetBuilding("bonfire", &Building::State, BuildingState::Active);
+    Play().WaitUntil([&] { return starts > 0; });
+    Play().Step(3);
+    counting.Dispose();
+    EXPECT_EQ(starts, 1) << "only the last walk sets out";
+    Play().WaitUntil([&] { return AsVector3(Record("anna")->Position).Magnitude() < 3; });
+}
+
 TEST_F(Rescue, ASurplusVillagerGoesIndoorsForGood) {
     Tuning("NpcAlivePercent") = 0;
     Start();
@@ -128,8 +171,10 @@ TEST_F(Rescue, ASurplusVillagerGoesIndoorsForGood) {
     Registry().Resque("anna");
     AwaitState("anna", Hidden);
     Play().WaitUntil([] { return !Settler("anna"); });
+    const Shared<Npc> removed = Record("anna");
     Play().Wait(16);
-    EXPECT_EQ(Record("anna")->State, Destroyed);
+    EXPECT_EQ(Record("anna"), removed) << "nothing of it is left to change its record";
+    EXPECT_EQ(removed->State, Destroyed);
     EXPECT_THAT(Concat(Holders("house"), Holders("bonfire")), testing::Not(testing::Contains("anna")));
 }
 

@@ -1,3 +1,6 @@
+#include "base/RecordJson.h"
+#include "engine/ui/Image.h"
+#include "settlers/NpcRules.h"
 #include "settlers/TownFixture.h"
 
 namespace Borea {
@@ -159,8 +162,8 @@ TEST_F(Scripts, TheTalkButtonPlaysTheLinesAndCompletesTheQuest) {
 }
 
 TEST_F(TownLife, TheShamanCountsTheSettlersAndTheRescues) {
-    Params["expeditions"]["quests"] =
-        ParseJson(R"([{"id": "lost", "targetType": "resque", "targetValue": "count:2"}])");
+    Params["expeditions"]["quests"] = ParseJson(
+        R"([{"id": "lost", "targetType": "resque", "targetValue": "count:2"}, {"id": "open", "targetType": "resque", "targetValue": "count:0"}])");
     Tuning("ShamanSaveNpcCount") = 12;
     AddSettler("shaman", "Shaman", {-2, 0, 2});
     Start();
@@ -182,6 +185,36 @@ TEST_F(TownLife, TheShamanCountsTheSettlersAndTheRescues) {
         EXPECT_EQ(Play().TextOf("shaman/Rescues/Bar"), std::to_string(levels.size()) + "/2");
         EXPECT_EQ(Play().CanTap("shaman/Take"), levels.size() == 2);
     }
+
+    Play().RestartWith({}, [&](Properties::Builder& user) {
+        const ExpeditionQuestIndex quest{.Id = "open", .Type = ExpeditionQuestType::Resque};
+        user.Expeditions = {Share(ExpeditionIndex{.Locality = LocalityType::ForestSteams, .Quests = {Share(quest)}})};
+    });
+    Play().Wait(0.5);
+    EXPECT_EQ(Play().TextOf("shaman/Rescues/Bar"), "0/0") << "a quest without a count";
+    EXPECT_EQ(Play().FindInWorld("shaman/Rescues/Bar/Fill")->GetComponent<Image>()->Fill(), 0);
+}
+
+// A settler who waits for a building shows the level that one of them has to reach.
+TEST(NpcRules, TheRequiredLevelIsThatOfTheFirstBuildingThatCanGrow) {
+    Runtime runtime;
+    const auto params = FromJson<ParamsWrapper>(R"({"buildings": {"levels": [
+        {"id": "lodge-1", "type": "hunters_lodge", "level": 1}, {"id": "lodge-1", "type": "hunters_lodge", "level": 2}]}})",
+                                                JsonSettings::Service);
+    const auto levelWith = [&](const List<Building>& buildings) {
+        World world;
+        world.Buildings = buildings;
+        return RequiredBuildingLevel(world, *params, BuildingType::HuntersLodge);
+    };
+    const auto lodge = [](const char* id, int level, BuildingState state = BuildingState::Idle) {
+        return Share(Building{.Id = id, .Type = BuildingType::HuntersLodge, .State = state, .Level = level});
+    };
+    EXPECT_EQ(levelWith({}), 0) << "none is built";
+    EXPECT_EQ(levelWith({lodge("lodge-1", 1)}), 2);
+    EXPECT_EQ(levelWith({lodge("lodge-1", 2)}), 0) << "it has grown as far as it can";
+    EXPECT_EQ(levelWith({lodge("lodge-1", 0, BuildingState::Locked)}), 0);
+    EXPECT_EQ(levelWith({lodge("lodge-2", 1), lodge("lodge-1", 1)}), 2) << "one without levels of its own is skipped";
+    EXPECT_EQ(levelWith({lodge("lodge-2", 1)}), 0);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ public:
     /// The plot: walking onto it shovels it out, and its spheres are cleared of hurdles.
     const std::vector<Ref<Collider>>& ClearColliders() const { return _clearColliders; }
 
+    /// Where settlers stand, in the order in which the record lists them.
+    const std::vector<Ref<BuildingNpcPositionBehaviour>>& NpcPositions() const { return _npcPositions; }
+
     const Ref<SceneObject>& IdleParent() const { return _idleParent; }
     const Ref<SceneObject>& LockedParent() const { return _lockedParent; }
 

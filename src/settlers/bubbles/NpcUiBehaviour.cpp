@@ -32,6 +32,7 @@ namespace {
 
 /// The panels are sorted upwards from here, all below the HUD.
 constexpr int SortingOrderResetValue = -100;
+constexpr int SortingOrderMultiplier = 1;
 constexpr double SmileDuration = 1.5;
 constexpr auto TakeChestCutsceneId = "take-chest";
 
@@ -81,7 +82,7 @@ void NpcUiBehaviour::OnInitialized() {
     _uiPositionBehaviour->SetTarget(_uiPivotTransform);
     Observe([this](const World& world) { return world.FindNpc(_id); }).Subscribe(this, &NpcUiBehaviour::OnNpcUpdated);
     Observe(&IsTownCold).Subscribe(this, &NpcUiBehaviour::OnNpcUpdated);
-    _dialogView->DialogFinishedListener().Subscribe(this, [this] { Dispatch(TalkCompleted{_id}); });
+    _dialogView->DialogFinishedListener().Subscribe(this, &NpcUiBehaviour::OnDialogFinished);
     _npcCounterQuestView->TakeListener().Subscribe(this, &NpcUiBehaviour::OnTakeQuestRewards);
 }
 
@@ -91,7 +92,8 @@ void NpcUiBehaviour::OnCharacterEnter(bool hasCharacter) {
 }
 
 void NpcUiBehaviour::RefreshSortingOrder(int positionOrderIndex) {
-    _canvas->SetSortingOrder(SortingOrderResetValue + (_movementBehaviour->Moving() ? 0 : positionOrderIndex));
+    const int order = _movementBehaviour->Moving() ? 0 : positionOrderIndex * SortingOrderMultiplier;
+    _canvas->SetSortingOrder(SortingOrderResetValue + order);
 }
 
 void NpcUiBehaviour::OnNpcUpdated() {
@@ -100,20 +102,17 @@ void NpcUiBehaviour::OnNpcUpdated() {
     if (npc->Order) return RenderHungry(*npc);
 
     switch (npc->State) {
-        case NpcState::Locked: return RenderCaptive(CollectableThought(CollectableType::GateWoodKey), false);
-        case NpcState::Frozen: return RenderCaptive(CollectableThought(CollectableType::Rope), true);
-        case NpcState::Roped: return RenderCaptive(BuildingThought(BuildingType::Bonfire, 0), true);
+        case NpcState::Locked: return RenderLocked();
+        case NpcState::Frozen: return RenderFrozen();
+        case NpcState::Roped: return RenderRoped();
         case NpcState::Delivered: return RenderDelivered();
         default: break;
     }
 
     if (ShouldShowDialogView()) return RenderDialog();
     if (BuildingIdOf(*npc).empty()) return RenderNoBuilding(*npc);
-    if (IsShamanVisited(*npc)) {
-        if (OpenRescueQuest()) return RenderQuestView();
-        if (OrBlank(User().Latest()->Properties<Properties>()->ParamsIndex).PeopleCountEnabled)
-            return RenderPeopleView();
-    }
+    if (ShouldShowQuestView(*npc)) return RenderQuestView();
+    if (ShouldShowPeopleView(*npc)) return RenderPeopleView();
     RenderIdle(*npc);
 }
 
@@ -122,6 +121,18 @@ void NpcUiBehaviour::RenderHungry(const Npc& npc) {
     if (!wanted) return RenderIdle(npc);
     HideTalkAndCounters();
     Show(CollectableThought(wanted->Type, wanted->Amount), false);
+}
+
+void NpcUiBehaviour::RenderLocked() {
+    RenderCaptive(CollectableThought(CollectableType::GateWoodKey), false);
+}
+
+void NpcUiBehaviour::RenderFrozen() {
+    RenderCaptive(CollectableThought(CollectableType::Rope), true);
+}
+
+void NpcUiBehaviour::RenderRoped() {
+    RenderCaptive(BuildingThought(BuildingType::Bonfire, 0), true);
 }
 
 void NpcUiBehaviour::RenderCaptive(const Thought& wish, bool isInIce) {
@@ -155,6 +166,14 @@ void NpcUiBehaviour::RenderNoBuilding(const Npc& npc) {
     const BuildingType wanted = NpcEntryOf(*params, npc.Type).BuildingType;
     if (wanted == BuildingType::None) return Show({}, false);
     Show(BuildingThought(wanted, RequiredBuildingLevel(*State(), *params, wanted)), false);
+}
+
+bool NpcUiBehaviour::ShouldShowQuestView(const Npc& npc) const {
+    return IsShamanVisited(npc) && OpenRescueQuest();
+}
+
+bool NpcUiBehaviour::ShouldShowPeopleView(const Npc& npc) const {
+    return IsShamanVisited(npc) && OrBlank(User().Latest()->Properties<Properties>()->ParamsIndex).PeopleCountEnabled;
 }
 
 bool NpcUiBehaviour::IsShamanVisited(const Npc& npc) const {
@@ -221,6 +240,10 @@ void NpcUiBehaviour::HideCounters() {
 void NpcUiBehaviour::HideTalkAndCounters() {
     _dialogView->Hide();
     HideCounters();
+}
+
+void NpcUiBehaviour::OnDialogFinished() {
+    Dispatch(TalkCompleted{_id});
 }
 
 Task<> NpcUiBehaviour::ShowSmileAsync() {

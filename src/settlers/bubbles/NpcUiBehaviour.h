@@ -56,7 +56,10 @@ private:
     void OnNpcUpdated();
 
     void RenderHungry(const Npc& npc);
-    /// Shows the wish of a captive while the character is near.
+    /// A captive tells what frees it while the character is near.
+    void RenderLocked();
+    void RenderFrozen();
+    void RenderRoped();
     void RenderCaptive(const Thought& wish, bool isInIce);
     void RenderDelivered();
     void RenderDialog();
@@ -66,6 +69,9 @@ private:
     void RenderIdle(const Npc& npc);
 
     bool ShouldShowDialogView() const;
+    /// The shaman counts the open rescue quests and the people of the town for a visitor.
+    bool ShouldShowQuestView(const Npc& npc) const;
+    bool ShouldShowPeopleView(const Npc& npc) const;
     bool IsShamanVisited(const Npc& npc) const;
     Shared<ExpeditionQuestIndex> OpenRescueQuest() const;
 
@@ -78,6 +84,7 @@ private:
     void HideCounters();
     void HideTalkAndCounters();
 
+    void OnDialogFinished();
     Task<> ShowSmileAsync();
     Task<> OnTakeQuestRewards(Shared<ExpeditionQuest> quest);
 

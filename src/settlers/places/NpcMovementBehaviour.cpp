@@ -52,14 +52,16 @@ Task<> NpcMovementBehaviour::Enabled(bool isEnabled) {
 }
 
 Task<> NpcMovementBehaviour::MoveToAsync(Vector3 target, CancellationToken token, std::function<void()> callback) {
-    while (!_navMeshAgent->IsOnNavMesh() || !Initialized()) co_await NextFrame(token);
+    // A walk that waits for the agent ends when it is superseded, and so does one whose settler is gone.
+    const CancellationSource walk = CancellationSource::LinkedTo({token, DestroyToken()});
+    while (!_navMeshAgent->IsOnNavMesh() || !Initialized()) co_await NextFrame(walk.Token());
 
     const Vector3 point = NavMesh::SamplePosition(target, SnapDistance).value_or(target);
     while (_navMeshAgent->CalculatePath(point).Status != NavMeshPathStatus::PathComplete) {
-        co_await Delay(RecalculateDelay, token);
+        co_await Delay(RecalculateDelay, walk.Token());
     }
 
-    _arrival = CompletionSource<>(token);
+    _arrival = CompletionSource<>(walk.Token());
     SetOut(point);
     const std::exception_ptr failure = co_await _arrival.Task().Settled();
     const Finally finish([&] {

@@ -90,7 +90,7 @@ void NpcFrozenBehaviour::OnInitialized() {
         return OrBlank(FirstBuildingOfType(world, BuildingType::Bonfire)).Level;
     }).Subscribe(this, &NpcFrozenBehaviour::OnBonfireUpdated);
     Observe(&IsBonfireBurning).Subscribe(this, &NpcFrozenBehaviour::OnBonfireUpdated);
-    _movingProperty.Subscribe(this, &NpcFrozenBehaviour::OnMovingChanged);
+    _movingProperty.Subscribe(this, &NpcFrozenBehaviour::UpdatePosition);
 }
 
 void NpcFrozenBehaviour::OnDestroy() {
@@ -175,7 +175,7 @@ void NpcFrozenBehaviour::Pull() {
     if (stretch > 0) _activeJoint->AddForce(rope.Normalized() * (stretch * _followSpeed));
 }
 
-void NpcFrozenBehaviour::OnMovingChanged(bool isMoving) {
+void NpcFrozenBehaviour::UpdatePosition(bool isMoving) {
     if (isMoving) {
         _dragVfx->Play();
         _tutorialService->EventAsync(TutorialStepType::MovedIceCube).Forget();

@@ -42,7 +42,8 @@ private:
     void SetFrost(float frost);
     bool Sees(const SceneObject& character) const;
     bool IsOnRope() const { return _character && _activeJoint; }
-    void OnMovingChanged(bool isMoving);
+    /// Stores where the block has come to rest.
+    void UpdatePosition(bool isMoving);
     void Pull();
     void Untie();
 

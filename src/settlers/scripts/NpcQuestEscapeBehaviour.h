@@ -12,6 +12,9 @@ class NpcQuestEscapeBehaviour final : public NpcCustomBehaviour {
 public:
     void Describe(Fields& field) override;
 
+    /// Where the settler goes to vanish.
+    const std::string& BuildingEscapeId() const { return _buildingEscapeId; }
+
 private:
     void OnInitialized() override;
     void OnQuestUpdated();

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "base/Sequences.h"
+#include "buildings/core/BuildingBehaviour.h"
+#include "buildings/core/BuildingNpcPositionBehaviour.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Scene.h"
+#include "model/actions/Actions.h"
+#include "model/common/RecordChanges.h"
+#include "model/user/IUserService.h"
+#include "settlers/NpcBehaviour.h"
+#include "support/Game.h"
+
+// The settlers of the town that we ship.
+
+namespace Borea {
+
+namespace {
+
+using enum NpcState;
+
+/// Every building of Home built, and the bonfire burning at its first level.
+void BuildEverything(World::Builder& world) {
+    world.Buildings = List<Building>(Map(world.Buildings, [](const Shared<Building>& building) {
+        Building::Builder built{*building};
+        built.State = building->Type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
+        built.Level = std::max(building->Level, 1);
+        return built.Build();
+    }));
+}
+
+class Home : public testing::Test {
+protected:
+    Home() { Play.RestartWith(BuildEverything); }
+
+    Shared<Npc> Record(const std::string& id) const { return Play.State()->FindNpc(id); }
+    void AwaitState(const std::string& id, NpcState state) {
+        Play.WaitUntil([&] { return Record(id)->State == state; }, 30);
+    }
+    static Ref<NpcBehaviour> Settler(const std::string& id) {
+        return FirstOrDefault(Scenes::FindComponents<NpcBehaviour>(Inactive::Include),
+                              [&](const Ref<NpcBehaviour>& npc) { return npc->Id() == id; });
+    }
+    static Vector3 PositionOf(const std::string& id) { return Settler(id)->Owner().Position(); }
+    static Ref<LineRenderer> RopeOf(const std::string& id) {
+        return Settler(id)->Owner().Find("Rope")->GetComponent<LineRenderer>();
+    }
+    void Give(CollectableType type, int amount) {
+        Play.Store().Dispatch(InventoryUpdated{
+            InventoryType::Character, UpdateType::Add, ResourceSourceType::Npc, {Collectable::Of(type, amount)}});
+    }
+
+    Game Play;
+};
+
+// A settler who stops short of its place never counts as standing there, and walks to it again and again.
+TEST_F(Home, EveryPlaceOfEveryBuildingLiesOnTheMesh) {
+    int places = 0;
+    for (const Ref<BuildingBehaviour>& building : Scenes::FindComponents<BuildingBehaviour>(Inactive::Include)) {
+        for (const Ref<BuildingNpcPositionBehaviour>& place : building->NpcPositions()) {
+            const Vector3 at = place->Owner().Position();
+            const std::optional<Vector3> onMesh = NavMesh::SamplePosition(at, 1);
+            ASSERT_TRUE(onMesh) << place->Owner().Path();
+            EXPECT_LT(Distance(onMesh->WithY(0), at.WithY(0)), 0.005f) << place->Owner().Path();
+            ++places;
+        }
+    }
+    EXPECT_GT(places, 10);
+}
+
+TEST_F(Home, TheSmithIsDraggedToTheBonfireAndThaws) {
+    Play.WalkTo("smith", {.Within = 1.4f});
+    Play.Wait(1);
+    EXPECT_EQ(Record("smith")->State, Frozen) << "without a rope";
+    EXPECT_TRUE(Play.IsVisible("smith/Thought"));
+
+    Give(CollectableType::Rope, 1);
+    AwaitState("smith", Roped);
+    EXPECT_EQ(Play.Held(CollectableType::Rope), 0);
+    EXPECT_TRUE(RopeOf("smith")->IsActiveAndEnabled());
+
+    const Vector3 start = PositionOf("smith");
+    Play.WalkTo({8, 0, -4});
+    Play.Wait(1);
+    EXPECT_GT(Distance(PositionOf("smith"), start), 3) << "the block follows";
+    EXPECT_LT(Distance(PositionOf("smith"), Play.Player()->Position()), 3);
+
+    Play.WalkTo({-2, 0, -3}, {.Until = [&] { return Record("smith")->State == Delivered; }});
+    AwaitState("smith", Delivered);
+    EXPECT_FALSE(RopeOf("smith")->IsActiveAndEnabled());
+    EXPECT_LT(Distance(PositionOf("smith"), Vector3::Zero), 1.55f);
+    const double delivered = Play.App().Time().Now;
+    Play.WaitUntil([&] { return Play.IsVisible("smith/Smile"); }, 5);
+    EXPECT_NEAR(Play.App().Time().Now - delivered, 2, 0.1) << "the ice melts";
+    AwaitState("smith", Idle);
+    EXPECT_EQ(Play.Resolve<IUserService>().Latest()->Properties<Properties>()->InterstitialsCounter, 1);
+    Play.WaitUntil([&] { return Record("smith")->CurrentLocationId == "smithy"; }, 60);
+
+    Play.Restart();
+    EXPECT_EQ(Record("smith")->State, Idle);
+    EXPECT_EQ(Record("smith")->Building->Id, "smithy");
+    EXPECT_EQ(Play.State()->FindBuilding("smithy")->NpcIndices[0]->NpcId, "smith");
+}
+
+TEST_F(Home, TheHungryQueueUpInALineAtTheCounter) {
+    for (const char* id : {"villager-1", "villager-2", "villager-3"}) {
+        Play.Store().Dispatch(NpcUpdated{With(Record(id), &Npc::State, Idle)});
+    }
+    Play.Store().Dispatch(CounterAdded{});
+    Play.Store().Dispatch(HungerAdded{});
+    Play.Store().Dispatch(HungerUpdated{0.1f});
+    Play.WaitUntil([&] {
+        return CountIf(Play.State()->Npc, [](const Shared<Npc>& npc) {
+                   return npc->CurrentLocationId == "counter" && npc->NextLocationId == "counter";
+               }) == 3;
+    });
+
+    const auto queue = Filter(Play.State()->FindBuilding("counter")->NpcIndices,
+                              [](const Shared<NpcIndex>& slot) { return !slot->NpcId.empty(); });
+    ASSERT_EQ(queue.size(), 3u);
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_EQ(queue[place]->Weight, place);
+        EXPECT_EQ(Record(queue[place]->NpcId)->CurrentLocationWeight, place);
+        EXPECT_LT(Distance(PositionOf(queue[place]->NpcId), AsVector3(queue[place]->Position)), 0.06f);
+    }
+}
+
+}  // namespace
+
+}  // namespace Borea
