@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "base/Sequences.h"
+#include "framework/overlays/IUiService.h"
+#include "model/user/IUserService.h"
+#include "presentation/cutscenes/ICutscenesService.h"
+#include "presentation/render/IRenderService.h"
+#include "support/Game.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+
+/// Plays the game's own first chapter as a player would: by walking, waiting and tapping what the screen shows.
+class FirstChapter : public testing::Test {
+protected:
+    std::string ActiveQuest() const { return _game.State()->Journal->ActiveQuestId; }
+    bool IsComplete() const { return _game.State()->Journal->State == JournalState::Complete; }
+
+    /// The card has moved on to that quest and turned to face it.
+    void AwaitQuest(const std::string& id, double limit = 20) {
+        _game.WaitUntil([&] { return ActiveQuest() == id && !IsComplete(); }, limit);
+        _game.WaitUntil([&] { return _game.IsVisible("Quest/Active"); }, 10);
+        _game.WaitUntil([&] { return !_game.Resolve<ICutscenesService>().PlayingProperty().Value(); }, 30);
+        EXPECT_THAT(CardFaults(), testing::IsEmpty()) << id;
+    }
+
+    /// Chops the nearest trees, as the card's camera shows them, until the character holds that much wood.
+    void ChopUntil(int wood) {
+        for (int trees = 0; trees < 40 && _game.Held(Wood) < wood; ++trees) {
+            const auto tree = _game.Resolve<IRenderService>().FindAsync("wood", ObjectType::Hurdle);
+            _game.WaitUntil([&] { return tree.IsCompleted(); });
+            _game.WalkTo(tree.Result()->Parent()->Position(),
+                         {.Within = 1, .Until = [&] { return _game.Held(Wood) >= wood; }});
+            _game.Wait(2);
+        }
+        ASSERT_GE(_game.Held(Wood), wood);
+    }
+
+    /// Ropes the settler and pulls it to the fire.
+    void Drag(const std::string& id) {
+        _game.WalkTo(id, {.Within = 1.4f});
+        _game.WaitUntil([&] { return _game.State()->FindNpc(id)->State == NpcState::Roped; }, 5);
+        const auto isDelivered = [&] { return _game.State()->FindNpc(id)->State >= NpcState::Delivered; };
+        // Past the fire, so that the block in tow slides into it.
+        const Vector3 from = _game.FindInWorld(id)->Position();
+        _game.WalkTo(Vector3{from.X, 0, from.Z}.Normalized() * -3.2f, {.Until = isDelivered});
+        _game.WaitUntil(isDelivered, 10);
+    }
+
+    /// Clipped or overflowing texts of the quest card.
+    std::vector<std::string> CardFaults() const {
+        std::vector<std::string> faults = _game.TextFaults();
+        std::erase_if(faults, [](const std::string& fault) { return fault.find("Quest") == std::string::npos; });
+        return faults;
+    }
+
+    void AwaitThawed(const std::string& id) {
+        _game.WaitUntil([&] { return _game.State()->FindNpc(id)->State == NpcState::Idle; }, 15);
+    }
+
+    /// Walks up to the settler, taps its button and reads the dialog to its end.
+    void Talk(const std::string& id) {
+        _game.WalkTo(id, {.Within = 1.6f, .Until = [&] { return _game.CanTap(id + "/TalkButton"); }});
+        _game.WaitUntil([&] { return _game.CanTap(id + "/TalkButton"); }, 10);
+        _game.Tap(id + "/TalkButton");
+        _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
+        for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
+            _game.Wait(0.6);
+            if (_game.CanTap("Continue")) _game.Tap("Continue");
+        }
+        _game.Wait(0.6);
+    }
+
+    Game _game{{.QuestLine = true, .ShowsOpening = true}};
+};
+
+TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
+    // The comic, the flight through the storm, and the card.
+    _game.WaitUntil([&] { return _game.CanTap("Skip"); }, 10);
+    _game.Tap("Skip");
+    const auto& user = _game.Resolve<IUserService>();
+    _game.WaitUntil([&] { return Contains(user.Latest()->Properties<Properties>()->PlayedCutscenes, "intro"); }, 30);
+    EXPECT_TRUE(user.Latest()->Properties<Properties>()->ComicViewed);
+    AwaitQuest("take-shovel");
+
+    _game.WalkTo("shovel", {.Until = [&] { return IsComplete(); }});
+    AwaitQuest("take-pickaxe");
+    _game.WalkTo("pickaxe", {.Until = [&] { return IsComplete(); }});
+    AwaitQuest("collect-wood");
+    ChopUntil(10);
+
+    AwaitQuest("light-bonfire");
+    _game.WalkTo("bonfire-sink", {.Until = [&] { return IsComplete(); }});
+    AwaitQuest("deliver-smith");
+    EXPECT_EQ(_game.Held(Rope), 2);
+
+    Drag("smith");
+    AwaitThawed("smith");
+    AwaitQuest("talk-smith");
+    Talk("smith");
+
+    AwaitQuest("rescue-villager");
+    Drag("villager-1");
+    AwaitQuest("upgrade-bonfire");
+    ChopUntil(20);
+    _game.WalkTo(Vector3{0, 0, -2.6f}, {.Until = [&] { return _game.CanTap("Upgrade/Action"); }});
+    _game.WaitUntil([&] { return _game.CanTap("Upgrade/Action"); }, 5);
+    _game.Tap("Upgrade/Action");
+    _game.WalkTo(Vector3{0, 0, -6});
+    AwaitQuest("rescue-villagers", 60);
+    _game.WaitUntil([&] { return _game.Resolve<IUiService>().Overlays().empty(); }, 15);
+
+    Drag("villager-2");
+    Drag("villager-3");
+    AwaitQuest("collect-wood-smithy");
+    ChopUntil(15);
+
+    AwaitQuest("build-smithy");
+    _game.WalkTo(Vector3{-5.6f, 0, 7}, {.Within = 0.6f});
+    _game.WaitUntil([&] { return _game.State()->FindSink("smithy-sink")->Unlocked; }, 5);
+    _game.WalkTo("smithy-sink", {.Until = [&] { return _game.Held(Wood) == 0; }});
+    // The smith is introduced to his new forge.
+    _game.WaitUntil([&] { return _game.Resolve<ICutscenesService>().PlayingProperty().Value(); }, 30);
+    EXPECT_EQ(_game.State()->FindBuilding("smithy")->State, BuildingState::Idle);
+
+    AwaitQuest("talk-smith-forge", 60);
+    Talk("smith");
+    _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
+    EXPECT_FALSE(_game.IsVisible("Quest/Frame"));
+
+    _game.Restart();
+    EXPECT_EQ(ActiveQuest(), "");
+    EXPECT_EQ(_game.State()->FindNpc("smith")->Building->Id, "smithy");
+    EXPECT_EQ(_game.Held(Soft), 5 + 5 + 10 + 20 + 10 + 10 + 10 + 15 - 25 + 15 + 20 + 10 + 30 + 25);
+}
+
+}  // namespace
+}  // namespace Borea
