@@ -117,9 +117,9 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     AwaitQuest("collect-wood-smithy");
     ChopUntil(15);
 
+    // The card shows the plot's sink, which opens now.
     AwaitQuest("build-smithy");
-    _game.WalkTo(Vector3{-5.6f, 0, 7}, {.Within = 0.6f});
-    _game.WaitUntil([&] { return _game.State()->FindSink("smithy-sink")->Unlocked; }, 5);
+    _game.Wait(3);
     _game.WalkTo("smithy-sink", {.Until = [&] { return _game.Held(Wood) == 0; }});
     // The smith is introduced to his new forge.
     _game.WaitUntil([&] { return _game.Resolve<ICutscenesService>().PlayingProperty().Value(); }, 30);
@@ -129,6 +129,7 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     Talk("smith");
     _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
     EXPECT_FALSE(_game.IsVisible("Quest/Frame"));
+    EXPECT_THAT(_game.Warnings(), testing::IsEmpty()) << "every quest's camera found its object";
 
     _game.Restart();
     EXPECT_EQ(ActiveQuest(), "");
