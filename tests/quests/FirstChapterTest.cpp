@@ -2,6 +2,7 @@
 
 #include "base/Sequences.h"
 #include "framework/overlays/IUiService.h"
+#include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
@@ -26,6 +27,14 @@ protected:
         EXPECT_THAT(CardFaults(), testing::IsEmpty()) << id;
     }
 
+    void SkipOpening() {
+        _game.WaitUntil([&] { return _game.CanTap("Skip"); }, 10);
+        _game.Tap("Skip");
+        const auto& user = _game.Resolve<IUserService>();
+        _game.WaitUntil([&] { return Contains(user.Latest()->Properties<Properties>()->PlayedCutscenes, "intro"); },
+                        30);
+    }
+
     /// Chops the nearest trees, as the card's camera shows them, until the character holds that much wood.
     void ChopUntil(int wood) {
         for (int trees = 0; trees < 40 && _game.Held(Wood) < wood; ++trees) {
@@ -38,15 +47,24 @@ protected:
         ASSERT_GE(_game.Held(Wood), wood);
     }
 
-    /// Ropes the settler and pulls it to the fire.
-    void Drag(const std::string& id) {
-        _game.WalkTo(id, {.Within = 1.4f});
-        _game.WaitUntil([&] { return _game.State()->FindNpc(id)->State == NpcState::Roped; }, 5);
-        const auto isDelivered = [&] { return _game.State()->FindNpc(id)->State >= NpcState::Delivered; };
+    /// Whoever the character has on its rope.
+    std::string Roped() const {
+        const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
+        return roped ? roped->Id : std::string{};
+    }
+
+    /// Goes to the settler and pulls whoever it ropes on the way, which is that one unless another stood in the way,
+    /// to the fire. Returns the one it pulled.
+    std::string Drag(const std::string& id) {
+        _game.WalkTo(id, {.Within = 1.4f, .Until = [&] { return !Roped().empty(); }});
+        _game.WaitUntil([&] { return !Roped().empty(); }, 5);
+        const std::string dragged = Roped();
+        const auto isDelivered = [&] { return _game.State()->FindNpc(dragged)->State >= NpcState::Delivered; };
         // Past the fire, so that the block in tow slides into it.
-        const Vector3 from = _game.FindInWorld(id)->Position();
+        const Vector3 from = _game.FindInWorld(dragged)->Position();
         _game.WalkTo(Vector3{from.X, 0, from.Z}.Normalized() * -3.2f, {.Until = isDelivered});
         _game.WaitUntil(isDelivered, 10);
+        return dragged;
     }
 
     /// Clipped or overflowing texts of the quest card.
@@ -57,7 +75,7 @@ protected:
     }
 
     void AwaitThawed(const std::string& id) {
-        _game.WaitUntil([&] { return _game.State()->FindNpc(id)->State == NpcState::Idle; }, 15);
+        _game.WaitUntil([&] { return _game.State()->FindNpc(id)->State > NpcState::Delivered; }, 15);
     }
 
     /// Walks up to the settler, taps its button and reads the dialog to its end.
@@ -78,11 +96,8 @@ protected:
 
 TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     // The comic, the flight through the storm, and the card.
-    _game.WaitUntil([&] { return _game.CanTap("Skip"); }, 10);
-    _game.Tap("Skip");
-    const auto& user = _game.Resolve<IUserService>();
-    _game.WaitUntil([&] { return Contains(user.Latest()->Properties<Properties>()->PlayedCutscenes, "intro"); }, 30);
-    EXPECT_TRUE(user.Latest()->Properties<Properties>()->ComicViewed);
+    SkipOpening();
+    EXPECT_TRUE(_game.Resolve<IUserService>().Latest()->Properties<Properties>()->ComicViewed);
     AwaitQuest("take-shovel");
 
     _game.WalkTo("shovel", {.Until = [&] { return IsComplete(); }});
@@ -93,24 +108,24 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
 
     AwaitQuest("light-bonfire");
     _game.WalkTo("bonfire-sink", {.Until = [&] { return IsComplete(); }});
-    AwaitQuest("deliver-smith");
-    EXPECT_EQ(_game.Held(Rope), 2);
-
-    Drag("smith");
-    AwaitThawed("smith");
-    AwaitQuest("talk-smith");
-    Talk("smith");
-
-    AwaitQuest("rescue-villager");
-    Drag("villager-1");
     AwaitQuest("upgrade-bonfire");
     ChopUntil(20);
     _game.WalkTo(Vector3{0, 0, -2.6f}, {.Until = [&] { return _game.CanTap("Upgrade/Action"); }});
     _game.WaitUntil([&] { return _game.CanTap("Upgrade/Action"); }, 5);
     _game.Tap("Upgrade/Action");
     _game.WalkTo(Vector3{0, 0, -6});
-    AwaitQuest("rescue-villagers", 60);
+    AwaitQuest("deliver-smith", 60);
+    EXPECT_EQ(_game.Held(Rope), 4);
     _game.WaitUntil([&] { return _game.Resolve<IUiService>().Overlays().empty(); }, 15);
+
+    EXPECT_EQ(Drag("smith"), "smith");
+    AwaitThawed("smith");
+    AwaitQuest("talk-smith");
+    Talk("smith");
+
+    AwaitQuest("rescue-villager");
+    Drag("villager-1");
+    AwaitQuest("rescue-villagers");
 
     Drag("villager-2");
     Drag("villager-3");
@@ -134,7 +149,33 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     _game.Restart();
     EXPECT_EQ(ActiveQuest(), "");
     EXPECT_EQ(_game.State()->FindNpc("smith")->Building->Id, "smithy");
-    EXPECT_EQ(_game.Held(Soft), 5 + 5 + 10 + 20 + 10 + 10 + 10 + 15 - 25 + 15 + 20 + 10 + 30 + 25);
+    EXPECT_EQ(_game.Held(Soft), 5 + 5 + 10 + 20 - 25 + 15 + 10 + 10 + 10 + 15 + 20 + 10 + 30 + 25);
+    EXPECT_EQ(_game.Held(Rope), 0);
+}
+
+TEST_F(FirstChapter, TheFirePaysARopeForEachSettlerSoThatAnyOrderOfRescuesGoesOn) {
+    SkipOpening();
+    _game.RestartAtQuest("deliver-smith", [](World::Builder& world) {
+        world.Buildings = world.Buildings.Without(HasId("bonfire"))
+                              .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 2}));
+        Character::Builder character{*world.Character};
+        character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 1})};
+        character.Collectables = {Collectable::Of(Rope, 4)};
+        world.Character = character.Build();
+    });
+    AwaitQuest("deliver-smith");
+    // The farthest first, and whoever stands in the way is roped first.
+    for (int rescues = 0; rescues < 4; ++rescues) {
+        for (const char* settler : {"villager-3", "villager-2", "villager-1", "smith"}) {
+            if (_game.State()->FindNpc(settler)->State != NpcState::Frozen) continue;
+            AwaitThawed(Drag(settler));
+            break;
+        }
+    }
+    EXPECT_EQ(_game.Held(Rope), 0);
+    AwaitQuest("talk-smith");
+    Talk("smith");
+    AwaitQuest("collect-wood-smithy", 30);
 }
 
 }  // namespace
