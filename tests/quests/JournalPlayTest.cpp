@@ -8,6 +8,7 @@
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
 #include "support/FakeWebTransport.h"
 #include "support/Game.h"
@@ -237,6 +238,32 @@ TEST(JournalPlay, AQuestThatOpensCompleteSkipsItsStart) {
     Gain(game, Wood, 10);
     WaitForQuest(game, "meet");
     EXPECT_FALSE(First(game.State()->Signs, HasId("way"))->Available);
+}
+
+TEST(JournalPlay, ABlizzardBreaksTheTownMidwayAndQuittingDuringItReplaysOnlyIt) {
+    Game game{WithLine(R"({"progress": {
+        "cutscenes": [{"id": "take-chest", "beforeQuestId": "collect-wood"}, {"id": "blizzard", "afterQuestId": "collect-wood"}],
+        "events": [{"afterQuestId": "collect-wood", "values": "building:old-hut"}]}})")};
+    const int coins = game.Held(Soft);
+    const auto isPlaying = [&] { return game.Resolve<ICutscenesService>().PlayingProperty().Value(); };
+    game.Store().Dispatch(BuildingAdded{Share(Building{"old-hut", BuildingType::Kitchen, BuildingState::Idle, 1})});
+    Gain(game, Wood, 10);
+    game.WaitUntil([&] { return Contains(UserOf(game)->PlayedCutscenes, "take-chest"); }, 10);
+    game.WaitUntil(isPlaying, 5);
+    EXPECT_FALSE(UserOf(game)->HudEnabled);
+    game.Wait(5.5);
+    EXPECT_EQ(game.State()->FindBuilding("old-hut")->State, BuildingState::Idle);
+    game.Wait(0.6);
+    EXPECT_EQ(game.State()->FindBuilding("old-hut")->State, BuildingState::Broken) << "the fire dies mid-timeline";
+
+    game.Restart();
+    game.WaitUntil(isPlaying, 5);
+    game.WaitUntil([&] { return !isPlaying(); }, 15);
+    WaitForQuest(game, "shed");
+    EXPECT_THAT(UserOf(game)->PlayedCutscenes, ElementsAre("take-chest", "blizzard"));
+    EXPECT_TRUE(UserOf(game)->HudEnabled);
+    EXPECT_EQ(game.State()->FindBuilding("old-hut")->State, BuildingState::Broken);
+    EXPECT_EQ(game.Held(Soft), coins + 50);
 }
 
 TEST(JournalPlay, AFailedShowDoesNotStopTheLine) {

@@ -9,11 +9,15 @@ namespace {
 class QuestRules : public ContentProject {
 protected:
     /// The report on a line of a sound first quest and the quest "q".
-    std::string ProblemsWith(const std::string& quest, const std::string& otherConfig) {
-        Write("content/strings/en/quests.json", R"({"quest.first": "First", "quest.q": "Second"})");
+    std::string ProblemsWith(
+        const std::string& quest, const std::string& otherConfig,
+        const std::string& lines = R"([{"author": "Smith", "key": "quest.q"}, {"key": "quest.q"}])") {
+        Write("content/strings/en/quests.json",
+              R"({"quest.first": "First", "quest.q": "Second", "npc.smith": "Smith"})");
         Write("content/templates/Town.json", R"({"children": [
             {"MarkerBehaviour": {"markerType": "Npc", "subjectId": "smith"},
-             "DialogBubbleConfig": {"questsData": [{"questId": "q", "lines": [{}]}]}},
+             "DialogBubbleConfig": {"quests": [{"questId": "q", "lines": )" +
+                                                 lines + R"(}]}},
             {"NpcBehaviour": {"id": "cook"}}]})");
         Write("content/config/other.json", otherConfig);
         Write("content/config/progress.json", R"({"progress": {"quests": [
@@ -57,7 +61,8 @@ TEST_F(QuestRules, NameWhatWouldStallOrSpoilTheLine) {
         {wood, R"({"buildings": {"values": [{"id": "b", "stateValues": "q,typo:idle"}]}})", "no quest \"typo\""},
         {Quest("find", "tool", "bow"), "{}", "nothing completes"},
         {Quest("collect", "tool", "bow"), "{}", "takes no target of type Tool"},
-        {Quest("repair", "building", "trading-post-2"), "{}", ""},
+        {Quest("repair", "building", "trading-post-2"), R"({"buildings": {"values": [{"id": "trading-post-2"}]}})", ""},
+        {Quest("repair", "building", "trading-post-2"), "{}", "no building \"trading-post-2\""},
         {Quest("repair", "building", "old-mill"), "{}", "cannot be read"},
         {Quest("build", "building", "smithy", "building", "smithy"), "{}", "must be its sink's"},
         {Quest("use", "sink", "gate"), R"({"sinks": {"values": [{"id": "gate", "afterQuestId": "first"}]}})", ""},
@@ -73,6 +78,21 @@ TEST_F(QuestRules, NameWhatWouldStallOrSpoilTheLine) {
         if (problem.empty()) EXPECT_EQ(report, "") << quest;
         EXPECT_THAT(report, testing::HasSubstr(problem)) << quest;
     }
+}
+
+TEST_F(QuestRules, NameDialogLinesWithoutTextOrSpeaker) {
+    const std::string talk = Quest("talk", "npc", "smith", "npc", "Smith");
+    const struct {
+        const char* Lines;
+        const char* Problem;
+    } cases[] = {
+        {R"([{"author": "Smith", "key": "talk.missing"}])", "lines[0]: there is no text \"talk.missing\""},
+        {R"([{"key": "quest.q"}, {"author": "Blacksmith", "key": "quest.q"}])",
+         "lines[1]: there is no kind of settler"},
+        {R"([{"author": "Cook", "key": "quest.q"}])", "the speaker Cook has no name"},
+    };
+    for (const auto& [lines, problem] : cases)
+        EXPECT_THAT(ProblemsWith(talk, "{}", lines), testing::HasSubstr(problem));
 }
 
 }  // namespace

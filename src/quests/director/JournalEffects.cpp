@@ -202,7 +202,8 @@ void JournalBehaviour::TryUnlockTrainRides(const std::string& questId) {
 
 Task<> JournalBehaviour::TryShowOverlaysAsync(std::string questId) {
     if (questId != Tuning(CurrentParams()).ArchaeologicalHolesEnableAfterQuestId) co_return;
-    // TODO(activities): co_await Ui().OpenOverlayAsync<CollectionsTutorialOverlay>({}, OpenType::Single).
+    // TODO(activities): co_await Ui().OpenOverlayAsync<CollectionsTutorialOverlay>({}, OpenType::Single), once the
+    // screen has its template; opening it before would only log that it has none.
 }
 
 Task<> JournalBehaviour::TryRateUsAsync(int questIndex) {

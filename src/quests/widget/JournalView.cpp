@@ -1,5 +1,7 @@
 #include "quests/widget/JournalView.h"
 
+#include "activities/collections/CollectionsOverlay.h"
+#include "activities/trader/TraderOverlay.h"
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -149,7 +151,8 @@ Task<> JournalView::AwaitOverlaysAsync(Shared<Journal> journal, JournalQuery que
     const bool isUpgrade = query.Quest() && query.Quest()->ActionType == ActionType::Upgrade;
     if (isUpgrade && journal->State == JournalState::Complete) co_await Delay(UpgradeCompleteDelay, DestroyToken());
     co_await WhenClosedAsync<UpgradeResultOverlay>(Ui().Overlays(), DestroyToken());
-    // TODO(activities): the same wait for TraderOverlay, and then for CollectionsOverlay.
+    co_await WhenClosedAsync<TraderOverlay>(Ui().Overlays(), DestroyToken());
+    co_await WhenClosedAsync<CollectionsOverlay>(Ui().Overlays(), DestroyToken());
 }
 
 Task<> JournalView::TurnCardAsync(bool isComplete, Shared<QuestValue> quest) {

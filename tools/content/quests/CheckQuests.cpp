@@ -80,6 +80,7 @@ public:
     void Run() {
         for (_index = 0; _index < _progress.Quests.Count(); ++_index) CheckQuest(*_progress.Quests[_index]);
         CheckMentions();
+        CheckDialogLines();
     }
 
 private:
@@ -108,6 +109,8 @@ private:
         }
         if (quest.TargetValueType == TargetValueType::Npc && quest.ActionType != ActionType::Trigger)
             CheckSettlers(quest);
+        if (quest.TargetValueType == TargetValueType::Building && quest.ActionType != ActionType::Trigger)
+            CheckBuilding(quest);
         if (quest.TargetValueType == TargetValueType::Sink && quest.ActionType == ActionType::Use) CheckSink(quest);
     }
 
@@ -118,6 +121,29 @@ private:
                 Add(Format("there is no settler {0}", Quoted(id)));
             } else if (quest.ActionType == ActionType::Talk && !_references.HasLines(id, quest.Id)) {
                 Add(Format("the settler {0} has no lines for it", Quoted(id)));
+            }
+        }
+    }
+
+    /// A building that the configuration does not know has no type in the world, and its quest never ends.
+    void CheckBuilding(const QuestValue& quest) {
+        if (!Any(OrBlank(_params->Buildings).Values, HasId(quest.TargetValue))) {
+            Add(Format("there is no building {0} in buildings.values", Quoted(quest.TargetValue)));
+        }
+    }
+
+    /// A line without its text shows the bare key, and a speaker needs a name.
+    void CheckDialogLines() {
+        const auto& texts = _check.Load<StringTables>().English();
+        for (const auto& line : _references.DialogLines()) {
+            if (line.Key.empty() || !texts.contains(line.Key)) {
+                _check.Add(line.File, line.Node, Format("there is no text {0}", Quoted(line.Key)));
+            }
+            const auto author = line.Author.empty() ? std::optional(NpcType::None) : TryParseEnum<NpcType>(line.Author);
+            if (!author) {
+                _check.Add(line.File, line.Node, Format("there is no kind of settler {0}", Quoted(line.Author)));
+            } else if (*author != NpcType::None && !texts.contains("npc." + ToLowerAscii(NameOf(*author)))) {
+                _check.Add(line.File, line.Node, Format("the speaker {0} has no name", line.Author));
             }
         }
     }

@@ -45,7 +45,14 @@ void QuestReferences::Read(const Json& value, const std::string& file, const std
     if (!value.is_object()) return;
 
     if (const std::string id = SettlerIdOf(value); !id.empty()) _settlers.insert(settlerId = id);
-    if (value.contains("lines") && !value["lines"].empty()) _dialogs.insert({settlerId, TextAt(value, "/questId")});
+    if (value.contains("lines") && value["lines"].is_array() && !value["lines"].empty()) {
+        _dialogs.insert({settlerId, TextAt(value, "/questId")});
+        for (std::size_t index = 0; index < value["lines"].size(); ++index) {
+            const Json& line = value["lines"][index];
+            _lines.push_back(
+                {file, Format("{0}.lines[{1}]", node, index), TextAt(line, "/author"), TextAt(line, "/key")});
+        }
+    }
 
     for (const auto& [key, member] : value.items()) {
         const std::string place = node.empty() ? key : node + "." + key;
