@@ -36,6 +36,12 @@ public:
     /// How far the warmth reaches now.
     float Radius() const;
 
+    /// The share of the way from the old radius to the new, over the time of the spread.
+    const AnimationCurve& AreaFxCurve() const { return _areaFxCurve; }
+
+    /// By level, from 0.
+    const std::vector<Ref<BuildingItemAppearBehaviour>>& LevelObjects() const { return _levelObjects; }
+
 private:
     struct Blaze {
         float Radius = 0;
