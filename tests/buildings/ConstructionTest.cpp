@@ -84,6 +84,7 @@ TEST(Construction, OfAHouseThatStandsShowsItAgainAtTheEnd) {
 
 TEST(Construction, WithoutABaseTheHouseStillShowsWhenTheAppearanceEnds) {
     Game game{ShedYard(R"({"BuildingEffectsBehaviour": {"base": null}})")};
+    ASSERT_FALSE(Shed()->EffectsBehaviour()->BaseItem());
     StartBuilding(game);
     game.Wait(11);
     game.WaitUntil([] { return !Shed()->EffectsBehaviour()->IsBusy(); }, 5);

@@ -11,12 +11,21 @@
 
 namespace Borea {
 
-/// A yard with a workshop's plot, "shed", in front of the player. `shed` lays a JSON merge patch over its node.
+/// Objects join, anything else replaces, and a null stays to unset a field.
+inline void Lay(Json& target, const Json& patch) {
+    if (!patch.is_object() || !target.is_object()) {
+        target = patch;
+        return;
+    }
+    for (const auto& [key, value] : patch.items()) Lay(target[key], value);
+}
+
+/// A yard with a workshop's plot, "shed", in front of the player. `shed` is laid over its node.
 inline Yard ShedYard(std::string_view shed = "{}", std::string_view config = "{}") {
     Json node = ParseJson(R"({"name": "Shed", "template": "Buildings/Sawmill", "position": [0, 0, 8],
         "BuildingBehaviour": {"id": "shed"}, "MarkerBehaviour": {"subjectId": "shed"},
         "overrides": {"Entrance": {"BuildingUiTriggerBehaviour": {"view": "Spot"}}}})");
-    node.merge_patch(ParseJson(shed));
+    Lay(node, ParseJson(shed));
     Json settings = ParseJson(R"({"buildings": {"values": [
         {"id": "shed", "buildingType": "sawmill", "constructionType": "factory", "foundationWithoutSink": true,
          "buildTimeSeconds": 10}]}})");
