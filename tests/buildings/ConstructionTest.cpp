@@ -146,6 +146,26 @@ TEST(Construction, ABuildingWithoutARecordWaitsForOne) {
     EXPECT_TRUE(SpotShown());
 }
 
+TEST(Construction, ABrokenHouseStandsBrokenAndIsRepairedOnce) {
+    Game game{ShedYard(R"({"MarkerBehaviour": {"buildingState": "Broken"}})")};
+    EXPECT_TRUE(Shows("Built/Shell/Broken")) << "at once";
+    EXPECT_FALSE(Shows("Built/Shell/Intact"));
+    EXPECT_FALSE(Shows("Repair"));
+
+    game.Store().Dispatch(BuildingUpdated{With(ShedRecord(game), &Building::State, BuildingState::Idle)});
+    game.Step();
+    EXPECT_TRUE(Shows("Repair"));
+    EXPECT_FALSE(Shows("Built/Shell/Broken"));
+    game.WaitUntil([] { return Shows("Built/Shell/Intact"); }, 5);
+    game.Wait(1);
+    EXPECT_FALSE(Shows("Repair"));
+    EXPECT_FALSE(Shows("Built/Shell/Broken"));
+
+    game.Restart();
+    EXPECT_TRUE(Shows("Built/Shell/Intact"));
+    EXPECT_FALSE(Shows("Repair"));
+}
+
 TEST(Construction, HammersMoveFromPointToPointAndNeedPoints) {
     for (const bool hasPoints : {true, false}) {
         const char* nowhere =

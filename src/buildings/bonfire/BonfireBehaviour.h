@@ -55,10 +55,13 @@ private:
     bool IsLit() const;
     Task<> OnBuildingUpdated(Shared<Building> building);
     void ClearAllSnow();
-    void ShowLevel(int level);
+    /// Shows the model of the level; at the top a burning fire melts all snow.
+    void UpdateLevel(BuildingState state, int level, bool isAtTop);
     void StateUpdate(BuildingState state, float intensity, bool isAtTop);
     Task<> SetRadius(Blaze from, Blaze to);
     void RenderBlaze(Blaze blaze);
+    /// Presses the snow under the warm area at once.
+    void OnSphereRadiusChanged();
 
     void OnUpgradeTriggerEnter();
     void OnValueUpdated();
