@@ -130,7 +130,8 @@ TEST(Bonfire, OneTapPaysForOneUpgrade) {
     game.WalkTo(Vector3{0, 0, 1.9f});
     game.WaitUntil([&] { return game.CanTap("Upgrade/Action"); }, 2);
     game.Tap("Upgrade/Action");
-    if (game.CanTap("Upgrade/Action")) game.Tap("Upgrade/Action");
+    ASSERT_TRUE(game.CanTap("Upgrade/Action")) << "while the panel shrinks away";
+    game.Tap("Upgrade/Action");
     game.Wait(1);
     EXPECT_EQ(game.Held(Wood), 20);
     EXPECT_EQ(game.Held(Soft), 25);
