@@ -142,6 +142,31 @@ TEST(Bonfire, OneTapPaysForOneUpgrade) {
     EXPECT_TRUE(game.State()->Activities.empty());
 }
 
+TEST(Bonfire, AnUpgradeThatWaitsForItsClaimIsAnnouncedAndTapped) {
+    // Level 3 takes 120 s and asks for a tap; this one ran out while the player was elsewhere.
+    Game game{Camp()};
+    game.RestartWith([](World::Builder& world) {
+        Building::Builder fire{*FirstOrDefault(world.Buildings, Where(&Building::Type, BuildingType::Bonfire))};
+        fire.State = BuildingState::Active;
+        fire.Level = 2;
+        world.Buildings = world.Buildings.Without(HasId("bonfire")).With(fire.Build());
+        world.Activities = {Share(Activity{ActivityType::Bonfire, "bonfire", DateTime::Now().AddSeconds(-200)})};
+    });
+    game.WaitUntil([&] { return game.IsVisible("Notice/Description"); }, 5);
+    EXPECT_EQ(game.TextOf("Notice/Description"), "The bonfire's upgrade is ready!");
+    EXPECT_EQ(FireRecord(game)->Level, 2) << "it waits for the tap";
+
+    game.WalkTo(Vector3{0, 0, 1.9f});
+    game.WaitUntil([&] { return game.CanTap("UpgradeTimer/Claim"); }, 3);
+    game.Tap("UpgradeTimer/Claim");
+    game.Step();
+    EXPECT_EQ(FireRecord(game)->Level, 3);
+    EXPECT_TRUE(game.State()->Activities.empty());
+    game.WaitUntil([&] { return game.IsVisible("UpgradeResultOverlay"); }, 2);
+    game.Wait(3);
+    KeepShot(game, "bonfire-level-3.png");
+}
+
 TEST(Bonfire, LevelsThatCannotBeRisen) {
     {
         Game game{Camp(R"({"bonfire": {"levels": []}})")};
