@@ -56,7 +56,9 @@ public:
             if (building->Inside()) Try(*building, [&] { CheckInterior(*building); });
         }
         for (const auto& bonfire : _world.Owner().GetComponentsInChildren<BonfireBehaviour>(Inactive::Include)) {
-            Try(*bonfire, [&] { CheckBonfire(*bonfire); });
+            Try(*bonfire, [&] { CheckBonfireLevels(*bonfire); });
+            Try(*bonfire, [&] { CheckBonfireCurve(*bonfire); });
+            Try(*bonfire, [&] { CheckFireTrigger(*bonfire); });
         }
     }
 
@@ -123,18 +125,22 @@ private:
         }
     }
 
-    void CheckBonfire(const BonfireBehaviour& bonfire) {
+    void CheckBonfireLevels(const BonfireBehaviour& bonfire) {
         const List<BonfireLevel> levels = OrBlank(_params.Bonfire).Levels;
         if (levels.empty()) return;  // the configuration's own problem
         const int top = MaxBy(levels, &BonfireLevel::Level)->Level;
         Require(std::ssize(bonfire.LevelObjects()) > top,
                 Format("shows level {0} with its level object {0}, but has {1}: the first is for level 0", top,
                        bonfire.LevelObjects().size()));
+    }
 
+    static void CheckBonfireCurve(const BonfireBehaviour& bonfire) {
         const AnimationCurve& curve = bonfire.AreaFxCurve();
         Require(std::abs(curve.Evaluate(0)) < 0.001f && std::abs(curve.Evaluate(1) - 1) < 0.001f,
                 "the areaFxCurve must go from 0 to 1, or the warmth ends at the old radius");
+    }
 
+    static void CheckFireTrigger(const BonfireBehaviour& bonfire) {
         const auto colliders = bonfire.Owner().GetComponentsInChildren<Collider>(Inactive::Include);
         const auto fires =
             CountIf(colliders, [](const Ref<Collider>& each) { return each->IsTrigger() && each->Tag() == "Fire"; });
@@ -166,7 +172,7 @@ void CheckBonfireLevels(Check& check, const ParamsWrapper& params) {
     const int count = OrBlank(params.Bonfire).Levels.Count();
     if (count >= 2) return;
     check.Add(check.Load<Configuration>().FileOf("bonfire.levels"), "bonfire.levels",
-              Format("has {0} levels: the fire needs at least two to have a top and a rising intensity", count));
+              Format("needs at least two levels, for a top and a rising fire, but has {0}", count));
 }
 
 /// A finished building shows its look when its base bounces; an item without dust neither puffs nor scales.
