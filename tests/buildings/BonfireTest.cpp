@@ -78,6 +78,7 @@ TEST(Bonfire, FillingItsSinkLightsItAndTheWarmthSpreads) {
     while (radii.size() < 60) {
         game.Step();
         radii.push_back(Fire()->Radius());
+        if (radii.size() == 20) KeepShot(game, "bonfire-lighting.png");
     }
     EXPECT_LT(radii.front(), 0.5f);
     EXPECT_TRUE(std::ranges::is_sorted(radii)) << "it only grows";
