@@ -118,8 +118,7 @@ Task<> BonfireBehaviour::OnBuildingUpdated(Shared<Building> building) {
         co_await Ui().OpenOverlayAsync<UpgradeResultOverlay>({UpgradeType::Bonfire, Host().Id(), AsStore()},
                                                              OpenType::Single);
     }
-    ShowLevel(_currentLevel);
-    if (isAtTop && building->State == BuildingState::Active) ClearAllSnow();
+    UpdateLevel(building->State, _currentLevel, isAtTop);
     StateUpdate(building->State, to.Intensity, isAtTop);
     co_await SetRadius(from, to);
 }
@@ -132,7 +131,8 @@ void BonfireBehaviour::ClearAllSnow() {
     }
 }
 
-void BonfireBehaviour::ShowLevel(int level) {
+void BonfireBehaviour::UpdateLevel(BuildingState state, int level, bool isAtTop) {
+    if (state == BuildingState::Active && isAtTop) ClearAllSnow();
     if (_levelObjects.empty()) return;
     const int index = std::clamp(level, 0, static_cast<int>(_levelObjects.size()) - 1);
     const int shown = FindIndex(_levelObjects, [](const auto& model) { return model->Owner().ActiveSelf(); });
@@ -175,6 +175,10 @@ void BonfireBehaviour::RenderBlaze(Blaze blaze) {
     _bonfireFxBehaviour->OnRadiusChanged(blaze.Radius);
     _areaRenderer->RenderRadius(blaze.Radius);
     _areaCollider->SetRadius(blaze.Radius);
+    OnSphereRadiusChanged();
+}
+
+void BonfireBehaviour::OnSphereRadiusChanged() {
     for (const auto& obstacle : _obstacles) obstacle->SetVertices(_areaCollider, 0);
 }
 

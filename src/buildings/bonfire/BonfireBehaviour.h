@@ -36,6 +36,12 @@ public:
     /// How far the warmth reaches now.
     float Radius() const;
 
+    /// The share of the way from the old radius to the new, over the time of the spread.
+    const AnimationCurve& AreaFxCurve() const { return _areaFxCurve; }
+
+    /// By level, from 0.
+    const std::vector<Ref<BuildingItemAppearBehaviour>>& LevelObjects() const { return _levelObjects; }
+
 private:
     struct Blaze {
         float Radius = 0;
@@ -49,10 +55,13 @@ private:
     bool IsLit() const;
     Task<> OnBuildingUpdated(Shared<Building> building);
     void ClearAllSnow();
-    void ShowLevel(int level);
+    /// Shows the model of the level; at the top a burning fire melts all snow.
+    void UpdateLevel(BuildingState state, int level, bool isAtTop);
     void StateUpdate(BuildingState state, float intensity, bool isAtTop);
     Task<> SetRadius(Blaze from, Blaze to);
     void RenderBlaze(Blaze blaze);
+    /// Presses the snow under the warm area at once.
+    void OnSphereRadiusChanged();
 
     void OnUpgradeTriggerEnter();
     void OnValueUpdated();

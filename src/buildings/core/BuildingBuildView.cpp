@@ -18,7 +18,7 @@ void BuildingBuildView::SetBuildStateEnabled(bool enabled, bool fromStart) {
     Owner().SetActive(enabled);
     if (_buildFxRoot) _buildFxRoot->SetActive(enabled);
     if (_buildAppearFxRoot && changes && !fromStart) _buildAppearFxRoot->SetActive(enabled);
-    if (_frameAnimator && _frameAnimator->Owner().ActiveInHierarchy()) _frameAnimator->SetBool("Construct", enabled);
+    if (_frameAnimator && _frameAnimator->Owner().ActiveInHierarchy()) _frameAnimator->SetBool(ConstructKey, enabled);
 }
 
 }  // namespace Borea

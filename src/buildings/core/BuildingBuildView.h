@@ -15,6 +15,9 @@ class ActivityView;
 /// The scaffold of a building under construction.
 class BuildingBuildView final : public Component {
 public:
+    /// The scaffold animator's flag.
+    static constexpr std::string_view ConstructKey = "Construct";
+
     void Describe(Fields& field) override;
 
     Borea::ActivityView& ActivityView() const { return *_activityView; }

@@ -98,13 +98,13 @@ void BuildingEffectsBehaviour::SetState(BuildingEffectState state) {
     const bool isConstructing = state == BuildingEffectState::Construct;
 
     for (const auto& animator : _animators) {
-        if (animator->IsActiveAndEnabled()) animator->SetBool("Working", isWorking);
+        if (animator->IsActiveAndEnabled()) animator->SetBool(WorkKey, isWorking);
     }
     SetPlaying(_idleParticles, state == BuildingEffectState::Idle);
     SetPlaying(_workParticles, isWorking);
     if (_constructionFx) _constructionFx->SetActive(isConstructing);
     if (_frameAnimator && _frameAnimator->Owner().ActiveInHierarchy())
-        _frameAnimator->SetBool("Construct", isConstructing);
+        _frameAnimator->SetBool(ConstructKey, isConstructing);
     if (_audioBehaviour) _audioBehaviour->Work(isWorking);
 }
 

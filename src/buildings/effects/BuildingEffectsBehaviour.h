@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -27,10 +28,17 @@ public:
     /// Seconds between two pieces.
     static constexpr float AppearDelay = 0.065f;
 
+    /// The animators' flags.
+    static constexpr std::string_view WorkKey = "Working";
+    static constexpr std::string_view ConstructKey = "Construct";
+
     void Describe(Fields& field) override;
 
     /// Drops the pieces in, bounces the finished model, and ends in the look of the state.
     Task<> AppearAsync(ConstructionType constructionType, BuildingState unlockType);
+
+    /// The finished model that bounces in last; without it there is no final animation.
+    const Ref<BuildingItemAppearBehaviour>& BaseItem() const { return _baseBehaviour; }
 
     /// While it appears, the steady looks cannot be set.
     bool IsBusy() const { return _isPlayEffect; }

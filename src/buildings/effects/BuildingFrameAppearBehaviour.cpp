@@ -13,6 +13,7 @@ namespace {
 /// Degrees.
 constexpr float RotationStartSpread = 45;
 constexpr float OriginSize = 0.75f;
+constexpr float TargetSize = 1;
 constexpr float ParticlesPerUnit = 2;
 
 }  // namespace
@@ -28,7 +29,7 @@ Task<> BuildingFrameAppearBehaviour::RenderAsync() {
     Owner().SetLocalPose(_restPosition + Vector3::Up, Quaternion::Euler({0, 0, tilt}), Vector3::One * OriginSize);
 
     Tweens::LocalRotate(Owner(), Quaternion::Identity, Duration).SetEase(Ease::OutBack);
-    Tweens::Scale(Owner(), 1, Duration).SetEase(Ease::OutBack);
+    Tweens::Scale(Owner(), TargetSize, Duration).SetEase(Ease::OutBack);
     co_await AsTask(Tweens::LocalMove(Owner(), Axis::Y, _restPosition.Y, Duration));
     PuffDust(_dustVfx, Owner().Position(), _renderer->JointBounds(Owner().Name()), ParticlesPerUnit);
 }

@@ -12,6 +12,7 @@ namespace Borea {
 namespace {
 
 constexpr float OriginSize = 0.75f;
+constexpr float TargetSize = 1;
 constexpr float ParticlesPerUnit = 1;
 
 }  // namespace
@@ -24,7 +25,7 @@ void BuildingItemAppearBehaviour::Describe(Fields& field) {
 }
 
 Task<> BuildingItemAppearBehaviour::RenderAsync() {
-    return RenderAsync(Vector3::One * OriginSize, Vector3::One, false);
+    return RenderAsync(Vector3::One * OriginSize, Vector3::One * TargetSize, false);
 }
 
 Task<> BuildingItemAppearBehaviour::RenderAsync(Vector3 startScale, Vector3 animScale, bool backToOrigin) {

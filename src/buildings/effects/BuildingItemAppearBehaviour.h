@@ -16,6 +16,9 @@ class BuildingItemAppearBehaviour final : public Component {
 public:
     void Describe(Fields& field) override;
 
+    /// Without a dust template it neither puffs nor scales.
+    bool HasDust() const { return static_cast<bool>(_dustVfx); }
+
     /// Grows from three quarters of its size to the whole.
     Task<> RenderAsync();
 

@@ -25,6 +25,9 @@ public:
 
     std::vector<FloorIndex> Floors() const;
 
+    /// The rooms: whoever enters it is recorded as inside this building.
+    const Ref<Collider>& Area() const { return _collider; }
+
     /// The floor's own sound plays only while the condition holds. Replaces any earlier one.
     void AddAvailabilityAudioFunc(int floor, std::function<bool()> isAvailable);
     void RefreshInsideAudio();

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float FillDuration = 0.25f;
 constexpr float ScaleDuration = 0.15f;
+constexpr float ScaleDefault = 1;
 constexpr float ScaleMultiplier = 1.1f;
 
 /// The fill follows only in steps larger than this.
@@ -26,7 +27,7 @@ void ProgressView::Describe(Fields& field) {
 }
 
 void ProgressView::OnInjectComplete() {
-    Owner().SetLocalScale(Vector3::One);
+    Owner().SetLocalScale(Vector3::One * ScaleDefault);
     FadeWithHud(*this, _canvasGroup);
 }
 
@@ -38,7 +39,7 @@ void ProgressView::Render(float percent) {
     Sequence pulse = Tweens::NewSequence(this).Append(Tweens::Scale(Owner(), ScaleMultiplier, ScaleDuration));
     if (std::abs(_fillImage->Fill() - percent) > MinEffectStep)
         pulse.Join(Tweens::Fill(_fillImage, percent, FillDuration));
-    _sequence = pulse.Append(Tweens::Scale(Owner(), 1, ScaleDuration).SetEase(Ease::OutBack));
+    _sequence = pulse.Append(Tweens::Scale(Owner(), ScaleDefault, ScaleDuration).SetEase(Ease::OutBack));
     Owner().SetActive(true);
 }
 
