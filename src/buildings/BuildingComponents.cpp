@@ -19,9 +19,14 @@
 #include "buildings/core/BuildingRequiredToolBehaviour.h"
 #include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/core/ClosedBuildingBehaviour.h"
+#include "buildings/counter/CounterBehaviour.h"
+#include "buildings/counter/CounterBoxBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
 #include "buildings/effects/BuildingItemAppearBehaviour.h"
+#include "buildings/factory/FactoryBehaviour.h"
+#include "buildings/factory/FactoryCollectableView.h"
+#include "buildings/factory/FactoryView.h"
 #include "buildings/interior/BuildingDoorBehaviour.h"
 #include "buildings/interior/BuildingInsideBehaviour.h"
 #include "buildings/interior/BuildingRoofBehaviour.h"
@@ -66,9 +71,16 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BuildingUiTriggerBehaviour>();
     registry.Add<ClosedBuildingBehaviour>();
 
+    registry.Add<CounterBehaviour>();
+    registry.Add<CounterBoxBehaviour>();
+
     registry.Add<BuildingEffectsBehaviour>();
     registry.Add<BuildingFrameBehaviour>();
     registry.Add<BuildingItemAppearBehaviour>();
+
+    registry.Add<FactoryBehaviour>();
+    registry.Add<FactoryCollectableView>();
+    registry.Add<FactoryView>();
 
     registry.Add<BuildingDoorBehaviour>();
     registry.Add<BuildingInsideBehaviour>();
