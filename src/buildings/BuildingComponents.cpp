@@ -11,6 +11,7 @@
 #include "buildings/audio/SmithyAudioBehaviour.h"
 #include "buildings/bonfire/BonfireBehaviour.h"
 #include "buildings/bonfire/BonfireFxBehaviour.h"
+#include "buildings/boxes/BoxCollectablesView.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingBuildBehaviour.h"
 #include "buildings/core/BuildingBuildView.h"
@@ -24,6 +25,7 @@
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
 #include "buildings/effects/BuildingItemAppearBehaviour.h"
+#include "buildings/expeditions/ExpeditionsView.h"
 #include "buildings/factory/FactoryBehaviour.h"
 #include "buildings/factory/FactoryCollectableView.h"
 #include "buildings/factory/FactoryView.h"
@@ -62,6 +64,8 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BonfireBehaviour>();
     registry.Add<BonfireFxBehaviour>();
 
+    registry.Add<BoxCollectablesView>();
+
     registry.Add<BuildingBehaviour>();
     registry.Add<BuildingBuildBehaviour>();
     registry.Add<BuildingBuildView>();
@@ -77,6 +81,8 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BuildingEffectsBehaviour>();
     registry.Add<BuildingFrameBehaviour>();
     registry.Add<BuildingItemAppearBehaviour>();
+
+    registry.Add<ExpeditionsView>();
 
     registry.Add<FactoryBehaviour>();
     registry.Add<FactoryCollectableView>();

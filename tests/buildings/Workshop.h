@@ -17,9 +17,11 @@ namespace Borea {
 struct Workshop {
     /// Laid over the configuration.
     std::string Config = "{}";
+    /// Further nodes of the world; those that are a store proxy are bound to the store.
+    std::string Nodes = "[]";
 
     operator GameOptions() const {
-        const Json world = ParseJson(R"({
+        Json world = ParseJson(R"({
             "WorldBehaviour": {"locality": "Home", "environment": "Environment", "buildingsParent": "Buildings",
                                "buildings": ["Buildings/Sawmill", "Buildings/Counter"],
                                "factories": ["Buildings/Sawmill/Factory"], "counter": "Buildings/Counter/Supply",
@@ -33,6 +35,12 @@ struct Workshop {
                     {"template": "Buildings/Counter", "position": [5, 0, 4]}]},
                 {"template": "Objects/Sinks"},
                 {"template": "Objects/Sources"}]})");
+        for (const Json& node : ParseJson(Nodes)) {
+            Json placed = node;
+            placed.erase("bound");
+            world["children"].push_back(placed);
+            if (node.value("bound", true)) world["WorldBehaviour"]["others"].push_back(node["name"]);
+        }
         GameOptions options = Tuned(Config);
         options.Assets = {{"templates/Worlds-Stripped/Localities/Home.json", world.dump()}};
         return options;
