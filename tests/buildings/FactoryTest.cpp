@@ -1,5 +1,6 @@
 #include "buildings/Workshop.h"
 #include "buildings/factory/FactoryView.h"
+#include "engine/animation/Animator.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {
@@ -115,6 +116,42 @@ TEST(Factory, AnIdleFactoryKeepsItsGoodsUntilItsWorkerComes) {
     game.Wait(10.2);
     EXPECT_EQ(Planks(game), 1);
     EXPECT_TRUE(Product(game)) << "and the next";
+}
+
+TEST(Factory, WorksOnlyWhileAProductRunsAndItsWorkerIsThere) {
+    Game game{Workshop{}};
+    MakeActive(game);
+    const auto isWorking = [&] {
+        return game.FindInWorld("Sawmill")->Find("Built/Shell/Intact")->GetComponent<Animator>()->GetBool("Working");
+    };
+    EXPECT_FALSE(isWorking());
+    Deliver(game, 2);
+    EXPECT_TRUE(isWorking());
+    game.Wait(10.2);
+    EXPECT_FALSE(isWorking()) << "the plank is made and nothing is left for the next";
+
+    // Away from the sawmill, the worker does not work it.
+    game.RestartWith([](World::Builder& world) {
+        world.Npc = {With(world.FindNpc("woodcutter"), &Npc::CurrentLocationId, std::string{"counter"})};
+    });
+    Deliver(game, 2);
+    ASSERT_TRUE(Product(game));
+    EXPECT_FALSE(isWorking());
+}
+
+TEST(Factory, NamesTheWorkerItWaitsFor) {
+    Game game{Workshop{}};
+    game.RestartWith([](World::Builder& world) {
+        Staff(world, Sawmill, BuildingState::Idle);
+        world.Npc = {With(world.FindNpc("woodcutter"), &Npc::State, NpcState::Frozen)};
+    });
+    EXPECT_EQ(game.State()->FindBuilding(Sawmill)->State, BuildingState::Idle);
+    game.WalkTo("Sawmill/Entrance");
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("NoWorkerHint/Name"), "Woodcutter");
+    game.WalkTo(Vector3{-4, 0, -8});
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("NoWorkerHint/Name"));
 }
 
 TEST(Factory, AFullInputReadsFull) {
