@@ -154,6 +154,23 @@ TEST(Factory, NamesTheWorkerItWaitsFor) {
     EXPECT_FALSE(game.IsVisible("NoWorkerHint/Name"));
 }
 
+TEST(Factory, GetsItsRecordsAndAWholePanelWhenItIsBuilt) {
+    Game game{Workshop{}};
+    EXPECT_FALSE(game.State()->FindSink("sawmill-append-sink")) << "nothing while its plot is locked";
+    game.WalkTo(Vector3{-4, 0, -1});
+    EXPECT_FALSE(game.IsVisible("FactoryPanel/Bar"));
+
+    const Shared<Building> plot = game.State()->FindBuilding(Sawmill);
+    game.Store().Dispatch(BuildingUpdated{With(plot, &Building::State, BuildingState::Idle)});
+    game.Wait(0.5);
+    EXPECT_TRUE(Any(game.State()->Factories, HasId(Sawmill)));
+    EXPECT_EQ(game.State()->FindSink("sawmill-append-sink")->Type, SinkType::Factory);
+    EXPECT_EQ(TextOf({game.State()->FindSource("sawmill-source")->Value}), "plank:0");
+    EXPECT_EQ(game.TextOf("FactoryPanel/From/Wood/Amount"), "2");
+    EXPECT_EQ(game.TextOf("FactoryPanel/To/Plank/Amount"), "1");
+    EXPECT_EQ(game.TextOf("FactoryPanel/Stock/Wood/Amount"), "0");
+}
+
 TEST(Factory, AFullInputReadsFull) {
     Game game{Workshop{}};
     MakeActive(game);

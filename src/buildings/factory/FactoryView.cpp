@@ -1,5 +1,7 @@
 #include "buildings/factory/FactoryView.h"
 
+#include <array>
+
 #include "buildings/factory/FactoryCollectableView.h"
 #include "buildings/factory/FactoryRules.h"
 #include "buildings/views/WorldViews.h"
@@ -27,8 +29,17 @@ void FactoryView::Describe(Fields& field) {
     field.Inject("_cacheService", _cacheService);
 }
 
+// The panel starts without what the template holds, but keeps the cells it made while it was still asleep.
 void FactoryView::OnInjectComplete() {
-    for (const auto& parent : {_fromParent, _toParent, _amountParent}) Clear(parent);
+    const auto isCell = [this](const Ref<SceneObject>& child) {
+        return std::ranges::any_of(std::array{&_fromViews, &_toViews, &_amountViews}, [&](const Cells* cells) {
+            return std::ranges::any_of(*cells, [&](const auto& view) { return view && &view->Owner() == child.Get(); });
+        });
+    };
+    for (const auto& parent : {_fromParent, _toParent, _amountParent}) {
+        for (const Ref<SceneObject>& child : GetChildren(parent))
+            if (!isCell(child)) child->Destroy();
+    }
     if (_canvasGroup) FadeWithHud(*this, _canvasGroup);
 }
 
