@@ -189,7 +189,7 @@ void FactoryBehaviour::CompleteProduct(double seconds) {
     });
 }
 
-// A product is made only while one is running: the reducer would make one for any report.
+// Only a running product is reported, once, with all the time since it started.
 void FactoryBehaviour::ReportProduct(const Factory& factory) {
     if (!factory.ActiveItem) return;
     const double seconds = _timeService->Since(factory.ActiveItem->StartedAt).TotalSeconds();
