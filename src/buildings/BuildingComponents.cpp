@@ -11,6 +11,7 @@
 #include "buildings/audio/SmithyAudioBehaviour.h"
 #include "buildings/bonfire/BonfireBehaviour.h"
 #include "buildings/bonfire/BonfireFxBehaviour.h"
+#include "buildings/boxes/BoxCollectablesView.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingBuildBehaviour.h"
 #include "buildings/core/BuildingBuildView.h"
@@ -19,10 +20,16 @@
 #include "buildings/core/BuildingRequiredToolBehaviour.h"
 #include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/core/ClosedBuildingBehaviour.h"
+#include "buildings/counter/CounterBehaviour.h"
+#include "buildings/counter/CounterBoxBehaviour.h"
 #include "buildings/dormitory/DormitoryBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
 #include "buildings/effects/BuildingItemAppearBehaviour.h"
+#include "buildings/expeditions/ExpeditionsView.h"
+#include "buildings/factory/FactoryBehaviour.h"
+#include "buildings/factory/FactoryCollectableView.h"
+#include "buildings/factory/FactoryView.h"
 #include "buildings/interior/BuildingDoorBehaviour.h"
 #include "buildings/interior/BuildingInsideBehaviour.h"
 #include "buildings/interior/BuildingRoofBehaviour.h"
@@ -63,6 +70,8 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BonfireBehaviour>();
     registry.Add<BonfireFxBehaviour>();
 
+    registry.Add<BoxCollectablesView>();
+
     registry.Add<BuildingBehaviour>();
     registry.Add<BuildingBuildBehaviour>();
     registry.Add<BuildingBuildView>();
@@ -73,10 +82,18 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<ClosedBuildingBehaviour>();
 
     registry.Add<DormitoryBehaviour>();
+    registry.Add<CounterBehaviour>();
+    registry.Add<CounterBoxBehaviour>();
 
     registry.Add<BuildingEffectsBehaviour>();
     registry.Add<BuildingFrameBehaviour>();
     registry.Add<BuildingItemAppearBehaviour>();
+
+    registry.Add<ExpeditionsView>();
+
+    registry.Add<FactoryBehaviour>();
+    registry.Add<FactoryCollectableView>();
+    registry.Add<FactoryView>();
 
     registry.Add<BuildingDoorBehaviour>();
     registry.Add<BuildingInsideBehaviour>();

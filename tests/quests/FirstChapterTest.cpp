@@ -115,7 +115,7 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     _game.Tap("Upgrade/Action");
     _game.WalkTo(Vector3{0, 0, -6});
     AwaitQuest("deliver-smith", 60);
-    EXPECT_EQ(_game.Held(Rope), 4);
+    EXPECT_EQ(_game.Held(Rope), 6);
     _game.WaitUntil([&] { return _game.Resolve<IUiService>().Overlays().empty(); }, 15);
 
     EXPECT_EQ(Drag("smith"), "smith");
@@ -150,7 +150,7 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     EXPECT_EQ(ActiveQuest(), "");
     EXPECT_EQ(_game.State()->FindNpc("smith")->Building->Id, "smithy");
     EXPECT_EQ(_game.Held(Soft), 5 + 5 + 10 + 20 - 25 + 15 + 10 + 10 + 10 + 15 + 20 + 10 + 30 + 25);
-    EXPECT_EQ(_game.Held(Rope), 0);
+    EXPECT_EQ(_game.Held(Rope), 2) << "the huntress and the woodcutter still wait for theirs";
 }
 
 TEST_F(FirstChapter, TheFirePaysARopeForEachSettlerSoThatAnyOrderOfRescuesGoesOn) {

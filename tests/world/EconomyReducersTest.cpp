@@ -26,7 +26,7 @@ struct Economy : WorldRig {
     /// A working building with its sink and its pile.
     void Install(const std::string& id, std::string_view inputs, std::string_view pile) {
         draft.Buildings = {Share(Building{.Id = id, .State = BuildingState::Active, .Level = 1})};
-        draft.Factories = {Share(Factory{id})};
+        draft.Factories = {Share(Factory{id, Share(FactoryActiveItem{"product", time.Current()})})};
         draft.Dormitories = {Share(Dormitory{id})};
         draft.Sinks = {Share(Sink{.Id = id + "-append-sink", .Current = Goods(inputs)})};
         draft.Sources = {Share(Source{.Id = id + "-source", .Value = Goods(pile)[0]})};
@@ -126,6 +126,10 @@ TEST_F(Economy, AFactoryThatIsBrokenMisconfiguredOrIncompleteStaysSound) {
     Dispatch(BuildingUpdated{With(draft.Buildings[0], &Building::State, BuildingState::Broken)});
     Dispatch(FactoryProductCompleted{"sawmill", 10});
     EXPECT_FALSE(State()->Factories[0]->ActiveItem);
+    EXPECT_EQ(Pile(), "plank:1");
+    // A late report of the same product makes nothing more.
+    Dispatch(FactoryProductCompleted{"sawmill", 10});
+    EXPECT_EQ(Pile(), "plank:1");
 
     Install("well", "wood:0", "waterbucket:0");
     Dispatch(FactoryProductCompleted{"well", 100});
@@ -137,7 +141,8 @@ TEST_F(Economy, AFactoryThatIsBrokenMisconfiguredOrIncompleteStaysSound) {
     Install("unknown", "wood:9", "plank:0");
     Dispatch(FactoryProductCompleted{"unknown", 100});
     EXPECT_EQ(Pile(), "plank:0");
-    EXPECT_THAT(logger.Lines, ElementsAre(HasSubstr("Sink not found"), HasSubstr("Value not found")));
+    EXPECT_THAT(logger.Lines, ElementsAre(HasSubstr("No product running"), HasSubstr("Sink not found"),
+                                          HasSubstr("Value not found")));
 }
 
 TEST_F(Economy, ADormitoryStopsOneShortOfItsCap) {

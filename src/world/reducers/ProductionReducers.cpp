@@ -66,12 +66,15 @@ void PileUp(World::Builder& next, const FactoryValue& value, int amount, const I
     next.Sources = Replacing(next.Sources, With(source, &Source::Value, piled));
 }
 
-/// The product that was due is made even when its inputs are no longer there.
+/// The product that was due is made even when its inputs are no longer there. A report of a product that is no
+/// longer running (a late timer after a catch-up) makes nothing.
 Shared<World> CompleteFactoryProductReducer(const Shared<World>& world, const FactoryProductCompleted& action,
                                             const IReducerContext& context) {
     const std::string& id = action.FactoryId;
     const Shared<Factory> factory = FirstOrDefault(world->Factories, HasId(id));
     if (!factory) return Skip(world, context, "[CompleteFactoryProductReducer]: Factory not found: {0}", id);
+    if (!factory->ActiveItem)
+        return Skip(world, context, "[CompleteFactoryProductReducer]: No product running: {0}", id);
     const Shared<FactoryValue> value = FirstOrDefault(OrBlank(context.Params().Factories).Values, HasId(id));
     if (!value) return Skip(world, context, "[CompleteFactoryProductReducer]: Value not found: {0}", id);
     const std::string sinkId = id + Sink::AppendPostfix;
