@@ -2,6 +2,7 @@
 #include "buildings/saloon/SaloonRatBehaviour.h"
 #include "engine/physics/Collider.h"
 #include "objects/Yard.h"
+#include "scene/core/CoreBehaviour.h"
 
 namespace Borea {
 namespace {
@@ -83,6 +84,14 @@ TEST(SaloonRats, TheStoryDrivesThemOutForGood) {
     game.Restart();
     EXPECT_EQ(PlaceOf(game), "varada-saloon:0");
     EXPECT_TRUE(Rats()->Rats().empty()) << "none come back";
+}
+
+TEST(SaloonRats, TheSaloonStandsInVarada) {
+    Game game;
+    const Task<> move = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Varada);
+    game.WaitUntil([&] { return move.IsCompleted(); });
+    EXPECT_EQ(OrBlank(game.State()->FindBuilding(SaloonId)).State, BuildingState::Idle);
+    EXPECT_TRUE(Rats()->Initialized());
 }
 
 TEST(SaloonRats, WaypointsAreNearAndAtTheRatsHeight) {
