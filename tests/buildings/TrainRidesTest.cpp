@@ -79,7 +79,7 @@ TEST(TrainRides, AFullSinkSendsTheTrainAwayAndASkipBringsItBackWithGoodsOnce) {
     WaitForArrival(game, 1);
 
     EXPECT_FALSE(game.State()->Train->TrainRide);
-    EXPECT_NEAR(TrainPosition(game).X, 7.3f, 0.01f);
+    EXPECT_NEAR(TrainPosition(game).X, 10.5f, 0.01f);
     EXPECT_EQ(PileText(game, 0), "plank:2");
     EXPECT_EQ(PileText(game, 1), "stone:3");
     EXPECT_EQ(PileText(game, 2), "none:0");
@@ -133,7 +133,7 @@ TEST(TrainRides, WithoutATierNoSinkIsMadeAndTheTrainStays) {
     game.RestartWith([](World::Builder& world) { world.Train = Share(Train{.CurrentRideIndex = 3}); });
     game.Wait(5);
     EXPECT_FALSE(game.State()->FindSink(SinkId));
-    EXPECT_NEAR(TrainPosition(game).X, 7.3f, 0.01f);
+    EXPECT_NEAR(TrainPosition(game).X, 10.5f, 0.01f);
 }
 
 ParamsWrapper TrainParams(std::string_view values) {
