@@ -2,6 +2,7 @@
 #include "buildings/saloon/SaloonRatBehaviour.h"
 #include "engine/physics/Collider.h"
 #include "objects/Yard.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "scene/core/CoreBehaviour.h"
 
 namespace Borea {
@@ -50,6 +51,7 @@ TEST(SaloonRats, RunInTheCellarOnlyAndNeverDouble) {
     EXPECT_EQ(Rats()->Rats().size(), 3u) << "the cellar told twice keeps its rats";
 
     game.Wait(6);
+    EXPECT_TRUE(game.Resolve<IMultiChannelAudioService>().Active(AudioTrackType::RatsNest));
     const Ref<Collider> area = game.FindInWorld("Cellar/RatArea")->GetComponent<Collider>();
     for (const auto& rat : Rats()->Rats()) {
         const Vector3 at = rat->Owner().Position();
@@ -75,11 +77,14 @@ TEST(SaloonRats, TheStoryDrivesThemOutForGood) {
     });
     const std::vector<Ref<SaloonRatBehaviour>> rats = Rats()->Rats();
     ASSERT_EQ(rats.size(), 3u);
+    const auto& audio = game.Resolve<IMultiChannelAudioService>();
+    EXPECT_TRUE(audio.Active(AudioTrackType::RatsNest));
 
     Give(game, CollectableType::Wood, 1);
     game.WaitUntil([&] { return Rats()->Rats().empty(); }, 5);
     EXPECT_TRUE(std::ranges::none_of(rats, [](const auto& rat) { return rat.IsSet() && rat; }));
     EXPECT_FALSE(Rats()->RatsAvailable());
+    game.WaitUntil([&] { return !audio.Active(AudioTrackType::RatsNest); }, 5);
 
     game.Restart();
     EXPECT_EQ(PlaceOf(game), "varada-saloon:0");

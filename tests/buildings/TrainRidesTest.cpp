@@ -4,6 +4,7 @@
 #include "buildings/train/TrainRules.h"
 #include "model/params/ParamsWrapper.h"
 #include "objects/Yard.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 namespace {
@@ -61,6 +62,7 @@ TEST(TrainRides, AFullSinkSendsTheTrainAwayAndASkipBringsItBackWithGoodsOnce) {
     game.WaitUntil([&] { return game.State()->Train->TrainRide != nullptr; });
     EXPECT_EQ(TextOf(game.State()->Train->TrainRide->CollectableToReceive), "plank:2,stone:3");
     const auto animation = Only<TrainAnimationBehaviour>();
+    game.WaitUntil([&] { return game.Resolve<IMultiChannelAudioService>().Active(AudioTrackType::TrainLeaving); }, 1);
     game.WaitUntil([&] { return !animation->IsMovingFromStation(); }, 15);
     EXPECT_GT(TrainPosition(game).X, 60);
     game.Wait(1);
