@@ -36,11 +36,18 @@
 #include "buildings/repair/BuildingAnimationBrokenBehaviour.h"
 #include "buildings/repair/BuildingCommonBrokenBehaviour.h"
 #include "buildings/repair/BuildingRepairEffectView.h"
+#include "buildings/saloon/SaloonBehaviour.h"
+#include "buildings/saloon/SaloonRatBehaviour.h"
 #include "buildings/smithy/HuntersLodgeBehaviour.h"
 #include "buildings/smithy/SmithAnimationListener.h"
 #include "buildings/smithy/SmithyAnvilBehaviour.h"
 #include "buildings/smithy/SmithyBehaviour.h"
 #include "buildings/smithy/SmithyStateChanger.h"
+#include "buildings/train/TrainAnimationBehaviour.h"
+#include "buildings/train/TrainBehaviour.h"
+#include "buildings/train/TrainReceiveCollectablesBehaviour.h"
+#include "buildings/train/TrainSendCollectablesBehaviour.h"
+#include "buildings/train/TrainVisualBehaviour.h"
 #include "buildings/upgrades/ActivityNotificationView.h"
 #include "buildings/upgrades/NoWorkerHintView.h"
 #include "buildings/upgrades/NotificationsBehaviour.h"
@@ -108,6 +115,15 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<SmithyAnvilBehaviour>();
     registry.Add<SmithyBehaviour>();
     registry.Add<SmithyStateChanger>();
+
+    registry.Add<SaloonBehaviour>();
+    registry.Add<SaloonRatBehaviour>();
+
+    registry.Add<TrainAnimationBehaviour>();
+    registry.Add<TrainBehaviour>();
+    registry.Add<TrainReceiveCollectablesBehaviour>();
+    registry.Add<TrainSendCollectablesBehaviour>();
+    registry.Add<TrainVisualBehaviour>();
 
     registry.Add<ActivityNotificationView>();
     registry.Add<NoWorkerHintView>();
