@@ -110,11 +110,13 @@ TEST_F(Home, TheHungryQueueUpInALineAtTheCounter) {
     Play.Store().Dispatch(CounterAdded{});
     Play.Store().Dispatch(HungerAdded{});
     Play.Store().Dispatch(HungerUpdated{0.1f});
-    Play.WaitUntil([&] {
-        return CountIf(Play.State()->Npc, [](const Shared<Npc>& npc) {
-                   return npc->CurrentLocationId == "counter" && npc->NextLocationId == "counter";
-               }) == 3;
-    });
+    Play.WaitUntil(
+        [&] {
+            return CountIf(Play.State()->Npc, [](const Shared<Npc>& npc) {
+                       return npc->CurrentLocationId == "counter" && npc->NextLocationId == "counter";
+                   }) == 3;
+        },
+        120);  // the third order waits until hunger has run out, and one villager sleeps in the dormitory
 
     const auto queue = Filter(Play.State()->FindBuilding("counter")->NpcIndices,
                               [](const Shared<NpcIndex>& slot) { return !slot->NpcId.empty(); });

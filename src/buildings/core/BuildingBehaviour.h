@@ -45,9 +45,6 @@ public:
     const Ref<BuildingUiTriggerBehaviour>& UiTrigger() const { return _uiTriggerBehaviour; }
     const Ref<BuildingInsideBehaviour>& Inside() const { return _insideBehaviour; }
 
-    /// The settlers' places at this building, which become its record's slots.
-    const std::vector<Ref<BuildingNpcPositionBehaviour>>& NpcPositions() const { return _npcPositions; }
-
     /// The character has walked onto the foundation.
     Observable<Ref<BuildingBehaviour>> EnterListener() const { return _onEnterSubject; }
 
