@@ -4,9 +4,12 @@
 #include "commerce/ads/Placements.h"
 #include "engine/scene/Scene.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
+#include "model/params/ParamsWrapper.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Tuning.h"
 #include "ui/overlays/FreeCollectableOverlay.h"
+#include "ui/overlays/HardPrices.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 #include "ui/overlays/RewardOverlay.h"
 #include "ui/overlays/SkipTimeOverlay.h"
@@ -179,6 +182,17 @@ TEST_F(CommonOverlays, AnUpgradesResultWithNothingToCompareDoesNotStay) {
     PrepareBonfire(1);
     Open<UpgradeResultOverlay>({UpgradeType::Bonfire, "", Store()});
     EXPECT_THAT(game.Resolve<IUiService>().Overlays(), IsEmpty());
+}
+
+// A kind without a rate would be handed over for nothing on every screen that sells what is missing.
+TEST(ShippedPrices, EverythingThatCanBeBoughtCostsGems) {
+    Game game{Tuned()};
+    const auto params = game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    for (const CollectableType type : EnumValues<CollectableType>()) {
+        if (type == None || type == Hard || type >= Fossil || IsOnlyFind(type)) continue;
+        EXPECT_GT(HardPriceOf(*Collectable::Of(type, 1), *params), 0) << NameOf(type);
+    }
+    EXPECT_EQ(HardPriceOf(*Collectable::Of(Wood, 30), *params), 3);
 }
 
 }  // namespace
