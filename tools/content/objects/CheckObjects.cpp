@@ -204,6 +204,28 @@ void CheckUnlocks(Check& check, const ParamsWrapper& params, const std::set<std:
     }
 }
 
+/// The character cannot move where a speed is missing, and shows no ice that it carries without a multiplier.
+void CheckCharacter(Check& check, const ParamsWrapper& params) {
+    const CharacterWrapper& character = *params.Character;
+    const auto add = [&](const std::string& node, const std::string& message) {
+        check.Add(check.Load<Configuration>().FileOf(node), node, message);
+    };
+    for (const MovementType type : {MovementType::Walk, MovementType::Run, MovementType::Freezing,
+                                    MovementType::Shooting, MovementType::Varada, MovementType::Boat}) {
+        const auto speed = FirstOrDefault(character.Speeds, Where(&SpeedValue::Type, type));
+        if (!speed || speed->Value <= 0) add("character.speeds", Format("needs a speed above 0 for {0}", type));
+    }
+    for (const BoosterType type : {BoosterType::Powerful, BoosterType::Speed}) {
+        if (!Any(character.Boosters, Where(&BoosterValue::Type, type))) {
+            add("character.boosters", Format("has no {0} booster", type));
+        }
+    }
+    const auto ice = FirstOrDefault(character.Capacities, Where(&CapacityValue::Type, CollectableType::Aufeis));
+    if (!ice || ice->RenderMultiplier <= 0) {
+        add("character.capacities", "needs an aufeis capacity with a renderMultiplier above 0");
+    }
+}
+
 void CheckObjects(Check& check) {
     const auto params = FromParsedJson<ParamsWrapper>(check.Load<Configuration>().Document());
     const auto& templates = check.Load<Templates>();
@@ -219,6 +241,7 @@ void CheckObjects(Check& check) {
         if (marker.MarkerType() == MarkerType::Building) buildingIds.insert(marker.SubjectId());
     });
     CheckUnlocks(check, *params, buildingIds);
+    CheckCharacter(check, *params);
 }
 
 const Registered<Rule> rule{{.Name = "objects", .Run = CheckObjects}};
