@@ -89,6 +89,16 @@ TEST(CoreScene, AShovelClearsALockedPlotAndOpensItsSink) {
     EXPECT_TRUE(sink()->Unlocked);
 }
 
+TEST(CoreScene, TheBonfireTakesInASettlerDraggedToIt) {
+    Game game{Tuned()};
+    Give(game, Rope, 1);
+    const auto state = [&] { return game.State()->FindNpc("smith")->State; };
+    game.WalkTo(Vector3{13.5f, 0, -2.5f});
+    game.WaitUntil([&] { return state() == NpcState::Roped; }, 5);
+    game.WalkTo(Vector3{0, 0, -3.5f}, {.Until = [&] { return state() != NpcState::Roped; }});
+    game.WaitUntil([&] { return state() == NpcState::Delivered; }, 3);
+}
+
 TEST(CoreScene, AMoveToVaradaIsSavedAndOpensThereAgain) {
     Game game;
     const Point3 start = game.State()->Character->Position;
