@@ -15,7 +15,8 @@ class ObjectRules : public ContentProject {
 protected:
     /// The report on a city whose hurdle registry holds these nodes, with these rows of `sinks.values`.
     std::string ProblemsWith(const std::string& nodes, const std::string& sinks,
-                             const std::string& character = Character) {
+                             const std::string& character = Character,
+                             const std::string& start = R"({"MarkerBehaviour": {"markerType": "Character"}},)") {
         Write("content/strings/en/sinks.json", R"({"sink.hut-sink": "Hut"})");
         Write("content/config/all.json", R"({
             "character": )" + character + R"(,
@@ -29,6 +30,8 @@ protected:
         Write("assets/templates/Place.json", R"({"HurdlePlaceholder": {"id": "a", "type": "fir", "shownAs": "Prop"}})");
         Write("assets/templates/Town.json",
               R"({"WorldBehaviour": {"locality": "Home", "hurdles": "Hurdles"}, "children": [
+            )" + start +
+                  R"(
             {"name": "Hut", "MarkerBehaviour": {"markerType": "Building", "subjectId": "hut"}},
             {"name": "Hurdles", "HurdlesBehavior": {}, "HurdlesBufferRenderer": {}, "children": [)" +
                   nodes + "]}]}");
@@ -73,7 +76,9 @@ TEST_F(ObjectRules, NameWhatWouldBeLostOrNeverShown) {
         EXPECT_THAT(ProblemsWith(nodes, sinks), testing::HasSubstr(problem));
 }
 
-TEST_F(ObjectRules, NameTheCharactersMissingValues) {
+TEST_F(ObjectRules, NameTheCharactersMissingValuesAndStart) {
+    EXPECT_THAT(ProblemsWith("", "", Character, ""), testing::HasSubstr("no marker of the type Character"));
+
     const struct {
         std::string From, To, Problem;
     } cases[] = {

@@ -60,6 +60,7 @@ public:
         ForEach<AufeisBehaviour>(&LocalityCheck::CheckIce);
         ForEach<BlockerBehaviour>(&LocalityCheck::CheckBlocker);
         ForEach<MarkerBehaviour>(&LocalityCheck::CheckMarker);
+        CheckStart();
     }
 
 private:
@@ -174,6 +175,15 @@ private:
         const bool hasTitle = NotEnoughAvailable(marker.SinkType());
         Require(!hasTitle || _check.Load<StringTables>().English().contains("sink." + id),
                 "there is no text sink." + id);
+    }
+
+    /// Home and every expedition start the character at its marker; Varada has its arrival poses.
+    void CheckStart() {
+        if (IsCity(_world.Locality) && _world.Locality != LocalityType::Home) return;
+        const auto isStart = [](const auto& marker) { return marker->MarkerType() == MarkerType::Character; };
+        if (!Any(Below<MarkerBehaviour>(_world), isStart)) {
+            _check.Add(_file, _world.Owner().Path(), "has no marker of the type Character to start the player at");
+        }
     }
 
     Check& _check;
