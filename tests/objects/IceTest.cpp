@@ -1,3 +1,4 @@
+#include "buildings/activities/ActivityView.h"
 #include "objects/Yard.h"
 #include "objects/ice/AufeisBehaviour.h"
 #include "objects/ice/AufeisHurdleBehaviour.h"
@@ -30,6 +31,15 @@ int Standing() {
                    [](const auto& block) { return block->Owner().LocalScale() == Vector3::One; });
 }
 
+/// Whether the field shows its recovery countdown.
+bool CountsDown() {
+    return Only<AufeisBehaviour>()
+        ->Owner()
+        .GetComponentInChildren<ActivityView>(Inactive::Include)
+        ->Owner()
+        .ActiveSelf();
+}
+
 void Plough(Game& game) {
     game.WalkTo({13, 0, 0});
     game.WalkTo({13, 0, 4});
@@ -44,16 +54,20 @@ TEST(Ice, EachCycleYieldsTheWholeFieldAcrossRestarts) {
     EXPECT_EQ(game.Held(CollectableType::Aufeis), 10);
     EXPECT_EQ(Standing(), 0);
     EXPECT_TRUE(IsLedgerEmpty(game));
+    EXPECT_TRUE(CountsDown());
     const DateTime endsAt = Field(game)->EndsAt;
 
     game.Restart();
     EXPECT_EQ(game.Held(CollectableType::Aufeis), 10);
     EXPECT_EQ(Field(game)->State, EmitterState::Prepare);
     EXPECT_EQ(Field(game)->EndsAt, endsAt);
+    game.Wait(0.1);
+    EXPECT_TRUE(CountsDown());
 
     game.LeaveFor(TimeSpan::FromSeconds(60));
     game.Wait(1);
     EXPECT_EQ(Standing(), 10);
+    EXPECT_FALSE(CountsDown());
     Plough(game);
     EXPECT_EQ(game.Held(CollectableType::Aufeis), 20);
     game.WaitUntil([] { return Standing() == 10; }, 61);

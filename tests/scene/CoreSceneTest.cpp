@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Sequences.h"
+#include "buildings/core/BuildingBehaviour.h"
 #include "engine/scene/Scene.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
@@ -8,6 +9,7 @@
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
 #include "support/Game.h"
+#include "support/Tuning.h"
 
 namespace Borea {
 namespace {
@@ -61,6 +63,40 @@ TEST(CoreScene, EnergyComesBackByWholeIntervalsUpToItsCapAlsoWhileAway) {
     pass(10);
     EXPECT_EQ(game.Held(Energy), rule->MaxAmount);
     EXPECT_FALSE(IsRefilling(game));
+}
+
+TEST(CoreScene, AShovelClearsALockedPlotAndOpensItsSink) {
+    Game game{Tuned()};
+    game.RestartWith([](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Tools = {Share(Tool{ToolType::Shovel, 1})};
+        world.Character = character.Build();
+    });
+    const auto plot = [&] { return game.State()->FindBuilding("smithy"); };
+    const auto sink = [&] { return game.State()->FindSink("smithy-sink"); };
+    ASSERT_TRUE(plot() && sink());
+    EXPECT_FALSE(plot()->AreaCleaned);
+    EXPECT_FALSE(sink()->Unlocked);
+
+    const auto smithy = First(Scenes::FindComponents<BuildingBehaviour>(), Where(&BuildingBehaviour::Id, "smithy"));
+    game.WalkTo(smithy->Owner().Position(), {.Within = 1});
+    game.WaitUntil([&] { return plot()->AreaCleaned; }, 3);
+    EXPECT_TRUE(sink()->Unlocked);
+    EXPECT_FALSE(Game::FindAll("smithy-sink").empty());
+
+    game.Restart();
+    EXPECT_TRUE(plot()->AreaCleaned);
+    EXPECT_TRUE(sink()->Unlocked);
+}
+
+TEST(CoreScene, TheBonfireTakesInASettlerDraggedToIt) {
+    Game game{Tuned()};
+    Give(game, Rope, 1);
+    const auto state = [&] { return game.State()->FindNpc("smith")->State; };
+    game.WalkTo(Vector3{13.5f, 0, -2.5f});
+    game.WaitUntil([&] { return state() == NpcState::Roped; }, 5);
+    game.WalkTo(Vector3{0, 0, -3.5f}, {.Until = [&] { return state() != NpcState::Roped; }});
+    game.WaitUntil([&] { return state() == NpcState::Delivered; }, 3);
 }
 
 TEST(CoreScene, AMoveToVaradaIsSavedAndOpensThereAgain) {

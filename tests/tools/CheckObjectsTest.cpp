@@ -4,12 +4,22 @@
 namespace Tools {
 namespace {
 
+/// The character's values, with a speed for every way of moving.
+const std::string Character = R"({
+    "speeds": [{"type": "walk", "value": 3}, {"type": "run", "value": 5}, {"type": "freezing", "value": 3},
+               {"type": "shooting", "value": 3}, {"type": "varada", "value": 5}, {"type": "boat", "value": 4}],
+    "boosters": [{"type": "powerful"}, {"type": "speed"}],
+    "capacities": [{"type": "aufeis", "enabled": true, "maxAmount": 40, "renderMultiplier": 3}]})";
+
 class ObjectRules : public ContentProject {
 protected:
     /// The report on a city whose hurdle registry holds these nodes, with these rows of `sinks.values`.
-    std::string ProblemsWith(const std::string& nodes, const std::string& sinks) {
+    std::string ProblemsWith(const std::string& nodes, const std::string& sinks,
+                             const std::string& character = Character,
+                             const std::string& start = R"({"MarkerBehaviour": {"markerType": "Character"}},)") {
         Write("content/strings/en/sinks.json", R"({"sink.hut-sink": "Hut"})");
         Write("content/config/all.json", R"({
+            "character": )" + character + R"(,
             "hurdles": {"groups": [{"id": "early", "unlockQuestId": "first"}, {"id": "late", "unlockQuestId": "second"}], "values": [
                 {"type": "fir", "toolType": "pickaxe", "displayLevels": "", "emitLevels": ""},
                 {"type": "heap", "toolType": "shovel", "displayLevels": "", "emitLevels": ""}]},
@@ -20,6 +30,8 @@ protected:
         Write("assets/templates/Place.json", R"({"HurdlePlaceholder": {"id": "a", "type": "fir", "shownAs": "Prop"}})");
         Write("assets/templates/Town.json",
               R"({"WorldBehaviour": {"locality": "Home", "hurdles": "Hurdles"}, "children": [
+            )" + start +
+                  R"(
             {"name": "Hut", "MarkerBehaviour": {"markerType": "Building", "subjectId": "hut"}},
             {"name": "Hurdles", "HurdlesBehavior": {}, "HurdlesBufferRenderer": {}, "children": [)" +
                   nodes + "]}]}");
@@ -62,6 +74,24 @@ TEST_F(ObjectRules, NameWhatWouldBeLostOrNeverShown) {
     };
     for (const auto& [nodes, sinks, problem] : cases)
         EXPECT_THAT(ProblemsWith(nodes, sinks), testing::HasSubstr(problem));
+}
+
+TEST_F(ObjectRules, NameTheCharactersMissingValuesAndStart) {
+    EXPECT_THAT(ProblemsWith("", "", Character, ""), testing::HasSubstr("no marker of the type Character"));
+
+    const struct {
+        std::string From, To, Problem;
+    } cases[] = {
+        {R"({"type": "boat", "value": 4})", R"({"type": "boat", "value": 0})", "speed above 0 for Boat"},
+        {R"(, {"type": "run", "value": 5})", "", "speed above 0 for Run"},
+        {R"(, {"type": "speed"})", "", "no Speed booster"},
+        {R"("renderMultiplier": 3)", R"("renderMultiplier": 0)", "aufeis capacity"},
+    };
+    for (const auto& [from, to, problem] : cases) {
+        std::string character = Character;
+        character.replace(character.find(from), from.size(), to);
+        EXPECT_THAT(ProblemsWith("", "", character), testing::HasSubstr(problem));
+    }
 }
 
 }  // namespace

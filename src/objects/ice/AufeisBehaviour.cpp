@@ -1,6 +1,8 @@
 #include "objects/ice/AufeisBehaviour.h"
 
 #include "base/Sequences.h"
+#include "buildings/activities/ActivityView.h"
+#include "buildings/views/ProgressView.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -25,8 +27,8 @@ List<Collectable> Ice(int amount) {
 
 void AufeisBehaviour::Describe(Fields& field) {
     field("id", _id);
-    // TODO(objects): field("activityView", _activityView);
-    // TODO(objects): field("progressView", _progressView);
+    field("activityView", _activityView);
+    field("progressView", _progressView);
     field("breakVfx", _breakVfx);
     field.Inject("_timeService", _timeService);
     field.Inject("_cacheService", _cacheService);
@@ -39,14 +41,14 @@ bool AufeisBehaviour::TryIntersected(const Ref<Collider>& other) const {
 void AufeisBehaviour::OnInjectComplete() {
     _hurdles = Owner().GetComponentsInChildren<AufeisHurdleBehaviour>();
     _autoReceiveCount = RoundToInt((1 - Values()->AufeisAutoTakePercent) * static_cast<float>(_hurdles.size()));
-    // TODO(objects): _activityView->SkipListener().Subscribe(this, &AufeisBehaviour::OnActivitySkip);
-    // TODO(objects): _activityView->ClaimListener().Subscribe(this, &AufeisBehaviour::OnPrepareComplete);
+    _activityView->SkipListener().Subscribe(this, &AufeisBehaviour::OnActivitySkip);
+    _activityView->ClaimListener().Subscribe(this, &AufeisBehaviour::OnPrepareComplete);
 }
 
 void AufeisBehaviour::OnInitialized() {
-    // TODO(objects): _activityView->Initialize(AsStore());
-    // TODO(objects): _activityView->Hide();
-    // TODO(objects): _progressView->Hide();
+    _activityView->Initialize(AsStore());
+    _activityView->Hide();
+    _progressView->Hide();
 
     if (!Record()) AddRecords();
     for (const auto& hurdle : _hurdles) {
@@ -115,9 +117,9 @@ void AufeisBehaviour::OnAufeisesUpdated() {
 void AufeisBehaviour::RenderRecovery(const Aufeis& field) {
     const double secondsLeft = _timeService->TimeLeft(field.EndsAt).TotalSeconds();
     if (secondsLeft <= 0) return OnPrepareComplete();
-    // TODO(objects): _activityView->Render(ActivityContext(CollectableType::Aufeis, Values()->AufeisRecoverySeconds,
-    // field.EndsAt));
-    // TODO(objects): _progressView->Hide();
+    const TimeSpan duration = TimeSpan::FromSeconds(Values()->AufeisRecoverySeconds);
+    _activityView->Render(ActivityContext(CollectableType::Aufeis, duration, field.EndsAt));
+    _progressView->Hide();
     _recoveryTimer = Timer(secondsLeft).Subscribe(this, &AufeisBehaviour::OnPrepareComplete);
 }
 
@@ -125,8 +127,8 @@ void AufeisBehaviour::RenderProgress() {
     const int total = CountIf(State()->AufeisHurdles, Where(&AufeisHurdle::RootId, _id));
     const int taken =
         _cacheService->AddedCollectables().Value().Safe(CollectableType::Aufeis) + CountStored(EmitterState::Receive);
-    // TODO(objects): _activityView->Hide();
-    // TODO(objects): _progressView->Render(taken >= total ? 1 : static_cast<float>(taken) / static_cast<float>(total));
+    _activityView->Hide();
+    _progressView->Render(taken >= total ? 1 : static_cast<float>(taken) / static_cast<float>(total));
     if (taken >= total) OnProcessComplete();
 }
 

@@ -60,6 +60,7 @@ public:
         ForEach<AufeisBehaviour>(&LocalityCheck::CheckIce);
         ForEach<BlockerBehaviour>(&LocalityCheck::CheckBlocker);
         ForEach<MarkerBehaviour>(&LocalityCheck::CheckMarker);
+        CheckStart();
     }
 
 private:
@@ -176,6 +177,15 @@ private:
                 "there is no text sink." + id);
     }
 
+    /// Home and every expedition start the character at its marker; Varada has its arrival poses.
+    void CheckStart() {
+        if (IsCity(_world.Locality) && _world.Locality != LocalityType::Home) return;
+        const auto isStart = [](const auto& marker) { return marker->MarkerType() == MarkerType::Character; };
+        if (!Any(Below<MarkerBehaviour>(_world), isStart)) {
+            _check.Add(_file, _world.Owner().Path(), "has no marker of the type Character to start the player at");
+        }
+    }
+
     Check& _check;
     const ParamsWrapper& _params;
     std::string _file;
@@ -204,6 +214,28 @@ void CheckUnlocks(Check& check, const ParamsWrapper& params, const std::set<std:
     }
 }
 
+/// The character cannot move where a speed is missing, and shows no ice that it carries without a multiplier.
+void CheckCharacter(Check& check, const ParamsWrapper& params) {
+    const CharacterWrapper& character = *params.Character;
+    const auto add = [&](const std::string& node, const std::string& message) {
+        check.Add(check.Load<Configuration>().FileOf(node), node, message);
+    };
+    for (const MovementType type : {MovementType::Walk, MovementType::Run, MovementType::Freezing,
+                                    MovementType::Shooting, MovementType::Varada, MovementType::Boat}) {
+        const auto speed = FirstOrDefault(character.Speeds, Where(&SpeedValue::Type, type));
+        if (!speed || speed->Value <= 0) add("character.speeds", Format("needs a speed above 0 for {0}", type));
+    }
+    for (const BoosterType type : {BoosterType::Powerful, BoosterType::Speed}) {
+        if (!Any(character.Boosters, Where(&BoosterValue::Type, type))) {
+            add("character.boosters", Format("has no {0} booster", type));
+        }
+    }
+    const auto ice = FirstOrDefault(character.Capacities, Where(&CapacityValue::Type, CollectableType::Aufeis));
+    if (!ice || ice->RenderMultiplier <= 0) {
+        add("character.capacities", "needs an aufeis capacity with a renderMultiplier above 0");
+    }
+}
+
 void CheckObjects(Check& check) {
     const auto params = FromParsedJson<ParamsWrapper>(check.Load<Configuration>().Document());
     const auto& templates = check.Load<Templates>();
@@ -219,6 +251,7 @@ void CheckObjects(Check& check) {
         if (marker.MarkerType() == MarkerType::Building) buildingIds.insert(marker.SubjectId());
     });
     CheckUnlocks(check, *params, buildingIds);
+    CheckCharacter(check, *params);
 }
 
 const Registered<Rule> rule{{.Name = "objects", .Run = CheckObjects}};
