@@ -51,7 +51,10 @@ std::string Place(const std::string& fields) {
 }
 
 TEST_F(ObjectRules, NameWhatWouldBeLostOrNeverShown) {
-    const auto sink = R"({"MarkerBehaviour": {"markerType": "Sink", "sinkType": "Default", "subjectId": "hut-sink"}})";
+    const auto sink =
+        R"({"MarkerBehaviour": {"markerType": "Sink", "sinkType": "Default", "subjectId": "hut-sink", "target": "/Hut"}})";
+    const auto aimless =
+        R"({"MarkerBehaviour": {"markerType": "Sink", "sinkType": "Default", "subjectId": "hut-sink"}})";
     EXPECT_EQ(ProblemsWith(sink, R"({"id": "hut", "unlockedObjects": "sink:hut-sink"},
                                     {"id": "hut-sink", "unlockedObjects": "building:hut,source:coins:5"})"),
               "");
@@ -69,6 +72,7 @@ TEST_F(ObjectRules, NameWhatWouldBeLostOrNeverShown) {
         {R"({"active": false, "HurdlesGroupBehaviour": {"id": "late"}})", "", "must be active"},
         {R"({"SinksBehaviour": {"parent": "."}})", "", "is never bound"},
         {sink, "", "sinks.values has no"},
+        {aimless, R"({"id": "hut-sink"})", "the sink has no target"},
         {"", R"({"id": "a", "unlockedObjects": "source:coins"})", "needs an amount"},
         {"", R"({"id": "a", "unlockedObjects": "sink:b"})", "cannot unlock the sink"},
     };

@@ -30,6 +30,7 @@ public:
     Borea::SinkType SinkType() const { return _sinkType; }
     /// Where a sink's deliveries fly: the marker itself unless it has a target.
     Point3 TargetPosition() const;
+    bool HasTarget() const { return bool(_target); }
 
     /// What a source yields.
     Borea::CollectableType CollectableType() const { return _collectableType; }

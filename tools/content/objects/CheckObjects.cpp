@@ -171,6 +171,7 @@ private:
         if (marker.MarkerType() != MarkerType::Sink) return;
         const std::string& id = marker.SubjectId();
         Require(marker.SinkType() != SinkType::None, "the sink has no type");
+        Require(marker.HasTarget(), "the sink has no target, so its goods would fly into the ground at its marker");
         Require(Any(_params.Sinks->Values, HasId(id)), Format("sinks.values has no \"{0}\"", id));
         const bool hasTitle = NotEnoughAvailable(marker.SinkType());
         Require(!hasTitle || _check.Load<StringTables>().English().contains("sink." + id),
