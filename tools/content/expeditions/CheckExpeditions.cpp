@@ -78,9 +78,9 @@ void CheckExpeditions(Check& check) {
                 const std::string path =
                     Format("Worlds-Stripped/{0}/{1}",
                            HasOwnContent(level.Locality) ? "Localities" : NameOf(level.Locality), id);
-                const std::string file = Format("content/templates/{0}.json", path);
+                const std::string file = Format("templates/{0}.json", path);
                 const auto& worlds = check.Load<Templates>().All();
-                if (!std::ranges::any_of(worlds, [&](const auto& world) { return world.File == file; })) {
+                if (!std::ranges::any_of(worlds, [&](const auto& world) { return world.File.ends_with(file); })) {
                     add("version", Format("loads {0}, which does not exist", path));
                 }
             } catch (const Base::Error& error) {
@@ -88,9 +88,12 @@ void CheckExpeditions(Check& check) {
             }
         }
         if (ObjectiveSum(level) <= 0) add("objectives", "add up to nothing, so the level would be met on arrival");
-        for (const auto& destroy : level.DestroyObjectives) {
-            if (destroy && destroy->Type != ToLowerAscii(destroy->Type)) {
-                add("destroyObjectives", Format("names \"{0}\", but hurdle types are lower case", destroy->Type));
+        // Read as written: the hurdles compare their types as they are spelled.
+        const Base::Json& raw = rawLevel(row);
+        if (raw.contains("destroyObjectives") && raw["destroyObjectives"].is_string()) {
+            const std::string destroys = raw["destroyObjectives"].get<std::string>();
+            if (destroys != ToLowerAscii(destroys)) {
+                add("destroyObjectives", Format("\"{0}\" names hurdle types, which are lower case", destroys));
             }
         }
 
