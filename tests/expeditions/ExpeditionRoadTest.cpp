@@ -5,9 +5,11 @@
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsMapItemView.h"
+#include "expeditions/map/ExpeditionsOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
 #include "framework/overlays/IUiService.h"
+#include "model/actions/Actions.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
@@ -162,6 +164,30 @@ TEST_F(ExpeditionRoad, BuyingTheShortfallStartsTheLevelAndKillingItLeavesTheCost
     EXPECT_EQ(game.Held(Hard), 7);
     EXPECT_EQ(game.Held(Wood), 0);
     EXPECT_EQ(game.Held(Stone), 0);
+}
+
+TEST_F(ExpeditionRoad, LeavingEarlyCompletesTheLevelAndBringsTheLootHome) {
+    SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
+    OpenLevels();
+    game.Tap("ExpeditionOverlay/Level1/Play");
+    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+    game.Wait(1);
+    game.Store().Dispatch(InventoryUpdated{
+        InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
+
+    // The way home from the map, as the sled or the developer menu open it in an expedition.
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionsOverlay>(Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore())
+        .Forget();
+    game.Wait(1.5);
+    game.Tap("ExpeditionsOverlay/Home/Home");
+    game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
+
+    EXPECT_EQ(LevelIndex(1)->State, ExpeditionLevelState::Completed);
+    EXPECT_EQ(LevelIndex(2)->State, Viewed);
+    EXPECT_TRUE(game.IsVisible("ExpeditionsOverlay"));
+    EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "1/3");
+    EXPECT_EQ(game.Held(Wood), 10 - 4 + 7);
 }
 
 TEST(ExpeditionsMapItems, TheBandOfViewIncludesItsLowerEdgeOnly) {
