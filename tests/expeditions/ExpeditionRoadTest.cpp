@@ -78,7 +78,8 @@ protected:
     }
 
     Game game{Tuned(R"({
-        "collectables": {"exchanges": [{"type": "wood", "hardRate": 0.5}, {"type": "stone", "hardRate": 0.5}]},
+        "collectables": {"ads": [{"indexRange": "0-99", "collectable": "stone:2", "collectableHard": "stone:5"}],
+                         "exchanges": [{"type": "wood", "hardRate": 0.5}, {"type": "stone", "hardRate": 0.5}]},
         "expeditions": {
           "values": [{"locality": "forest_steams", "fromMap": true}],
           "levels": [
@@ -164,6 +165,20 @@ TEST_F(ExpeditionRoad, BuyingTheShortfallStartsTheLevelAndKillingItLeavesTheCost
     EXPECT_EQ(game.Held(Hard), 7);
     EXPECT_EQ(game.Held(Wood), 0);
     EXPECT_EQ(game.Held(Stone), 0);
+}
+
+TEST_F(ExpeditionRoad, OneTypeShortThatAnAdvertGivesIsOfferedAndStartsNothing) {
+    SetHeld({Collectable::Of(Wood, 10)});
+    OpenLevels();
+    game.Tap("ExpeditionOverlay/Level1/Play");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("FreeCollectableOverlay"));
+    game.Tap("FreeCollectableOverlay/Watch");
+    game.Wait(7);
+    EXPECT_EQ(game.Held(Stone), 2);
+    EXPECT_EQ(game.Held(Wood), 10);
+    EXPECT_EQ(game.State()->Type, WorldType::Default);
+    EXPECT_EQ(LevelIndex(1)->TryNumber, 0);
 }
 
 TEST_F(ExpeditionRoad, LeavingEarlyCompletesTheLevelAndBringsTheLootHome) {
