@@ -105,6 +105,16 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
     EXPECT_EQ(LevelIndex(1)->State, Viewed);
     EXPECT_EQ(LevelIndex(2)->State, Locked);
     EXPECT_THAT(game.TextFaults(), IsEmpty());
+
+    // A locality without levels reads none of none, with an empty bar.
+    game.Resolve<IUiService>().CloseAsync().Forget();
+    game.Wait(0.5);
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionOverlay>(
+            {LocalityType::MountainPass, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+        .Forget();
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "0/0");
 }
 
 TEST_F(ExpeditionRoad, CostAndRequiredGoodsAreEachHeldOnTheirOwn) {
