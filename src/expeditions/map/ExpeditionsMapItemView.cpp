@@ -110,8 +110,10 @@ void ExpeditionsMapLocationView::Initialize() {
         return level->Locality == _locality && level->ExpeditionQuestId.empty();
     });
     if (levels == 0) {
+        // A place with nothing to play is not on the map at all.
         _viewLayout->SetActive(false);
         _unlocked = false;
+        Owner().SetActive(false);
         return;
     }
 
