@@ -91,6 +91,8 @@ private:
     Task<> OnStartExpedition(Shared<ExpeditionLevel> level);
     Task<> OnCompleteExpedition(bool completed);
     Task<> Complete();
+    /// Clears, with their rewards, as many of the world's hurdles as the level's destroy objectives name.
+    void OnCleanHurdlesFromExpedition(const Shared<ExpeditionLevel>& level);
     /// Back from an expedition: its locality's screens, over the map when the locality is on it.
     Task<> OpenExpeditionScreensAsync(LocalityType previous);
 

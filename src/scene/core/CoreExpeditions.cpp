@@ -16,7 +16,10 @@
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "objects/hurdles/HurdlePlaceholder.h"
+#include "objects/hurdles/HurdlesBehavior.h"
 #include "scene/core/CoreBehaviour.h"
+#include "scene/core/WorldBehaviour.h"
 #include "world/IWorldService.h"
 
 namespace Borea {
@@ -90,6 +93,28 @@ Task<> CoreBehaviour::Complete() {
 
     const WorldContext context{WorldType::Default, merged->Locality, record ? record->Locality : LocalityType::None, 0};
     co_await OpenOrAlertAsync(Scenes().OpenAsync<TransitionLoader>(context));
+}
+
+void CoreBehaviour::OnCleanHurdlesFromExpedition(const Shared<ExpeditionLevel>& level) {
+    if (!_worldInstance || !_worldInstance->Hurdles || !level) return;
+    std::vector<Ref<HurdlePlaceholder>> chosen;
+    const HurdlePlaceholders& placeholders = _worldInstance->Hurdles->Hurdles();
+    for (const Shared<Destroyable>& objective : level->DestroyObjectives) {
+        if (!objective) continue;
+        for (int count = 0; count < objective->Amount; ++count) {
+            const auto found = std::ranges::find_if(placeholders, [&](const auto& entry) {
+                const Ref<HurdlePlaceholder>& placeholder = entry.second;
+                return placeholder && placeholder->Type() == objective->Type &&
+                       std::ranges::find(chosen, placeholder) == chosen.end();
+            });
+            if (found == placeholders.end()) continue;
+            const Ref<HurdlePlaceholder>& placeholder = found->second;
+            _worldStore->Dispatch(HurdleUpdated{
+                Share(Hurdle{.Id = placeholder->Id(), .Type = placeholder->Type(), .LatestHealth = 0}), {}});
+            chosen.push_back(placeholder);
+        }
+    }
+    _worldInstance->Hurdles->ClearHurdles(chosen, true);
 }
 
 Task<> CoreBehaviour::OpenExpeditionScreensAsync(LocalityType previous) {
