@@ -38,6 +38,9 @@ void CoreBehaviour::OnOverlayOpened(const Ref<IOverlayBase>& overlay) {
         screen->PlayListener().Subscribe(
             screen.Get(), [this](const Shared<ExpeditionLevel>& level) { return OnStartExpedition(level); });
     }
+    // TODO(developer): on a DeveloperSettingsOverlay, await closing the first open SettingsOverlay, then subscribe the
+    // expeditions tab's ChangeCityListener (FindTabView<ExpeditionsDeveloperTabView>()) to OnChangeCity for the
+    // overlay's life.
 }
 
 Task<> CoreBehaviour::OnStartExpedition(Shared<ExpeditionLevel> level) {
