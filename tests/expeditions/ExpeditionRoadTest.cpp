@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Sequences.h"
+#include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
@@ -213,6 +214,23 @@ TEST_F(ExpeditionRoad, LeavingEarlyCompletesTheLevelAndBringsTheLootHome) {
     EXPECT_TRUE(game.IsVisible("ExpeditionsOverlay"));
     EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "1/3");
     EXPECT_EQ(game.Held(Wood), 10 - 4 + 7);
+}
+
+TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {
+    const auto sled = [] { return Scenes::FindComponents<DogSledBehaviour>().at(0); };
+    EXPECT_TRUE(sled()->IsEnabled());
+    EXPECT_FALSE(sled()->IsWorking());
+
+    game.RestartWith([](World::Builder& world) {
+        Building::Builder building{*world.Build()->FindBuilding("dog-sled")};
+        building.NpcIndices = {Share(NpcIndex{.Weight = 1, .NpcId = "dog-1"})};
+        world.Buildings = world.Buildings.Without(Where(&Building::Id, std::string("dog-sled"))).With(building.Build());
+        Npc::Builder dog{*world.Build()->FindNpc("dog-1")};
+        dog.CurrentLocationId = "dog-sled";
+        world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(dog.Build());
+    });
+    game.Wait(1);
+    EXPECT_TRUE(sled()->IsWorking());
 }
 
 TEST(ExpeditionsMapItems, TheBandOfViewIncludesItsLowerEdgeOnly) {
