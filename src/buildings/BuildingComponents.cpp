@@ -22,6 +22,7 @@
 #include "buildings/core/ClosedBuildingBehaviour.h"
 #include "buildings/counter/CounterBehaviour.h"
 #include "buildings/counter/CounterBoxBehaviour.h"
+#include "buildings/dogsled/DogSledBehaviour.h"
 #include "buildings/dormitory/DormitoryBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
@@ -97,6 +98,7 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BuildingItemAppearBehaviour>();
 
     registry.Add<ExpeditionsView>();
+    registry.Add<DogSledBehaviour>();
 
     registry.Add<FactoryBehaviour>();
     registry.Add<FactoryCollectableView>();

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/storage/IBufferedStorageService.h"
 #include "model/logger/ILoggerService.h"
@@ -60,7 +61,7 @@ void CoreBehaviour::Describe(Fields& field) {
 void CoreBehaviour::OnInjectComplete() {
     _storageService->PersistListener().Subscribe(this, &CoreBehaviour::OnPersist);
     // TODO(commerce): follow the user's updates for the no-ads offer and the frame-time graph.
-    // TODO(expeditions): watch for the expedition screens opening.
+    Ui().OpenListener().Subscribe(this, &CoreBehaviour::OnOverlayOpened);
     _activityTimerService->TickListener().Subscribe(this, &CoreBehaviour::OnActiveTimeLoop);
 }
 

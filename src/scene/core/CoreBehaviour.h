@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/injection/InjectContextBehaviour.h"
+#include "framework/overlays/IOverlay.h"
 #include "framework/scenes/ISceneEntry.h"
 #include "model/character/CharacterPositionData.h"
 #include "model/common/WorldContext.h"
@@ -83,6 +84,17 @@ private:
     Task<> OpenHudAsync(WorldContext context);
     void InitializeHomeHud(LocalityType city);
     Task<> TryRenderIntro();
+
+    // CoreExpeditions.cpp: into an expedition and back.
+    static constexpr double CompleteDelay = 1.0;
+    void OnOverlayOpened(const Ref<IOverlayBase>& overlay);
+    Task<> OnStartExpedition(Shared<ExpeditionLevel> level);
+    Task<> OnCompleteExpedition(bool completed);
+    Task<> Complete();
+    /// Clears, with their rewards, as many of the world's hurdles as the level's destroy objectives name.
+    void OnCleanHurdlesFromExpedition(const Shared<ExpeditionLevel>& level);
+    /// Back from an expedition: its locality's screens, over the map when the locality is on it.
+    Task<> OpenExpeditionScreensAsync(LocalityType previous);
 
     // CoreTravel.cpp: moving between the cities.
     Task<> OnClickSign(std::string id);

@@ -1,5 +1,6 @@
 #include "buildings/bonfire/BonfireBehaviour.h"
 #include "buildings/core/BuildingBehaviour.h"
+#include "buildings/dogsled/DogSledBehaviour.h"
 #include "character/CameraBehaviour.h"
 #include "character/CharacterBehaviour.h"
 #include "commerce/offers/IStoreApplyService.h"
@@ -121,7 +122,7 @@ Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
             });
             co_return;
         }
-        // TODO(expeditions): the expedition screens on coming back.
+        co_await OpenExpeditionScreensAsync(context.Previous);
     }
     _defaultUi->AllowComingSoonPresent();
     _defaultUi->AllowInGameNotificationsPresent();

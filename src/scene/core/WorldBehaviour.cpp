@@ -3,6 +3,7 @@
 #include "base/Sequences.h"
 #include "buildings/bonfire/BonfireBehaviour.h"
 #include "buildings/core/BuildingBehaviour.h"
+#include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "objects/hurdles/HurdlesBehavior.h"
 #include "objects/snow/ObstacleBehaviour.h"

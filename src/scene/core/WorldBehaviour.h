@@ -10,6 +10,7 @@ namespace Borea {
 
 class BonfireBehaviour;
 class BuildingBehaviour;
+class DogSledBehaviour;
 class EnvironmentBehaviour;
 class SignBehaviour;
 class HurdlesBehavior;
@@ -50,7 +51,7 @@ public:
     Ref<StoreBehaviour> Train;
 
     Ref<StoreBehaviour> TradingPost;
-    Ref<StoreBehaviour> DogSled;
+    Ref<DogSledBehaviour> DogSled;
     Ref<StoreBehaviour> Mine;
     Ref<StoreBehaviour> Pier;
     Ref<StoreBehaviour> ArchaeologicalTentBehaviour;

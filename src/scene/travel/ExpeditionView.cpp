@@ -4,7 +4,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/params/ParamsWrapper.h"
@@ -33,7 +35,7 @@ bool ExpeditionView::OffersExpedition() const {
 
 Task<> ExpeditionView::OnClickAsync() {
     if (!OffersExpedition()) co_return co_await HideBounceAsync(_button->Owner());
-    // TODO(expeditions): open ExpeditionOverlay with {AsStore(), _locality}.
+    co_await Ui().OpenOverlayAsync<ExpeditionOverlay>({_locality, AsStore()});
 }
 
 }  // namespace Borea

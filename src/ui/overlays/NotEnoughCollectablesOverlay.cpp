@@ -5,7 +5,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "expeditions/map/ExpeditionsOverlay.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "model/params/ParamsWrapper.h"
@@ -100,7 +102,7 @@ Task<> NotEnoughCollectablesOverlay::OnPurchaseClickAsync() {
 Task<> NotEnoughCollectablesOverlay::OnFindClickAsync() {
     if (_toFind.empty()) co_return;
     if (_arguments.Locality == LocalityType::Mines) {
-        // TODO(expeditions): open the expeditions map with `_arguments.Store` over this screen, which stays open.
+        co_await Ui().OpenOverlayAsync<ExpeditionsOverlay>(_arguments.Store);
         co_return;
     }
     const Shared<Collectable> first = _toFind[0];

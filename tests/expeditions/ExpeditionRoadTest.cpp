@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include "base/Sequences.h"
+#include "buildings/dogsled/DogSledBehaviour.h"
+#include "engine/scene/Scene.h"
+#include "expeditions/levels/ExpeditionLevelView.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/map/ExpeditionsMapItemView.h"
+#include "expeditions/map/ExpeditionsOverlay.h"
+#include "expeditions/progress/IExpeditionsService.h"
+#include "expeditions/tools/MissingToolsOverlay.h"
+#include "framework/overlays/IUiService.h"
+#include "model/actions/Actions.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "scene/core/CoreBehaviour.h"
+#include "support/Tuning.h"
+#include "ui/overlays/NotEnoughCollectablesOverlay.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+using ExpeditionLevelState::Locked;
+using ExpeditionLevelState::Unlocked;
+using ExpeditionLevelState::Viewed;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr LocalityType Forest = LocalityType::ForestSteams;
+
+/// A town with its sled built and its dog rescued, and the steaming forest open at its first level.
+class ExpeditionRoad : public testing::Test {
+protected:
+    ExpeditionRoad() {
+        game.RestartWith([](World::Builder& world) {
+            world.Buildings =
+                world.Buildings.Without(Where(&Building::Id, std::string("dog-sled")))
+                    .With(Share(Building{
+                        .Id = "dog-sled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
+            Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
+            world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(Share(dog));
+        });
+        auto& expeditions = game.Resolve<IExpeditionsService>();
+        expeditions.UnlockAsync(Forest).Forget();
+        expeditions.LevelUnlockAsync(Forest, 1).Forget();
+        game.Step();
+    }
+
+    Shared<ExpeditionLevelIndex> LevelIndex(int level) const {
+        const auto record = FirstOrDefault(game.Resolve<IUserService>().Latest()->Properties<Properties>()->Expeditions,
+                                           Where(&ExpeditionIndex::Locality, Forest));
+        return record ? FirstOrDefault(record->Levels, Where(&ExpeditionLevelIndex::Level, level)) : nullptr;
+    }
+
+    /// Between scenes no world is played.
+    bool IsPlaying(WorldType type) const {
+        try {
+            return game.State()->Type == type;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    void OpenLevels() {
+        game.Resolve<IUiService>()
+            .OpenOverlayAsync<ExpeditionOverlay>({Forest, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+            .Forget();
+        game.Wait(0.5);
+    }
+
+    void SetHeld(List<Collectable> collectables) {
+        game.RestartWith([&](World::Builder& world) {
+            Character::Builder character{*world.Character};
+            character.Collectables = collectables;
+            world.Character = character.Build();
+        });
+    }
+
+    Game game{Tuned(R"({
+        "collectables": {"ads": [{"indexRange": "0-99", "collectable": "stone:2", "collectableHard": "stone:5"}],
+                         "exchanges": [{"type": "wood", "hardRate": 0.5}, {"type": "stone", "hardRate": 0.5}]},
+        "expeditions": {
+          "values": [{"locality": "forest_steams", "fromMap": true}],
+          "levels": [
+            {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 1, "cost": "wood:4,stone:2", "collectObjectives": "wood:3"},
+            {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 2, "required": "pickaxe:5", "collectObjectives": "wood:3"},
+            {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 3, "collectObjectives": "wood:3"}]}})")};
+};
+
+TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
+    game.WalkTo("DogSled/Entrance");
+    game.WaitUntil([&] { return game.CanTap("DogSled/Expeditions/Button"); }, 5);
+    game.Tap("DogSled/Expeditions/Button");
+    game.WaitUntil([&] { return game.CanTap("ExpeditionsOverlay/ForestSteams/Select"); }, 5);
+    EXPECT_EQ(game.TextOf("ForestSteams/Progress/Label"), "0/3");
+    EXPECT_EQ(LevelIndex(1)->State, Unlocked);
+
+    game.Tap("ExpeditionsOverlay/ForestSteams/Select");
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "0/3");
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay/Level1/Attention"));
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay/Locked2"));
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay/Locked3"));
+    EXPECT_EQ(LevelIndex(1)->State, Viewed);
+    EXPECT_EQ(LevelIndex(2)->State, Locked);
+    EXPECT_THAT(game.TextFaults(), IsEmpty());
+
+    // A locality without levels reads none of none, with an empty bar.
+    game.Resolve<IUiService>().CloseAsync().Forget();
+    game.Wait(0.5);
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionOverlay>(
+            {LocalityType::MountainPass, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+        .Forget();
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "0/0");
+}
+
+TEST_F(ExpeditionRoad, CostAndRequiredGoodsAreEachHeldOnTheirOwn) {
+    const ExpeditionLevel level{.Required = {Share(ExpeditionItem{.Collectable = Collectable::Of(Wood, 5)})},
+                                .Cost = {Share(ExpeditionItem{.Collectable = Collectable::Of(Wood, 10)})}};
+    World::Builder world{*game.State()};
+    Character::Builder character{*world.Character};
+    character.Collectables = {Collectable::Of(Wood, 12)};
+    world.Character = character.Build();
+    EXPECT_THAT(ExpeditionLevelView::MissingCollectables(level, *world.Build()), IsEmpty());
+
+    character.Collectables = {Collectable::Of(Wood, 4)};
+    world.Character = character.Build();
+    const auto missing = ExpeditionLevelView::MissingCollectables(level, *world.Build());
+    EXPECT_THAT(Map(missing, [](const auto& c) { return c->Amount; }), ElementsAre(6, 1));
+}
+
+TEST_F(ExpeditionRoad, TooLowAToolShowsWhereItIsMadeAndPaysNothing) {
+    game.Resolve<IExpeditionsService>().LevelUnlockAsync(Forest, 2).Forget();
+    SetHeld({Collectable::Of(Wood, 20), Collectable::Of(Stone, 20)});
+    OpenLevels();
+    const int wood = game.Held(Wood);
+    game.Tap("ExpeditionOverlay/Level2/Play");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("MissingToolsOverlay"));
+    EXPECT_EQ(game.TextOf("MissingToolsOverlay/Title/Label"), "Better tools needed");
+    EXPECT_EQ(game.TextOf("MissingTool/Required"), "Needs level 5");
+
+    game.Tap("MissingTool/Show");
+    game.Step(3);
+    EXPECT_FALSE(game.IsVisible("MissingToolsOverlay"));
+    game.Wait(6);
+    EXPECT_TRUE(game.IsVisible("MissingToolsOverlay"));
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay"));
+    EXPECT_EQ(game.Held(Wood), wood);
+    EXPECT_EQ(game.State()->Type, WorldType::Default);
+}
+
+TEST_F(ExpeditionRoad, BuyingTheShortfallStartsTheLevelAndKillingItLeavesTheCostPaid) {
+    SetHeld({Collectable::Of(Wood, 1)});
+    game.RestartWith([](World::Builder& world) { world.Collectables = {Collectable::Of(Hard, 10)}; });
+    OpenLevels();
+    game.Tap("ExpeditionOverlay/Level1/Play");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("NotEnoughCollectablesOverlay"));
+    game.Tap("NotEnoughCollectablesOverlay/Buy");
+    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+
+    EXPECT_EQ(LevelIndex(1)->TryNumber, 1);
+    EXPECT_EQ(game.State()->Expedition->Level, 1);
+
+    game.Kill();
+    game.Start();
+    game.WaitUntil([&] { return IsPlaying(WorldType::Default); }, 20);
+    EXPECT_EQ(game.State()->Type, WorldType::Default);
+    EXPECT_EQ(game.State()->Locality, LocalityType::Home);
+    // Wood 3 and stone 2 were bought for 3 hard currency and paid over with the one held.
+    EXPECT_EQ(game.Held(Hard), 7);
+    EXPECT_EQ(game.Held(Wood), 0);
+    EXPECT_EQ(game.Held(Stone), 0);
+}
+
+TEST_F(ExpeditionRoad, OneTypeShortThatAnAdvertGivesIsOfferedAndStartsNothing) {
+    SetHeld({Collectable::Of(Wood, 10)});
+    OpenLevels();
+    game.Tap("ExpeditionOverlay/Level1/Play");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("FreeCollectableOverlay"));
+    game.Tap("FreeCollectableOverlay/Watch");
+    game.Wait(7);
+    EXPECT_EQ(game.Held(Stone), 2);
+    EXPECT_EQ(game.Held(Wood), 10);
+    EXPECT_EQ(game.State()->Type, WorldType::Default);
+    EXPECT_EQ(LevelIndex(1)->TryNumber, 0);
+}
+
+TEST_F(ExpeditionRoad, LeavingEarlyCompletesTheLevelAndBringsTheLootHome) {
+    SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
+    OpenLevels();
+    game.Tap("ExpeditionOverlay/Level1/Play");
+    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+    game.Wait(1);
+    game.Store().Dispatch(InventoryUpdated{
+        InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
+
+    // The way home from the map, as the sled or the developer menu open it in an expedition.
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionsOverlay>(Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore())
+        .Forget();
+    game.Wait(1.5);
+    game.Tap("ExpeditionsOverlay/Home/Home");
+    game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
+
+    EXPECT_EQ(LevelIndex(1)->State, ExpeditionLevelState::Completed);
+    EXPECT_EQ(LevelIndex(2)->State, Viewed);
+    EXPECT_TRUE(game.IsVisible("ExpeditionsOverlay"));
+    EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "1/3");
+    EXPECT_EQ(game.Held(Wood), 10 - 4 + 7);
+}
+
+TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {
+    const auto sled = [] { return Scenes::FindComponents<DogSledBehaviour>().at(0); };
+    EXPECT_TRUE(sled()->IsEnabled());
+    EXPECT_FALSE(sled()->IsWorking());
+
+    game.RestartWith([](World::Builder& world) {
+        Building::Builder building{*world.Build()->FindBuilding("dog-sled")};
+        building.NpcIndices = {Share(NpcIndex{.Weight = 1, .NpcId = "dog-1"})};
+        world.Buildings = world.Buildings.Without(Where(&Building::Id, std::string("dog-sled"))).With(building.Build());
+        Npc::Builder dog{*world.Build()->FindNpc("dog-1")};
+        dog.CurrentLocationId = "dog-sled";
+        world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(dog.Build());
+    });
+    game.Wait(1);
+    EXPECT_TRUE(sled()->IsWorking());
+}
+
+TEST(ExpeditionsMapItems, TheBandOfViewIncludesItsLowerEdgeOnly) {
+    EXPECT_TRUE(ExpeditionsMapItemView::IsInView(0, 0));
+    EXPECT_TRUE(ExpeditionsMapItemView::IsInView(1299, 0));
+    EXPECT_FALSE(ExpeditionsMapItemView::IsInView(1300, 0));
+    EXPECT_TRUE(ExpeditionsMapItemView::IsInView(1500, -400));
+    EXPECT_FALSE(ExpeditionsMapItemView::IsInView(300, -400));
+}
+
+}  // namespace
+}  // namespace Borea
