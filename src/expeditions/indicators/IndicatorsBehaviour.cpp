@@ -85,8 +85,7 @@ Shared<ExpeditionLevel> IndicatorsBehaviour::FindLevel(const Expedition& expedit
 }
 
 bool IndicatorsBehaviour::Done(const IAmountable& objective) const {
-    return Any(_completedObjectives,
-               [&](const Shared<IAmountable>& done) { return done->IsSameObjective(objective); });
+    return Any(_completedObjectives, [&](const Shared<IAmountable>& done) { return done->IsSameObjective(objective); });
 }
 
 Engine::Sprite IndicatorsBehaviour::SpriteOf(const IAmountable& objective) const {
@@ -96,11 +95,13 @@ Engine::Sprite IndicatorsBehaviour::SpriteOf(const IAmountable& objective) const
     if (const auto* destroyable = dynamic_cast<const Destroyable*>(&objective)) {
         return _assetsService->HurdleIcon(destroyable->Type);
     }
-    if (const auto* slayable = dynamic_cast<const Slayable*>(&objective)) return _assetsService->EnemyIcon(slayable->Type);
+    if (const auto* slayable = dynamic_cast<const Slayable*>(&objective))
+        return _assetsService->EnemyIcon(slayable->Type);
     if (const auto* rescuable = dynamic_cast<const Rescuable*>(&objective)) {
         return _assetsService->NpcIcon("", rescuable->Type);
     }
-    if (const auto* blocker = dynamic_cast<const Blockerable*>(&objective)) return _assetsService->BlockerIcon(blocker->Type);
+    if (const auto* blocker = dynamic_cast<const Blockerable*>(&objective))
+        return _assetsService->BlockerIcon(blocker->Type);
     return {};
 }
 
@@ -131,7 +132,8 @@ Task<> IndicatorsBehaviour::RefreshObjectives() {
     for (const Shared<IAmountable>& objective : AsObjectives(*level)) {
         const ObjectType type = AsObjectType(objective);
         if (type == ObjectType::None) continue;
-        const RenderObjects found = co_await _renderService->FindAsync(objective->UnsafeType(), type, objective->Amount);
+        const RenderObjects found =
+            co_await _renderService->FindAsync(objective->UnsafeType(), type, objective->Amount);
         for (const Ref<IRenderObject>& object : found) {
             const Ref<SceneObject> target = object ? object->Parent() : nullptr;
             if (!target) continue;

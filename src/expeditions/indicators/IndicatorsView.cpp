@@ -95,9 +95,10 @@ void IndicatorsView::Refresh() {
         area = IndicatorRules::Intersect(safeArea, Rect::Between(corners[0].XY(), corners[2].XY()));
     }
     if (!area) {
-        Logger().Warning(Format("[IndicatorsView] Something wrong with _bannerSafeArea in {0}. No intersects with "
-                                "SafeArea.Indicators area set as Screen.safeArea (fallback)",
-                                Owner().Name()));
+        Logger().Warning(
+            Format("[IndicatorsView] Something wrong with _bannerSafeArea in {0}. No intersects with "
+                   "SafeArea.Indicators area set as Screen.safeArea (fallback)",
+                   Owner().Name()));
         area = safeArea;
     }
 
