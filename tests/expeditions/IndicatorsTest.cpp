@@ -1,0 +1,64 @@
+#include "character/CharacterBehaviour.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/templates/Template.h"
+#include "expeditions/indicators/IndicatorView.h"
+#include "expeditions/indicators/IndicatorsBehaviour.h"
+#include "objects/Yard.h"
+
+namespace Borea {
+namespace {
+
+constexpr auto Config = R"({
+    "enemies": {
+        "entries": [{"id": "wolf", "type": "wolf", "health": 40, "renderDamage": "7", "detect": "false:3"}],
+        "areas": [{"id": "pack", "level": 1, "maxCount": 5, "enemyIds": "wolf"}]},
+    "expeditions": {"levels": [{"locality": "forest_steams", "level": 1, "slayObjectives": "wolf:3"}]},
+    "params": {"default": {"ExpeditionIndicatorsMinDistance": 40, "ExpeditionIndicatorsSimilarTypesShowCount": 1,
+                           "ExpeditionIndicatorsGroupRadius": 5}}})";
+
+const Yard Hunt{.Nodes = R"([{"name": "Enemies", "EnemiesBehaviour": {"areas": ["Pack"]}, "children": [
+        {"name": "Pack", "position": [28, 0, 0], "EnemyAreaBehaviour": {"id": "pack", "area": "."},
+         "BoxCollider": {"trigger": true, "center": [0, 1, 0], "size": [3, 2, 3]}}]}])",
+                .Fields = R"({"enemies": "Enemies", "enemiesParent": "Enemies"})",
+                .Config = Config};
+
+std::vector<Ref<IndicatorView>> Pointers() {
+    return Scenes::FindComponents<IndicatorView>(Inactive::Include);
+}
+
+int Shown() {
+    return static_cast<int>(std::ranges::count_if(Pointers(), &IndicatorView::IsVisible));
+}
+
+TEST(Indicators, PointFromTheEdgeAtTheNearestWolvesOfTheObjectiveWhileTheyAreOffScreen) {
+    Game game{Hunt};
+    game.WaitUntil([&] { return game.State()->Enemies.Count() == 5; });
+    game.RestartWith([](World::Builder& world) {
+        world.Expedition = Share(Expedition{.Locality = LocalityType::ForestSteams, .Level = 1});
+    });
+    game.Wait(0.5);
+
+    const Ref<SceneObject> hud = game.FindInWorld("HomeHud");
+    const Ref<IndicatorsBehaviour> indicators = Template::Load("Hud/Indicators").Instantiate<IndicatorsBehaviour>(hud);
+    const Ref<CharacterBehaviour> character = Only<CharacterBehaviour>();
+    indicators->Initialize(character->AsStore(), character);
+    game.WaitUntil([&] { return !Pointers().empty(); });
+    game.Step(2);
+
+    EXPECT_EQ(Pointers().size(), 3u) << "the three nearest of five wolves";
+    EXPECT_EQ(Shown(), 1) << "the pack is one group, and one group of an icon shows";
+    const auto shown = FirstOrDefault(Pointers(), &IndicatorView::IsVisible);
+    ASSERT_TRUE(shown);
+    const Vector3 at = shown->Owner().Position();
+    const Vector2 screen = App().Instance<Screen>().Size();
+    EXPECT_TRUE(at.X > screen.X / 2 && at.X <= screen.X) << "on the right edge, toward the pack: " << at.X;
+    EXPECT_TRUE(at.Y >= 0 && at.Y <= screen.Y) << at.Y;
+    if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(shot);
+
+    game.WalkTo({25, 0, -2}, {.Within = 1});
+    game.Step(2);
+    EXPECT_EQ(Shown(), 0) << "the pack is on screen";
+}
+
+}  // namespace
+}  // namespace Borea
