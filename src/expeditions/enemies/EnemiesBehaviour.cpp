@@ -40,7 +40,8 @@ Task<> EnemiesBehaviour::OnActiveQuestChanged(std::optional<std::string> questId
         const Shared<EnemyAreaEntry> entry = EnemyRules::FindAreaEntry(enemies, id, level);
         if (EnemyRules::EnablesAt(entry, *questId)) {
             co_await NextFrame(DestroyToken());
-            Dispatch(EnemyAreaAdded{id});
+            // An area that is there already would only be reported and skipped, at every quest.
+            if (!Any(State()->EnemyAreas, HasId(id))) Dispatch(EnemyAreaAdded{id});
         }
         if (EnemyRules::DisablesAt(entry, *questId)) {
             co_await NextFrame(DestroyToken());
