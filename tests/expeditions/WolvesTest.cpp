@@ -4,6 +4,7 @@
 #include "expeditions/enemies/EnemyBehaviour.h"
 #include "model/actions/ExpeditionActions.h"
 #include "objects/Yard.h"
+#include "world/time/IVirtualTimeService.h"
 
 namespace Borea {
 namespace {
@@ -87,7 +88,19 @@ TEST(Wolves, ShotWolvesDropTheirSkinAndComeBackWhenDueAlsoAfterARestart) {
     Give(game, ToolType::Bow);
     game.WaitUntil([&] { return InArea(game, "pack") == 3; });
     game.WalkTo({10, 0, 4}, {.Within = 0.5f});
-    game.WaitUntil([&] { return game.Held(CollectableType::Skin) >= 1; }, 30);
+    int staggers = 0;
+    bool chased = false;
+    game.WaitUntil(
+        [&] {
+            for (const Shared<Enemy>& enemy : game.State()->Enemies) {
+                staggers = std::max(staggers, enemy->PoiseIndex);
+                chased = chased || enemy->State == EnemyState::Attack;
+            }
+            return game.Held(CollectableType::Skin) >= 1;
+        },
+        30);
+    EXPECT_EQ(staggers, 1) << "the first arrow staggers the wolf once";
+    EXPECT_TRUE(chased) << "a wolf that is hit and not low runs at the player";
     EXPECT_GE(Pending(game), 1);
     EXPECT_EQ(InArea(game, "pack") + Pending(game), 3) << "wolves and respawns together keep to the maximum";
 
@@ -116,6 +129,24 @@ TEST(Wolves, VanishWithTheirAreaWithoutARespawnAndReturnWithIt) {
     EXPECT_EQ(InArea(game, "pack"), 3);
     EXPECT_EQ(Wolves().size(), 3u);
     EXPECT_EQ(Pending(game), 0);
+}
+
+TEST(Wolves, MeetThePlayerAtHomeAndFleeWhenLow) {
+    Game game;
+    game.WaitUntil([&] { return InArea(game, "home-wolves") == 3; });
+    Give(game, ToolType::Bow);
+    game.WalkTo({38, 0, 5}, {.Within = 1});
+    bool fled = false;
+    game.WaitUntil(
+        [&] {
+            fled = fled ||
+                   Any(game.State()->Enemies, [](const auto& enemy) { return enemy->State == EnemyState::Escape; });
+            const Shared<EnemyArea> area = Area(game, "home-wolves");
+            return area && !area->Indices.empty();
+        },
+        40);
+    EXPECT_TRUE(fled) << "a wolf at 30 health or less runs off";
+    EXPECT_TRUE(Area(game, "home-wolves")->Indices[0]->CreatedAt > game.Resolve<IVirtualTimeService>().Current());
 }
 
 }  // namespace
