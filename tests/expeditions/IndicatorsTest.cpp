@@ -1,8 +1,10 @@
 #include "character/CharacterBehaviour.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/templates/Template.h"
+#include "expeditions/enemies/EnemiesBehaviour.h"
 #include "expeditions/indicators/IndicatorView.h"
 #include "expeditions/indicators/IndicatorsBehaviour.h"
+#include "model/actions/ExpeditionActions.h"
 #include "objects/Yard.h"
 
 namespace Borea {
@@ -54,6 +56,14 @@ TEST(Indicators, PointFromTheEdgeAtTheNearestWolvesOfTheObjectiveWhileTheyAreOff
     EXPECT_TRUE(at.X > screen.X / 2 && at.X <= screen.X) << "on the right edge, toward the pack: " << at.X;
     EXPECT_TRUE(at.Y >= 0 && at.Y <= screen.Y) << at.Y;
     if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(shot);
+
+    // The nearest wolf has a pointer. Killing it brings in the next one, and its own pointer stays hidden.
+    const std::string nearest = (*Only<EnemiesBehaviour>()->TryFindNearest(EnemyType::Wolf, 1)).front()->Id();
+    game.Store().Dispatch(EnemyDamageUpdated{nearest, 100});
+    game.Store().Dispatch(EnemyRemoved{nearest});
+    game.Wait(1.5);
+    EXPECT_EQ(Pointers().size(), 4u);
+    EXPECT_EQ(Shown(), 1);
 
     game.WalkTo({25, 0, -2}, {.Within = 1});
     game.Step(2);
