@@ -55,6 +55,7 @@ TEST(Indicators, PointFromTheEdgeAtTheNearestWolvesOfTheObjectiveWhileTheyAreOff
     const Vector2 screen = App().Instance<Screen>().Size();
     EXPECT_TRUE(at.X > screen.X / 2 && at.X <= screen.X) << "on the right edge, toward the pack: " << at.X;
     EXPECT_TRUE(at.Y >= 0 && at.Y <= screen.Y) << at.Y;
+    game.Wait(0.5);
     if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(shot);
 
     // The nearest wolf has a pointer. Killing it brings in the next one, and its own pointer stays hidden.
