@@ -6,6 +6,7 @@
 #include "expeditions/indicators/IndicatorsBehaviour.h"
 #include "model/actions/ExpeditionActions.h"
 #include "objects/Yard.h"
+#include "presentation/render/SharedRenderService.h"
 
 namespace Borea {
 namespace {
@@ -65,6 +66,14 @@ TEST(Indicators, PointFromTheEdgeAtTheNearestWolvesOfTheObjectiveWhileTheyAreOff
     game.Wait(1.5);
     EXPECT_EQ(Pointers().size(), 4u);
     EXPECT_EQ(Shown(), 1);
+
+    const Ref<IRenderObject> wolf = (*Only<EnemiesBehaviour>()->TryFindNearest(EnemyType::Wolf, 1)).front();
+    const Task<> focus = SharedRenderService::Instance()->FocusAsync(wolf, false);
+    game.Step(2);
+    EXPECT_EQ(Shown(), 0) << "while the camera is held elsewhere";
+    game.WaitUntil([&] { return focus.IsCompleted(); });
+    game.Step(2);
+    EXPECT_EQ(Shown(), 1) << "back with the camera";
 
     game.WalkTo({25, 0, -2}, {.Within = 1});
     game.Step(2);
