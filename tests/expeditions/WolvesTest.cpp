@@ -2,6 +2,7 @@
 #include "expeditions/enemies/EnemiesBehaviour.h"
 #include "expeditions/enemies/EnemyAreaBehaviour.h"
 #include "expeditions/enemies/EnemyBehaviour.h"
+#include "expeditions/enemies/EnemyMovementBehaviour.h"
 #include "model/actions/ExpeditionActions.h"
 #include "objects/Yard.h"
 #include "world/time/IVirtualTimeService.h"
@@ -129,6 +130,23 @@ TEST(Wolves, VanishWithTheirAreaWithoutARespawnAndReturnWithIt) {
     EXPECT_EQ(InArea(game, "pack"), 3);
     EXPECT_EQ(Wolves().size(), 3u);
     EXPECT_EQ(Pending(game), 0);
+}
+
+TEST(Wolves, AWolfOffTheMeshGivesUpAMoveThatIsNoLongerWanted) {
+    const Yard beyond{.Nodes = R"([{"name": "Enemies", "EnemiesBehaviour": {"areas": ["Pack"]}, "children": [
+            {"name": "Pack", "position": [90, 0, 0], "EnemyAreaBehaviour": {"id": "pack", "area": "."},
+             "BoxCollider": {"trigger": true, "center": [0, 1, 0], "size": [4, 2, 4]}}]}])",
+                      .Fields = R"({"enemies": "Enemies", "enemiesParent": "Enemies"})",
+                      .Config = Config};
+    Game game{beyond};
+    game.WaitUntil([&] { return Wolves().size() == 3; });
+    const auto movement = Wolves().front()->Owner().GetComponent<EnemyMovementBehaviour>();
+    CancellationSource wanted;
+    const Task<> move = movement->MoveToAsync({0, 0, 0}, wanted.Token());
+    game.Step(10);
+    EXPECT_FALSE(move.IsCompleted()) << "it waits for the mesh";
+    wanted.Cancel();
+    EXPECT_EQ(move.Status(), TaskStatus::Succeeded) << "it ends at once, quietly";
 }
 
 TEST(Wolves, MeetThePlayerAtHomeAndFleeWhenLow) {
