@@ -1,5 +1,15 @@
 #include "expeditions/ExpeditionComponents.h"
 
+#include "expeditions/enemies/EnemiesBehaviour.h"
+#include "expeditions/enemies/EnemyAnimationBehaviour.h"
+#include "expeditions/enemies/EnemyAreaBehaviour.h"
+#include "expeditions/enemies/EnemyFxBehaviour.h"
+#include "expeditions/enemies/EnemyMovementBehaviour.h"
+#include "expeditions/enemies/EnemyPhysicsBehaviour.h"
+#include "expeditions/enemies/WolfBehaviour.h"
+#include "expeditions/indicators/IndicatorView.h"
+#include "expeditions/indicators/IndicatorsBehaviour.h"
+#include "expeditions/indicators/IndicatorsView.h"
 #include "expeditions/levels/ExpeditionLevelItemView.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
@@ -14,6 +24,16 @@ void RegisterExpeditionComponents(Engine::ComponentRegistry& registry) {
     registry.Add<ExpeditionOverlay, ExpeditionLevelView, ExpeditionLevelLockView, ExpeditionLevelItemView,
                  ExpeditionLevelObjectiveView>();
     registry.Add<MissingToolsOverlay, MissingToolView>();
+    registry.Add<EnemiesBehaviour>();
+    registry.Add<EnemyAreaBehaviour>();
+    registry.Add<WolfBehaviour>();
+    registry.Add<EnemyMovementBehaviour>();
+    registry.Add<EnemyAnimationBehaviour>();
+    registry.Add<EnemyPhysicsBehaviour>();
+    registry.Add<EnemyFxBehaviour>();
+    registry.Add<IndicatorsBehaviour>();
+    registry.Add<IndicatorsView>();
+    registry.Add<IndicatorView>();
 }
 
 }  // namespace Borea

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "presentation/audio/InGameAudioType.h"
+#include "world/store/StoreBehaviour.h"
+
+namespace Borea {
+
+class IMultiChannelAudioService;
+
+/// The sounds of a wolf, which follow it.
+class EnemyFxBehaviour final : public StoreBehaviour {
+public:
+    void Describe(Fields& field) override;
+
+    void PlayHitAudio();
+    void PlayDeathAudio();
+
+private:
+    void Play(InGameAudioType type);
+
+    InGameAudioType _hitAudioType = InGameAudioType::WolfHit;
+    InGameAudioType _deathAudioType = InGameAudioType::WolfDeath;
+    Service<IMultiChannelAudioService> _audioService;
+};
+
+}  // namespace Borea
