@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include "buildings/activities/ActivityView.h"
 #include "buildings/views/ProgressView.h"
 #include "model/actions/Actions.h"
@@ -24,6 +27,12 @@ Yard Farm(std::string_view state = "Idle") {
                           "emitters": ["Buildings/CornEmitter/Field"]})",
             .Config = R"({"emitters": {"values": [
                 {"id": "corn-emitter", "collectableType": "corn", "amountPerItem": 2, "processingSeconds": 120}]}})"};
+}
+
+/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
+void KeepShot(Game& game, const std::string& name) {
+    if (const char* folder = std::getenv("BOREA_SHOTS"))
+        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
 }
 
 Shared<Emitter> Record(const Game& game) {
@@ -80,13 +89,18 @@ TEST(Fields, GrowRipenAndGrowAgainAcrossAClosedGame) {
     EXPECT_EQ(Record(game)->EndsAt, planted.AddSeconds(Growth));
     EXPECT_TRUE(IsShown("GrowTimer"));
     EXPECT_TRUE(Ripe().empty()) << "growing plants cannot be cut";
+    game.Wait(Growth / 2);
+    KeepShot(game, "field-growing.png");
 
-    game.Wait(Growth + 1);
+    game.Wait(Growth / 2 + 1);
     ASSERT_EQ(StateOf(game), EmitterState::Process);
     EXPECT_EQ(Ripe().size(), 9u);
     EXPECT_FALSE(IsShown("GrowTimer"));
+    KeepShot(game, "field-ripe.png");
 
     Harvest(game, 3);
+    game.Wait(0.5);
+    KeepShot(game, "field-harvested.png");
     EXPECT_EQ(Record(game)->Received.Count(), 3);
     EXPECT_NEAR(Harvested(), 3.f / 9, 1e-4);
     EXPECT_EQ(game.Held(CollectableType::Corn), 6);
@@ -99,6 +113,8 @@ TEST(Fields, GrowRipenAndGrowAgainAcrossAClosedGame) {
     EXPECT_FALSE(IsShown("Harvested"));
     EXPECT_TRUE(IsShown("GrowTimer"));
     EXPECT_GT(Record(game)->StartsAt, planted);
+    game.Wait(10);
+    KeepShot(game, "field-regrowing.png");
     EXPECT_FALSE(Any(game.State()->Hurdles, [](const auto& hurdle) { return hurdle->Id.starts_with("corn-"); }))
         << "harvested plants leave the world";
 
@@ -140,6 +156,8 @@ TEST(Fields, ABrokenFieldNeitherGrowsNorCanBeCutUntilRepaired) {
         EXPECT_TRUE(Ripe().empty());
         EXPECT_FALSE(IsShown("GrowTimer"));
         EXPECT_FALSE(IsShown("Harvested"));
+        game.Wait(2);
+        KeepShot(game, ripe ? "field-broken-ripe.png" : "field-broken.png");
 
         game.Wait(Growth + 5);
         EXPECT_EQ(StateOf(game), EmitterState::None) << "a broken field does not ripen";
@@ -165,6 +183,13 @@ TEST(Fields, ALockedFieldHasNoRecordUntilItIsBuilt) {
     EXPECT_FALSE(Record(game));
     SetBuilding(game, BuildingState::Idle);
     EXPECT_EQ(StateOf(game), EmitterState::Prepare);
+}
+
+TEST(Fields, HomesFieldIsReachedFromTheStartAndWaitsForItsPlot) {
+    Game game;
+    EXPECT_EQ(game.State()->FindBuilding("corn-emitter")->State, BuildingState::Locked);
+    EXPECT_FALSE(Record(game));
+    game.WalkTo({17.2f, 0, 9.6f}, {.Within = 0.6f, .Limit = 90});
 }
 
 }  // namespace
