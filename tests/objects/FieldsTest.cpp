@@ -185,6 +185,24 @@ TEST(Fields, ALockedFieldHasNoRecordUntilItIsBuilt) {
     EXPECT_EQ(StateOf(game), EmitterState::Prepare);
 }
 
+TEST(Fields, PayingForTheRestOfTheGrowthRipensTheFieldAtOnce) {
+    Yard farm = Farm();
+    farm.Config =
+        R"({"emitters": {"values": [{"id": "corn-emitter", "collectableType": "corn", "processingSeconds": 120}]},
+        "params": {"default": {"PurchaseResourcesWithPopup": false, "HardPerSecondSkip": 0.1, "AdsEnableSkipSeconds": 10}}})";
+    Game game{farm};
+    Give(game, CollectableType::Hard, 20 - game.Held(CollectableType::Hard));
+    game.Wait(30);
+    game.WaitUntil([&] { return game.CanTap("GrowTimer/Hard/Pay"); }, 5);
+    EXPECT_EQ(game.TextOf("GrowTimer/Hard/Pay"), "9") << "ceil(90 x 0.1)";
+    game.Tap("GrowTimer/Hard/Pay");
+    game.Step();
+    EXPECT_EQ(game.Held(CollectableType::Hard), 11);
+    EXPECT_EQ(StateOf(game), EmitterState::Process);
+    EXPECT_EQ(Ripe().size(), 9u);
+    EXPECT_FALSE(IsShown("GrowTimer"));
+}
+
 TEST(Fields, HomesFieldIsReachedFromTheStartAndWaitsForItsPlot) {
     Game game;
     EXPECT_EQ(game.State()->FindBuilding("corn-emitter")->State, BuildingState::Locked);
