@@ -203,6 +203,25 @@ TEST(Fields, PayingForTheRestOfTheGrowthRipensTheFieldAtOnce) {
     EXPECT_FALSE(IsShown("GrowTimer"));
 }
 
+TEST(Fields, AnAdvertMovesTheEndOfTheGrowthEarlier) {
+    Yard farm = Farm();
+    farm.Config =
+        R"({"emitters": {"values": [{"id": "corn-emitter", "collectableType": "corn", "processingSeconds": 120}]},
+        "params": {"default": {"PurchaseResourcesWithPopup": false, "HardPerSecondSkip": 0.1, "AdsEnableSkipSeconds": 10,
+                               "AdSkipActivitySeconds": 60}}})";
+    Game game{farm};
+    const DateTime endsAt = Record(game)->EndsAt;
+    game.Wait(20);
+    game.WaitUntil([&] { return game.CanTap("GrowTimer/Advert/Watch"); }, 5);
+    game.Tap("GrowTimer/Advert/Watch");
+    game.WaitUntil([&] { return Record(game)->EndsAt != endsAt; }, 10);
+    EXPECT_EQ(Record(game)->EndsAt, endsAt.AddSeconds(-60));
+    EXPECT_EQ(StateOf(game), EmitterState::Prepare) << "the rest still grows";
+    EXPECT_TRUE(Ripe().empty());
+    game.WaitUntil([&] { return StateOf(game) == EmitterState::Process; }, 45);
+    EXPECT_EQ(Ripe().size(), 9u);
+}
+
 TEST(Fields, HomesFieldIsReachedFromTheStartAndWaitsForItsPlot) {
     Game game;
     EXPECT_EQ(game.State()->FindBuilding("corn-emitter")->State, BuildingState::Locked);
