@@ -41,7 +41,7 @@ namespace Borea {
 void RegisterObjectComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BarrierBlockerBehaviour, BridgeBlockerBehaviour, CageBlockerBehaviour, CountdownView,
                  GateBlockerBehaviour, LadderBlockerBehaviour>();
-    registry.Add<EmitterHurdleBehaviour, EmitterTileBehaviour>();
+    registry.Add<EmitterBehaviour, EmitterHurdleBehaviour, EmitterTileBehaviour>();
     registry.Add<HurdleAnimationBehaviour, HurdleBehaviour, HurdlePlaceholder, HurdlesBehavior, HurdlesBufferRenderer,
                  HurdlesDefaultRenderer, HurdlesGroupBehaviour>();
     registry.Add<AufeisBehaviour, AufeisHurdleBehaviour>();

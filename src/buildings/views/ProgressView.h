@@ -19,6 +19,8 @@ public:
     /// From 0 to 1. The same share as last time does nothing, even after `Hide`.
     void Render(float percent);
     void Hide();
+    /// The share last rendered.
+    float Percent() const { return _latestPercent; }
 
 private:
     void OnInjectComplete() override;

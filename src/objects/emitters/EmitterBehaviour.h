@@ -28,24 +28,29 @@ public:
 private:
     void OnInjectComplete() override;
     void OnInitialized() override;
+    void OnDestroy() override;
 
     Shared<Emitter> Record() const;
     Shared<EmitterValue> Value() const;
+    /// Of its configuration, 0 without one.
+    double ProcessingSeconds() const;
     /// A copy whose growth starts now.
     Shared<Emitter> Restarted(const Emitter& emitter) const;
-    Shared<Emitter> NewGrowth() const;
+    float HarvestedShare(const Emitter& emitter) const;
     void HideViews();
+    void StopCheck();
 
     void OnBuilderUpdated(const Shared<Building>& building);
     void OnBrokenUpdated(const Emitter& emitter);
     Task<> OnEmitterUpdated(Shared<Emitter> emitter);
+    /// The record to go on with: a copy whose growth starts once the building's effects are over.
+    Task<Shared<Emitter>> UpdateAfterEffectAsync(Shared<Emitter> emitter);
     void RenderGrowth(const Emitter& emitter);
     void RenderRipe(const Emitter& emitter);
-    void RenderHarvested(const Emitter& emitter);
     void StartNextGrowth();
 
     void RenderTimer(const Emitter& emitter);
-    void OnPrepareComplete();
+    void OnPrepareComplete(const Shared<Emitter>& emitter);
     void OnTileCompleted(const Ref<EmitterTileBehaviour>& tile);
     void OnActivitySkip(int seconds);
 

@@ -26,7 +26,11 @@ void EmitterHurdleBehaviour::SetState(EmitterState state) {
 }
 
 void EmitterHurdleBehaviour::SetProgress(float progress) {
-    if (_animator->IsActiveAndEnabled()) _animator->SetFloat("Percent", progress);
+    if (_animator->IsActiveAndEnabled()) _animator->SetFloat(PercentKey, progress);
+}
+
+float EmitterHurdleBehaviour::Progress() const {
+    return _animator->GetFloat(PercentKey);
 }
 
 void EmitterHurdleBehaviour::OnInitialized() {

@@ -18,6 +18,8 @@ public:
     void Describe(Fields& field) override;
 
     const std::string& Id() const { return _id; }
+    /// What it grows.
+    const Template& Plant() const { return _template; }
     /// Of the plant that was placed last.
     const std::string& HurdleId() const { return _hurdleId; }
     /// Its plant has been harvested.

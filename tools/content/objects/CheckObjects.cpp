@@ -13,6 +13,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "objects/blockers/CageBlockerBehaviour.h"
 #include "objects/emitters/EmitterBehaviour.h"
+#include "objects/emitters/EmitterHurdleBehaviour.h"
 #include "objects/emitters/EmitterTileBehaviour.h"
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
@@ -52,12 +53,14 @@ public:
         CheckListed<HurdlesBehavior>(std::vector{_world.Hurdles}, "hurdles");
         CheckListed<ObstacleBehaviour>(_world.Obstacles, "obstacles");
         CheckListed<AufeisBehaviour>(_world.Aufeises, "aufeises");
+        CheckListed<EmitterBehaviour>(_world.Emitters, "emitters");
 
         ForEach<HurdlePlaceholder>(&LocalityCheck::CheckPlaceholder);
         ForEach<HurdleBehaviour>(&LocalityCheck::CheckStandingHurdle);
         ForEach<HurdlesGroupBehaviour>(&LocalityCheck::CheckGroup);
         ForEach<ObstacleBehaviour>(&LocalityCheck::CheckSnow);
         ForEach<AufeisBehaviour>(&LocalityCheck::CheckIce);
+        ForEach<EmitterBehaviour>(&LocalityCheck::CheckCrop);
         ForEach<BlockerBehaviour>(&LocalityCheck::CheckBlocker);
         ForEach<MarkerBehaviour>(&LocalityCheck::CheckMarker);
         CheckStart();
@@ -158,6 +161,35 @@ private:
         const auto blocks = Below<AufeisHurdleBehaviour>(field);
         Require(!blocks.empty(), "has no blocks");
         for (const auto& block : blocks) TakeId("ice block", block->Id());
+    }
+
+    /// A crop without its row never grows, and one whose tiles repeat an id is never harvested whole.
+    void CheckCrop(const EmitterBehaviour& field) {
+        const std::string id = field.Id();
+        Require(!id.empty(), "belongs to no building");
+        TakeId("crop", id);
+        Require(_params.Emitters && Any(_params.Emitters->Values, HasId(id)),
+                Format("emitters.values has no \"{0}\"", id));
+        Require(!field.Tiles().empty(), "has no tiles");
+        for (const auto& tile : field.Tiles()) {
+            Require(tile.IsSet(), "lists a tile that is not one");
+            TakeId(Format("tile of {0}", id), tile->Id());
+            CheckPlant(tile->Plant());
+        }
+    }
+
+    void CheckPlant(const Template& plant) {
+        Require(bool(plant), "a tile has no plant");
+        if (!_shownPairs.emplace(plant.Path(), "").second) return;
+        const Ref<SceneObject> shown = plant.InstantiateInactive();
+        const Finally discard([&] { shown->DestroyImmediate(); });
+        const auto grown = shown->GetComponent<EmitterHurdleBehaviour>();
+        Require(grown.IsSet() && grown->Hurdle().IsSet(), Format("{0} grows no hurdle", plant.Path()));
+        const std::string& type = grown->Hurdle()->Type();
+        const auto value = _params.Hurdles->AsValue(type);
+        Require(value != nullptr, Format("hurdles.values has no type \"{0}\"", type));
+        Require(value->ToolType == ToolType::Pickaxe || value->ToolType == ToolType::Sickle,
+                Format("only a pickaxe or a sickle can hit, but \"{0}\" needs a {1}", type, value->ToolType));
     }
 
     void CheckBlocker(const BlockerBehaviour& blocker) {
