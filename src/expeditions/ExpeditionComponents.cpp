@@ -1,9 +1,18 @@
 #include "expeditions/ExpeditionComponents.h"
 
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
+#include "expeditions/objectives/ObjectiveView.h"
+#include "expeditions/objectives/ObjectivesBehaviour.h"
+#include "expeditions/results/ExpeditionBonusView.h"
+#include "expeditions/results/ExpeditionCompleteOverlay.h"
+#include "expeditions/results/ExpeditionCompleteView.h"
+#include "expeditions/results/ExpeditionOfferView.h"
+
 namespace Borea {
 
-void RegisterExpeditionComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
-    // TODO(expeditions): the folder's components.
+void RegisterExpeditionComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<CoreExpeditionUiBehaviour, ObjectivesBehaviour, ObjectiveView>();
+    registry.Add<ExpeditionCompleteOverlay, ExpeditionCompleteView, ExpeditionBonusView, ExpeditionOfferView>();
 }
 
 }  // namespace Borea

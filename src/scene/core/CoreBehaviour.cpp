@@ -42,6 +42,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field("journal", _journal);
     field("character", _character);
     field("defaultUi", _defaultUi);
+    field("expeditionUi", _expeditionUi);
     field("surfaceData", _surfaceData);
     field("characterPositionData", _characterPositionData);
 

@@ -22,6 +22,7 @@ class BuildingBehaviour;
 class CameraBehaviour;
 class CharacterBehaviour;
 class CoreDefaultUiBehaviour;
+class CoreExpeditionUiBehaviour;
 class HurdleBehaviour;
 class IActivityTimerService;
 class IBufferedStorageService;
@@ -105,6 +106,7 @@ private:
     Ref<JournalBehaviour> _journal;
     Ref<CharacterBehaviour> _character;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
+    Ref<CoreExpeditionUiBehaviour> _expeditionUi;
     std::vector<SurfaceData> _surfaceData;
     std::vector<CharacterPositionData> _characterPositionData;
 
