@@ -26,7 +26,7 @@ struct ExpeditionResultsRules : WorldRig {
 
 TEST_F(ExpeditionResultsRules, LootIsWhatTheLevelAskedForAndTheRequiredGoodsStay) {
     draft.Expedition = Share(Expedition{.Locality = LocalityType::ForestSteams, .Level = 1,
-                                        .Destroys = {Destroyable::Of("Pine", 5), Destroyable::Of("Birch", 2)},
+                                        .Destroys = {Destroyable::Of("pine", 5), Destroyable::Of("birch", 2)},
                                         .Slays = {Slayable::Of(EnemyType::Wolf, 1)},
                                         .Rescues = {Rescuable::Of(NpcType::Villager, 1)}});
     draft.Character = Share(Character{.Collectables = Goods("soft:40,wood:12,coal:6,gatewoodkey:1,stone:0,iron:3")});
@@ -34,7 +34,7 @@ TEST_F(ExpeditionResultsRules, LootIsWhatTheLevelAskedForAndTheRequiredGoodsStay
 
     const ExpeditionResults results = ResultsOf(*State(), *params.Value);
     // The quest's variant is not the one played, so its rescue is no loot.
-    EXPECT_THAT(Shown(results.Loot), ElementsAre("Pine:5", "Wolf:1", "Wood:12"));
+    EXPECT_THAT(Shown(results.Loot), ElementsAre("pine:5", "Wolf:1", "Wood:12"));
     // Keys stay behind; the currencies come last.
     EXPECT_EQ(TextOf(List<Collectable>(results.Gathered)), TextOf(Goods("wood:12,iron:3,soft:40")));
 }

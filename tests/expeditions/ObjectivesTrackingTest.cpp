@@ -36,7 +36,7 @@ TEST_F(ObjectivesTracking, TheQuestPicksItsVariantAndWithoutOneThePlainEntryCoun
     EXPECT_EQ(TrackedLevel(Params(), Running(3), nullptr), nullptr);
     // The objectives go in their fixed order: destroy, slay, collect, rescue, blocker.
     EXPECT_THAT(Map(AsObjectives(*TrackedLevel(Params(), Running(1), nullptr)), &IAmountable::UnsafeType),
-                ElementsAre("Pine", "Villager", "Smith", "Fence"));
+                ElementsAre("pine", "Villager", "Smith", "Fence"));
 }
 
 TEST_F(ObjectivesTracking, LockedSettlersNeedAKeyEach) {

@@ -8,6 +8,7 @@ class Text;
 }  // namespace Engine
 
 namespace Tarnis {
+class IStoreService;
 struct Product;
 }  // namespace Tarnis
 
@@ -15,7 +16,6 @@ namespace Borea {
 
 class ExpeditionOfferView;
 class IExpeditionsService;
-class IStoreService;
 class IVirtualTimeService;
 
 /// The expedition bonus on the completion screen: its size and countdown while it runs, otherwise its two offers.
@@ -47,7 +47,7 @@ private:
     Ref<Text> _timerText;
     Service<IExpeditionsService> _expeditionsService;
     Service<IVirtualTimeService> _timeService;
-    Service<IStoreService> _storeService;
+    Service<Tarnis::IStoreService> _storeService;
     Subject<Shared<Tarnis::Product>> _onPurchaseSubject;
     Subscription _intervalDisposable;
     SubscriptionGroup _offerClicks;

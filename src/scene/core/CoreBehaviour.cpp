@@ -1,4 +1,5 @@
 #include "scene/core/CoreBehaviour.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 
 #include "character/CameraBehaviour.h"
 #include "character/CharacterBehaviour.h"
