@@ -7,12 +7,14 @@
 #include "expeditions/results/ExpeditionCompleteOverlay.h"
 #include "expeditions/results/ExpeditionCompleteView.h"
 #include "expeditions/results/ExpeditionOfferView.h"
+#include "expeditions/results/ExpeditionQuestRewardsOverlay.h"
 
 namespace Borea {
 
 void RegisterExpeditionComponents(Engine::ComponentRegistry& registry) {
     registry.Add<CoreExpeditionUiBehaviour, ObjectivesBehaviour, ObjectiveView>();
-    registry.Add<ExpeditionCompleteOverlay, ExpeditionCompleteView, ExpeditionBonusView, ExpeditionOfferView>();
+    registry.Add<ExpeditionCompleteOverlay, ExpeditionCompleteView, ExpeditionBonusView, ExpeditionOfferView,
+                 ExpeditionQuestRewardsOverlay>();
 }
 
 }  // namespace Borea

@@ -23,12 +23,14 @@ Shared<ExpeditionLevel> NpcsGeneratorRules::GeneratedLevel(const ParamsWrapper& 
                                                            int level, const std::string* questId) {
     const List<ExpeditionLevel> levels = params.Expeditions ? params.Expeditions->Levels : nullptr;
     return FirstOrDefault(levels, [&](const Shared<ExpeditionLevel>& entry) {
-        return entry->Locality == locality && entry->Level == level && (!questId || entry->ExpeditionQuestId == *questId);
+        return entry->Locality == locality && entry->Level == level &&
+               (!questId || entry->ExpeditionQuestId == *questId);
     });
 }
 
-std::optional<std::size_t> NpcsGeneratorRules::PickSpawnPoint(std::size_t count, const std::vector<std::size_t>& occupied,
-                                                             Random& random) {
+std::optional<std::size_t> NpcsGeneratorRules::PickSpawnPoint(std::size_t count,
+                                                              const std::vector<std::size_t>& occupied,
+                                                              Random& random) {
     if (count == 0) return std::nullopt;
     std::vector<std::size_t> free;
     for (std::size_t i = 0; i < count; ++i) {

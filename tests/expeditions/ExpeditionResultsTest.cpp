@@ -25,7 +25,8 @@ struct ExpeditionResultsRules : WorldRig {
 };
 
 TEST_F(ExpeditionResultsRules, LootIsWhatTheLevelAskedForAndTheRequiredGoodsStay) {
-    draft.Expedition = Share(Expedition{.Locality = LocalityType::ForestSteams, .Level = 1,
+    draft.Expedition = Share(Expedition{.Locality = LocalityType::ForestSteams,
+                                        .Level = 1,
                                         .Destroys = {Destroyable::Of("pine", 5), Destroyable::Of("birch", 2)},
                                         .Slays = {Slayable::Of(EnemyType::Wolf, 1)},
                                         .Rescues = {Rescuable::Of(NpcType::Villager, 1)}});
@@ -48,11 +49,13 @@ TEST_F(ExpeditionResultsRules, AWorldWithoutAnExpeditionShowsNothing) {
 }
 
 TEST(ExpeditionBonus, RoundsHalvesToTheEvenNumberAndTruncatesThePercentage) {
-    const std::tuple<int, float, int> cases[] = {{10, 0.25f, 12}, {6, 0.25f, 8}, {5, 0.5f, 8}, {3, 0.5f, 4},
-                                                 {1, 0.5f, 2},    {7, 0, 7}};
-    for (const auto& [amount, bonus, shown] : cases) EXPECT_EQ(WithBonus(amount, bonus), shown) << amount << " " << bonus;
+    const std::tuple<int, float, int> cases[] = {{10, 0.25f, 12}, {6, 0.25f, 8}, {5, 0.5f, 8},
+                                                 {3, 0.5f, 4},    {1, 0.5f, 2},  {7, 0, 7}};
+    for (const auto& [amount, bonus, shown] : cases)
+        EXPECT_EQ(WithBonus(amount, bonus), shown) << amount << " " << bonus;
 
-    EXPECT_EQ(TextOf(BonusExtras(Goods("wood:10,iron:6,soft:1").Items(), 0.25f)), TextOf(Goods("wood:2,iron:2,soft:0")));
+    EXPECT_EQ(TextOf(BonusExtras(Goods("wood:10,iron:6,soft:1").Items(), 0.25f)),
+              TextOf(Goods("wood:2,iron:2,soft:0")));
     EXPECT_EQ(BonusPercent(0.25f), 25);
     EXPECT_EQ(BonusPercent(0.333f), 33);
     EXPECT_EQ(BonusPercent(0.999f), 99);

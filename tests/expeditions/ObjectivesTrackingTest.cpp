@@ -51,7 +51,8 @@ TEST_F(ObjectivesTracking, LockedSettlersNeedAKeyEach) {
     EXPECT_EQ(need.Amount, 2);
     EXPECT_TRUE(need.Missing);
 
-    Dispatch(InventoryUpdated{InventoryType::Character, UpdateType::Add, ResourceSourceType::World, Goods("gatewoodkey:1")});
+    Dispatch(
+        InventoryUpdated{InventoryType::Character, UpdateType::Add, ResourceSourceType::World, Goods("gatewoodkey:1")});
     EXPECT_FALSE(NeedOf(*State(), Params(), villagers, 0).Missing);
     // A met objective needs nothing, whatever is still caged.
     EXPECT_EQ(NeedOf(*State(), Params(), villagers, 2).Type, CollectableType::None);

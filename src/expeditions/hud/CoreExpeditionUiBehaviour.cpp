@@ -101,9 +101,9 @@ void CoreExpeditionUiBehaviour::OnInitialized() {
     _cacheService->RemovedCollectables().Subscribe(this, &CoreExpeditionUiBehaviour::OnCollectablesChanged);
 
     const auto follow = [this](ToolType tool, UpgradeType upgrade, Ref<UpgradeItemLayoutView> view) {
-        Observe([tool](const World& world) { return world.Character->HasTool(tool); }).Subscribe(this, [view](bool has) {
-            view->Owner().SetActive(has);
-        });
+        Observe([tool](const World& world) {
+            return world.Character->HasTool(tool);
+        }).Subscribe(this, [view](bool has) { view->Owner().SetActive(has); });
         Observe([tool](const World& world) { return world.Character->ToolLevel(tool); }).Subscribe(this, [=, this] {
             view->Render(State(), upgrade);
         });
@@ -150,9 +150,8 @@ void CoreExpeditionUiBehaviour::OnCollectablesChanged() {
     _requiredCollectableView->Owner().SetActive(static_cast<bool>(required));
     if (required) _requiredCollectableView->Render(required);
 
-    _collectablesView->Render(List<Collectable>(Filter(shown, [&](const Shared<Collectable>& item) {
-        return !Contains(requiredTypes, item->Type);
-    })));
+    _collectablesView->Render(List<Collectable>(
+        Filter(shown, [&](const Shared<Collectable>& item) { return !Contains(requiredTypes, item->Type); })));
     CollectableCells cells = _collectablesView->Views();
     if (required && !cells.Contains(required->Type)) cells.Set(required->Type, _requiredCollectableView);
     _appendCollectableView->SetViews(std::move(cells));

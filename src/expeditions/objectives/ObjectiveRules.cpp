@@ -15,20 +15,18 @@ namespace Borea {
 namespace {
 
 int CarriedOf(const World& world, CollectableType type) {
-    return Sum(InventorySafe(world, InventoryType::Character), [type](const Shared<Collectable>& item) {
-        return item->Type == type ? item->Amount : 0;
-    });
+    return Sum(InventorySafe(world, InventoryType::Character),
+               [type](const Shared<Collectable>& item) { return item->Type == type ? item->Amount : 0; });
 }
 
 ObjectiveNeed NeedOfKeys(const World& world) {
-    const int locked = static_cast<int>(std::ranges::count_if(
-        world.Npc, [](const Shared<Npc>& npc) { return npc->State == NpcState::Locked; }));
+    const int locked = static_cast<int>(
+        std::ranges::count_if(world.Npc, [](const Shared<Npc>& npc) { return npc->State == NpcState::Locked; }));
     if (locked < 1) return {};
     return {CollectableType::GateWoodKey, locked, CarriedOf(world, CollectableType::GateWoodKey) < locked};
 }
 
-ObjectiveNeed NeedOfBlockers(const World& world, const ParamsWrapper& params, const IAmountable& objective,
-                             int done) {
+ObjectiveNeed NeedOfBlockers(const World& world, const ParamsWrapper& params, const IAmountable& objective, int done) {
     const List<BlockerValue> blockers = params.Sinks ? params.Sinks->Blockers : nullptr;
     const auto blocker = FirstOrDefault(blockers, [&](const Shared<BlockerValue>& entry) {
         return EqualsIgnoreCase(entry->Type, objective.UnsafeType());
@@ -67,8 +65,8 @@ ObjectiveNeed ObjectiveRules::NeedOf(const World& world, const ParamsWrapper& pa
 }
 
 bool ObjectiveRules::SameProgress(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::denorm_min());
     return std::fabs(a - b) < tolerance;
 }
 

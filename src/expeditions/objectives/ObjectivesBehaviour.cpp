@@ -7,10 +7,10 @@
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/params/IParamsService.h"
-#include "model/logger/ILoggerService.h"
 #include "model/actions/ExpeditionActions.h"
 #include "model/analytics/ExpeditionEvents.h"
 #include "model/expeditions/ExpeditionExtensions.h"
+#include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
 
@@ -63,13 +63,14 @@ void ObjectivesBehaviour::LayOut(const Expedition& expedition) {
     const std::string* questId = quest ? &quest.Index->Id : nullptr;
     _cachedLevel = TrackedLevel(*Params().Current<ParamsWrapper>(), expedition, questId);
     _hasLevel = true;
-    if (!_cachedLevel) Logger().Warning(Format("[Objectives]: No level {0} of {1} is configured", expedition.Level,
-                                               expedition.Locality));
+    if (!_cachedLevel)
+        Logger().Warning(
+            Format("[Objectives]: No level {0} of {1} is configured", expedition.Level, expedition.Locality));
 
     _viewContexts.clear();
     for (const Ref<ObjectiveView>& view : _views) view->Owner().SetActive(false);
-    const std::vector<Shared<IAmountable>> objectives = _cachedLevel ? AsObjectives(*_cachedLevel)
-                                                                     : std::vector<Shared<IAmountable>>{};
+    const std::vector<Shared<IAmountable>> objectives =
+        _cachedLevel ? AsObjectives(*_cachedLevel) : std::vector<Shared<IAmountable>>{};
     for (size_t i = 0; i < objectives.size() && i < _views.size(); ++i) {
         const Ref<ObjectiveView>& view = _views[i];
         view->Owner().SetActive(true);

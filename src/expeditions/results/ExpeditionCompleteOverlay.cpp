@@ -52,9 +52,8 @@ void ExpeditionCompleteOverlay::OnInjectComplete() {
     _stayButtonText->SetText(Localization().GetString("expeditions.complete.stay"));
     _leaveButton->ClickListener().Subscribe(this, [this] { return OnCloseButtonClick(true); });
     _stayButton->ClickListener().Subscribe(this, [this] { return OnCloseButtonClick(false); });
-    _bonusView->PurchaseListener().Subscribe(this, [this](const Shared<Tarnis::Product>& product) {
-        _onPurchaseSubject.OnNext(product);
-    });
+    _bonusView->PurchaseListener().Subscribe(
+        this, [this](const Shared<Tarnis::Product>& product) { _onPurchaseSubject.OnNext(product); });
     User().UpdateListener().Subscribe(this, [this] { OnUserUpdated(); });
 }
 
@@ -118,8 +117,8 @@ Task<> ExpeditionCompleteOverlay::AutoScrollTo() {
 }
 
 Task<> ExpeditionCompleteOverlay::RenderButtons() {
-    _leaveButtonText->SetText(Localization().GetString(_context.Complete ? "expeditions.complete.complete"
-                                                                         : "expeditions.complete.leave"));
+    _leaveButtonText->SetText(
+        Localization().GetString(_context.Complete ? "expeditions.complete.complete" : "expeditions.complete.leave"));
     co_await ShowBounceAsync(_leaveButtonLayout, ShowBounceDuration, DestroyToken());
     co_await ShowBounceAsync(_stayButtonLayout, ShowBounceDuration, DestroyToken());
 }

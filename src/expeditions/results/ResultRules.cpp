@@ -58,7 +58,8 @@ ExpeditionResults ResultRules::ResultsOf(const World& world, const ParamsWrapper
     AppendLoot(results.Loot, expedition.Rescues, asked.ResqueObjectives);
     AppendLoot(results.Loot, expedition.Blockers, asked.BlockerableObjectives);
     for (const Shared<Collectable>& item : results.Gathered) {
-        if (Any(asked.CollectObjectives, [&](const Shared<Collectable>& objective) { return objective->Type == item->Type; })) {
+        if (Any(asked.CollectObjectives,
+                [&](const Shared<Collectable>& objective) { return objective->Type == item->Type; })) {
             results.Loot.push_back(item);
         }
     }

@@ -1,11 +1,11 @@
 #include "scene/core/CoreBehaviour.h"
-#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 
 #include "character/CameraBehaviour.h"
 #include "character/CharacterBehaviour.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/params/IParamsService.h"
 #include "framework/storage/IBufferedStorageService.h"
 #include "model/logger/ILoggerService.h"
