@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "character/CharacterBehaviour.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
+#include "expeditions/objectives/ObjectiveView.h"
+#include "framework/params/IParamsService.h"
+#include "model/actions/Actions.h"
+#include "model/params/ParamsWrapper.h"
+#include "support/Tuning.h"
+#include "world/IWorldService.h"
+
+namespace Borea {
+namespace {
+
+using testing::ElementsAre;
+
+/// The expedition HUD of the running core scene, bound to an expedition world of its own.
+class ExpeditionHud : public testing::Test {
+protected:
+    ExpeditionHud() {
+        World::Builder world{*game.State()};
+        world.Type = WorldType::Temporary;
+        world.Expedition = Share(
+            Expedition{.Locality = LocalityType::ForestSteams, .Level = 1, .Destroys = {Destroyable::Of("pine", 3)}});
+        store = game.Resolve<IWorldService>().InflateAsync(world.Build()).Result();
+        hud = Scenes::FindComponents<CoreExpeditionUiBehaviour>(Inactive::Include).at(0);
+        hud->Owner().SetActive(true);
+        hud->Initialize(store, Scenes::FindComponents<CharacterBehaviour>().at(0));
+        subscription = hud->CompleteListener().Subscribe([this](bool complete) { ends.push_back(complete); });
+        game.Step();
+    }
+
+    std::string RowText(int row) const {
+        return game.TextOf(Format("ExpeditionHud/Safe/Objectives/Row{0}/Base/Amount", row));
+    }
+    Color RowColor(int row) const {
+        return Game::FindAll(Format("ExpeditionHud/Safe/Objectives/Row{0}/Base/Amount", row))
+            .at(0)
+            ->GetComponent<Text>()
+            ->Color();
+    }
+
+    void Gather(int wood) {
+        store->Dispatch(InventoryUpdated{InventoryType::Character,
+                                         UpdateType::Add,
+                                         ResourceSourceType::Hurdle,
+                                         {Collectable::Of(CollectableType::Wood, wood)}});
+        game.Step();
+    }
+
+    Game game{Tuned(R"({"expeditions": {"levels": [
+        {"version": "woods-1", "locality": "forest_steams", "level": 1, "destroyObjectives": "pine:4",
+         "collectObjectives": "wood:10"}]}})")};
+    WorldStore store;
+    Ref<CoreExpeditionUiBehaviour> hud;
+    std::vector<bool> ends;
+    Subscription subscription;
+};
+
+TEST_F(ExpeditionHud, RowsShowTheObjectivesAndTurnGreenWhenMet) {
+    // The first record lays the rows out with nothing done, whatever it already carries.
+    EXPECT_EQ(RowText(1), "0/4");
+    EXPECT_EQ(RowText(2), "0/10");
+    EXPECT_FALSE(game.IsVisible("ExpeditionHud/Safe/Objectives/Row3"));
+    EXPECT_EQ(RowColor(1), ObjectiveView::DefaultColor);
+
+    // The next change brings every row up to date.
+    Gather(4);
+    EXPECT_EQ(RowText(1), "3/4");
+    EXPECT_EQ(RowText(2), "4/10");
+    EXPECT_TRUE(ends.empty());
+
+    store->Dispatch(
+        ExpeditionCompleted{game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Levels[0]});
+    game.Step();
+    EXPECT_THAT(ends, ElementsAre(true));
+    EXPECT_EQ(RowText(1), "4/4");
+    EXPECT_EQ(RowColor(1), ObjectiveView::CompleteColor);
+    EXPECT_FALSE(game.CanTap("ExpeditionHud/Safe/Objectives/Row1/Base"));
+
+    // Once met, the list follows the world no more.
+    Gather(20);
+    EXPECT_EQ(RowText(2), "10/10");
+    EXPECT_THAT(ends, ElementsAre(true));
+}
+
+TEST_F(ExpeditionHud, TheLeaveButtonComesOnlyAfterTheCompletionScreen) {
+    EXPECT_FALSE(game.IsVisible("ExpeditionHud/Safe/Banner/Ways/Leave"));
+    hud->ShowLeaveButton();
+    game.Wait(0.5);
+    game.Tap("ExpeditionHud/Safe/Banner/Ways/Leave");
+    EXPECT_THAT(ends, ElementsAre(false));
+}
+
+}  // namespace
+}  // namespace Borea
