@@ -8,13 +8,14 @@
 #include "expeditions/results/ExpeditionCompleteView.h"
 #include "expeditions/results/ExpeditionOfferView.h"
 #include "expeditions/results/ExpeditionQuestRewardsOverlay.h"
+#include "expeditions/results/ExpeditionResourcesOverlay.h"
 
 namespace Borea {
 
 void RegisterExpeditionComponents(Engine::ComponentRegistry& registry) {
     registry.Add<CoreExpeditionUiBehaviour, ObjectivesBehaviour, ObjectiveView>();
     registry.Add<ExpeditionCompleteOverlay, ExpeditionCompleteView, ExpeditionBonusView, ExpeditionOfferView,
-                 ExpeditionQuestRewardsOverlay>();
+                 ExpeditionQuestRewardsOverlay, ExpeditionResourcesOverlay>();
 }
 
 }  // namespace Borea
