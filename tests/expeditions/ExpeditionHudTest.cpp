@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "expeditions/objectives/ObjectiveView.h"
+#include "expeditions/objectives/ObjectivesBehaviour.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
 #include "model/params/ParamsWrapper.h"
@@ -84,6 +85,17 @@ TEST_F(ExpeditionHud, RowsShowTheObjectivesAndTurnGreenWhenMet) {
     Gather(20);
     EXPECT_EQ(RowText(2), "10/10");
     EXPECT_THAT(ends, ElementsAre(true));
+}
+
+TEST_F(ExpeditionHud, CompletingByForceClearsTheLevelBeforeItsObjectivesAreMet) {
+    std::vector<std::string> cleared;
+    const Subscription clears = hud->ClearObjectivesListener().Subscribe(
+        [&](const Shared<ExpeditionLevel>& level) { cleared.push_back(Format("{0} {1}", level->Level, ends.size())); });
+    Scenes::FindComponents<ObjectivesBehaviour>().at(0)->Complete();
+    game.Step();
+    EXPECT_THAT(cleared, ElementsAre("1 0"));
+    EXPECT_THAT(ends, ElementsAre(true));
+    clears.Dispose();
 }
 
 TEST_F(ExpeditionHud, TheLeaveButtonComesOnlyAfterTheCompletionScreen) {
