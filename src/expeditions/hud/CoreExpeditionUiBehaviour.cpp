@@ -15,6 +15,7 @@
 #include "framework/localization/ILocalizationService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
+#include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/user/LocalUser.h"
@@ -194,10 +195,13 @@ Task<> CoreExpeditionUiBehaviour::TryRefreshOffers() {
             }
             _shownOffers = products;
         }
-    } catch (...) {
+    } catch (const Cancelled&) {
         staging->Destroy();
         _isRefreshingOffers = false;
         throw;
+    } catch (const std::exception&) {
+        // The user changes every second: one report is enough.
+        if (!std::exchange(_hasReportedOffersFailure, true)) Logger().Error(std::current_exception());
     }
     staging->Destroy();
     _isRefreshingOffers = false;

@@ -87,6 +87,7 @@ private:
     /// The products of the left offers as last shown, so that a user update that changes none keeps the widgets.
     std::vector<std::string> _shownOffers;
     bool _isRefreshingOffers = false;
+    bool _hasReportedOffersFailure = false;
     bool _isLeaveButtonShowed = false;
     Ref<CharacterBehaviour> _characterBehaviour;
     Subject<bool> _onCompleteSubject;
