@@ -19,6 +19,9 @@ class NpcsGeneratorBehaviour final : public NpcsBehaviour {
 public:
     void Describe(Fields& field) override;
 
+    const std::vector<Ref<SceneObject>>& Points() const { return _points; }
+    NpcState GeneratedState() const { return _state; }
+
 protected:
     void OnInitialized() override;
 
