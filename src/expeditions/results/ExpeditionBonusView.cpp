@@ -74,6 +74,7 @@ Task<> ExpeditionBonusView::RenderOffersAsync() {
     const Shared<Tarnis::Product> offer2 = ofType(OfferType::ExpeditionBonus2);
     _offer1View->Render(offer1);
     _offer2View->Render(offer2);
+    _offersLayout->SetActive(offer1 || offer2);
     _offerClicks.Clear();
     _offerClicks.Add(_offer1View->ClickListener().Subscribe(this, [this, offer1] {
         if (offer1) _onPurchaseSubject.OnNext(offer1);

@@ -29,11 +29,9 @@ void ExpeditionOfferView::OnInjectComplete() {
 }
 
 void ExpeditionOfferView::Render(const Shared<Tarnis::Product>& product) {
-    _button->SetInteractable(static_cast<bool>(product));
-    if (!product) {
-        for (const Ref<Text>& text : {_titleText, _daysText, _bonusText, _priceText}) text->SetText("");
-        return;
-    }
+    // Without its product the store sells no such bonus, so there is nothing to offer.
+    Owner().SetActive(static_cast<bool>(product));
+    if (!product) return;
     _titleText->SetText(_offersService->TitleShort(ProductExtensions::OfferType(product)));
     _daysText->SetText(Format("{0} {1}", ProductExtensions::Days(product), Localization().GetString("days")));
     _bonusText->SetText(Format("+{0}%", BonusPercent(ProductExtensions::Bonus(product))));

@@ -23,7 +23,7 @@ public:
 
     Observable<Unit> ClickListener() const { return _onClickSubject; }
 
-    /// Shows nothing of an absent product, and cannot be tapped then.
+    /// Hides itself for an absent product.
     void Render(const Shared<Tarnis::Product>& product);
 
 private:
