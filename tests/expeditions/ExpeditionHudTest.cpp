@@ -6,6 +6,10 @@
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "expeditions/objectives/ObjectiveView.h"
 #include "expeditions/objectives/ObjectivesBehaviour.h"
+#include "expeditions/progress/IExpeditionsService.h"
+#include "expeditions/results/ExpeditionCompleteOverlay.h"
+#include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
 #include "model/params/ParamsWrapper.h"
@@ -96,6 +100,33 @@ TEST_F(ExpeditionHud, CompletingByForceClearsTheLevelBeforeItsObjectivesAreMet) 
     EXPECT_THAT(cleared, ElementsAre("1 0"));
     EXPECT_THAT(ends, ElementsAre(true));
     clears.Dispose();
+}
+
+TEST_F(ExpeditionHud, TheBonusShowsOnTheResultsAndGoesIntoTheWorldOnLeaving) {
+    Gather(7);
+    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<ExpeditionCompleteOverlay>({store, false});
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    const auto screen = opening.Result();
+    int quits = 0;
+    const Subscription quit = screen->QuitListener().Subscribe([&] { ++quits; });
+    game.Wait(1);
+    const std::string cell = "ExpeditionCompleteOverlay/Panel/Content/Resources/Row/Cells";
+    EXPECT_THAT(game.Texts(cell), ElementsAre("7"));
+    EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button/Label"),
+              game.Resolve<ILocalizationService>().GetString("expeditions.complete.leave"));
+
+    // A bonus bought meanwhile shows at once: 7 and a half become 10, the even neighbour.
+    game.Resolve<IExpeditionsService>().AppendBonusAsync(0.5f, TimeSpan::FromDays(1)).Forget();
+    game.Wait(1.5);
+    EXPECT_THAT(game.Texts(cell), ElementsAre("10"));
+    EXPECT_TRUE(game.IsVisible("ExpeditionCompleteOverlay/Panel/Bonus/Active/Timer"));
+
+    game.Tap("ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button");
+    game.Wait(0.5);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(store->State()->Character->Collectables.Count(), 1);
+    EXPECT_EQ(store->State()->Character->Collectables[0]->Amount, 10);
+    quit.Dispose();
 }
 
 TEST_F(ExpeditionHud, TheLeaveButtonComesOnlyAfterTheCompletionScreen) {
