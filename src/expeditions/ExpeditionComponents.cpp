@@ -7,6 +7,7 @@
 #include "expeditions/enemies/EnemyMovementBehaviour.h"
 #include "expeditions/enemies/EnemyPhysicsBehaviour.h"
 #include "expeditions/enemies/WolfBehaviour.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "expeditions/indicators/IndicatorView.h"
 #include "expeditions/indicators/IndicatorsBehaviour.h"
 #include "expeditions/indicators/IndicatorsView.h"
@@ -15,6 +16,14 @@
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsMapItemView.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
+#include "expeditions/objectives/ObjectiveView.h"
+#include "expeditions/objectives/ObjectivesBehaviour.h"
+#include "expeditions/results/ExpeditionBonusView.h"
+#include "expeditions/results/ExpeditionCompleteOverlay.h"
+#include "expeditions/results/ExpeditionCompleteView.h"
+#include "expeditions/results/ExpeditionOfferView.h"
+#include "expeditions/results/ExpeditionQuestRewardsOverlay.h"
+#include "expeditions/results/ExpeditionResourcesOverlay.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
 
 namespace Borea {
@@ -34,6 +43,9 @@ void RegisterExpeditionComponents(Engine::ComponentRegistry& registry) {
     registry.Add<IndicatorsBehaviour>();
     registry.Add<IndicatorsView>();
     registry.Add<IndicatorView>();
+    registry.Add<CoreExpeditionUiBehaviour, ObjectivesBehaviour, ObjectiveView>();
+    registry.Add<ExpeditionCompleteOverlay, ExpeditionCompleteView, ExpeditionBonusView, ExpeditionOfferView,
+                 ExpeditionQuestRewardsOverlay, ExpeditionResourcesOverlay>();
 }
 
 }  // namespace Borea

@@ -3,6 +3,7 @@
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/NpcsBehaviour.h"
+#include "settlers/NpcsGeneratorBehaviour.h"
 #include "settlers/bubbles/DialogBubbleConfig.h"
 #include "settlers/bubbles/DialogBubbleView.h"
 #include "settlers/bubbles/NpcCounterQuestView.h"
@@ -26,6 +27,7 @@
 namespace Borea {
 
 void RegisterSettlerComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<NpcsGeneratorBehaviour>();
     registry.Add<NpcsBehaviour, NpcBehaviour, NpcMovementBehaviour, NpcFrozenBehaviour, RopeEffectsBehaviour>();
     registry.Add<NpcUiBehaviour, DialogBubbleConfig, DialogBubbleView, NpcCounterQuestView, NpcCounterView>();
     registry.Add<HungerBehaviour, NpcHungryBehaviour, PeopleHungerView>();

@@ -105,3 +105,51 @@ TEST_F(SettlerRules, NameWhatKeepsSettlersFromTheirPlaces) {
 
 }  // namespace
 }  // namespace Tools
+
+namespace Tools {
+namespace {
+
+class ExpeditionSettlerRules : public SettlerRules {
+protected:
+    /// The report on an expedition world whose generator has these points and state, with these further nodes.
+    std::string ProblemsWithExpedition(const std::string& state, const std::string& nodes,
+                                       const std::string& objectives = "villager:1") {
+        Write("content/config/all.json", R"({"expeditions": {"levels": [
+            {"version": "woods-1", "locality": "forest_steams", "level": 1, "resqueObjectives": ")" +
+                                             objectives + R"("}]}})");
+        Write("assets/templates/Woods.json", R"({"WorldBehaviour": {"locality": "ForestSteams", "others": ["Rescue"]},
+            "children": [
+              {"name": "Rescue", "NpcsGeneratorBehaviour": {"npcParent": ".", "template": "Npcs/Settler", "state": ")" +
+                                                 state + R"(", "points": ["Point"]}},
+              {"name": "Point"})" + (nodes.empty() ? "" : ", " + nodes) +
+                                                 "]}");
+        Check check{_project};
+        for (const auto& rule : Registered<Rule>::All()) {
+            if (rule->Name == "settlers") rule->Run(check);
+        }
+        std::string report;
+        for (const std::string& line : check.Lines()) {
+            if (line.find("Woods.json") != std::string::npos || line.find("all.json") != std::string::npos) {
+                report += line + "\n";
+            }
+        }
+        return report;
+    }
+};
+
+TEST_F(ExpeditionSettlerRules, AnExpeditionNeedsAFireAnEscapeAndCagesForLockedSettlers) {
+    const std::string fire = R"({"name": "Fire", "tag": "NpcFire", "SphereCollider": {"trigger": true}})";
+    const std::string escape = Building("escape", "ArchaeologicalTent", {{4, 4, 0}});
+    EXPECT_EQ(ProblemsWithExpedition("Frozen", fire + "," + escape), "");
+
+    const std::string bare = ProblemsWithExpedition("Locked", "");
+    EXPECT_THAT(bare, testing::HasSubstr("\"escape\""));
+    EXPECT_THAT(bare, testing::HasSubstr("NpcFire"));
+    EXPECT_THAT(bare, testing::HasSubstr("holds no cage"));
+
+    EXPECT_THAT(ProblemsWithExpedition("Frozen", fire + "," + escape, "villager:1,smith:1,villager:2"),
+                testing::HasSubstr("asks to rescue Villager twice"));
+}
+
+}  // namespace
+}  // namespace Tools

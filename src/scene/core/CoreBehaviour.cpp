@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/storage/IBufferedStorageService.h"
@@ -43,6 +44,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field("journal", _journal);
     field("character", _character);
     field("defaultUi", _defaultUi);
+    field("expeditionUi", _expeditionUi);
     field("surfaceData", _surfaceData);
     field("characterPositionData", _characterPositionData);
 

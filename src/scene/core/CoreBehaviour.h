@@ -23,6 +23,7 @@ class BuildingBehaviour;
 class CameraBehaviour;
 class CharacterBehaviour;
 class CoreDefaultUiBehaviour;
+class CoreExpeditionUiBehaviour;
 class HurdleBehaviour;
 class IActivityTimerService;
 class IBufferedStorageService;
@@ -117,6 +118,7 @@ private:
     Ref<JournalBehaviour> _journal;
     Ref<CharacterBehaviour> _character;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
+    Ref<CoreExpeditionUiBehaviour> _expeditionUi;
     std::vector<SurfaceData> _surfaceData;
     std::vector<CharacterPositionData> _characterPositionData;
 

@@ -4,6 +4,7 @@
 #include "character/CameraBehaviour.h"
 #include "character/CharacterBehaviour.h"
 #include "commerce/offers/IStoreApplyService.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionLevel.h"
@@ -109,7 +110,13 @@ void CoreBehaviour::RestartMusic(LocalityType locality) {
 Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
     const bool isCity = context.Type == WorldType::Default;
     _defaultUi->Owner().SetActive(isCity);
-    // TODO(expeditions): switch the expedition HUD likewise, and bind it on an expedition.
+    _expeditionUi->Owner().SetActive(!isCity);
+    if (!isCity) {
+        _expeditionUi->Initialize(_worldStore, _character);
+        // TODO(scene): on the HUD's CompleteListener await the interstitial "ad_interstitial_complete_expedition"
+        // (a second after the objectives are met), open ExpeditionCompleteOverlay, then ShowLeaveButton; on its
+        // ClearObjectivesListener clear the level's objective hurdles.
+    }
 
     if (isCity) {
         InitializeHomeHud(context.Current);

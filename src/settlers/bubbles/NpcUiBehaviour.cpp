@@ -8,7 +8,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "expeditions/results/ExpeditionQuestRewardsOverlay.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
@@ -259,9 +261,10 @@ Task<> NpcUiBehaviour::ShowSmileAsync() {
     _isBusy = false;
 }
 
-Task<> NpcUiBehaviour::OnTakeQuestRewards([[maybe_unused]] Shared<ExpeditionQuest> quest) {
+Task<> NpcUiBehaviour::OnTakeQuestRewards(Shared<ExpeditionQuest> quest) {
     co_await _cutscenesService->PlayAsync(TakeChestCutsceneId, false);
-    // TODO(expeditions): open ExpeditionQuestRewardsOverlay with the quest (OpenType::Single) and await its close.
+    const auto rewards = co_await Ui().OpenOverlayAsync<ExpeditionQuestRewardsOverlay>(quest, OpenType::Single);
+    co_await rewards->CloseListener().FirstAsync(DestroyToken());
     RenderQuestView();
 }
 

@@ -14,10 +14,12 @@
 #include "engine/physics/Collider.h"
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
+#include "objects/blockers/CageBlockerBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/NpcRules.h"
 #include "settlers/NpcsBehaviour.h"
+#include "settlers/NpcsGeneratorBehaviour.h"
 #include "settlers/hunger/HungerBehaviour.h"
 #include "settlers/places/NpcSlots.h"
 #include "settlers/scripts/NpcQuestEscapeBehaviour.h"
@@ -77,6 +79,8 @@ public:
             }
         }
 
+        for (const Ref<NpcsGeneratorBehaviour>& generator : Below<NpcsGeneratorBehaviour>()) CheckGenerator(*generator);
+
         std::multimap<NpcType, Place> kinds;
         for (const Ref<NpcBehaviour>& settler : settlers) {
             kinds.emplace(settler->Type(), Place{_file, settler->Owner().Path()});
@@ -99,6 +103,27 @@ private:
     }
 
     void Add(const SceneObject& object, const std::string& message) { _check.Add(_file, object.Path(), message); }
+
+    /// An expedition's settlers to rescue are placed at its spawn points, thawed at a fire and walk to "escape".
+    void CheckGenerator(const NpcsGeneratorBehaviour& generator) {
+        CheckListed<NpcsGeneratorBehaviour>();
+        if (generator.Points().empty()) Add(generator.Owner(), "has no spawn points for the settlers to rescue");
+        const bool hasEscape = Any(Below<BuildingBehaviour>(), [](const Ref<BuildingBehaviour>& building) {
+            return building->Id() == "escape" &&
+                   !building->Owner().GetComponentsInChildren<BuildingNpcPositionBehaviour>(Inactive::Include).empty();
+        });
+        if (!hasEscape)
+            Add(generator.Owner(), "rescued settlers walk to a building \"escape\" with a place, but there is none");
+        if (!HasFire()) {
+            Add(generator.Owner(), Format("its settlers wait in the ice, but no trigger is tagged \"{0}\" to thaw them",
+                                          NpcBehaviour::NpcFireTag));
+        }
+        if (generator.GeneratedState() != NpcState::Locked) return;
+        for (const Ref<SceneObject>& point : generator.Points()) {
+            if (point && !point->GetComponent<CageBlockerBehaviour>())
+                Add(*point, "holds no cage for its locked settler");
+        }
+    }
 
     template <class T>
     void CheckListed() {
@@ -253,6 +278,21 @@ void CheckSettlers(Check& check) {
         for (auto settler = first; settler != last; ++settler) {
             check.Add(settler->second.File, settler->second.Node,
                       Format("{0} finds its settler by the kind {1}, so there must be only one", finder, NameOf(kind)));
+        }
+    }
+
+    // Generated settlers are named by kind and running number, so a kind asked for twice would repeat the names.
+    const auto& levels = OrBlank(params->Expeditions).Levels;
+    for (std::size_t index = 0; index < static_cast<std::size_t>(levels.Count()); ++index) {
+        std::vector<NpcType> kinds;
+        for (const Shared<Rescuable>& rescue : levels[index]->ResqueObjectives) {
+            if (!Contains(kinds, rescue->Type)) {
+                kinds.push_back(rescue->Type);
+                continue;
+            }
+            const std::string node = Format("expeditions.levels[{0}].resqueObjectives", index);
+            check.Add(check.Load<Configuration>().FileOf(node), node,
+                      Format("asks to rescue {0} twice; give each kind one objective", NameOf(rescue->Type)));
         }
     }
 

@@ -1,0 +1,216 @@
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
+
+#include "base/Sequences.h"
+#include "character/CharacterBehaviour.h"
+#include "commerce/offers/IOffersService.h"
+#include "commerce/offers/IOffersView.h"
+#include "commerce/store/IStoreService.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "expeditions/hud/ExpeditionHudRules.h"
+#include "expeditions/objectives/ObjectivesBehaviour.h"
+#include "framework/context/IEnvironmentService.h"
+#include "framework/localization/ILocalizationService.h"
+#include "framework/params/IParamsService.h"
+#include "framework/utilities/SceneObjectExtensions.h"
+#include "model/logger/ILoggerService.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/user/IUserService.h"
+#include "model/user/LocalUser.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "objects/cache/ICollectablesCacheService.h"
+#include "scene/hud/CollectablesView.h"
+#include "scene/hud/ICollectablesUiService.h"
+#include "scene/hud/UiDebugView.h"
+#include "scene/hud/UpgradeItemLayoutView.h"
+#include "ui/collectables/AppendCollectablesView.h"
+#include "ui/collectables/CollectableCellView.h"
+
+namespace Borea {
+
+namespace {
+
+std::int64_t CarriedSum(const World& world) {
+    return Sum(InventorySafe(world, InventoryType::Character),
+               [](const Shared<Collectable>& item) -> std::int64_t { return item->Amount; });
+}
+
+bool ShopEnabledOf(const IReadOnlyUser& user) {
+    const Shared<ParamsIndex> features = user.Properties<Properties>()->ParamsIndex;
+    return features && features->ShopEnabled;
+}
+
+}  // namespace
+
+void CoreExpeditionUiBehaviour::Describe(Fields& field) {
+    field("objectivesBehaviour", _objectivesBehaviour);
+    field("settingsButton", _settingsButton);
+    field("shopButton", _shopButton);
+    field("completeButton", _completeButton);
+    field("leftOffersParent", _leftOffersParent);
+    field("canvasGroup", _canvasGroup);
+    field("pickaxeLevelView", _pickaxeLevelView);
+    field("bowLevelView", _bowLevelView);
+    field("appendCollectableView", _appendCollectableView);
+    field("requiredCollectableView", _requiredCollectableView);
+    field("collectablesView", _collectablesView);
+    field("leaveButton", _leaveButton);
+    field("leaveText", _leaveText);
+    field("debugView", _debugView);
+    field.Inject("_offersService", _offersService);
+    field.Inject("_cacheService", _cacheService);
+    field.Inject("_collectablesUiService", _collectablesUiService);
+}
+
+void CoreExpeditionUiBehaviour::OnInjectComplete() {
+    _leaveText->SetText(Localization().GetString("expeditions.complete.leave"));
+    _completeButton->Owner().SetActive(Environment().Type() == EnvironmentType::Develop);
+    // TODO(ui): `_settingsButton` opens SettingsOverlay with this HUD's world store, stacked.
+    // TODO(commerce): `_shopButton` opens ShopOverlay with this HUD's world store, None, ShopButtonClicked and
+    // ShopClicked; the speed booster's view uses a potion here and in the stored home world.
+    _leaveButton->ClickListener().Subscribe(this, [this] { _onCompleteSubject.OnNext(false); });
+    _completeButton->ClickListener().Subscribe(this, [this] { _objectivesBehaviour->Complete(); });
+}
+
+void CoreExpeditionUiBehaviour::Initialize(WorldStore store, Ref<CharacterBehaviour> character) {
+    _characterBehaviour = std::move(character);
+    StoreBehaviour::Initialize(std::move(store));
+}
+
+Observable<Shared<ExpeditionLevel>> CoreExpeditionUiBehaviour::ClearObjectivesListener() const {
+    return _objectivesBehaviour->ClearAreaFromHurdlesListener();
+}
+
+ICollectablesView& CoreExpeditionUiBehaviour::CollectablesView() const {
+    return *_appendCollectableView;
+}
+
+void CoreExpeditionUiBehaviour::OnInitialized() {
+    _collectablesView->Initialize(AsStore());
+    _collectablesUiService->Initialize(AsStore());
+    _collectablesUiService->AddAdditionalCollectablesView(this);
+    _objectivesBehaviour->Initialize(AsStore());
+    // TODO(expeditions): initialise the objective indicators with this HUD and `_characterBehaviour`.
+    _debugView->Initialize(AsStore());
+    _appendCollectableView->SetInventoryLookUp(InventoryType::Character);
+
+    Observe(CarriedSum).Subscribe(this, &CoreExpeditionUiBehaviour::OnCollectablesChanged);
+    _cacheService->AddedCollectables().Subscribe(this, &CoreExpeditionUiBehaviour::OnCollectablesChanged);
+    _cacheService->RemovedCollectables().Subscribe(this, &CoreExpeditionUiBehaviour::OnCollectablesChanged);
+
+    const auto follow = [this](ToolType tool, UpgradeType upgrade, Ref<UpgradeItemLayoutView> view) {
+        Observe([tool](const World& world) {
+            return world.Character->HasTool(tool);
+        }).Subscribe(this, [view](bool has) { view->Owner().SetActive(has); });
+        Observe([tool](const World& world) { return world.Character->ToolLevel(tool); }).Subscribe(this, [=, this] {
+            view->Render(State(), upgrade);
+        });
+    };
+    follow(ToolType::Pickaxe, UpgradeType::Pickaxe, _pickaxeLevelView);
+    follow(ToolType::Bow, UpgradeType::Bow, _bowLevelView);
+
+    _objectivesBehaviour->CompleteListener().Subscribe(this, [this] { _onCompleteSubject.OnNext(true); });
+    User().UpdateListener().Subscribe(this, &CoreExpeditionUiBehaviour::OnUserUpdated);
+
+    _leaveButton->Owner().SetActive(false);
+    _isLeaveButtonShowed = false;
+    if (const Shared<IReadOnlyUser> user = User().Latest()) OnUserUpdated(user);
+}
+
+void CoreExpeditionUiBehaviour::OnDisable() {
+    _storeDisposable.Dispose();
+    _storeDisposable = {};
+}
+
+void CoreExpeditionUiBehaviour::OnDestroy() {
+    _collectablesUiService->RemoveAdditionalCollectablesView(this);
+}
+
+void CoreExpeditionUiBehaviour::ShowLeaveButton() {
+    if (_isLeaveButtonShowed) return;
+    _isLeaveButtonShowed = true;
+    ShowBounce(_leaveButton->Owner());
+}
+
+void CoreExpeditionUiBehaviour::OnCollectablesChanged() {
+    const Shared<World> world = State();
+    const CompositeCollectable shown = CompositeCollectable(InventorySafe(*world, InventoryType::Character))
+                                           .Decrease(_cacheService->RemovedCollectables().Value())
+                                           .Increase(_cacheService->AddedCollectables().Value());
+    const auto params = Params().Current<ParamsWrapper>();
+    const Shared<ExpeditionLevel> level = world->Expedition ? HudLevel(*params, *world->Expedition) : nullptr;
+    const std::vector<CollectableType> requiredTypes = level ? RequiredTypes(*level) : std::vector<CollectableType>{};
+
+    const Shared<Collectable> required =
+        requiredTypes.empty() ? nullptr : FirstOrDefault(shown, [&](const Shared<Collectable>& item) {
+            return item->Type == requiredTypes.front();
+        });
+    _requiredCollectableView->Owner().SetActive(static_cast<bool>(required));
+    if (required) _requiredCollectableView->Render(required);
+
+    _collectablesView->Render(List<Collectable>(
+        Filter(shown, [&](const Shared<Collectable>& item) { return !Contains(requiredTypes, item->Type); })));
+    CollectableCells cells = _collectablesView->Views();
+    if (required && !cells.Contains(required->Type)) cells.Set(required->Type, _requiredCollectableView);
+    _appendCollectableView->SetViews(std::move(cells));
+}
+
+void CoreExpeditionUiBehaviour::OnUserUpdated(const Shared<IReadOnlyUser>& user) {
+    const bool hud = user->Properties<Properties>()->HudEnabled;
+    const bool shop = ShopEnabledOf(*user);
+    _canvasGroup->SetAlpha(hud ? 1 : 0);
+    _canvasGroup->SetInteractable(hud);
+    _leftOffersParent->SetActive(shop);
+    if (!shop) return;
+
+    if (Store().Available()) return TryRefreshOffers().Forget();
+    _storeDisposable.Dispose();
+    _storeDisposable = Store().AvailableListener().Subscribe(this, [this] { TryRefreshOffers().Forget(); });
+}
+
+// The user changes every second, so the widgets are built aside and kept only when they show other products than
+// those already shown; otherwise the shown ones stay, and so do their taps.
+Task<> CoreExpeditionUiBehaviour::TryRefreshOffers() {
+    if (_isRefreshingOffers) co_return;
+    _isRefreshingOffers = true;
+    const Ref<SceneObject> staging = SceneObject::Create("StagedOffers", Owner(), false);
+    try {
+        const bool shop = ShopEnabledOf(*User().Latest());
+        _leftOffersParent->SetActive(shop);
+        const std::vector<Ref<IOffersView>> views = co_await _offersService->RenderAsync(staging, DisplayType::Left);
+        const std::vector<std::string> products = Map(views, [](const Ref<IOffersView>& view) {
+            const Shared<Tarnis::Product> product = view->Product();
+            return product ? product->ProductId : std::string();
+        });
+        if (products != _shownOffers || _leftOffersParent->Children().size() != views.size()) {
+            for (const Ref<SceneObject>& child : _leftOffersParent->Children()) child->Destroy();
+            _offersDisposables.Clear();
+            for (const Ref<IOffersView>& view : views) {
+                view->Object()->SetParent(_leftOffersParent, Keep::LocalPose);
+                _offersDisposables.Add(
+                    view->PurchaseListener().Subscribe(this, &CoreExpeditionUiBehaviour::OnLeftOfferClick));
+            }
+            _shownOffers = products;
+        }
+    } catch (const Cancelled&) {
+        staging->Destroy();
+        _isRefreshingOffers = false;
+        throw;
+    } catch (const std::exception&) {
+        // The user changes every second: one report is enough.
+        if (!std::exchange(_hasReportedOffersFailure, true)) Logger().Error(std::current_exception());
+    }
+    staging->Destroy();
+    _isRefreshingOffers = false;
+}
+
+void CoreExpeditionUiBehaviour::OnLeftOfferClick([[maybe_unused]] const Shared<Tarnis::Product>& product) {
+    // TODO(commerce): open OfferOverlay with the product (Entry, not Left), stacked; its PurchaseListener buys the
+    // product with InAppAttempt and InAppResult from LeftOffer behind BlockingLoadingOverlay, applies it and
+    // refreshes the offers.
+}
+
+}  // namespace Borea
