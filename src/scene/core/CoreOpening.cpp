@@ -6,6 +6,7 @@
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionLevel.h"
+#include "model/logger/ILoggerService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "objects/hurdles/HurdlesBehavior.h"
@@ -115,7 +116,12 @@ Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
         const Shared<Journal> journal = _worldStore->State()->Journal;
         const bool isReturning = context.Previous != LocalityType::None && journal->State != JournalState::Complete;
         if (!isReturning) {
-            // TODO(commerce): await the no-ads restore first.
+            try {
+                co_await TryRestoreNoAdsAsync();
+            } catch (...) {
+                Logger().Error(std::current_exception());
+            }
+            if (!IsAlive()) co_return;
             _defaultUi->TryPresentEntryOffer([hud = _defaultUi] {
                 hud->PresentComingSoonOnStart([hud] { hud->AllowInGameNotificationsPresent(); }).Forget();
             });
