@@ -17,6 +17,7 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "scene/core/CoreBehaviour.h"
+#include "scene/core/NoAdsOffer.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 
 namespace Borea {
@@ -36,11 +37,8 @@ Task<> CoreBehaviour::OnInterstitialsCountChanged(int counter) {
     }
     _lastInterstitialsCount = counter;
     const auto& values = *CurrentParams()->Values->Default;
-    const int since = counter - values.NoAdOfferAfterInterstitialCount;
-    if (since < 0) co_return;
-    const int frequency = values.NoAdOfferAfterInterstitialFrequency;
-    // A frequency of 0 offers once, at exactly the count; -1 on every count from there on.
-    const bool due = frequency == 0 ? since == 0 : frequency == -1 || since % frequency == 0;
+    const bool due =
+        IsNoAdsOfferDue(counter, values.NoAdOfferAfterInterstitialCount, values.NoAdOfferAfterInterstitialFrequency);
     if (due) co_await ShowNoAdsOffer();
 }
 
