@@ -188,4 +188,23 @@ TEST_F(Shop, NoAdvertsLeavesTheShopOnceBoughtAndStaysBought) {
     EXPECT_THAT(Purchased(), ElementsAre("quiet"));
 }
 
+TEST_F(Shop, ItsSectionsFollowTheCatalogueAndTheOffersTabHidesWithoutOffers) {
+    Tuning("ShopOffersSwapSeconds") = 0;
+    StartWithShop();
+    OpenFromHud("Shop");
+    std::vector<std::string> sections;
+    for (const auto& section : Overlay()->Sections(TagType::Hard)) sections.push_back(section->Object()->Name());
+    EXPECT_THAT(sections, ElementsAre("AdsSection", "HardSection", "SoftSection", "TicketsSection", "BoosterSection",
+                                      "CollectionsSection"));
+    EXPECT_THAT(Overlay()->Sections(TagType::Offer), IsEmpty());
+    EXPECT_FALSE(Play().IsVisible("ShopOverlay/Tabs/Offers"));
+    EXPECT_FALSE(Overlay()->OffersTabSelected());
+    Play().ScrollTo("ShopOverlay/BoosterSection/Description");
+    EXPECT_THAT(Play().TextOf("ShopOverlay/BoosterSection/Description"), HasSubstr("faster for"));
+    Play().ScrollTo("ShopOverlay/CollectionsSection/Description");
+    EXPECT_NE(Play().TextOf("ShopOverlay/CollectionsSection/Description"), "");
+    EXPECT_FALSE(Play().IsVisible("ShopOverlay/SoftSection/Description"));
+    EXPECT_THAT(Play().TextFaults(), IsEmpty());
+}
+
 }  // namespace Borea
