@@ -104,6 +104,8 @@ private:
     Task<> ApplyPurchase(Shared<Product> product);
     void PurchaseResult(const Shared<Product>& product, ShopSourceType source, PurchaseResultType result);
     Task<> TryRestoreNoAdsAsync();
+    /// Restores the no-ads purchase, then presents the entry offers and what follows them.
+    Task<> PresentAfterRestoreAsync();
 
     // CoreAreas.cpp: what happens where the character goes.
     void OnHurdleAreaEnter(const Ref<HurdleBehaviour>& hurdle);

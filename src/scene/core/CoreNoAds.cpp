@@ -18,6 +18,7 @@
 #include "model/user/Properties.h"
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/NoAdsOffer.h"
+#include "scene/hud/CoreDefaultUiBehaviour.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 
 namespace Borea {
@@ -103,6 +104,18 @@ Task<> CoreBehaviour::TryRestoreNoAdsAsync() {
     }
     Logger().Debug(Format("[Restore]: No Ads Restored: {0}", restored));
     if (restored) velora.EnablePremium();
+}
+
+Task<> CoreBehaviour::PresentAfterRestoreAsync() {
+    try {
+        co_await TryRestoreNoAdsAsync();
+    } catch (...) {
+        Logger().Error(std::current_exception());
+    }
+    if (!IsAlive()) co_return;
+    _defaultUi->TryPresentEntryOffer([hud = _defaultUi] {
+        hud->PresentComingSoonOnStart([hud] { hud->AllowInGameNotificationsPresent(); }).Forget();
+    });
 }
 
 }  // namespace Borea

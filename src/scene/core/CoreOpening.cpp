@@ -6,7 +6,6 @@
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionLevel.h"
-#include "model/logger/ILoggerService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "objects/hurdles/HurdlesBehavior.h"
@@ -116,15 +115,8 @@ Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
         const Shared<Journal> journal = _worldStore->State()->Journal;
         const bool isReturning = context.Previous != LocalityType::None && journal->State != JournalState::Complete;
         if (!isReturning) {
-            try {
-                co_await TryRestoreNoAdsAsync();
-            } catch (...) {
-                Logger().Error(std::current_exception());
-            }
-            if (!IsAlive()) co_return;
-            _defaultUi->TryPresentEntryOffer([hud = _defaultUi] {
-                hud->PresentComingSoonOnStart([hud] { hud->AllowInGameNotificationsPresent(); }).Forget();
-            });
+            // The restore waits for the store, and the scene opens without waiting for it.
+            PresentAfterRestoreAsync().Forget();
             co_return;
         }
         // TODO(expeditions): the expedition screens on coming back.
