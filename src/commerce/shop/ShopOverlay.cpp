@@ -169,8 +169,8 @@ Task<> ShopOverlay::RenderImpl(bool resetScroll) {
             co_return;
         }
         const TagType tag = entry.Tag;
-        section->PurchaseListener().Subscribe(this,
-                                              [this, tag](const Shared<Product>& product) { Purchase(product, tag); });
+        section->PurchaseListener().Subscribe(
+            this, [this, tag](const Shared<Product>& product) { PurchaseImpl(product, tag); });
         section->ExpireListener().Subscribe(this, [this] { RenderImpl(false).Forget(); });
         if (section->Empty()) section->Object()->Destroy();
     }
@@ -212,7 +212,7 @@ std::optional<std::string> ShopOverlay::DescriptionOf(TagType tag, const List<Pr
     return std::nullopt;
 }
 
-void ShopOverlay::Purchase(const Shared<Product>& product, TagType tag) {
+void ShopOverlay::PurchaseImpl(const Shared<Product>& product, TagType tag) {
     if (ShopExtensions::IsDirectPurchase(product)) {
         ApplyPurchase(product, tag).Forget();
     } else {

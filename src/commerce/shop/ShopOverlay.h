@@ -55,7 +55,7 @@ private:
     std::string TitleOf(TagType tag) const;
     std::optional<std::string> DescriptionOf(TagType tag, const List<Product>& products) const;
 
-    void Purchase(const Shared<Product>& product, TagType tag);
+    void PurchaseImpl(const Shared<Product>& product, TagType tag);
     Task<> ApplyPurchase(Shared<Product> product, TagType tag);
     Task<> ApplyOther(Shared<Product> product, TagType tag);
     void RefreshSection(TagType tag);
