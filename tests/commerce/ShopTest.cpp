@@ -1,13 +1,16 @@
 #include "commerce/CommerceFixture.h"
+#include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/shop/ShopConfirmOverlay.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "commerce/shop/ShopSectionCell.h"
 #include "commerce/shop/ShopSectionView.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/velora/IVeloraService.h"
 #include "model/user/Properties.h"
+#include "presentation/catalogues/AssetCatalogue.h"
 
 namespace Borea {
 namespace {
@@ -205,6 +208,44 @@ TEST_F(Shop, ItsSectionsFollowTheCatalogueAndTheOffersTabHidesWithoutOffers) {
     EXPECT_NE(Play().TextOf("ShopOverlay/CollectionsSection/Description"), "");
     EXPECT_FALSE(Play().IsVisible("ShopOverlay/SoftSection/Description"));
     EXPECT_THAT(Play().TextFaults(), IsEmpty());
+}
+
+TEST_F(Shop, PagesTurnByThemselvesInTurnAndASwipeMovesOneAndWaitsAFullInterval) {
+    StartWithShop();
+    OpenFromHud("Shop");
+    const Ref<SceneObject> section = AssetCatalogue::Current()
+                                         .FindTemplate("Shop/PagingSection")
+                                         .Instantiate(Overlay()->FetchSection(TagType::Hard)->Object());
+    const Ref<HorizontalPagingLayout> pages = section->GetComponentInChildren<HorizontalPagingLayout>();
+    const Ref<SceneObject> row = section->Find("Pages/Row");
+    pages->Render(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(section->Find("Dots")->ChildCount(), 0);
+
+    for (int page = 0; page < 3; ++page) AssetCatalogue::Current().FindTemplate("Shop/Cell").Instantiate(row);
+    pages->Render(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(section->Find("Dots")->ChildCount(), 3);
+    Play().Wait(1);
+    std::vector<int> seen{pages->CurrentPage()};
+    for (int turn = 0; turn < 3; ++turn) {
+        Play().Wait(2);
+        seen.push_back(pages->CurrentPage());
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 0));
+
+    const float width = static_cast<float>(Play().App().Instance<Screen>().Width());
+    pages->OnDragEnded(0, width / 20);
+    EXPECT_EQ(pages->CurrentPage(), 0);
+    Play().Wait(0.5);
+    pages->OnDragEnded(width, 0);
+    EXPECT_EQ(pages->CurrentPage(), 1);
+    Play().Wait(1.5);
+    EXPECT_EQ(pages->CurrentPage(), 1);
+    Play().Wait(0.6);
+    EXPECT_EQ(pages->CurrentPage(), 2);
+
+    pages->Render(TimeSpan{});
+    Play().Wait(5);
+    EXPECT_EQ(pages->CurrentPage(), 0);
 }
 
 }  // namespace Borea

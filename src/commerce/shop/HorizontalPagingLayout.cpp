@@ -56,6 +56,8 @@ void HorizontalPagingLayout::Render(TimeSpan swapDelay) {
         if (dot) dot->SetOnWithoutNotify(page == 0);
         _dots.push_back(dot);
     }
+    // The pages turn at the latest render's pace, or not at all.
+    _interval.Dispose();
     StartInterval();
     MoveToCurrent();
 }
