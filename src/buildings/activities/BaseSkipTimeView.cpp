@@ -2,9 +2,11 @@
 
 #include "base/Text.h"
 #include "commerce/ads/Placements.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "model/actions/CharacterActions.h"
 #include "model/analytics/AdEvents.h"
 #include "model/analytics/IAnalyticsService.h"
@@ -53,8 +55,9 @@ void BaseSkipTimeView::SetCaption(std::string_view caption) {
 void BaseSkipTimeView::FinishForHard(int price, float secondsLeft) {
     const List<Collectable> cost{Collectable::Of(CollectableType::Hard, price)};
     if (!CompositeCollectable{State()->Collectables}.Enough(cost)) {
-        // TODO(commerce): open ShopOverlay (Stack) with AsStore(), Hard, ShopSourceType::SkipTime,
-        // ShopOpenType::Forced.
+        Ui().OpenOverlayAsync<ShopOverlay>(
+                {AsStore(), CollectableType::Hard, ShopSourceType::SkipTime, ShopOpenType::Forced})
+            .Forget();
         return;
     }
     Dispatch(InventoryUpdated{InventoryType::World, UpdateType::Remove, ResourceSourceType::Timer, cost});

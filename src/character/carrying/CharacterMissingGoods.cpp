@@ -3,6 +3,7 @@
 #include "character/carrying/CharacterResourcesBehaviour.h"
 #include "character/carrying/Delivery.h"
 #include "commerce/offers/IOffersUiService.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/params/ParamsWrapper.h"
@@ -54,8 +55,9 @@ Task<> CharacterResourcesBehaviour::PurchaseMissingCollectables(HardPurchase pur
 }
 
 Task<> CharacterResourcesBehaviour::VisitShopAsync() {
-    // TODO(commerce): open ShopOverlay (AsStore(), Hard, SinkNotEnough, Forced) and wait for it to close.
-    co_return;
+    const Ref<ShopOverlay> shop = co_await Ui().OpenOverlayAsync<ShopOverlay>(
+        {AsStore(), CollectableType::Hard, ShopSourceType::SinkNotEnough, ShopOpenType::Forced});
+    if (shop) co_await shop->CloseListener().FirstAsync();
 }
 
 void CharacterResourcesBehaviour::UpdateTraderItems(const List<Collectable>& bought) {

@@ -58,11 +58,13 @@ void CoreBehaviour::Describe(Fields& field) {
     field.Inject("_loadingService", _loadingService);
     field.Inject("_expeditionsService", _expeditionsService);
     field.Inject("_storeApplyService", _storeApplyService);
+    field.Inject("_offersUiService", _offersUiService);
+    field.Inject("_veloraService", _veloraService);
 }
 
 void CoreBehaviour::OnInjectComplete() {
     _storageService->PersistListener().Subscribe(this, &CoreBehaviour::OnPersist);
-    // TODO(commerce): follow the user's updates for the no-ads offer and the frame-time graph.
+    User().UpdateListener().Subscribe(this, &CoreBehaviour::OnUserUpdated);
     Ui().OpenListener().Subscribe(this, &CoreBehaviour::OnOverlayOpened);
     _activityTimerService->TickListener().Subscribe(this, &CoreBehaviour::OnActiveTimeLoop);
 }

@@ -10,12 +10,19 @@
 #include "framework/scenes/ISceneEntry.h"
 #include "model/character/CharacterPositionData.h"
 #include "model/common/WorldContext.h"
+#include "model/store/Product.h"
+#include "model/store/ShopTypes.h"
 #include "model/world/SurfaceData.h"
 #include "world/store/IStore.h"
 
 namespace Engine {
 class NavMeshSurface;
 }
+
+namespace Tarnis {
+struct IReadOnlyUser;
+class IVeloraService;
+}  // namespace Tarnis
 
 namespace Borea {
 
@@ -29,6 +36,7 @@ class IActivityTimerService;
 class IBufferedStorageService;
 class ICutscenesService;
 class IExpeditionsService;
+class IOffersUiService;
 class ILoadingService;
 class IMultiChannelAudioService;
 class IRenderService;
@@ -102,6 +110,16 @@ private:
     Task<> OnStartExpeditionQuest(std::string questId);
     CharacterPositionData ArrivalPose(LocalityType from, LocalityType to) const;
 
+    // CoreNoAds.cpp: selling the removal of interstitials, and restoring it.
+    void OnUserUpdated(const Shared<IReadOnlyUser>& user);
+    Task<> OnInterstitialsCountChanged(int counter);
+    Task<> ShowNoAdsOffer();
+    Task<> ApplyPurchase(Shared<Product> product);
+    void PurchaseResult(const Shared<Product>& product, ShopSourceType source, PurchaseResultType result);
+    Task<> TryRestoreNoAdsAsync();
+    /// Restores the no-ads purchase, then presents the entry offers and what follows them.
+    Task<> PresentAfterRestoreAsync();
+
     // CoreAreas.cpp: what happens where the character goes.
     void OnHurdleAreaEnter(const Ref<HurdleBehaviour>& hurdle);
     /// Clears the snow in and around the collider, over half a second.
@@ -132,6 +150,11 @@ private:
     Service<ILoadingService> _loadingService;
     Service<IExpeditionsService> _expeditionsService;
     Service<IStoreApplyService> _storeApplyService;
+    Service<IOffersUiService> _offersUiService;
+    Service<IVeloraService> _veloraService;
+    /// The user's count of interstitials as last published, and as the offer rule last saw it.
+    int _interstitialsCount = 0;
+    int _lastInterstitialsCount = 0;
 
     std::shared_ptr<WorldResource> _worldResource;
     Ref<WorldBehaviour> _worldInstance;

@@ -123,10 +123,8 @@ Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
         const Shared<Journal> journal = _worldStore->State()->Journal;
         const bool isReturning = context.Previous != LocalityType::None && journal->State != JournalState::Complete;
         if (!isReturning) {
-            // TODO(commerce): await the no-ads restore first.
-            _defaultUi->TryPresentEntryOffer([hud = _defaultUi] {
-                hud->PresentComingSoonOnStart([hud] { hud->AllowInGameNotificationsPresent(); }).Forget();
-            });
+            // The restore waits for the store, and the scene opens without waiting for it.
+            PresentAfterRestoreAsync().Forget();
             co_return;
         }
         co_await OpenExpeditionScreensAsync(context.Previous);

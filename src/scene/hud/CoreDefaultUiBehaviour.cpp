@@ -6,6 +6,7 @@
 #include "buildings/upgrades/UpgradeView.h"
 #include "character/CharacterBehaviour.h"
 #include "character/CharacterRules.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/InterfaceTweens.h"
@@ -225,11 +226,9 @@ void CoreDefaultUiBehaviour::RenderNearBonfire(bool isNearBonfire) {
         .SetEase(Ease::InQuart);
 }
 
-Task<> CoreDefaultUiBehaviour::OpenShopAsync([[maybe_unused]] CollectableType section,
-                                             [[maybe_unused]] ShopSourceType source,
-                                             [[maybe_unused]] ShopOpenType openType) {
-    // TODO(commerce): open ShopOverlay with the world store and these three, and wait for its CloseListener.
-    co_return;
+Task<> CoreDefaultUiBehaviour::OpenShopAsync(CollectableType section, ShopSourceType source, ShopOpenType openType) {
+    const Ref<ShopOverlay> shop = co_await Ui().OpenOverlayAsync<ShopOverlay>({AsStore(), section, source, openType});
+    if (shop) co_await shop->CloseListener().FirstAsync();
 }
 
 void CoreDefaultUiBehaviour::UseSpeedPotion() {

@@ -1,0 +1,251 @@
+#include "commerce/CommerceFixture.h"
+#include "commerce/shop/HorizontalPagingLayout.h"
+#include "commerce/shop/ShopConfirmOverlay.h"
+#include "commerce/shop/ShopOverlay.h"
+#include "commerce/shop/ShopSectionCell.h"
+#include "commerce/shop/ShopSectionView.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/overlays/IUiService.h"
+#include "framework/velora/IVeloraService.h"
+#include "model/user/Properties.h"
+#include "presentation/catalogues/AssetCatalogue.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Shop : public CommerceFixture {
+protected:
+    Shop() {
+        Sell("gems", "consumable", "hard=100", {"shop", "hard"});
+        Sell("coins", "hard_value=30", "soft=500", {"shop", "soft"});
+        Sell("gift", "free rollback_hours=2", "soft=50", {"shop", "soft"});
+        Sell("tickets", "soft_value=40", "ticket=3", {"shop", "tickets"});
+        Sell("potion", "hard_value=10", "potionspeed=1", {"shop", "booster"});
+        Sell("fossils", "hard_value=20", "fossil=2", {"shop", "collections"});
+        Sell("quiet", "non_consumable stock_limit=1", "noAds", {"ads"});
+        Sell("quieter", "non_consumable stock_limit=1", "noAds hard=100", {"ads", "offer"});
+    }
+
+    void StartWithShop() {
+        Start();
+        ChangeUser([](Properties& user) { user.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true}); });
+        Play().Wait(0.5);
+    }
+
+    void OpenFromHud(const std::string& button) {
+        Play().Tap("HomeHud/" + button);
+        Play().WaitUntil([&] { return Play().IsVisible("ShopOverlay/Cells"); });
+        Play().Wait(1);
+    }
+
+    Ref<ShopOverlay> Overlay() const {
+        for (const auto& overlay : The<IUiService>().Overlays()) {
+            if (const auto shop = overlay.As<ShopOverlay>()) return shop;
+        }
+        return {};
+    }
+
+    Ref<ShopSectionCell> Cell(TagType tag, int index = 0) const {
+        const auto section = Overlay()->FetchSection(tag).As<ShopSectionView>();
+        return section && index < static_cast<int>(section->Cells().size()) ? section->Cells()[index] : nullptr;
+    }
+
+    std::string TextIn(const Ref<ShopSectionCell>& cell, std::string_view child) const {
+        const Ref<SceneObject> object = cell->Owner().Find(child);
+        return object && object->ActiveInHierarchy() ? std::string(object->GetComponent<Text>()->Shown()) : "";
+    }
+
+    void TapCell(const Ref<ShopSectionCell>& cell) {
+        const std::string path = "ShopOverlay/" + cell->Owner().Name();
+        Play().ScrollTo(path);
+        Play().Tap(path);
+        Play().Wait(0.5);
+    }
+
+    void SetHard(int amount) {
+        Play().RestartWith([&](World::Builder& world) {
+            world.Collectables = List<Collectable>{Collectable::Of(Hard, amount), Collectable::Of(Soft, 0)};
+        });
+        ChangeUser([](Properties& user) { user.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true}); });
+        Play().Wait(0.5);
+    }
+};
+
+}  // namespace
+
+TEST_F(Shop, TheGemsCounterOpensTheGemPacksAndTheFirstOneIsDoubled) {
+    StartWithShop();
+    OpenFromHud("Gems");
+    const auto cell = Cell(TagType::Hard);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(TextIn(cell, "Struck"), "100");
+    EXPECT_EQ(TextIn(cell, "Title"), "200");
+    EXPECT_THAT(Play().TextFaults(), IsEmpty());
+    // Its top rests just below the top of the list, with the sections before it scrolled away.
+    const float top =
+        Overlay()->FetchSection(TagType::Hard)->Object()->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    const float listTop = Play().FindAll("ShopOverlay/List")[0]->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    EXPECT_LT(top, listTop);
+    EXPECT_GT(top, listTop - 60);
+
+    const int before = Held(Hard);
+    TapCell(cell);
+    Answer("Buy");
+    Play().WaitUntil([&] { return Held(Hard) == before + 200; });
+    Play().Wait(2);
+    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
+    const auto after = Cell(TagType::Hard);
+    EXPECT_EQ(TextIn(after, "Struck"), "");
+    EXPECT_EQ(TextIn(after, "Title"), "100");
+
+    Relaunch();
+    Play().Wait(1);
+    EXPECT_EQ(Held(Hard), before + 200);
+    EXPECT_THAT(Purchased(), ElementsAre("gems"));
+}
+
+TEST_F(Shop, ACancelledPackGrantsNothingAndSaysSo) {
+    StartWithShop();
+    Play().ExpectError("[Store]: Purchase failed.");
+    Play().ExpectError("PurchaseException");
+    OpenFromHud("Gems");
+    const int before = Held(Hard);
+    TakeReports();
+    TapCell(Cell(TagType::Hard));
+    Answer("Cancel");
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
+    EXPECT_EQ(Held(Hard), before);
+    EXPECT_THAT(Purchased(), IsEmpty());
+    EXPECT_THAT(TakeReports("inAppResult"), Contains(HasSubstr("UserCancelled")));
+}
+
+TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {
+    StartWithShop();
+    for (const int held : {30, 29}) {
+        SetHard(held);
+        OpenFromHud("Coins");
+        TapCell(Cell(TagType::Soft, 0));
+        ASSERT_TRUE(Play().IsVisible("ShopConfirmOverlay"));
+        EXPECT_EQ(Play().TextOf("ShopConfirmOverlay/Price"), "30");
+        const Color price = Play().FindAll("ShopConfirmOverlay/Price")[0]->GetComponent<Text>()->Color();
+        EXPECT_EQ(price == ShopConfirmOverlay::NotEnoughColor, held < 30);
+        Play().Tap("ShopConfirmOverlay/Confirm");
+        Play().Wait(2);
+        EXPECT_FALSE(Play().IsVisible("ShopConfirmOverlay"));
+        EXPECT_EQ(Held(Hard), held < 30 ? held : 0);
+        EXPECT_EQ(Held(Soft), held < 30 ? 0 : 500);
+        Play().Tap("ShopOverlay/Close");
+        Play().Wait(0.5);
+    }
+}
+
+TEST_F(Shop, AFreeGiftLocksUntilItsRollbackEndsEvenAcrossARestart) {
+    StartWithShop();
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    TapCell(Cell(TagType::Soft, 1));
+    Play().WaitUntil([&] { return Held(Soft) == before + 50; });
+    Play().Wait(1);
+    auto gift = Cell(TagType::Soft, 1);
+    EXPECT_TRUE(gift->Locked());
+    EXPECT_NE(TextIn(gift, "Lock/Timer/Label"), "");
+    TapCell(gift);
+    EXPECT_EQ(Held(Soft), before + 50);
+
+    Play().Restart();
+    ChangeUser([](Properties& user) { user.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true}); });
+    Play().Wait(0.5);
+    OpenFromHud("Coins");
+    EXPECT_TRUE(Cell(TagType::Soft, 1)->Locked());
+    Play().Clock().Advance(TimeSpan::FromHours(2));
+    Play().Wait(2);
+    gift = Cell(TagType::Soft, 1);
+    ASSERT_TRUE(gift);
+    EXPECT_FALSE(gift->Locked());
+    EXPECT_EQ(TextIn(gift, "Cost/Label"), "Free");
+}
+
+TEST_F(Shop, NoAdvertsLeavesTheShopOnceBoughtAndStaysBought) {
+    StartWithShop();
+    OpenFromHud("Gems");
+    EXPECT_TRUE(Overlay()->FetchSection(TagType::Ads)->Type() == TagType::Ads);
+    Play().ScrollTo("ShopOverlay/AdsSection/Plain/Buy");
+    Play().Tap("ShopOverlay/AdsSection/Plain/Buy");
+    Answer("Buy");
+    Play().WaitUntil([&] { return The<IVeloraService>().PremiumEnabled(); });
+    Play().Wait(1);
+    EXPECT_NE(Overlay()->FetchSection(TagType::Ads)->Type(), TagType::Ads);
+
+    Relaunch();
+    Play().Wait(1);
+    EXPECT_TRUE(The<IVeloraService>().PremiumEnabled());
+    EXPECT_THAT(Purchased(), ElementsAre("quiet"));
+}
+
+TEST_F(Shop, ItsSectionsFollowTheCatalogueAndTheOffersTabHidesWithoutOffers) {
+    Tuning("ShopOffersSwapSeconds") = 0;
+    StartWithShop();
+    OpenFromHud("Shop");
+    std::vector<std::string> sections;
+    for (const auto& section : Overlay()->Sections(TagType::Hard)) sections.push_back(section->Object()->Name());
+    EXPECT_THAT(sections, ElementsAre("AdsSection", "HardSection", "SoftSection", "TicketsSection", "BoosterSection",
+                                      "CollectionsSection"));
+    EXPECT_THAT(Overlay()->Sections(TagType::Offer), IsEmpty());
+    EXPECT_FALSE(Play().IsVisible("ShopOverlay/Tabs/Offers"));
+    EXPECT_FALSE(Overlay()->OffersTabSelected());
+    Play().ScrollTo("ShopOverlay/BoosterSection/Description");
+    EXPECT_THAT(Play().TextOf("ShopOverlay/BoosterSection/Description"), HasSubstr("faster for"));
+    Play().ScrollTo("ShopOverlay/CollectionsSection/Description");
+    EXPECT_NE(Play().TextOf("ShopOverlay/CollectionsSection/Description"), "");
+    EXPECT_FALSE(Play().IsVisible("ShopOverlay/SoftSection/Description"));
+    EXPECT_THAT(Play().TextFaults(), IsEmpty());
+}
+
+TEST_F(Shop, PagesTurnByThemselvesInTurnAndASwipeMovesOneAndWaitsAFullInterval) {
+    StartWithShop();
+    OpenFromHud("Shop");
+    const Ref<SceneObject> section = AssetCatalogue::Current()
+                                         .FindTemplate("Shop/PagingSection")
+                                         .Instantiate(Overlay()->FetchSection(TagType::Hard)->Object());
+    const Ref<HorizontalPagingLayout> pages = section->GetComponentInChildren<HorizontalPagingLayout>();
+    const Ref<SceneObject> row = section->Find("Pages/Row");
+    pages->Render(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(section->Find("Dots")->ChildCount(), 0);
+
+    for (int page = 0; page < 3; ++page) AssetCatalogue::Current().FindTemplate("Shop/Cell").Instantiate(row);
+    pages->Render(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(section->Find("Dots")->ChildCount(), 3);
+    Play().Wait(1);
+    std::vector<int> seen{pages->CurrentPage()};
+    for (int turn = 0; turn < 3; ++turn) {
+        Play().Wait(2);
+        seen.push_back(pages->CurrentPage());
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 0));
+
+    const float width = static_cast<float>(Play().App().Instance<Screen>().Width());
+    pages->OnDragEnded(0, width / 20);
+    EXPECT_EQ(pages->CurrentPage(), 0);
+    Play().Wait(0.5);
+    pages->OnDragEnded(width, 0);
+    EXPECT_EQ(pages->CurrentPage(), 1);
+    Play().Wait(1.5);
+    EXPECT_EQ(pages->CurrentPage(), 1);
+    Play().Wait(0.6);
+    EXPECT_EQ(pages->CurrentPage(), 2);
+
+    pages->Render(TimeSpan{});
+    Play().Wait(5);
+    EXPECT_EQ(pages->CurrentPage(), 0);
+}
+
+}  // namespace Borea
