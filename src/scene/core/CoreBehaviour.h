@@ -34,6 +34,7 @@ class IStoreApplyService;
 class IVirtualTimeService;
 class IWorldService;
 class JournalBehaviour;
+class StoreBehaviour;
 class WeatherBehaviour;
 class WorldBehaviour;
 class WorldResource;
@@ -104,6 +105,7 @@ private:
     Ref<CameraBehaviour> _camera;
     Ref<JournalBehaviour> _journal;
     Ref<CharacterBehaviour> _character;
+    Ref<StoreBehaviour> _boat;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
     std::vector<SurfaceData> _surfaceData;
     std::vector<CharacterPositionData> _characterPositionData;
