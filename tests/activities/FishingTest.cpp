@@ -101,8 +101,15 @@ TEST_F(Fishing, TheCatchLandsOnThePierFishByFishInTheDropRing) {
     EXPECT_EQ(InNet(), Units()) << "one fish in the net for each unit aboard, also for those caught meanwhile";
     EXPECT_EQ(game.TextOf("Pier/Dock/Pile/Amount"), "3 / 60");
 
-    game.Restart();
-    EXPECT_EQ(PierFish(), 3);
+    boat->SetTarget(game.FindInWorld("Pier/Dock/Land"));
+    game.WaitUntil([&] { return game.State()->Character->Transport == TransportType::None; }, 10);
+    game.Wait(1);
+    EXPECT_TRUE(game.Player()->ActiveInHierarchy());
+    const int held = game.Held(CollectableType::Fish);
+    game.WalkTo("Pier/Dock/Pile");
+    game.Wait(2);
+    EXPECT_EQ(game.Held(CollectableType::Fish), held + 3);
+    EXPECT_EQ(PierFish(), 0);
 }
 
 }  // namespace

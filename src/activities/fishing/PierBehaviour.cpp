@@ -78,19 +78,21 @@ Task<> PierBehaviour::OnChangeTransport(TransportType transport) {
     _enterTrigger->Owner().SetActive(false);
     _exitTrigger->Owner().SetActive(false);
     co_await _renderService->DisplacementAsync([this, transport] {
-        Dispatch(CharacterTransportUpdated{transport});
         const bool boarding = transport == TransportType::Boat;
+        const Ref<SceneObject> landing = _exitTrigger->Target();
+        // The character is put ashore while it still stands there: once it is hidden its body keeps its old place.
+        if (boarding && landing) {
+            for (const Ref<CharacterBehaviour>& character : Scenes::FindComponents<CharacterBehaviour>()) {
+                character->Owner().SetPosition(landing->Position());
+                character->Owner().SetRotation(landing->Rotation());
+            }
+        }
+        Dispatch(CharacterTransportUpdated{transport});
         Dispatch(CharacterCameraUpdated{boarding ? CharacterCameraType::Boat : CharacterCameraType::Base});
         if (!boarding) return;
         const auto boats = Scenes::FindComponents<BoatBehaviour>();
         if (!boats.empty() && _enterTrigger->Target()) boats.front()->SetTarget(_enterTrigger->Target());
-        const Ref<SceneObject> landing = _exitTrigger->Target();
-        if (!landing) return;
-        for (const Ref<CharacterBehaviour>& character : Scenes::FindComponents<CharacterBehaviour>()) {
-            character->Owner().SetPosition(landing->Position());
-            character->Owner().SetRotation(landing->Rotation());
-        }
-        Dispatch(PositionUpdated{AsPoint3(landing->Position()), AsQuat(landing->Rotation())});
+        if (landing) Dispatch(PositionUpdated{AsPoint3(landing->Position()), AsQuat(landing->Rotation())});
     });
     // Without a camera the fade skips its middle, and the rings must come back as the transport still is.
     RenderTransport(State()->Character ? State()->Character->Transport : TransportType::None);
