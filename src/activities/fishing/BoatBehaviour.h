@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/injection/InjectContextBehaviour.h"
 #include "model/character/CharacterValues.h"
+#include "model/collectables/Collectable.h"
 #include "model/common/Kinds.h"
 #include "objects/triggers/TriggerBehaviour.h"
 #include "presentation/audio/InGameAudioType.h"

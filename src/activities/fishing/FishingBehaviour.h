@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/templates/Template.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Engine {
@@ -30,6 +31,8 @@ public:
     void Describe(Fields& field) override;
 
     const std::vector<Ref<FishBehaviour>>& Fishes() const { return _fishes; }
+    const Ref<Engine::Collider>& Area() const { return _area; }
+    const std::vector<Template>& FishTemplates() const { return _templates; }
 
 private:
     void OnInjectComplete() override;

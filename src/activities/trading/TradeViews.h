@@ -44,6 +44,7 @@ public:
     void OnInjectComplete() override;
 
     void Render(const TraderValue& traderValue, const Shared<World>& state);
+    int SlotCount() const { return static_cast<int>(_slots.size()); }
     /// Whether every shown price is held.
     bool RenderCollectables(const TraderValue& traderValue, const Shared<World>& state);
 
