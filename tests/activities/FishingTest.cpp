@@ -100,6 +100,7 @@ TEST_F(Fishing, TheCatchLandsOnThePierFishByFishInTheDropRing) {
     EXPECT_EQ(PierFish(), 3);
     EXPECT_EQ(InNet(), Units()) << "one fish in the net for each unit aboard, also for those caught meanwhile";
     EXPECT_EQ(game.TextOf("Pier/Dock/Pile/Amount"), "3 / 60");
+    KeepShot("pier.png");
 
     boat->SetTarget(game.FindInWorld("Pier/Dock/Land"));
     game.WaitUntil([&] { return game.State()->Character->Transport == TransportType::None; }, 10);
