@@ -2,7 +2,12 @@
 
 namespace Borea {
 
-void RegisterActivityComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
+void RegisterTradingComponents(Engine::ComponentRegistry& registry);
+void RegisterFishingComponents(Engine::ComponentRegistry& registry);
+
+void RegisterActivityComponents(Engine::ComponentRegistry& registry) {
+    RegisterTradingComponents(registry);
+    RegisterFishingComponents(registry);
     // TODO(activities): the folder's components.
 }
 

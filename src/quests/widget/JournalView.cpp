@@ -1,7 +1,7 @@
 #include "quests/widget/JournalView.h"
 
 #include "activities/collections/CollectionsOverlay.h"
-#include "activities/trader/TraderOverlay.h"
+#include "activities/trading/TraderOverlay.h"
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"

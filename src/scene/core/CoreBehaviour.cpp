@@ -43,6 +43,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field("camera", _camera);
     field("journal", _journal);
     field("character", _character);
+    field.Optional("boat", _boat);
     field("defaultUi", _defaultUi);
     field("expeditionUi", _expeditionUi);
     field("surfaceData", _surfaceData);

@@ -44,6 +44,7 @@ class IStoreApplyService;
 class IVirtualTimeService;
 class IWorldService;
 class JournalBehaviour;
+class StoreBehaviour;
 class WeatherBehaviour;
 class WorldBehaviour;
 class WorldResource;
@@ -135,6 +136,7 @@ private:
     Ref<CameraBehaviour> _camera;
     Ref<JournalBehaviour> _journal;
     Ref<CharacterBehaviour> _character;
+    Ref<StoreBehaviour> _boat;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
     Ref<CoreExpeditionUiBehaviour> _expeditionUi;
     std::vector<SurfaceData> _surfaceData;

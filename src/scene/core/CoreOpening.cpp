@@ -49,8 +49,7 @@ void CoreBehaviour::InitializeActors() {
     _camera->Initialize(_worldStore);
     _journal->Initialize(_worldStore);
     _character->Initialize(_worldStore);
-
-    // TODO(activities): bind the boat.
+    if (_boat) _boat->Initialize(_worldStore);
 }
 
 // The order matters: each group may expect the records that the earlier ones add.
