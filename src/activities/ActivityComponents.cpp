@@ -1,9 +1,21 @@
 #include "activities/ActivityComponents.h"
 
+#include "activities/collections/ArchaeologicalTentBehaviour.h"
+#include "activities/collections/CollectionExchangeView.h"
+#include "activities/collections/CollectionRequiredView.h"
+#include "activities/collections/CollectionsOverlay.h"
+#include "activities/collections/CollectionsTutorialOverlay.h"
+#include "activities/collections/TooltipView.h"
+#include "activities/holes/HoleBehaviour.h"
+#include "activities/holes/HolesBehaviour.h"
+
 namespace Borea {
 
-void RegisterActivityComponents([[maybe_unused]] Engine::ComponentRegistry& registry) {
-    // TODO(activities): the folder's components.
+void RegisterActivityComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<CollectionsOverlay, CollectionsTutorialOverlay, CollectionExchangeView, CollectionRequiredView>();
+    registry.Add<TooltipView, CollectionTooltipView, ArchaeologicalTentBehaviour>();
+    registry.Add<HolesBehaviour, HoleBehaviour, HoleStatesBehaviour, HoleUiNearCharacterBehaviour,
+                 HoleRewardOverlayBehaviour>();
 }
 
 }  // namespace Borea

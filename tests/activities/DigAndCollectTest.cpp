@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "activities/collections/CollectionsOverlay.h"
+#include "activities/holes/HoleBehaviour.h"
+#include "base/Sequences.h"
+#include "engine/scene/Scene.h"
+#include "framework/overlays/IUiService.h"
+#include "model/common/RecordChanges.h"
+#include "scene/core/CoreBehaviour.h"
+#include "support/Game.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+
+int PiecesHeld(const World& world) {
+    int pieces = 0;
+    for (const auto& held : CombinedInventory(world)) {
+        if (held->Type > Fossil && static_cast<int>(held->Type) < 7000) pieces += held->Amount;
+    }
+    return pieces;
+}
+
+std::vector<Ref<HoleBehaviour>> ActiveHoles() {
+    return Filter(Scenes::FindComponents<HoleBehaviour>(),
+                  [](const Ref<HoleBehaviour>& hole) { return hole->Owner().ActiveInHierarchy(); });
+}
+
+// The quest line is left out, so every quest counts as done and the holes are on from the first build.
+TEST(DigHoles, SomeSpotsAreOutAndTheSpadeDigsOneForFossils) {
+    Game game;
+    EXPECT_EQ(game.State()->Holes.size(), 6u) << "every spot has its record";
+    const auto holes = ActiveHoles();
+    ASSERT_EQ(holes.size(), 3u);
+
+    game.RestartWith([](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Tools = character.Tools.With(Share(Tool{ToolType::DigShovel, 1}));
+        world.Character = character.Build();
+    });
+    const Ref<HoleBehaviour> hole = ActiveHoles().at(0);
+    const std::string id = hole->Id();
+    game.WalkTo(hole->Owner().Position(), {.Within = 0.9f});
+    game.WaitUntil([&] { return FirstOrDefault(game.State()->Holes, HasId(id))->Completed; }, 15);
+    EXPECT_EQ(game.Held(Fossil), 3);
+    game.WaitUntil([&] { return game.IsVisible("RewardOverlay"); }, 5);
+
+    game.Restart();
+    EXPECT_TRUE(FirstOrDefault(game.State()->Holes, HasId(id))->Completed) << "a dug hole stays dug";
+    EXPECT_EQ(ActiveHoles().size(), 3u) << "dug holes take part in the draw";
+}
+
+TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
+    Game game;
+    game.RestartWith([](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Collectables = CompositeCollectable{character.Collectables}.Increase(Fossil, 10).Collectables();
+        world.Character = character.Build();
+    });
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    game.Wait(0.5);
+    ASSERT_TRUE(game.CanTap("CollectionsOverlay/Panel/Open/Several"));
+    game.Tap("CollectionsOverlay/Panel/Open/Several");
+    game.WaitUntil([&] { return game.IsVisible("RewardOverlay"); }, 5);
+    EXPECT_EQ(game.Held(Fossil), 0);
+    EXPECT_EQ(PiecesHeld(*game.State()), 10);
+    ASSERT_TRUE(game.State()->Collections);
+    EXPECT_EQ(game.State()->Collections->TargetCollectionId, "dinosaur");
+    EXPECT_EQ(game.State()->Collections->CollectionRares.size(), 6u);
+}
+
+}  // namespace
+}  // namespace Borea
