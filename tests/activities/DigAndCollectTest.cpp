@@ -14,6 +14,10 @@ namespace {
 
 using enum CollectableType;
 
+void Shoot(Game& game, std::string_view name) {
+    if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(std::string(shot) + std::string(name));
+}
+
 int PiecesHeld(const World& world) {
     int pieces = 0;
     for (const auto& held : CombinedInventory(world)) {
@@ -42,6 +46,8 @@ TEST(DigHoles, SomeSpotsAreOutAndTheSpadeDigsOneForFossils) {
     const Ref<HoleBehaviour> hole = ActiveHoles().at(0);
     const std::string id = hole->Id();
     game.WalkTo(hole->Owner().Position(), {.Within = 0.9f});
+    game.Wait(0.3);
+    Shoot(game, "-hole.png");
     game.WaitUntil([&] { return FirstOrDefault(game.State()->Holes, HasId(id))->Completed; }, 15);
     EXPECT_EQ(game.Held(Fossil), 3);
     game.WaitUntil([&] { return game.IsVisible("RewardOverlay"); }, 5);
@@ -62,14 +68,24 @@ TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
     auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
     game.WaitUntil([&] { return opening.IsCompleted(); });
     game.Wait(0.5);
+    Shoot(game, "-tent.png");
     ASSERT_TRUE(game.CanTap("CollectionsOverlay/Panel/Open/Several"));
     game.Tap("CollectionsOverlay/Panel/Open/Several");
     game.WaitUntil([&] { return game.IsVisible("RewardOverlay"); }, 5);
+    game.Wait(2);
+    Shoot(game, "-pieces.png");
     EXPECT_EQ(game.Held(Fossil), 0);
     EXPECT_EQ(PiecesHeld(*game.State()), 10);
     ASSERT_TRUE(game.State()->Collections);
     EXPECT_EQ(game.State()->Collections->TargetCollectionId, "dinosaur");
     EXPECT_EQ(game.State()->Collections->CollectionRares.size(), 6u);
+
+    game.Tap("RewardOverlay/Close");
+    game.Wait(0.5);
+    game.Tap("CollectionsOverlay/Panel/Top/Help");
+    game.Wait(1.5);
+    EXPECT_TRUE(game.IsVisible("CollectionsTutorialOverlay"));
+    Shoot(game, "-tutorial.png");
 }
 
 }  // namespace
