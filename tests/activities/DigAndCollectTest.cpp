@@ -88,5 +88,43 @@ TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
     Shoot(game, "-tutorial.png");
 }
 
+TEST(CollectionsTent, AFullSetIsExchangedForItsRewardAndTheChestListsTheRewards) {
+    Game game;
+    game.RestartWith([](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Collectables = CompositeCollectable{character.Collectables}
+                                     .Increase(InuitArrows, 3)
+                                     .Increase(InuitBoot, 2)
+                                     .Increase(InuitDrum, 1)
+                                     .Increase(InuitGloves, 2)
+                                     .Collectables();
+        world.Character = character.Build();
+    });
+    const int soft = game.Held(Soft);
+    const int hard = game.Held(Hard);
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    game.Wait(0.5);
+
+    const std::string card = "CollectionsOverlay/inuit";
+    ASSERT_TRUE(game.CanTap(card + "/Reward/Chest/Info"));
+    game.Tap(card + "/Reward/Chest/Info");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsVisible(card + "/Reward/Chest/Tooltip"));
+    Shoot(game, "-chest.png");
+    game.Tap(card + "/Reward/Chest/Info");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible(card + "/Reward/Chest/Tooltip")) << "a second tap closes it";
+
+    ASSERT_TRUE(game.CanTap(card + "/Exchange"));
+    game.Tap(card + "/Exchange");
+    game.WaitUntil([&] { return game.IsVisible("RewardOverlay"); }, 5);
+    EXPECT_EQ(game.Held(InuitArrows), 1) << "only what the set needs leaves";
+    EXPECT_EQ(game.Held(InuitBoot) + game.Held(InuitDrum) + game.Held(InuitGloves), 0);
+    EXPECT_EQ(game.Held(Soft), soft + 250);
+    EXPECT_EQ(game.Held(Hard), hard + 5);
+}
+
 }  // namespace
 }  // namespace Borea

@@ -107,8 +107,9 @@ Task<> CollectionExchangeView::OnExchangeUnavailableClick() {
 
 void CollectionExchangeView::OnChestInfoClick() {
     if (!_collection) return;
-    _tooltipView->Render(_collection->RewardCollectables);
     _tooltipViewBehaviour->ShowTooltip(Ref(&_chestInfoButton->Owner()));
+    // Its cells wake only in a shown bubble.
+    if (_tooltipView->Owner().ActiveSelf()) _tooltipView->Render(_collection->RewardCollectables);
 }
 
 }  // namespace Borea

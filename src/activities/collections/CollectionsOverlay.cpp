@@ -95,6 +95,7 @@ void CollectionsOverlay::RenderCollections() {
     const Shared<ParamsWrapper> params = Params().Current<ParamsWrapper>();
     for (const auto& collection : OrBlank(params->Collections).Values) {
         const auto view = _collectionViewTemplate.Instantiate<CollectionExchangeView>(_collectionViewsRoot);
+        view->Owner().SetName(collection->Id);
         view->Render(collection, _worldStore);
         view->ExchangedListener().Subscribe(this, &CollectionsOverlay::RefreshVisual);
         view->FocusListener().Subscribe(this, &CollectionsOverlay::OnFocusRequired);

@@ -34,7 +34,9 @@ void CollectionTooltipView::Describe(Fields& field) {
 void CollectionTooltipView::Render(const List<Collectable>& collectables) {
     Clear(_viewsRoot, true);
     for (const auto& collectable : collectables) {
-        _viewTemplate.Instantiate<RewardCellView>(_viewsRoot)->Render(*collectable, false);
+        const auto cell = _viewTemplate.Instantiate<RewardCellView>(_viewsRoot);
+        cell->Render(*collectable, false);
+        cell->ShowBounce(ShowBounceDuration);
     }
 }
 
