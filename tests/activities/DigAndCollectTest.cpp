@@ -8,6 +8,7 @@
 #include "model/common/RecordChanges.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/Tuning.h"
 
 namespace Borea {
 namespace {
@@ -55,6 +56,23 @@ TEST(DigHoles, SomeSpotsAreOutAndTheSpadeDigsOneForFossils) {
     game.Restart();
     EXPECT_TRUE(FirstOrDefault(game.State()->Holes, HasId(id))->Completed) << "a dug hole stays dug";
     EXPECT_EQ(ActiveHoles().size(), 3u) << "dug holes take part in the draw";
+}
+
+// The arrival in the town completes the holes quest at once, after the world has been built.
+TEST(DigHoles, TheHolesQuestOpensTheTutorialAndTheHolesComeOutAtTheNextBuild) {
+    Game game{Tuned(R"({
+      "params": {"default": {"ArchaeologicalHolesEnableAfterQuestId": "arrive"}},
+      "progress": {"quests": [
+        {"id": "arrive", "actionType": "trigger", "locality": "home", "targetValueType": "locality", "targetValue": "home"},
+        {"id": "later", "actionType": "trigger", "locality": "home", "targetValueType": "none", "targetValue": "never"}]}})")};
+    game.WaitUntil([&] { return game.IsVisible("CollectionsTutorialOverlay"); }, 10);
+    EXPECT_TRUE(ActiveHoles().empty()) << "not before the world is built again";
+    game.Tap("CollectionsTutorialOverlay/Close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("CollectionsTutorialOverlay"));
+
+    game.Restart();
+    EXPECT_EQ(ActiveHoles().size(), 3u);
 }
 
 TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
