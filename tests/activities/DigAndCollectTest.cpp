@@ -75,6 +75,26 @@ TEST(DigHoles, TheHolesQuestOpensTheTutorialAndTheHolesComeOutAtTheNextBuild) {
     EXPECT_EQ(ActiveHoles().size(), 3u);
 }
 
+TEST(CollectionsTent, ItsButtonShowsAtTheEntranceOnceItIsOpenAndLeadsToTheCollections) {
+    Game game;
+    game.WalkTo("ArchaeologicalTent/Entrance");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("CollectionsButton/Button")) << "the tent is still shut";
+
+    game.RestartWith([](World::Builder& world) {
+        world.Buildings =
+            world.Buildings.Without(HasId("archaeological-tent"))
+                .With(Share(Building{"archaeological-tent", BuildingType::ArchaeologicalTent, BuildingState::Idle, 1}));
+    });
+    game.WalkTo(Vector3{30, 0, 0});
+    game.WalkTo("ArchaeologicalTent/Entrance");
+    game.WaitUntil([&] { return game.CanTap("CollectionsButton/Button"); }, 3);
+    game.Wait(0.3);
+    Shoot(game, "-building.png");
+    game.Tap("CollectionsButton/Button");
+    game.WaitUntil([&] { return game.IsVisible("CollectionsOverlay"); }, 3);
+}
+
 TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
     Game game;
     game.RestartWith([](World::Builder& world) {
