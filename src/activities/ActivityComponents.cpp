@@ -6,6 +6,7 @@
 #include "activities/collections/CollectionsOverlay.h"
 #include "activities/collections/CollectionsTutorialOverlay.h"
 #include "activities/collections/TooltipView.h"
+#include "activities/collections/UiTriggerQuestView.h"
 #include "activities/holes/HoleBehaviour.h"
 #include "activities/holes/HolesBehaviour.h"
 
@@ -13,7 +14,7 @@ namespace Borea {
 
 void RegisterActivityComponents(Engine::ComponentRegistry& registry) {
     registry.Add<CollectionsOverlay, CollectionsTutorialOverlay, CollectionExchangeView, CollectionRequiredView>();
-    registry.Add<TooltipView, CollectionTooltipView, ArchaeologicalTentBehaviour>();
+    registry.Add<TooltipView, CollectionTooltipView, ArchaeologicalTentBehaviour, UiTriggerQuestView>();
     registry.Add<HolesBehaviour, HoleBehaviour, HoleStatesBehaviour, HoleUiNearCharacterBehaviour,
                  HoleRewardOverlayBehaviour>();
 }

@@ -95,6 +95,22 @@ TEST(CollectionsTent, ItsButtonShowsAtTheEntranceOnceItIsOpenAndLeadsToTheCollec
     game.WaitUntil([&] { return game.IsVisible("CollectionsOverlay"); }, 3);
 }
 
+TEST(CollectionsTent, ATriggerQuestPointsAtItsButtonUntilThePressCompletesIt) {
+    Game game{Tuned(R"({"progress": {"quests": [
+        {"id": "press", "actionType": "trigger", "locality": "home", "targetValueType": "building", "targetValue": "collections-open"},
+        {"id": "later", "actionType": "trigger", "locality": "home", "targetValueType": "none", "targetValue": "never"}]}})")};
+    Give(game, Fossil, 1);
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsVisible("CollectionsOverlay/Open/One/Pointer"));
+    game.Tap("CollectionsOverlay/Panel/Open/One");
+    game.WaitUntil([&] { return !game.IsVisible("CollectionsOverlay/Open/One/Pointer"); }, 3);
+    const Shared<Journal> journal = game.State()->Journal;
+    EXPECT_TRUE(journal->ActiveQuestId != "press" || journal->State == JournalState::Complete);
+}
+
 TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
     Game game;
     game.RestartWith([](World::Builder& world) {

@@ -3,6 +3,7 @@
 #include "activities/collections/CollectionExchangeView.h"
 #include "activities/collections/CollectionsService.h"
 #include "activities/collections/CollectionsTutorialOverlay.h"
+#include "activities/collections/UiTriggerQuestView.h"
 #include "base/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/templates/Template.h"
@@ -16,6 +17,7 @@
 #include "model/actions/CharacterActions.h"
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
+#include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "presentation/render/IRenderService.h"
@@ -54,6 +56,8 @@ void CollectionsOverlay::Describe(Fields& field) {
     field.Optional("openSeveralTexts", _openSeveralTexts);
     field.Optional("collectableIcons", _collectableIcons);
     field.Optional("openCollectablesTexts", _openCollectablesTexts);
+    field.Optional("tutorialPointer", _tutorialPointer);
+    field.Optional("triggerQuestView", _triggerQuestView);
     field.Inject("_collectionsService", _collectionsService);
     field.Inject("_collectablesService", _collectablesService);
     field.Inject("_renderService", _renderService);
@@ -78,13 +82,21 @@ void CollectionsOverlay::OnInjectComplete() {
 Task<> CollectionsOverlay::RenderAsync(WorldStore store) {
     _worldStore = std::move(store);
     _rewardOverlayRequested = false;
+    for (const auto& view : _triggerQuestView) view->Initialize(_worldStore);
     RenderCollections();
     RefreshVisual();
     _worldStore->States().Subscribe(this, [this](const Shared<World>& world) {
         const int held = SumHeld(*world);
-        if (held == _collectablesHeld) return;
-        _collectablesHeld = held;
-        RefreshVisual();
+        if (held != _collectablesHeld) {
+            _collectablesHeld = held;
+            RefreshVisual();
+        }
+        const std::string questId = world->Journal ? world->Journal->ActiveQuestId : std::string();
+        const int state = world->Journal ? static_cast<int>(world->Journal->State) : 0;
+        if (questId == _questId && state == _journalState) return;
+        _questId = questId;
+        _journalState = state;
+        RenderTutorialPointer();
     });
     co_return;
 }
@@ -115,6 +127,17 @@ void CollectionsOverlay::RefreshVisual() {
     _buyOneButton->Owner().SetActive(fossils < CollectionsService::OneOpenCount);
     _openSeveralButton->Owner().SetActive(fossils >= CollectionsService::SeveralOpenCount);
     _buySeveralButton->Owner().SetActive(fossils < CollectionsService::SeveralOpenCount);
+}
+
+void CollectionsOverlay::RenderTutorialPointer() {
+    if (!_tutorialPointer) return;
+    const Shared<World> world = _worldStore->State();
+    const Shared<QuestValue> quest = JournalQuery{world->Journal, Params().Current<ParamsWrapper>()}.Quest();
+    const bool asked =
+        quest && quest->ActionType == ActionType::Trigger && quest->TargetValueType == TargetValueType::Building &&
+        Any(_triggerQuestView,
+            [&](const Ref<UiTriggerQuestView>& view) { return view->TriggerId() == quest->TargetValue; });
+    _tutorialPointer->SetActive(asked && world->Journal && world->Journal->State != JournalState::Complete);
 }
 
 int CollectionsOverlay::FossilsHeld() const {

@@ -20,6 +20,7 @@ class CollectionExchangeView;
 class ICollectablesService;
 class ICollectablesUiService;
 class ICollectionsService;
+class UiTriggerQuestView;
 class IRenderService;
 
 /// The archaeologist's tent: a card for each collection, the Fossils held, and the openings of one or ten of them,
@@ -37,6 +38,8 @@ public:
 private:
     void RenderCollections();
     void RefreshVisual();
+    /// Points at the button that the active trigger quest asks for, until the quest is complete.
+    void RenderTutorialPointer();
     int FossilsHeld() const;
 
     Task<> OnCloseButtonClick();
@@ -62,6 +65,8 @@ private:
     std::vector<Ref<Text>> _openSeveralTexts;
     std::vector<Ref<Image>> _collectableIcons;
     std::vector<Ref<Text>> _openCollectablesTexts;
+    Ref<SceneObject> _tutorialPointer;
+    std::vector<Ref<UiTriggerQuestView>> _triggerQuestView;
 
     Service<ICollectionsService> _collectionsService;
     Service<ICollectablesService> _collectablesService;
@@ -72,6 +77,9 @@ private:
     std::vector<Ref<CollectionExchangeView>> _collectionViews;
     /// The sum of everything held, whose change refreshes the screen.
     int _collectablesHeld = -1;
+    /// The active quest and its state, whose change moves the pointer.
+    std::string _questId;
+    int _journalState = -1;
     /// The reward screen of an opening is on its way, and no other opening may start.
     bool _rewardOverlayRequested = false;
 };

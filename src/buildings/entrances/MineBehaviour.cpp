@@ -1,5 +1,6 @@
 #include "buildings/entrances/MineBehaviour.h"
 
+#include "activities/collections/UiTriggerQuestView.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
@@ -13,6 +14,7 @@ namespace Borea {
 void MineBehaviour::Describe(Fields& field) {
     StoreBehaviour::Describe(field);
     field("expeditionView", _expeditionView);
+    field.Optional("triggerQuestView", _triggerQuestView);
     field.Optional("building", _building);
 }
 
@@ -27,7 +29,7 @@ void MineBehaviour::OnInjectComplete() {
 
 void MineBehaviour::OnInitialized() {
     if (!_building) _building = Owner().GetComponent<BuildingBehaviour>();
-    // TODO(expeditions): hand this store to the mine's UiTriggerQuestView once it exists.
+    if (_triggerQuestView) _triggerQuestView->Initialize(AsStore());
     _expeditionView->Initialize(AsStore());
     const std::string id = _building->Id();
     Observe([id](const World& world) {

@@ -6,6 +6,7 @@ namespace Borea {
 
 class BuildingBehaviour;
 class ExpeditionView;
+class UiTriggerQuestView;
 struct Building;
 
 /// The mine's entrance: once the mine is open, the expedition button shows while the character stands at it, and the
@@ -24,6 +25,7 @@ private:
     void OnUiTriggerExit();
 
     Ref<ExpeditionView> _expeditionView;
+    Ref<UiTriggerQuestView> _triggerQuestView;
     /// The building on the same object when unset.
     Ref<BuildingBehaviour> _building;
     bool _expeditionsAvailable = false;
