@@ -1,5 +1,15 @@
 #include "activities/ActivityComponents.h"
 
+#include "activities/collections/ArchaeologicalTentBehaviour.h"
+#include "activities/collections/CollectionExchangeView.h"
+#include "activities/collections/CollectionRequiredView.h"
+#include "activities/collections/CollectionsOverlay.h"
+#include "activities/collections/CollectionsTutorialOverlay.h"
+#include "activities/collections/TooltipView.h"
+#include "activities/collections/UiTriggerQuestView.h"
+#include "activities/holes/HoleBehaviour.h"
+#include "activities/holes/HolesBehaviour.h"
+
 namespace Borea {
 
 void RegisterTradingComponents(Engine::ComponentRegistry& registry);
@@ -8,7 +18,10 @@ void RegisterFishingComponents(Engine::ComponentRegistry& registry);
 void RegisterActivityComponents(Engine::ComponentRegistry& registry) {
     RegisterTradingComponents(registry);
     RegisterFishingComponents(registry);
-    // TODO(activities): the folder's components.
+    registry.Add<CollectionsOverlay, CollectionsTutorialOverlay, CollectionExchangeView, CollectionRequiredView>();
+    registry.Add<TooltipView, CollectionTooltipView, ArchaeologicalTentBehaviour, UiTriggerQuestView>();
+    registry.Add<HolesBehaviour, HoleBehaviour, HoleStatesBehaviour, HoleUiNearCharacterBehaviour,
+                 HoleRewardOverlayBehaviour>();
 }
 
 }  // namespace Borea

@@ -1,5 +1,7 @@
 #include "app/Registrations.h"
 
+#include "activities/collections/CollectionsService.h"
+#include "activities/collections/WorldCollectablesService.h"
 #include "base/Deferred.h"
 #include "commerce/ads/AdsAfterDelayService.h"
 #include "commerce/ads/OverlaysAdsService.h"
@@ -147,8 +149,8 @@ void RegisterSingles(Container& container) {
     container.RegisterSingleton<IOverlaysAdsService, OverlaysAdsService>();
     container.RegisterSingleton<IBoosterService, RuntimeBoosterService>();
     container.RegisterSingleton<INotificationService, NotificationService>();
-    // TODO(activities): ICollectionsService, CollectionsService.
-    // TODO(activities): IWorldCollectablesService, WorldCollectablesService.
+    container.RegisterSingleton<ICollectionsService, CollectionsService>();
+    container.RegisterSingleton<IWorldCollectablesService, WorldCollectablesService>();
     container.RegisterSingleton<IHapticService, AndroidNativeHapticService>();
     container.RegisterSingleton<IVirtualTimeService, LocalVirtualTimeService>();
     container.RegisterSingleton<IWorldService, DefaultWorldService>();
@@ -172,8 +174,8 @@ void RegisterBootstrap(Container& container) {
     AddToBootstrap<LazyStoreService>(container);
     AddToBootstrap<AdsAfterDelayService>(container);
     AddToBootstrap<ActivityTimerService>(container);
-    // TODO(activities): WorldCollectablesService.
-    // TODO(activities): CollectionsService.
+    AddToBootstrap<WorldCollectablesService>(container);
+    AddToBootstrap<CollectionsService>(container);
 }
 
 void RegisterCollections(Container& container) {

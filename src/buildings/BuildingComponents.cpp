@@ -27,6 +27,8 @@
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
 #include "buildings/effects/BuildingItemAppearBehaviour.h"
+#include "buildings/entrances/MineBehaviour.h"
+#include "buildings/entrances/TradingPostBehaviour.h"
 #include "buildings/expeditions/ExpeditionsView.h"
 #include "buildings/factory/FactoryBehaviour.h"
 #include "buildings/factory/FactoryCollectableView.h"
@@ -139,6 +141,7 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<SignView>();
     registry.Add<SourceView>();
     registry.Add<TradingPostView>();
+    registry.Add<MineBehaviour, TradingPostBehaviour>();
 }
 
 }  // namespace Borea

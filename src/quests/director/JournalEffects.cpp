@@ -1,3 +1,4 @@
+#include "activities/collections/CollectionsTutorialOverlay.h"
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/progress/IExpeditionsService.h"
@@ -202,8 +203,7 @@ void JournalBehaviour::TryUnlockTrainRides(const std::string& questId) {
 
 Task<> JournalBehaviour::TryShowOverlaysAsync(std::string questId) {
     if (questId != Tuning(CurrentParams()).ArchaeologicalHolesEnableAfterQuestId) co_return;
-    // TODO(activities): co_await Ui().OpenOverlayAsync<CollectionsTutorialOverlay>({}, OpenType::Single), once the
-    // screen has its template; opening it before would only log that it has none.
+    co_await Ui().OpenOverlayAsync<CollectionsTutorialOverlay>(UnitRef::Default, OpenType::Single);
 }
 
 Task<> JournalBehaviour::TryRateUsAsync(int questIndex) {
