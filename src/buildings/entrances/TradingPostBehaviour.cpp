@@ -1,6 +1,6 @@
 #include "buildings/entrances/TradingPostBehaviour.h"
 
-#include "activities/trader/TraderOverlay.h"
+#include "activities/trading/TraderOverlay.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/smithy/WorkshopRules.h"
