@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/injection/InjectContextBehaviour.h"
+#include "framework/overlays/IOverlay.h"
 #include "framework/scenes/ISceneEntry.h"
 #include "model/character/CharacterPositionData.h"
 #include "model/common/WorldContext.h"
@@ -62,6 +63,8 @@ private:
     void OnInjectComplete() override;
     void OnDestroy() override;
     Task<> OnPersist();
+    /// The developer menu may send the player to another city.
+    void OnOverlayOpened(const Ref<IOverlayBase>& overlay);
     Task<> OnActiveTimeLoop();
     Shared<ParamsWrapper> CurrentParams() const;
     Shared<Properties> LatestProperties() const;
@@ -118,6 +121,7 @@ private:
     Service<ILoadingService> _loadingService;
     Service<IExpeditionsService> _expeditionsService;
     Service<IStoreApplyService> _storeApplyService;
+    bool _saveReplaced = false;
 
     std::shared_ptr<WorldResource> _worldResource;
     Ref<WorldBehaviour> _worldInstance;
