@@ -17,6 +17,8 @@
 #include "ui/developer/CommonsDeveloperTabView.h"
 #include "ui/developer/DeveloperSettingsOverlay.h"
 #include "ui/developer/DeveloperSettingsSliderView.h"
+#include "ui/developer/DeveloperSettingsTab.h"
+#include "ui/developer/DeveloperSettingsTabs.h"
 #include "ui/developer/LocalSnapshotService.h"
 #include "ui/developer/SavesDeveloperTabView.h"
 #include "ui/developer/UnlocksDeveloperTabView.h"
@@ -82,6 +84,17 @@ TEST_F(DeveloperMenu, AHiddenHudIsBackAfterARestart) {
     EXPECT_FALSE(game.CanTap("Settings"));
     game.Restart();
     EXPECT_TRUE(game.CanTap("Settings"));
+}
+
+TEST_F(DeveloperMenu, EveryTabShowsItsControlsWhole) {
+    OpenMenu();
+    const auto tabs = Scenes::FindComponents<DeveloperSettingsTabs>().at(0);
+    ASSERT_EQ(tabs->CreatedTabs().size(), 7u);
+    for (const auto& created : tabs->CreatedTabs()) {
+        tabs->OnSelectTabContent(created.Tab.Get());
+        game.Wait(0.2);
+        EXPECT_THAT(game.TextFaults(), testing::IsEmpty()) << created.TabContent->Owner().Name();
+    }
 }
 
 TEST_F(DeveloperMenu, SliderRangesFollowTheirValues) {
