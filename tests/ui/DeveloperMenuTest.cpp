@@ -4,6 +4,7 @@
 #include "base/Sequences.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/desktop/DialogFilePicker.h"
 #include "engine/scene/Scene.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -198,6 +199,27 @@ TEST_F(SavesTab, ResetStartsAsOnTheFirstLaunch) {
     game.Start();
     EXPECT_EQ(game.Held(Wood), 0);
     EXPECT_NE(game.Resolve<IUserService>().Latest()->Id, userId);
+}
+
+TEST(SaveFiles, WithoutAFileDialogNothingMovesAndTheLogSaysWhy) {
+    GameOptions options;
+    options.BeforeStart = [](Engine::Application& app) {
+        app.Provide<Engine::IFilePicker>(std::make_shared<Engine::DialogFilePicker>("/nonexistent/file-dialog"));
+    };
+    Game game{options};
+    Give(game, CollectableType::Wood, 7);
+    auto& snapshots = game.Resolve<ISnapshotService>();
+    std::optional<bool> imported;
+    snapshots.Load(LocalStorageService::ContentKey, [&](bool result) { imported = result; });
+    game.WaitUntil([&] { return imported.has_value(); });
+    EXPECT_FALSE(*imported);
+    snapshots.Save(LocalStorageService::ContentKey, "full-progress");
+    game.Wait(1);
+    EXPECT_TRUE(game.IsRunning());
+    EXPECT_TRUE(
+        Any(game.Warnings(), [](const std::string& line) { return line.find("file-dialog") != std::string::npos; }));
+    game.Restart();
+    EXPECT_EQ(game.Held(CollectableType::Wood), 7);
 }
 
 TEST(SaveFiles, AreNamedAfterTheQuestAndKeepToTheirFolder) {
