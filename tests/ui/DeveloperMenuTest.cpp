@@ -9,8 +9,11 @@
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/storage/LocalStorageService.h"
+#include "model/expeditions/ExpeditionIndex.h"
+#include "model/expeditions/ExpeditionLevel.h"
 #include "model/params/ParamsSections.h"
 #include "model/params/ParamsWrapper.h"
+#include "model/quests/Journal.h"
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Tuning.h"
@@ -20,6 +23,7 @@
 #include "ui/developer/DeveloperSettingsSliderView.h"
 #include "ui/developer/DeveloperSettingsTab.h"
 #include "ui/developer/DeveloperSettingsTabs.h"
+#include "ui/developer/ExpeditionsDeveloperTabView.h"
 #include "ui/developer/LocalSnapshotService.h"
 #include "ui/developer/SavesDeveloperTabView.h"
 #include "ui/developer/UnlocksDeveloperTabView.h"
@@ -147,6 +151,49 @@ TEST_F(DeveloperMenu, UnlockedBuildingsStandAndTheBonfireBurns) {
         EXPECT_NE(building->State, BuildingState::Locked) << building->Id;
         if (building->Type == BuildingType::Bonfire) EXPECT_EQ(building->State, BuildingState::Active);
     }
+}
+
+TEST(DeveloperExpeditions, CompletingThemUnlocksEveryLocalityAndCompletesItsLevels) {
+    Game game{Tuned(R"({"expeditions": {
+        "values": [{"locality": "foreststeams"}, {"locality": "mines"}],
+        "levels": [{"locality": "foreststeams", "level": 3}, {"locality": "foreststeams", "level": 1},
+                   {"locality": "foreststeams", "level": 2}, {"locality": "mines", "level": 1}]}})")};
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    const auto opening = game.Resolve<IUiService>().OpenOverlayAsync<DeveloperSettingsOverlay>(store);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    const auto& section = *game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions;
+    ASSERT_FALSE(section.Values.empty());
+    opening.Result()->FindTabView<ExpeditionsDeveloperTabView>()->OnCompleteExpeditionsLevels().Forget();
+    game.Step(2);
+    const auto expeditions = game.Resolve<IUserService>().Latest()->Properties<Properties>()->Expeditions;
+    for (const auto& value : section.Values) {
+        const auto held = FirstOrDefault(expeditions, Where(&ExpeditionIndex::Locality, value->Locality));
+        ASSERT_TRUE(held) << NameOf(value->Locality);
+        for (const auto& level : section.Levels) {
+            if (level->Locality != value->Locality) continue;
+            const auto index = FirstOrDefault(held->Levels, Where(&ExpeditionLevelIndex::Level, level->Level));
+            ASSERT_TRUE(index) << NameOf(value->Locality) << " " << level->Level;
+            EXPECT_EQ(index->State, ExpeditionLevelState::Completed) << NameOf(value->Locality) << " " << level->Level;
+        }
+    }
+}
+
+TEST(DeveloperQuests, AChosenQuestBecomesTheActiveOneAndASkipMovesOn) {
+    Game game{{.QuestLine = true}};
+    const auto& quests = game.Resolve<IParamsService>().Current<ParamsWrapper>()->Progress->Quests;
+    ASSERT_GE(quests.Count(), 4);
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    const auto opening = game.Resolve<IUiService>().OpenOverlayAsync<DeveloperSettingsOverlay>(store);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    const auto unlocks = opening.Result()->FindTabView<UnlocksDeveloperTabView>();
+    unlocks->OnSelectQuest({.Text = quests[2]->Id});
+    EXPECT_EQ(game.State()->Journal->ActiveQuestId, quests[2]->Id);
+    unlocks->OnSelectQuest({.Text = "no-such-quest"});
+    EXPECT_EQ(game.State()->Journal->ActiveQuestId, quests[2]->Id);
+    unlocks->OnSkipQuest();
+    game.Wait(1);
+    const Shared<Journal> journal = game.State()->Journal;
+    EXPECT_TRUE(journal->ActiveQuestId == quests[3]->Id || journal->State == JournalState::Complete);
 }
 
 class SavesTab : public DeveloperMenu {
