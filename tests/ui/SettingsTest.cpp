@@ -4,7 +4,9 @@
 #include "framework/overlays/IUiService.h"
 #include "framework/settings/ISettingsService.h"
 #include "model/user/IUserService.h"
+#include "sdk/purchasing/PurchasingScript.h"
 #include "support/Tuning.h"
+#include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/developer/DeveloperSettingsOverlay.h"
 #include "ui/developer/PasswordOverlay.h"
 #include "ui/settings/SettingsOverlay.h"
@@ -108,6 +110,25 @@ TEST(Settings, TheCodeScreenOpensOnTheThirteenthQuickTapOnlyWhenTheGateIsOpen) {
     EXPECT_TRUE(IsOpen<DeveloperSettingsOverlay>(game));
     // The menu takes the settings screen's place.
     EXPECT_FALSE(IsOpen<SettingsOverlay>(game));
+}
+
+TEST(Settings, AFailedRestoreStillLiftsTheWaitingScreen) {
+    Game game;
+    game.App().Instance<PurchasingScript>().RestoreFailure = "no account";
+    game.ExpectError("no account");
+    game.Tap("Settings");
+    game.Wait(0.3);
+    Ref<SettingsOverlay> settings;
+    for (const auto& overlay : game.Resolve<IUiService>().Overlays()) {
+        if (const auto found = overlay.As<SettingsOverlay>()) settings = found;
+    }
+    ASSERT_TRUE(settings);
+    settings->OnRestorePurchasesClick().Forget();
+    game.Wait(0.5);
+    EXPECT_TRUE(IsOpen<BlockingLoadingOverlay>(game));
+    game.Wait(5);
+    EXPECT_FALSE(IsOpen<BlockingLoadingOverlay>(game));
+    EXPECT_TRUE(game.CanTap("SettingsOverlay/Close"));
 }
 
 TEST(Settings, AnUnsetCodeNeverMatches) {
