@@ -51,7 +51,12 @@ void SavesDeveloperTabView::OnResetProgress() {
     if (const Ref<LocalStorageService> storage = LocalStorageService::Instance()) storage->Owner().DestroyImmediate();
     Preferences& preferences = Runtime::Current().Instance<Preferences>();
     preferences.DeleteAll();
-    preferences.Flush();
+    try {
+        preferences.Flush();
+    } catch (const IoError& error) {
+        // The host flushes again on the way out.
+        Logger().Warning(std::string("[Developer]: Could not wipe the save yet: ") + error.what());
+    }
     if (!RichEngine::IsAnyEditor()) App().RequestQuit();
 }
 
