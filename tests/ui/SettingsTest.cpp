@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "engine/platform/Files.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
 #include "framework/settings/ISettingsService.h"
+#include "model/params/BaseValuesWrapper.h"
+#include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "sdk/purchasing/PurchasingScript.h"
+#include "support/TemporaryFolder.h"
 #include "support/Tuning.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/developer/DeveloperSettingsOverlay.h"
@@ -129,6 +137,22 @@ TEST(Settings, AFailedRestoreStillLiftsTheWaitingScreen) {
     game.Wait(5);
     EXPECT_FALSE(IsOpen<BlockingLoadingOverlay>(game));
     EXPECT_TRUE(game.CanTap("SettingsOverlay/Close"));
+}
+
+TEST(Settings, AConfigurationOfOnesOwnOpensTheGate) {
+    const TemporaryFolder folder;
+    Json params = ParseJson(Engine::Files::Read(Engine::Files::AssetFolder() / "settings/params-fallback.json"));
+    EXPECT_FALSE(params["params"]["default"]["SettingsSubwayEnabled"].get<bool>());
+    EXPECT_FALSE(params["params"]["default"].contains("SettingsSubway"));
+    params["params"]["default"]["SettingsSubwayEnabled"] = true;
+    params["params"]["default"]["SettingsSubway"] = "pine";
+    Engine::Files::Write(folder / "params.json", params.dump());
+    GameOptions options;
+    options.Launch.ParamsUrl = "file://" + (folder / "params.json").string();
+    Game game{options};
+    const auto& values = *game.Resolve<IParamsService>().Current<ParamsWrapper>()->Values->Default;
+    EXPECT_TRUE(values.SettingsSubwayEnabled);
+    EXPECT_EQ(values.SettingsSubway, "pine");
 }
 
 TEST(Settings, AnUnsetCodeNeverMatches) {
