@@ -52,6 +52,7 @@
 #include "presentation/quality/PipelineQualityService.h"
 #include "presentation/render/SharedRenderService.h"
 #include "scene/hud/DefaultCollectablesUiService.h"
+#include "ui/developer/LocalSnapshotService.h"
 #include "world/DefaultUserBootstrapService.h"
 #include "world/DefaultWorldService.h"
 #include "world/boosters/RuntimeBoosterService.h"
@@ -208,7 +209,7 @@ void RegisterFactories(Container& container, const RootServices& root) {
     container.RegisterFactory<IQualityService>([&container, assets = root.QualityAssets] {
         return std::make_shared<PipelineQualityService>(container.Resolve<ILoggerService>(), assets);
     });
-    // TODO(ui): ISnapshotService, LocalSnapshotService.
+    container.RegisterSingleton<ISnapshotService, LocalSnapshotService>();
     container.RegisterSingleton<ICollectablesCacheService, RuntimeCollectablesCacheService>();
     container.RegisterSingleton<IExpeditionsService, RuntimeExpeditionsService>();
 }

@@ -4,11 +4,14 @@
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "framework/overlays/IUiService.h"
 #include "model/actions/SettlerActions.h"
 #include "model/logger/ILoggerService.h"
 #include "model/world/World.h"
 #include "presentation/catalogues/IAssetsService.h"
 #include "settlers/NpcBehaviour.h"
+#include "ui/developer/DeveloperSettingsOverlay.h"
+#include "ui/developer/UnlocksDeveloperTabView.h"
 #include "world/markers/MarkerBehaviour.h"
 #include "world/time/IVirtualTimeService.h"
 
@@ -32,8 +35,13 @@ void NpcsBehaviour::Describe(Fields& field) {
     field.Inject("_timeService", _timeService);
 }
 
-// TODO(ui): when the developer menu opens, subscribe Resque to its unlocks tab's ResqueNpcListener.
 void NpcsBehaviour::OnInitialized() {
+    // The developer menu's unlocks tab rescues settlers by id while it is open.
+    Ui().OpenListener().Subscribe(this, [this](const Ref<IOverlayBase>& overlay) {
+        const Ref<DeveloperSettingsOverlay> menu = overlay.As<DeveloperSettingsOverlay>();
+        const Ref<UnlocksDeveloperTabView> unlocks = menu ? menu->FindTabView<UnlocksDeveloperTabView>() : nullptr;
+        if (unlocks) unlocks->ResqueNpcListener().Subscribe(menu.Get(), [this](const std::string& id) { Resque(id); });
+    });
     _npcs = _npcParent->GetComponentsInChildren<NpcBehaviour>();
     for (std::size_t index = 0; index < _npcs.size(); ++index) Build(*_npcs[index], index);
 

@@ -11,6 +11,22 @@
 #include "ui/damage/DamageView.h"
 #include "ui/damage/DamageViewBehaviour.h"
 #include "ui/damage/HealthView.h"
+#include "ui/developer/CollectablesDeveloperTabView.h"
+#include "ui/developer/CollectionsDeveloperTabView.h"
+#include "ui/developer/CommonsDeveloperTabView.h"
+#include "ui/developer/DeveloperSettingsCollectableView.h"
+#include "ui/developer/DeveloperSettingsDropdownView.h"
+#include "ui/developer/DeveloperSettingsInputView.h"
+#include "ui/developer/DeveloperSettingsOverlay.h"
+#include "ui/developer/DeveloperSettingsSliderView.h"
+#include "ui/developer/DeveloperSettingsTab.h"
+#include "ui/developer/DeveloperSettingsTabContent.h"
+#include "ui/developer/DeveloperSettingsTabs.h"
+#include "ui/developer/ExpeditionsDeveloperTabView.h"
+#include "ui/developer/PasswordOverlay.h"
+#include "ui/developer/SavesDeveloperTabView.h"
+#include "ui/developer/TrainDeveloperTabView.h"
+#include "ui/developer/UnlocksDeveloperTabView.h"
 #include "ui/overlays/FreeCollectableOverlay.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 #include "ui/overlays/RewardCellView.h"
@@ -18,6 +34,8 @@
 #include "ui/overlays/SkipTimeOverlay.h"
 #include "ui/overlays/UpgradeResultOverlay.h"
 #include "ui/overlays/UpgradeResultParamView.h"
+#include "ui/settings/LanguageOverlay.h"
+#include "ui/settings/SettingsOverlay.h"
 #include "ui/widgets/ContextButtonBehaviour.h"
 #include "ui/widgets/OverlayBannerSafeArea.h"
 #include "ui/widgets/RewardedVideoButtonView.h"
@@ -37,6 +55,12 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<FreeCollectableOverlay, NotEnoughCollectablesOverlay, RewardCellView, RewardOverlay, SkipTimeOverlay,
                  UpgradeResultOverlay, UpgradeResultParamView>();
     registry.Add<SystemAlertOverlay, BlockingLoadingOverlay, ComingSoonOverlay>();
+    registry.Add<SettingsOverlay, LanguageOverlay, PasswordOverlay, DeveloperSettingsOverlay>();
+    registry.Add<DeveloperSettingsTabs, DeveloperSettingsTab, DeveloperSettingsTabContent, DeveloperSettingsSliderView,
+                 DeveloperSettingsDropdownView, DeveloperSettingsInputView, DeveloperSettingsCollectableView>();
+    registry
+        .Add<CommonsDeveloperTabView, UnlocksDeveloperTabView, ExpeditionsDeveloperTabView,
+             CollectablesDeveloperTabView, CollectionsDeveloperTabView, SavesDeveloperTabView, TrainDeveloperTabView>();
 }
 
 }  // namespace Borea

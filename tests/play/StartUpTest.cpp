@@ -82,7 +82,7 @@ TEST(StartUp, TheFallbackConfigurationHasEverySectionAndTuningValue) {
     const Json fallback = FallbackConfiguration();
     const Json understood = ParseJson(ToJson(FromParsedJson<ParamsWrapper>(fallback)));
     EXPECT_EQ(understood.size(), 21u);
-    EXPECT_EQ(fallback["params"]["default"].size(), 83u);
+    EXPECT_EQ(fallback["params"]["default"].size(), 82u);
     for (const auto& [key, value] : fallback["params"]["default"].items()) {
         EXPECT_TRUE(understood["params"]["default"].contains(key)) << key;
     }

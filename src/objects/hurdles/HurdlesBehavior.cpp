@@ -5,6 +5,7 @@
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/CharacterActions.h"
 #include "model/actions/ObjectActions.h"
@@ -20,6 +21,8 @@
 #include "objects/hurdles/HurdlesDefaultRenderer.h"
 #include "objects/hurdles/HurdlesGroupBehaviour.h"
 #include "presentation/catalogues/IAssetsService.h"
+#include "ui/developer/DeveloperSettingsOverlay.h"
+#include "ui/developer/UnlocksDeveloperTabView.h"
 
 namespace Borea {
 
@@ -42,8 +45,6 @@ void HurdlesBehavior::ClearHurdles(const std::vector<Ref<HurdlePlaceholder>>& vi
     Clear(Map(views, asBlank), forceReward);
 }
 
-// TODO(ui): the developer settings' unlocks tab calls this through its FetchAllHurdlesSubject; subscribe on
-// Ui().OpenListener().
 void HurdlesBehavior::ClearPickaxeHurdles() {
     const int level = State()->Character->ToolLevel(ToolType::Pickaxe);
     const auto breaks = [&, params = CurrentParams()](const Ref<HurdlePlaceholder>& hurdle) {
@@ -70,6 +71,13 @@ void HurdlesBehavior::OnInitialized() {
     }
 
     _hurdles = renderer->Hurdles();
+
+    // The developer menu's unlocks tab asks for the pickaxe's hurdles to be cleared while it is open.
+    Ui().OpenListener().Subscribe(this, [this](const Ref<IOverlayBase>& overlay) {
+        const Ref<DeveloperSettingsOverlay> menu = overlay.As<DeveloperSettingsOverlay>();
+        const Ref<UnlocksDeveloperTabView> unlocks = menu ? menu->FindTabView<UnlocksDeveloperTabView>() : nullptr;
+        if (unlocks) unlocks->FetchAllHurdlesSubject().Subscribe(menu.Get(), [this] { ClearPickaxeHurdles(); });
+    });
     Logger().Debug(Format("[Hurdles]: Found {0} hurdles...", _hurdles.empty() ? "" : std::to_string(_hurdles.size())));
 }
 

@@ -19,6 +19,9 @@
 #include "quests/director/JournalBehaviour.h"
 #include "scene/core/Energy.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
+#include "ui/developer/DeveloperSettingsOverlay.h"
+#include "ui/developer/ExpeditionsDeveloperTabView.h"
+#include "ui/settings/SettingsOverlay.h"
 #include "world/IWorldService.h"
 #include "world/loading/WorldResource.h"
 #include "world/time/IActivityTimerService.h"
@@ -67,6 +70,9 @@ void CoreBehaviour::OnInjectComplete() {
     _storageService->PersistListener().Subscribe(this, &CoreBehaviour::OnPersist);
     User().UpdateListener().Subscribe(this, &CoreBehaviour::OnUserUpdated);
     Ui().OpenListener().Subscribe(this, &CoreBehaviour::OnOverlayOpened);
+    // Read again from the device, the save is another one now, such as an imported game: the running world must not
+    // be written over it.
+    _storageService->InflateListener().Subscribe(this, [this] { _saveReplaced = true; });
     _activityTimerService->TickListener().Subscribe(this, &CoreBehaviour::OnActiveTimeLoop);
 }
 
@@ -75,12 +81,24 @@ void CoreBehaviour::OnDestroy() {
 }
 
 Task<> CoreBehaviour::OnPersist() {
-    if (!_worldStore) co_return;
+    if (!_worldStore || _saveReplaced) co_return;
     const Shared<World> world = _worldStore->State();
     if (world->Type == WorldType::Temporary) co_return;
 
     Logger().Info("[Core]: Persist World: " + Serialize().AsStringUnsafe(Abridged(*world)));
     co_await _worldService->PersistAsync(world);
+}
+
+void CoreBehaviour::OnOverlayOpened(const Ref<IOverlayBase>& overlay) {
+    const Ref<DeveloperSettingsOverlay> menu = overlay.As<DeveloperSettingsOverlay>();
+    if (!menu) return;
+    for (const Ref<IOverlayBase>& open : Ui().Overlays()) {
+        if (open.As<SettingsOverlay>()) Ui().CloseAsync(open).Forget();
+    }
+    if (const auto expeditions = menu->FindTabView<ExpeditionsDeveloperTabView>()) {
+        expeditions->ChangeCityListener().Subscribe(menu.Get(),
+                                                    [this](LocalityType city) { OnChangeCity(city).Forget(); });
+    }
 }
 
 Task<> CoreBehaviour::OnActiveTimeLoop() {

@@ -73,6 +73,8 @@ private:
     void OnInjectComplete() override;
     void OnDestroy() override;
     Task<> OnPersist();
+    /// The developer menu may send the player to another city.
+    void OnOverlayOpened(const Ref<IOverlayBase>& overlay);
     Task<> OnActiveTimeLoop();
     Shared<ParamsWrapper> CurrentParams() const;
     Shared<Properties> LatestProperties() const;
@@ -157,6 +159,7 @@ private:
     /// The user's count of interstitials as last published, and as the offer rule last saw it.
     int _interstitialsCount = 0;
     int _lastInterstitialsCount = 0;
+    bool _saveReplaced = false;
 
     std::shared_ptr<WorldResource> _worldResource;
     Ref<WorldBehaviour> _worldInstance;

@@ -30,6 +30,7 @@
 #include "scene/travel/ChangeCityView.h"
 #include "scene/travel/Cities.h"
 #include "settlers/hunger/PeopleHungerView.h"
+#include "ui/settings/SettingsOverlay.h"
 #include "world/boosters/IBoosterService.h"
 
 namespace Borea {
@@ -78,7 +79,8 @@ void CoreDefaultUiBehaviour::Describe(Fields& field) {
 }
 
 void CoreDefaultUiBehaviour::OnInjectComplete() {
-    // TODO(ui): `_settingsButton` opens SettingsOverlay with the world store.
+    _settingsButton->ClickListener().Subscribe(this,
+                                               [this] { Ui().OpenOverlayAsync<SettingsOverlay>(AsStore()).Forget(); });
 
     const auto leadToShop = [this](Button& button, CollectableType section, ShopSourceType source, ShopOpenType type) {
         button.ClickListener().Subscribe(this, [=, this] { return OpenShopAsync(section, source, type); });

@@ -1,0 +1,94 @@
+#include "ui/developer/ExpeditionsDeveloperTabView.h"
+
+#include "base/Format.h"
+#include "base/Sequences.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/widgets/Button.h"
+#include "expeditions/progress/IExpeditionsService.h"
+#include "framework/params/IParamsService.h"
+#include "model/common/RecordChanges.h"
+#include "model/expeditions/ExpeditionIndex.h"
+#include "model/expeditions/ExpeditionLevel.h"
+#include "model/logger/ILoggerService.h"
+#include "model/params/ParamsSections.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+
+namespace Borea {
+namespace {
+
+bool Holds(const List<ExpeditionIndex>& expeditions, LocalityType locality) {
+    return Any(expeditions, [&](const Shared<ExpeditionIndex>& each) { return each->Locality == locality; });
+}
+
+}  // namespace
+
+void ExpeditionsDeveloperTabView::Describe(Fields& field) {
+    field("openExpeditionsButton", _openExpeditionsButton);
+    field("openMinesButton", _openMinesButton);
+    field("unlockExpeditionsButton", _unlockExpeditionsButton);
+    field("completeExpeditionsLevelsButton", _completeExpeditionsLevelsButton);
+    field("goToVaradaButton", _goToVaradaButton);
+    field.Inject("_expeditionsService", _expeditionsService);
+}
+
+void ExpeditionsDeveloperTabView::Initialize() {
+    _openExpeditionsButton->ClickListener().Subscribe(this, &ExpeditionsDeveloperTabView::OnOpenExpeditions);
+    _openMinesButton->ClickListener().Subscribe(this, &ExpeditionsDeveloperTabView::OnOpenMines);
+    _unlockExpeditionsButton->ClickListener().Subscribe(this, &ExpeditionsDeveloperTabView::OnUnlockExpeditions);
+    _completeExpeditionsLevelsButton->ClickListener().Subscribe(
+        this, &ExpeditionsDeveloperTabView::OnCompleteExpeditionsLevels);
+    _goToVaradaButton->ClickListener().Subscribe(this, &ExpeditionsDeveloperTabView::OnGoToVarada);
+}
+
+Task<> ExpeditionsDeveloperTabView::OnOpenExpeditions() {
+    // TODO(expeditions): open ExpeditionsOverlay with `_worldStore`, stacked, awaiting its render.
+    Logger().Warning("[Developer]: The expeditions map is not in this build");
+    co_return;
+}
+
+Task<> ExpeditionsDeveloperTabView::OnOpenMines() {
+    // TODO(expeditions): open ExpeditionOverlay with ExpeditionContext{_worldStore, LocalityType::Mines}, stacked.
+    Logger().Warning("[Developer]: The expedition level list is not in this build");
+    co_return;
+}
+
+Task<> ExpeditionsDeveloperTabView::OnUnlockExpeditions() {
+    const List<ExpeditionIndex> expeditions = User().Latest()->Properties<Properties>()->Expeditions;
+    const ExpeditionsWrapper& section = OrBlank(Params().Current<ParamsWrapper>()->Expeditions);
+    for (const Shared<ExpeditionValue>& value : section.Values) {
+        if (Holds(expeditions, value->Locality)) continue;
+        std::optional<int> lowest;
+        for (const Shared<ExpeditionLevel>& level : section.Levels) {
+            if (level->Locality == value->Locality) lowest = std::min(lowest.value_or(level->Level), level->Level);
+        }
+        if (!lowest) {
+            Logger().Warning(
+                Format("[Developer]: {0} has no levels; the expeditions after it stay locked", value->Locality));
+            co_return;
+        }
+        co_await _expeditionsService->UnlockAsync(value->Locality);
+        co_await _expeditionsService->LevelUnlockAsync(value->Locality, *lowest);
+    }
+}
+
+Task<> ExpeditionsDeveloperTabView::OnCompleteExpeditionsLevels() {
+    // The profile is stored at once, so the unlocking has ended before this goes on.
+    OnUnlockExpeditions().Forget();
+    const List<ExpeditionIndex> expeditions = User().Latest()->Properties<Properties>()->Expeditions;
+    const ExpeditionsWrapper& section = OrBlank(Params().Current<ParamsWrapper>()->Expeditions);
+    for (const Shared<ExpeditionValue>& value : section.Values) {
+        if (!Holds(expeditions, value->Locality)) continue;
+        for (const Shared<ExpeditionLevel>& level : section.Levels) {
+            if (level->Locality != value->Locality) continue;
+            co_await _expeditionsService->LevelCompletedAsync(value->Locality, level->Level);
+        }
+    }
+}
+
+void ExpeditionsDeveloperTabView::OnGoToVarada() {
+    _changeCitySubject.OnNext(LocalityType::Varada);
+}
+
+}  // namespace Borea

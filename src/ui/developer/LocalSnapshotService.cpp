@@ -1,0 +1,126 @@
+#include "ui/developer/LocalSnapshotService.h"
+
+#include "base/Format.h"
+#include "base/Sequences.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/IFilePicker.h"
+#include "engine/platform/Preferences.h"
+#include "framework/params/IParamsService.h"
+#include "framework/storage/SavedBlob.h"
+#include "framework/utilities/RichEngine.h"
+#include "model/logger/ILoggerService.h"
+#include "model/params/ParamsSections.h"
+#include "model/params/ParamsWrapper.h"
+
+namespace Borea {
+namespace {
+
+std::string_view PermissionName(PickerPermission permission) {
+    switch (permission) {
+        case PickerPermission::Granted: return "Granted";
+        case PickerPermission::ShouldAsk: return "ShouldAsk";
+        default: return "Denied";
+    }
+}
+
+/// The quest id comes from a save or the configuration, so it must not lead the file out of its folder.
+std::string SafeStem(std::string stem) {
+    for (char& c : stem) {
+        if (c == '/' || c == '\\') c = '_';
+    }
+    for (std::size_t at = stem.find(".."); at != std::string::npos; at = stem.find("..", at)) stem.replace(at, 2, "_");
+    return stem;
+}
+
+IFilePicker* Picker() {
+    return Runtime::Current().Find<IFilePicker>();
+}
+
+}  // namespace
+
+std::string LocalSnapshotService::GetFileName(const std::string& questId) const {
+    const Shared<ParamsWrapper> params = _paramsService.Current<ParamsWrapper>();
+    const List<QuestValue> quests = params && params->Progress ? params->Progress->Quests : List<QuestValue>{};
+    const auto& facts = Runtime::Current().Instance<PlatformFacts>();
+    int index = static_cast<int>(quests.Count());
+    if (!questId.empty()) {
+        index = -1;
+        for (int at = 0; at < static_cast<int>(quests.Count()); ++at) {
+            if (quests[static_cast<std::size_t>(at)]->Id == questId) {
+                index = at;
+                break;
+            }
+        }
+    }
+    const std::string platform = facts.IsEditor                        ? "editor"
+                                 : facts.Kind == PlatformKind::Apple   ? "iOs"
+                                 : facts.Kind == PlatformKind::Android ? "android"
+                                                                       : "unknown";
+    if (index < 0) return SafeStem(questId + "-" + facts.Version + "-" + platform);
+    return SafeStem(Format("{0}-{1}-{2}-{3}", index, questId, facts.Version, platform));
+}
+
+void LocalSnapshotService::Save(std::string key, std::string questId) {
+    SaveAsync(std::move(key), std::move(questId)).Forget();
+}
+
+Task<> LocalSnapshotService::SaveAsync(std::string key, std::string questId) {
+    IFilePicker* picker = Picker();
+    if (!picker) {
+        _logger.Warning("[Snapshot Service]: No file picker on this device; nothing exported");
+        co_return;
+    }
+    if (picker->IsBusy()) co_return;
+    const std::string text = Runtime::Current().Instance<Preferences>().GetString(key);
+    if (text.empty()) co_return;
+
+    const auto& facts = Runtime::Current().Instance<PlatformFacts>();
+    const std::filesystem::path path = facts.CacheFolder / (GetFileName(questId) + ".json");
+    Files::Write(path, text);
+    const bool exported = co_await picker->ExportFileAsync(path);
+    _logger.Debug(Format("[Snapshot Service]: File exported: {0}", exported ? "True" : "False"));
+}
+
+void LocalSnapshotService::Load(std::string key, std::function<void(bool)> callback) {
+    LoadAsync(std::move(key), std::move(callback)).Forget();
+}
+
+Task<> LocalSnapshotService::LoadAsync(std::string key, std::function<void(bool)> callback) {
+    IFilePicker* picker = Picker();
+    if (!picker) {
+        _logger.Warning("[Snapshot Service]: No file picker on this device; nothing imported");
+        callback(false);
+        co_return;
+    }
+    if (picker->IsBusy()) co_return;
+    const std::optional<std::filesystem::path> picked = co_await picker->PickFileAsync("json");
+    if (!picked) {
+        _logger.Debug("[Snapshot Service]: Operation cancelled");
+        callback(false);
+        co_return;
+    }
+    _logger.Debug("[Snapshot Service]: Picked file: " + picked->string());
+    std::string text;
+    try {
+        text = Files::Read(*picked);
+        // Only a text that reads as a saved game replaces the one in use.
+        SavedBlob::Read(text);
+    } catch (const std::exception&) {
+        _logger.Warning(Format("[Snapshot Service]: Not a saved game: {0}. {1}", picked->string(),
+                               Base::Describe(std::current_exception())));
+        callback(false);
+        co_return;
+    }
+    Runtime::Current().Instance<Preferences>().SetString(key, std::move(text));
+    callback(true);
+}
+
+Task<bool> LocalSnapshotService::RequestPermissionAsync(bool readPermissionOnly) {
+    IFilePicker* picker = Picker();
+    if (!picker) co_return false;
+    const PickerPermission permission = co_await picker->RequestPermissionAsync(readPermissionOnly);
+    _logger.Debug(Format("[Snapshot Service]: Permission result: {0}", PermissionName(permission)));
+    co_return permission == PickerPermission::Granted;
+}
+
+}  // namespace Borea

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/overlays/BaseOverlay.h"
+#include "framework/settings/ISettingsService.h"
+#include "model/common/UnitRef.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace Borea {
+
+class IBufferedStorageService;
+
+/// Chooses the language of the texts. The choice is stored and the game closes, so that the next start reads it.
+class LanguageOverlay final : public BaseOverlay<UnitRef> {
+public:
+    void Describe(Fields& field) override;
+    void OnInjectComplete() override;
+    Task<> RenderAsync(UnitRef) override { return {}; }
+
+    void OnLocaleChanged(LocaleType type);
+
+private:
+    Ref<Button> _closeButton;
+    Ref<Text> _noticeText;
+    Ref<Text> _titleText;
+    Ref<Button> _enButton;
+    Ref<Button> _frButton;
+    Ref<Button> _geButton;
+    Ref<Button> _itButton;
+    Ref<Button> _esButton;
+    Ref<Button> _ptButton;
+    Ref<Button> _ruButton;
+    Service<IBufferedStorageService> _storageService;
+};
+
+}  // namespace Borea

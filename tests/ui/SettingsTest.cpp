@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "engine/platform/Files.h"
+#include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
+#include "framework/settings/ISettingsService.h"
+#include "model/params/BaseValuesWrapper.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/user/IUserService.h"
+#include "sdk/purchasing/PurchasingScript.h"
+#include "support/TemporaryFolder.h"
+#include "support/Tuning.h"
+#include "ui/alerts/BlockingLoadingOverlay.h"
+#include "ui/developer/DeveloperSettingsOverlay.h"
+#include "ui/developer/PasswordOverlay.h"
+#include "ui/settings/SettingsOverlay.h"
+
+namespace Borea {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+template <class Overlay>
+bool IsOpen(Game& game) {
+    for (const auto& overlay : game.Resolve<IUiService>().Overlays()) {
+        if (overlay.As<Overlay>()) return true;
+    }
+    return false;
+}
+
+void TapHeader(Game& game, int times, double pause = 0.3) {
+    for (int tap = 0; tap < times; ++tap) {
+        game.Tap("SettingsOverlay/Header");
+        game.Wait(pause);
+    }
+}
+
+TEST(Settings, MusicOffAndFrenchSurviveTheQuitThatTheLanguageChoiceMakes) {
+    Game game;
+    const std::string worldId = game.State()->Id;
+    game.Tap("Settings");
+    game.Wait(0.3);
+    game.Tap("SettingsOverlay/Music/Toggle");
+    EXPECT_FALSE(game.Resolve<ISettingsService>().MusicEnabled());
+    EXPECT_EQ(game.TextOf("SettingsOverlay/Language/Choose"), "ENGLISH");
+
+    game.Tap("SettingsOverlay/Language/Choose");
+    game.Wait(0.3);
+    game.Tap("LanguageOverlay/Fr");
+    game.Step(2);
+    ASSERT_FALSE(game.IsRunning());
+
+    game.Start();
+    EXPECT_EQ(game.Resolve<ISettingsService>().Locale(), LocaleType::Fr);
+    EXPECT_FALSE(game.Resolve<ISettingsService>().MusicEnabled());
+    EXPECT_EQ(game.State()->Id, worldId);
+    game.Tap("Settings");
+    game.Wait(0.3);
+    EXPECT_EQ(game.TextOf("SettingsOverlay/Title"), "PARAMÈTRES");
+    EXPECT_EQ(game.TextOf("SettingsOverlay/Language/Choose"), "FRANÇAIS");
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+}
+
+TEST(Settings, TheVersionRowNamesTheEnvironmentTheGroupAndTheQuality) {
+    Game game;
+    game.Tap("Settings");
+    game.Wait(0.3);
+    const std::string version = game.TextOf("SettingsOverlay/Version");
+    EXPECT_THAT(version, HasSubstr("-master+group."));
+    EXPECT_THAT(version, testing::AnyOf(HasSubstr(".low"), HasSubstr(".medium"), HasSubstr(".high")));
+    // Outside the developer environment there is neither the social panel nor the developer button.
+    EXPECT_FALSE(game.IsVisible("SettingsOverlay/Social"));
+    EXPECT_FALSE(game.IsVisible("SettingsOverlay/Develop"));
+
+    game.Tap("SettingsOverlay/Player/Copy");
+    EXPECT_THAT(game.Devices().Clipboard, HasSubstr(game.Resolve<IUserService>().Latest()->Id));
+    game.Tap("SettingsOverlay/Privacy");
+    EXPECT_EQ(game.Devices().OpenedUrls.size(), 1u);
+}
+
+TEST(Settings, TheCodeScreenOpensOnTheThirteenthQuickTapOnlyWhenTheGateIsOpen) {
+    Game shut;
+    shut.Tap("Settings");
+    shut.Wait(0.3);
+    TapHeader(shut, 14);
+    EXPECT_FALSE(IsOpen<PasswordOverlay>(shut));
+    shut.Quit();
+
+    Game game{Tuned(R"({"params": {"default": {"SettingsSubwayEnabled": true, "SettingsSubway": "Birch7"}}})")};
+    game.Tap("Settings");
+    game.Wait(0.3);
+    TapHeader(game, 12);
+    game.Wait(2);  // the counter runs out
+    TapHeader(game, 12);
+    EXPECT_FALSE(IsOpen<PasswordOverlay>(game));
+    TapHeader(game, 1);
+    ASSERT_TRUE(IsOpen<PasswordOverlay>(game));
+
+    game.Tap("PasswordOverlay/Code");
+    game.Type("birch7");
+    game.Tap("PasswordOverlay/Apply");
+    game.Wait(0.3);
+    EXPECT_TRUE(game.IsVisible("PasswordOverlay/Wrong"));
+    EXPECT_FALSE(IsOpen<DeveloperSettingsOverlay>(game));
+
+    game.Tap("PasswordOverlay/Code");
+    EXPECT_FALSE(game.IsVisible("PasswordOverlay/Wrong"));
+    for (int erase = 0; erase < 6; ++erase) game.PressKey(Engine::Key::Backspace);
+    game.Type("Birch7");
+    game.Tap("PasswordOverlay/Apply");
+    game.Wait(0.5);
+    EXPECT_FALSE(IsOpen<PasswordOverlay>(game));
+    EXPECT_TRUE(IsOpen<DeveloperSettingsOverlay>(game));
+    // The menu takes the settings screen's place.
+    EXPECT_FALSE(IsOpen<SettingsOverlay>(game));
+}
+
+TEST(Settings, AFailedRestoreStillLiftsTheWaitingScreen) {
+    Game game;
+    game.App().Instance<PurchasingScript>().RestoreFailure = "no account";
+    game.ExpectError("no account");
+    game.Tap("Settings");
+    game.Wait(0.3);
+    Ref<SettingsOverlay> settings;
+    for (const auto& overlay : game.Resolve<IUiService>().Overlays()) {
+        if (const auto found = overlay.As<SettingsOverlay>()) settings = found;
+    }
+    ASSERT_TRUE(settings);
+    settings->OnRestorePurchasesClick().Forget();
+    game.Wait(0.5);
+    EXPECT_TRUE(IsOpen<BlockingLoadingOverlay>(game));
+    game.Wait(5);
+    EXPECT_FALSE(IsOpen<BlockingLoadingOverlay>(game));
+    EXPECT_TRUE(game.CanTap("SettingsOverlay/Close"));
+}
+
+TEST(Settings, AConfigurationOfOnesOwnOpensTheGate) {
+    const TemporaryFolder folder;
+    Json params = ParseJson(Engine::Files::Read(Engine::Files::AssetFolder() / "settings/params-fallback.json"));
+    EXPECT_FALSE(params["params"]["default"]["SettingsSubwayEnabled"].get<bool>());
+    EXPECT_FALSE(params["params"]["default"].contains("SettingsSubway"));
+    params["params"]["default"]["SettingsSubwayEnabled"] = true;
+    params["params"]["default"]["SettingsSubway"] = "pine";
+    Engine::Files::Write(folder / "params.json", params.dump());
+    GameOptions options;
+    options.Launch.ParamsUrl = "file://" + (folder / "params.json").string();
+    Game game{options};
+    const auto& values = *game.Resolve<IParamsService>().Current<ParamsWrapper>()->Values->Default;
+    EXPECT_TRUE(values.SettingsSubwayEnabled);
+    EXPECT_EQ(values.SettingsSubway, "pine");
+}
+
+TEST(Settings, AnUnsetCodeNeverMatches) {
+    EXPECT_FALSE(PasswordOverlay::Matches("", ""));
+    EXPECT_FALSE(PasswordOverlay::Matches("x", ""));
+    EXPECT_FALSE(PasswordOverlay::Matches("CODE", "code"));
+    EXPECT_TRUE(PasswordOverlay::Matches("code", "code"));
+}
+
+}  // namespace
+}  // namespace Borea
