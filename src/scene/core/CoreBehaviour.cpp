@@ -89,9 +89,7 @@ Task<> CoreBehaviour::OnPersist() {
     co_await _worldService->PersistAsync(world);
 }
 
-void CoreBehaviour::OnOverlayOpened(const Ref<IOverlayBase>& overlay) {
-    const Ref<DeveloperSettingsOverlay> menu = overlay.As<DeveloperSettingsOverlay>();
-    if (!menu) return;
+void CoreBehaviour::OnDeveloperMenuOpened(const Ref<DeveloperSettingsOverlay>& menu) {
     for (const Ref<IOverlayBase>& open : Ui().Overlays()) {
         if (open.As<SettingsOverlay>()) Ui().CloseAsync(open).Forget();
     }

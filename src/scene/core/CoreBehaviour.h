@@ -30,6 +30,7 @@ class BuildingBehaviour;
 class CameraBehaviour;
 class CharacterBehaviour;
 class CoreDefaultUiBehaviour;
+class DeveloperSettingsOverlay;
 class CoreExpeditionUiBehaviour;
 class HurdleBehaviour;
 class IActivityTimerService;
@@ -74,7 +75,7 @@ private:
     void OnDestroy() override;
     Task<> OnPersist();
     /// The developer menu may send the player to another city.
-    void OnOverlayOpened(const Ref<IOverlayBase>& overlay);
+    void OnDeveloperMenuOpened(const Ref<DeveloperSettingsOverlay>& menu);
     Task<> OnActiveTimeLoop();
     Shared<ParamsWrapper> CurrentParams() const;
     Shared<Properties> LatestProperties() const;

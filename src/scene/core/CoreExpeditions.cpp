@@ -20,6 +20,7 @@
 #include "objects/hurdles/HurdlesBehavior.h"
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
+#include "ui/developer/DeveloperSettingsOverlay.h"
 #include "world/IWorldService.h"
 
 namespace Borea {
@@ -37,10 +38,9 @@ void CoreBehaviour::OnOverlayOpened(const Ref<IOverlayBase>& overlay) {
     } else if (const auto screen = overlay.As<ExpeditionOverlay>()) {
         screen->PlayListener().Subscribe(
             screen.Get(), [this](const Shared<ExpeditionLevel>& level) { return OnStartExpedition(level); });
+    } else if (const auto menu = overlay.As<DeveloperSettingsOverlay>()) {
+        OnDeveloperMenuOpened(menu);
     }
-    // TODO(developer): on a DeveloperSettingsOverlay, await closing the first open SettingsOverlay, then subscribe the
-    // expeditions tab's ChangeCityListener (FindTabView<ExpeditionsDeveloperTabView>()) to OnChangeCity for the
-    // overlay's life.
 }
 
 Task<> CoreBehaviour::OnStartExpedition(Shared<ExpeditionLevel> level) {

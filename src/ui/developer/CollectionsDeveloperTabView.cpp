@@ -41,7 +41,7 @@ ICollectionsService* CollectionsDeveloperTabView::Collections() {
 
 void CollectionsDeveloperTabView::RefreshVisual() {
     ICollectionsService* collections = Collections();
-    _debugText->SetText(collections && _worldStore ? collections->CollectDebugText(_worldStore) : "");
+    _debugText->SetText(collections && _worldStore ? collections->CollectDebugText(*_worldStore) : "");
 }
 
 void CollectionsDeveloperTabView::OnResetCollectables() {
@@ -52,16 +52,16 @@ void CollectionsDeveloperTabView::OnResetCollectables() {
         _worldStore->Dispatch(InventoryUpdated{AsInventoryType(entry->Type), UpdateType::Remove,
                                                ResourceSourceType::Develop, List<Collectable>{entry}, nullptr});
     }
-    if (ICollectionsService* collections = Collections()) collections->DebugRefreshIteration(_worldStore);
+    if (ICollectionsService* collections = Collections()) collections->DebugRefreshIteration(*_worldStore);
     RefreshVisual();
 }
 
 void CollectionsDeveloperTabView::OnDebugIteration() {
     ICollectionsService* collections = Collections();
     if (!collections) return Logger().Warning("[Developer]: There are no collections in this build");
-    collections->DebugRefreshIteration(_worldStore);
+    collections->DebugRefreshIteration(*_worldStore);
     std::string log;
-    collections->DebugPerformIteration(_worldStore, log);
+    collections->DebugPerformIteration(*_worldStore, log);
     _debugText->SetText(log);
 }
 
