@@ -75,7 +75,7 @@ TEST(Indicators, PointFromTheEdgeAtTheNearestWolvesOfTheObjectiveWhileTheyAreOff
     game.Step(2);
     EXPECT_EQ(Shown(), 1) << "back with the camera";
 
-    game.WalkTo({25, 0, -2}, {.Within = 1});
+    game.WalkTo({35, 0, -10}, {.Within = 1});
     game.Step(2);
     EXPECT_EQ(Shown(), 0) << "the pack is on screen";
 }
