@@ -192,7 +192,7 @@ TEST_F(ExpeditionRoad, OneTypeShortThatAnAdvertGivesIsOfferedAndStartsNothing) {
     EXPECT_EQ(LevelIndex(1)->TryNumber, 0);
 }
 
-TEST_F(ExpeditionRoad, LeavingEarlyCompletesTheLevelAndBringsTheLootHome) {
+TEST_F(ExpeditionRoad, MeetingTheObjectivesCompletesTheLevelAndBringsTheLootHome) {
     SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
     OpenLevels();
     game.Tap("ExpeditionOverlay/Level1/Play");
@@ -201,12 +201,10 @@ TEST_F(ExpeditionRoad, LeavingEarlyCompletesTheLevelAndBringsTheLootHome) {
     game.Store().Dispatch(InventoryUpdated{
         InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
 
-    // The way home from the map, as the sled or the developer menu open it in an expedition.
-    game.Resolve<IUiService>()
-        .OpenOverlayAsync<ExpeditionsOverlay>(Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore())
-        .Forget();
-    game.Wait(1.5);
-    game.Tap("ExpeditionsOverlay/Home/Home");
+    // The wood meets the objective: the result screen comes a second later, and Leave takes the loot home.
+    const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
+    game.WaitUntil([&] { return game.CanTap(leave); }, 10);
+    game.Tap(leave);
     game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
 
     EXPECT_EQ(LevelIndex(1)->State, ExpeditionLevelState::Completed);

@@ -4,9 +4,11 @@
 #include "commerce/ads/Placements.h"
 #include "engine/scene/Waits.h"
 #include "engine/scene/templates/Template.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
+#include "expeditions/results/ExpeditionCompleteOverlay.h"
 #include "framework/ads/IAdsService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/scenes/IScenesService.h"
@@ -67,10 +69,12 @@ Task<> CoreBehaviour::OnStartExpedition(Shared<ExpeditionLevel> level) {
 Task<> CoreBehaviour::OnCompleteExpedition(bool completed) {
     if (completed) co_await Delay(CompleteDelay, DestroyToken());
     co_await Ads().InterstitialAsync(InterstitialCompleteExpedition{});
-    // TODO(expeditions/screens): open ExpeditionCompleteOverlay with {world store, completed} (OpenType::Stack), call
-    // the expedition HUD's ShowLeaveButton(), and subscribe its QuitListener to Complete and its PurchaseListener to
-    // ApplyPurchase. Until the result screen exists, leaving goes straight home.
-    co_await Complete();
+    const Ref<ExpeditionCompleteOverlay> screen = co_await Ui().OpenOverlayAsync<ExpeditionCompleteOverlay>(
+        ExpeditionCompleteContext{_worldStore, completed}, OpenType::Stack, true);
+    _expeditionUi->ShowLeaveButton();
+    screen->QuitListener().Subscribe(screen.Get(), [this] { return Complete(); });
+    screen->PurchaseListener().Subscribe(screen.Get(),
+                                         [this](const Shared<Product>& product) { return ApplyPurchase(product); });
 }
 
 Task<> CoreBehaviour::Complete() {

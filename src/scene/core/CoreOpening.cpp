@@ -112,9 +112,10 @@ Task<> CoreBehaviour::OpenHudAsync(WorldContext context) {
     _expeditionUi->Owner().SetActive(!isCity);
     if (!isCity) {
         _expeditionUi->Initialize(_worldStore, _character);
-        // TODO(scene): on the HUD's CompleteListener await the interstitial "ad_interstitial_complete_expedition"
-        // (a second after the objectives are met), open ExpeditionCompleteOverlay, then ShowLeaveButton; on its
-        // ClearObjectivesListener clear the level's objective hurdles.
+        _expeditionUi->CompleteListener().Subscribe(this,
+                                                    [this](bool completed) { return OnCompleteExpedition(completed); });
+        _expeditionUi->ClearObjectivesListener().Subscribe(
+            this, [this](const Shared<ExpeditionLevel>& level) { OnCleanHurdlesFromExpedition(level); });
     }
 
     if (isCity) {
