@@ -2,6 +2,7 @@
 
 #include "activities/collections/CollectionRequiredView.h"
 #include "activities/collections/TooltipView.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/templates/Template.h"
 #include "engine/ui/Image.h"
@@ -100,9 +101,9 @@ Task<> CollectionExchangeView::OnExchangeAvailableClick() {
 }
 
 Task<> CollectionExchangeView::OnExchangeUnavailableClick() {
-    // TODO(commerce): open ShopOverlay with ShopOverlayContext(store, Fossil, CollectionsNotEnough, Forced), stacked,
-    // and await its render.
-    co_return;
+    co_await Ui().OpenOverlayAsync<ShopOverlay>(
+        {_worldStore, CollectableType::Fossil, ShopSourceType::CollectionsNotEnough, ShopOpenType::Forced},
+        OpenType::Stack, true);
 }
 
 void CollectionExchangeView::OnChestInfoClick() {

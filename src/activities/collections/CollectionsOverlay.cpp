@@ -5,6 +5,7 @@
 #include "activities/collections/CollectionsTutorialOverlay.h"
 #include "activities/collections/UiTriggerQuestView.h"
 #include "base/Format.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/templates/Template.h"
 #include "engine/ui/Image.h"
@@ -188,9 +189,9 @@ Task<> CollectionsOverlay::OnTutorialButtonClick() {
 }
 
 Task<> CollectionsOverlay::OnBuyCollectablesButton() {
-    // TODO(commerce): open ShopOverlay with ShopOverlayContext(store, Fossil, CollectionsNotEnough, Forced), stacked,
-    // and await its render; the Fossils button opens it the same way with CollectionsClicked.
-    co_return;
+    co_await Ui().OpenOverlayAsync<ShopOverlay>(
+        {_worldStore, CollectableType::Fossil, ShopSourceType::CollectionsNotEnough, ShopOpenType::Forced},
+        OpenType::Stack, true);
 }
 
 Task<> CollectionsOverlay::OnOpenOneCollectablesButton() {

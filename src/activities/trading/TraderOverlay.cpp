@@ -5,6 +5,7 @@
 #include "base/Sequences.h"
 #include "commerce/ads/Placements.h"
 #include "commerce/offers/IOffersUiService.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -246,9 +247,10 @@ Task<> TraderOverlay::OnHardClicked(Collectable collectable) {
     ChangeInventories(*_store, UpdateType::Add, ResourceSourceType::Trader, List<Collectable>{Share(collectable)});
 }
 
-Task<> TraderOverlay::OpenShopAsync([[maybe_unused]] ShopSourceType source) {
-    // TODO(commerce): open ShopOverlay (Stack) with {_store, Hard, source, Forced}, and wait for its CloseListener.
-    co_return;
+Task<> TraderOverlay::OpenShopAsync(ShopSourceType source) {
+    const Ref<ShopOverlay> shop = co_await Ui().OpenOverlayAsync<ShopOverlay>(
+        {_store, CollectableType::Hard, source, ShopOpenType::Forced}, OpenType::Stack);
+    if (shop) co_await shop->CloseListener().FirstAsync();
 }
 
 }  // namespace Borea

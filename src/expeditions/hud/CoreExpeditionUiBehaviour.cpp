@@ -4,15 +4,19 @@
 #include "character/CharacterBehaviour.h"
 #include "commerce/offers/IOffersService.h"
 #include "commerce/offers/IOffersView.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "commerce/store/IStoreService.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/templates/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/hud/ExpeditionHudRules.h"
+#include "expeditions/indicators/IndicatorsBehaviour.h"
 #include "expeditions/objectives/ObjectivesBehaviour.h"
 #include "framework/context/IEnvironmentService.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/logger/ILoggerService.h"
@@ -28,6 +32,7 @@
 #include "scene/hud/UpgradeItemLayoutView.h"
 #include "ui/collectables/AppendCollectablesView.h"
 #include "ui/collectables/CollectableCellView.h"
+#include "ui/settings/SettingsOverlay.h"
 
 namespace Borea {
 
@@ -68,9 +73,14 @@ void CoreExpeditionUiBehaviour::Describe(Fields& field) {
 void CoreExpeditionUiBehaviour::OnInjectComplete() {
     _leaveText->SetText(Localization().GetString("expeditions.complete.leave"));
     _completeButton->Owner().SetActive(Environment().Type() == EnvironmentType::Develop);
-    // TODO(ui): `_settingsButton` opens SettingsOverlay with this HUD's world store, stacked.
-    // TODO(commerce): `_shopButton` opens ShopOverlay with this HUD's world store, None, ShopButtonClicked and
-    // ShopClicked; the speed booster's view uses a potion here and in the stored home world.
+    _settingsButton->ClickListener().Subscribe(
+        this, [this] { Ui().OpenOverlayAsync<SettingsOverlay>(AsStore(), OpenType::Stack).Forget(); });
+    _shopButton->ClickListener().Subscribe(this, [this] {
+        Ui().OpenOverlayAsync<ShopOverlay>(
+                {AsStore(), CollectableType::None, ShopSourceType::ShopButtonClicked, ShopOpenType::ShopClicked})
+            .Forget();
+    });
+    // TODO(commerce): the speed booster's view uses a potion here and in the stored home world.
     _leaveButton->ClickListener().Subscribe(this, [this] { _onCompleteSubject.OnNext(false); });
     _completeButton->ClickListener().Subscribe(this, [this] { _objectivesBehaviour->Complete(); });
 }
@@ -93,7 +103,10 @@ void CoreExpeditionUiBehaviour::OnInitialized() {
     _collectablesUiService->Initialize(AsStore());
     _collectablesUiService->AddAdditionalCollectablesView(this);
     _objectivesBehaviour->Initialize(AsStore());
-    // TODO(expeditions): initialise the objective indicators with this HUD and `_characterBehaviour`.
+    // The pointers at the edge of the screen toward what the objectives still ask for.
+    Template::Load("Hud/Indicators")
+        .Instantiate<IndicatorsBehaviour>(Ref(&Owner()))
+        ->Initialize(AsStore(), _characterBehaviour);
     _debugView->Initialize(AsStore());
     _appendCollectableView->SetInventoryLookUp(InventoryType::Character);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include "commerce/shop/ShopOverlay.h"
 
 #include "base/Format.h"
 #include "base/Sequences.h"
@@ -353,8 +354,9 @@ Task<bool> ExpeditionOverlay::PurchaseMissingCollectables(HardPurchase purchase)
                                                 {Collectable::Of(CollectableType::Hard, purchase.Price)}});
         co_return true;
     }
-    // TODO(commerce): open ShopOverlay with (store, CollectableType::Hard, ShopSourceType::ExpeditionNotEnough,
-    // OpenType::Forced) and await its close before the triple offer.
+    const Ref<ShopOverlay> shop = co_await Ui().OpenOverlayAsync<ShopOverlay>(
+        {_latestStore, CollectableType::Hard, ShopSourceType::ExpeditionNotEnough, ShopOpenType::Forced});
+    if (shop) co_await shop->CloseListener().FirstAsync();
     co_await _offersUiService->ShowTripleOfferAsync(ShopSourceType::ExpeditionNotEnough);
     co_return false;
 }
@@ -383,8 +385,8 @@ Task<> ExpeditionOverlay::OnHardClicked(Shared<Collectable> collectable) {
             InventoryUpdated{AsInventoryType(collectable->Type), UpdateType::Add, source, {collectable}});
         co_return;
     }
-    // TODO(commerce): open ShopOverlay with (store, CollectableType::Hard, ShopSourceType::ExpeditionFreeCollectable,
-    // OpenType::Forced).
+    co_await Ui().OpenOverlayAsync<ShopOverlay>(
+        {_latestStore, CollectableType::Hard, ShopSourceType::ExpeditionFreeCollectable, ShopOpenType::Forced});
 }
 
 Task<> ExpeditionOverlay::OnNeedTools(List<Tool> tools) {

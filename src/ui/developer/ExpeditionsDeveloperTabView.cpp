@@ -4,7 +4,10 @@
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/widgets/Button.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/map/ExpeditionsOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/common/RecordChanges.h"
 #include "model/expeditions/ExpeditionIndex.h"
@@ -43,15 +46,11 @@ void ExpeditionsDeveloperTabView::Initialize() {
 }
 
 Task<> ExpeditionsDeveloperTabView::OnOpenExpeditions() {
-    // TODO(expeditions): open ExpeditionsOverlay with `_worldStore`, stacked, awaiting its render.
-    Logger().Warning("[Developer]: The expeditions map is not in this build");
-    co_return;
+    co_await Ui().OpenOverlayAsync<ExpeditionsOverlay>(_worldStore, OpenType::Stack, true);
 }
 
 Task<> ExpeditionsDeveloperTabView::OnOpenMines() {
-    // TODO(expeditions): open ExpeditionOverlay with ExpeditionContext{_worldStore, LocalityType::Mines}, stacked.
-    Logger().Warning("[Developer]: The expedition level list is not in this build");
-    co_return;
+    co_await Ui().OpenOverlayAsync<ExpeditionOverlay>({LocalityType::Mines, _worldStore}, OpenType::Stack, true);
 }
 
 Task<> ExpeditionsDeveloperTabView::OnUnlockExpeditions() {
