@@ -1,5 +1,6 @@
 #include "expeditions/levels/ExpeditionLevelView.h"
 
+#include "activities/collections/IWorldCollectablesService.h"
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/levels/ExpeditionLevelItemView.h"
 #include "expeditions/progress/IExpeditionsService.h"
+#include "expeditions/results/ExpeditionResourcesOverlay.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "model/expeditions/Objectives.h"
 #include "model/user/IUserService.h"
@@ -91,6 +94,7 @@ void ExpeditionLevelView::Describe(Fields& field) {
     field("replayText", _replayText);
     field.Optional("infoButton", _infoButton);
     field.Inject("_expeditionsService", _expeditionsService);
+    field.Inject("_worldCollectablesService", _worldCollectablesService);
 }
 
 void ExpeditionLevelView::OnInjectComplete() {
@@ -206,9 +210,12 @@ void ExpeditionLevelView::OnPlayClick() {
 }
 
 Task<> ExpeditionLevelView::OnInfoClick() {
-    // TODO(expeditions/screens): open ExpeditionResourcesOverlay with the types of the level's world content
-    // (IWorldCollectablesService::FindCollectableTypes) and the level number, OpenType::Stack.
-    co_return;
+    if (!_latestArgs || !_worldStore) co_return;
+    const List<CollectableType> found =
+        _worldCollectablesService->FindCollectableTypes(*_worldStore->State(), _latestArgs->Version());
+    ExpeditionResourcesContext context{.Store = _worldStore, .Level = _latestArgs->Level};
+    for (const CollectableType type : found) context.CollectableTypes.push_back(type);
+    co_await Ui().OpenOverlayAsync<ExpeditionResourcesOverlay>(std::move(context), OpenType::Stack);
 }
 
 }  // namespace Borea

@@ -18,6 +18,8 @@ class Text;
 
 namespace Borea {
 
+class IWorldCollectablesService;
+
 class ExpeditionLevelItemView;
 class IAssetsService;
 class ICollectablesService;
@@ -85,6 +87,7 @@ private:
     Ref<Text> _replayText;
     Ref<Button> _infoButton;
     Service<IExpeditionsService> _expeditionsService;
+    Service<IWorldCollectablesService> _worldCollectablesService;
 
     Shared<ExpeditionLevel> _latestArgs;
     WorldStore _worldStore;
