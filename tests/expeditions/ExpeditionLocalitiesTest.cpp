@@ -52,6 +52,7 @@ protected:
                 {locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
             .Forget();
         game.Wait(0.5);
+        Shoot("levels");
     }
 
     /// Starts the level from its row, and waits until its world is played.
