@@ -119,9 +119,8 @@ protected:
         // A barrier has a sink on either side: take the one on the player's.
         const Vector3 at = blocker->Owner().Position();
         const Vector3 player = game.Player()->Position();
-        const auto sinks = Filter(game.State()->Sinks, [&](const Shared<Sink>& each) {
-            return Distance(AsVector3(each->Position), at) < 6;
-        });
+        const auto sinks = Filter(
+            game.State()->Sinks, [&](const Shared<Sink>& each) { return Distance(AsVector3(each->Position), at) < 6; });
         ASSERT_FALSE(sinks.empty()) << blockerName;
         const Shared<Sink> sink =
             MinBy(sinks, [&](const Shared<Sink>& each) { return Distance(AsVector3(each->Position), player); });
