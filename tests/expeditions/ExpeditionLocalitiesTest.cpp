@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/Sequences.h"
+#include "engine/scene/Scene.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/progress/IExpeditionsService.h"
+#include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
+#include "model/expeditions/ExpeditionExtensions.h"
+#include "model/params/ParamsWrapper.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "objects/blockers/BlockerBehaviour.h"
+#include "objects/hurdles/HurdlePlaceholder.h"
+#include "scene/core/CoreBehaviour.h"
+#include "support/Game.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+
+/// The shipped levels of the steaming forest and the mine, each started from Home as a player starts it.
+struct ShippedLevel {
+    LocalityType Locality;
+    int Level;
+};
+
+class LevelPlay {
+protected:
+    /// A town whose sled is built and whose dog is home, with the tools and goods that the level asks for.
+    void StartLevel(const ExpeditionLevel& level) {
+        game.RestartWith([&](World::Builder& world) {
+            world.Buildings =
+                world.Buildings.Without(Where(&Building::Id, std::string("dog-sled")))
+                    .With(Share(Building{
+                        .Id = "dog-sled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
+            Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
+            world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(Share(dog));
+            Character::Builder character{*world.Character};
+            character.Tools = {};
+            List<Collectable> held;
+            for (const auto& item : level.Required) {
+                if (item && item->Tool) character.Tools = character.Tools.With(item->Tool);
+                if (item && item->Collectable) held = held.With(item->Collectable);
+            }
+            for (const auto& item : level.Cost) {
+                if (item && item->Collectable) held = held.With(Collectable::Of(item->Collectable->Type, 50));
+            }
+            character.Collectables = held;
+            world.Character = character.Build();
+        });
+        auto& expeditions = game.Resolve<IExpeditionsService>();
+        expeditions.UnlockAsync(level.Locality).Forget();
+        expeditions.LevelUnlockAsync(level.Locality, level.Level).Forget();
+        game.Step();
+        game.Resolve<IUiService>()
+            .OpenOverlayAsync<ExpeditionOverlay>(
+                {level.Locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+            .Forget();
+        game.Wait(0.5);
+        game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level.Level));
+        game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 30);
+        game.Wait(2);
+    }
+
+    bool IsPlaying(WorldType type) const {
+        try {
+            return game.State()->Type == type;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+
+    /// Walks up to the nearest standing hurdles of a type until this many are down.
+    void ClearHurdles(const std::string& type, int count) {
+        const auto isDown = [&](const std::string& id) {
+            const auto hurdle = game.State()->FindHurdle(id);
+            return hurdle && hurdle->Complete();
+        };
+        for (int cleared = 0; cleared < count;) {
+            const Vector3 at = game.Player()->Position();
+            const auto standing = Filter(Scenes::FindComponents<HurdlePlaceholder>(Inactive::Include), [&](const auto& place) {
+                return place->Type() == type && !isDown(place->Id());
+            });
+            ASSERT_FALSE(standing.empty()) << "no " << type << " left";
+            const auto nearest =
+                MinBy(standing, [&](const auto& place) { return Distance(place->Owner().Position(), at); });
+            const std::string id = nearest->Id();
+            game.WalkTo(nearest->Owner().Position(), {.Within = 1.1f, .Until = [&] { return isDown(id); }});
+            game.WaitUntil([&] { return isDown(id); }, 20);
+            ++cleared;
+        }
+        game.Wait(1.5);
+    }
+
+    /// Ties the rope to the frozen settler, drags it to the fire and waits until it thaws and leaves.
+    void Rescue(const std::string& id, Vector3 fire) {
+        const auto state = [&] { return game.State()->FindNpc(id)->State; };
+        game.WalkTo(id, {.Within = 1.2f, .Until = [&] { return state() == NpcState::Roped; }});
+        game.WaitUntil([&] { return state() == NpcState::Roped; }, 5);
+        game.WalkTo(fire, {.Within = 1, .Until = [&] { return state() != NpcState::Roped; }, .Limit = 120});
+        game.WaitUntil([&] { return state() == NpcState::Hidden; }, 10);
+    }
+
+    void LeaveWhenMet() {
+        const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
+        game.WaitUntil([&] { return game.CanTap(leave); }, 15);
+        game.Tap(leave);
+        game.WaitUntil([&] { return IsPlaying(WorldType::Default); }, 30);
+    }
+
+    Shared<ExpeditionLevel> PlainLevel(LocalityType locality, int number) {
+        return FirstOrDefault(game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Levels,
+                              [&](const auto& entry) {
+                                  return entry->Locality == locality && entry->Level == number &&
+                                         entry->ExpeditionQuestId.empty();
+                              });
+    }
+
+    Shared<ExpeditionLevelIndex> LevelIndex(LocalityType locality, int level) const {
+        const auto record = FirstOrDefault(game.Resolve<IUserService>().Latest()->Properties<Properties>()->Expeditions,
+                                           Where(&ExpeditionIndex::Locality, locality));
+        return record ? FirstOrDefault(record->Levels, Where(&ExpeditionLevelIndex::Level, level)) : nullptr;
+    }
+
+    Game game;
+};
+
+class ShippedLevels : public LevelPlay, public testing::TestWithParam<ShippedLevel> {};
+class PlayedLevels : public LevelPlay, public testing::Test {};
+
+TEST_P(ShippedLevels, HoldWhatTheirObjectivesCount) {
+    const ShippedLevel shipped = GetParam();
+    const auto params = game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const Shared<ExpeditionLevel> level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
+        return entry->Locality == shipped.Locality && entry->Level == shipped.Level && entry->ExpeditionQuestId.empty();
+    });
+    ASSERT_TRUE(level);
+    StartLevel(*level);
+    ASSERT_EQ(game.State()->Expedition->Level, shipped.Level);
+
+    const auto placeholders = Scenes::FindComponents<HurdlePlaceholder>(Inactive::Include);
+    for (const auto& destroy : level->DestroyObjectives) {
+        const auto count = std::ranges::count_if(placeholders, [&](const auto& place) { return place->Type() == destroy->Type; });
+        EXPECT_GE(count, destroy->Amount) << destroy->Type;
+    }
+    const auto blockers = Scenes::FindComponents<BlockerBehaviour>();
+    for (const auto& blocker : level->BlockerableObjectives) {
+        const auto count = std::ranges::count_if(blockers, [&](const auto& found) { return found->Type() == blocker->Type; });
+        EXPECT_GE(count, blocker->Amount) << blocker->Type;
+    }
+
+    // One frozen or caged settler for each to rescue, each at a point of its own.
+    int rescues = 0;
+    std::vector<std::pair<float, float>> places;
+    for (const auto& npc : game.State()->Npc) {
+        if (npc->Id.find(Format("-{0}-{1}-", ToLowerAscii(NameOf(shipped.Locality)), shipped.Level)) == std::string::npos) continue;
+        ++rescues;
+        EXPECT_TRUE(npc->State == NpcState::Frozen || npc->State == NpcState::Locked) << npc->Id;
+        places.emplace_back(npc->Position.X, npc->Position.Z);
+    }
+    int wanted = 0;
+    for (const auto& rescue : level->ResqueObjectives) wanted += rescue->Amount;
+    EXPECT_EQ(rescues, wanted);
+    std::ranges::sort(places);
+    EXPECT_EQ(std::ranges::adjacent_find(places), places.end()) << "two settlers share a point";
+
+    int wolves = 0;
+    for (const auto& slay : level->SlayObjectives) wolves += slay->Amount;
+    if (wolves > 0) {
+        game.WaitUntil([&] { return game.State()->Enemies.Count() > 0; }, 5);
+    }
+
+    if (const char* folder = std::getenv("BOREA_SHOT")) {
+        game.Screenshot().WritePng(std::filesystem::path(folder) /
+                                   Format("{0}-{1}.png", NameOf(shipped.Locality), shipped.Level));
+    }
+}
+
+/// The first glade is played as a player plays it: wood from the firs, rope from the trail, the villager dragged to
+/// the fire, and home with the level done.
+TEST_F(PlayedLevels, TheFirstGladeIsMetByChoppingAndARescue) {
+    StartLevel(*PlainLevel(LocalityType::ForestSteams, 1));
+    ClearHurdles("fir", 3);
+    EXPECT_GE(game.Held(Wood), 8);
+    ClearHurdles("rope", 1);
+    EXPECT_GE(game.Held(Rope), 1);
+    Rescue("villager-foreststeams-1-1", {-4, 0, -6});
+    LeaveWhenMet();
+    EXPECT_EQ(LevelIndex(LocalityType::ForestSteams, 1)->State, ExpeditionLevelState::Completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ForestAndMine, ShippedLevels,
+                         testing::Values(ShippedLevel{LocalityType::ForestSteams, 1},
+                                         ShippedLevel{LocalityType::ForestSteams, 2},
+                                         ShippedLevel{LocalityType::ForestSteams, 3},
+                                         ShippedLevel{LocalityType::Mines, 1}, ShippedLevel{LocalityType::Mines, 2},
+                                         ShippedLevel{LocalityType::Mines, 3}),
+                         [](const auto& info) {
+                             return Format("{0}{1}", NameOf(info.param.Locality), info.param.Level);
+                         });
+
+}  // namespace
+}  // namespace Borea
