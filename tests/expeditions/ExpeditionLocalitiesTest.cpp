@@ -75,7 +75,6 @@ protected:
         }
     }
 
-
     /// Walks up to the nearest standing hurdles of a type until this many are down.
     void ClearHurdles(const std::string& type, int count) {
         const auto isDown = [&](const std::string& id) {
@@ -84,9 +83,9 @@ protected:
         };
         for (int cleared = 0; cleared < count;) {
             const Vector3 at = game.Player()->Position();
-            const auto standing = Filter(Scenes::FindComponents<HurdlePlaceholder>(Inactive::Include), [&](const auto& place) {
-                return place->Type() == type && !isDown(place->Id());
-            });
+            const auto standing =
+                Filter(Scenes::FindComponents<HurdlePlaceholder>(Inactive::Include),
+                       [&](const auto& place) { return place->Type() == type && !isDown(place->Id()); });
             ASSERT_FALSE(standing.empty()) << "no " << type << " left";
             const auto nearest =
                 MinBy(standing, [&](const auto& place) { return Distance(place->Owner().Position(), at); });
@@ -115,17 +114,41 @@ protected:
     }
 
     Shared<ExpeditionLevel> PlainLevel(LocalityType locality, int number) {
-        return FirstOrDefault(game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Levels,
-                              [&](const auto& entry) {
-                                  return entry->Locality == locality && entry->Level == number &&
-                                         entry->ExpeditionQuestId.empty();
-                              });
+        return FirstOrDefault(
+            game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Levels, [&](const auto& entry) {
+                return entry->Locality == locality && entry->Level == number && entry->ExpeditionQuestId.empty();
+            });
     }
 
     Shared<ExpeditionLevelIndex> LevelIndex(LocalityType locality, int level) const {
         const auto record = FirstOrDefault(game.Resolve<IUserService>().Latest()->Properties<Properties>()->Expeditions,
                                            Where(&ExpeditionIndex::Locality, locality));
         return record ? FirstOrDefault(record->Levels, Where(&ExpeditionLevelIndex::Level, level)) : nullptr;
+    }
+
+    /// How far the running expedition has come with the objectives of a kind and type.
+    int Progress(AmountableType kind, const std::string& type) const {
+        int amount = 0;
+        for (const auto& entry : AsObjectives(*game.State()->Expedition)) {
+            if (entry && entry->AmountableType() == kind && ToLowerAscii(entry->UnsafeType()) == type)
+                amount += entry->Amount;
+        }
+        return amount;
+    }
+
+    /// Walks to a blocker's drop point and waits until what it asks for has opened it.
+    void OpenBlocker(const std::string& path, const std::string& type, const std::string& point = "Sink") {
+        const int before = Progress(AmountableType::Blockerable, type);
+        game.WalkTo(Game::FindAll(path + "/" + point).at(0)->Position(), {.Within = 0.4f});
+        game.WaitUntil([&] { return Progress(AmountableType::Blockerable, type) > before; }, 20);
+        game.Wait(2);
+    }
+
+    /// Goes among the wolves of an area and shoots until this many are down.
+    void Hunt(Vector3 den, int count) {
+        const auto done = [&] { return Progress(AmountableType::Slayable, "wolf") >= count; };
+        game.WalkTo(den, {.Within = 0.5f, .Until = done});
+        game.WaitUntil(done, 90);
     }
 
     Game game;
@@ -146,12 +169,14 @@ TEST_P(ShippedLevels, HoldWhatTheirObjectivesCount) {
 
     const auto placeholders = Scenes::FindComponents<HurdlePlaceholder>(Inactive::Include);
     for (const auto& destroy : level->DestroyObjectives) {
-        const auto count = std::ranges::count_if(placeholders, [&](const auto& place) { return place->Type() == destroy->Type; });
+        const auto count =
+            std::ranges::count_if(placeholders, [&](const auto& place) { return place->Type() == destroy->Type; });
         EXPECT_GE(count, destroy->Amount) << destroy->Type;
     }
     const auto blockers = Scenes::FindComponents<BlockerBehaviour>();
     for (const auto& blocker : level->BlockerableObjectives) {
-        const auto count = std::ranges::count_if(blockers, [&](const auto& found) { return found->Type() == blocker->Type; });
+        const auto count =
+            std::ranges::count_if(blockers, [&](const auto& found) { return found->Type() == blocker->Type; });
         EXPECT_GE(count, blocker->Amount) << blocker->Type;
     }
 
@@ -159,7 +184,9 @@ TEST_P(ShippedLevels, HoldWhatTheirObjectivesCount) {
     int rescues = 0;
     std::vector<std::pair<float, float>> places;
     for (const auto& npc : game.State()->Npc) {
-        if (npc->Id.find(Format("-{0}-{1}-", ToLowerAscii(NameOf(shipped.Locality)), shipped.Level)) == std::string::npos) continue;
+        if (npc->Id.find(Format("-{0}-{1}-", ToLowerAscii(NameOf(shipped.Locality)), shipped.Level)) ==
+            std::string::npos)
+            continue;
         ++rescues;
         EXPECT_TRUE(npc->State == NpcState::Frozen || npc->State == NpcState::Locked) << npc->Id;
         places.emplace_back(npc->Position.X, npc->Position.Z);
@@ -195,15 +222,89 @@ TEST_F(PlayedLevels, TheFirstGladeIsMetByChoppingAndARescue) {
     EXPECT_EQ(LevelIndex(LocalityType::ForestSteams, 1)->State, ExpeditionLevelState::Completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(ForestAndMine, ShippedLevels,
-                         testing::Values(ShippedLevel{LocalityType::ForestSteams, 1},
-                                         ShippedLevel{LocalityType::ForestSteams, 2},
-                                         ShippedLevel{LocalityType::ForestSteams, 3},
-                                         ShippedLevel{LocalityType::Mines, 1}, ShippedLevel{LocalityType::Mines, 2},
-                                         ShippedLevel{LocalityType::Mines, 3}),
-                         [](const auto& info) {
-                             return Format("{0}{1}", NameOf(info.param.Locality), info.param.Level);
-                         });
+/// The springs: firs for the bridge, the bridge over the stream, and the wolves of the den shot with the bow.
+TEST_F(PlayedLevels, TheSpringsAreCrossedByTheBridgeAndTheDenIsHunted) {
+    StartLevel(*PlainLevel(LocalityType::ForestSteams, 2));
+    ClearHurdles("fir", 8);
+    OpenBlocker("Blockers/Bridge", "bridge");
+    Hunt({-12, 0, 27}, 2);
+    LeaveWhenMet();
+    EXPECT_EQ(LevelIndex(LocalityType::ForestSteams, 2)->State, ExpeditionLevelState::Completed);
+}
+
+/// The cavern: iron from the south, the key from the wolves' lair, the iron gate, and the caged miners freed with iron.
+TEST_F(PlayedLevels, TheCavernsMinersAreFreedBehindTheIronGate) {
+    StartLevel(*PlainLevel(LocalityType::Mines, 2));
+    ClearHurdles("iron", 5);
+    EXPECT_GE(game.Held(Iron), 20);
+    game.WalkTo({12, 0, 21}, {.Within = 0.3f});
+    game.WaitUntil([&] { return game.Held(GateIronKey) == 1; }, 3);
+    Hunt({11, 0, 19}, 2);
+    OpenBlocker("Blockers/Gate", "gate-iron");
+    OpenBlocker("Blockers/CageWest", "cage");
+    OpenBlocker("Blockers/CageEast", "cage");
+    game.WaitUntil(
+        [&] {
+            return Progress(AmountableType::Resqueable, "nailer") + Progress(AmountableType::Resqueable, "potter") == 2;
+        },
+        10);
+    LeaveWhenMet();
+    EXPECT_EQ(LevelIndex(LocalityType::Mines, 2)->State, ExpeditionLevelState::Completed);
+}
+
+/// The springs at dusk: the bridge again, pines for a better pickaxe, the palisade's key from the den and two
+/// settlers dragged from behind the gate to the fire on the north bank.
+TEST_F(PlayedLevels, TheSpringsAtDuskAreMetBehindThePalisade) {
+    StartLevel(*PlainLevel(LocalityType::ForestSteams, 3));
+    ClearHurdles("fir", 3);
+    ClearHurdles("rope", 2);
+    OpenBlocker("Blockers/Bridge", "bridge");
+    ClearHurdles("pine", 4);
+    game.WalkTo({-12, 0, 29}, {.Within = 0.3f});
+    game.WaitUntil([&] { return game.Held(GateWoodKey) == 1; }, 3);
+    OpenBlocker("Blockers/Gate", "gate");
+    Rescue("ropeweaver-foreststeams-3-1", {13, 0, 37.5});
+    Rescue("woodcutter-foreststeams-3-1", {13, 0, 37.5});
+    LeaveWhenMet();
+    EXPECT_EQ(LevelIndex(LocalityType::ForestSteams, 3)->State, ExpeditionLevelState::Completed);
+}
+
+/// The drift: stone and iron, powder from the kegs for the fall of rock, and the stonemason behind it.
+TEST_F(PlayedLevels, TheDriftIsBlownOpenToTheFrozenStonemason) {
+    StartLevel(*PlainLevel(LocalityType::Mines, 1));
+    ClearHurdles("stone", 2);
+    ClearHurdles("iron", 4);
+    ClearHurdles("dynamite", 1);
+    OpenBlocker("Blockers/Fall", "barrier", "Front");
+    // The fuse burns for a few seconds before the rock goes.
+    game.Wait(5);
+    ClearHurdles("rope", 1);
+    Rescue("stonemason-mines-1-1", {4, 0, -6});
+    LeaveWhenMet();
+    EXPECT_EQ(LevelIndex(LocalityType::Mines, 1)->State, ExpeditionLevelState::Completed);
+}
+
+/// The smouldering cavern: coal for a pickaxe of the third level, three wolves, and two more miners in the cages.
+TEST_F(PlayedLevels, TheSmoulderingCavernAsksForCoalAndThreeWolves) {
+    StartLevel(*PlainLevel(LocalityType::Mines, 3));
+    ClearHurdles("iron", 2);
+    ClearHurdles("coal", 8);
+    game.WalkTo({12, 0, 21}, {.Within = 0.3f});
+    game.WaitUntil([&] { return game.Held(GateIronKey) == 1; }, 3);
+    Hunt({11, 0, 19}, 3);
+    OpenBlocker("Blockers/Gate", "gate-iron");
+    OpenBlocker("Blockers/CageWest", "cage");
+    OpenBlocker("Blockers/CageEast", "cage");
+    LeaveWhenMet();
+    EXPECT_EQ(LevelIndex(LocalityType::Mines, 3)->State, ExpeditionLevelState::Completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForestAndMine, ShippedLevels,
+    testing::Values(ShippedLevel{LocalityType::ForestSteams, 1}, ShippedLevel{LocalityType::ForestSteams, 2},
+                    ShippedLevel{LocalityType::ForestSteams, 3}, ShippedLevel{LocalityType::Mines, 1},
+                    ShippedLevel{LocalityType::Mines, 2}, ShippedLevel{LocalityType::Mines, 3}),
+    [](const auto& info) { return Format("{0}{1}", NameOf(info.param.Locality), info.param.Level); });
 
 }  // namespace
 }  // namespace Borea
