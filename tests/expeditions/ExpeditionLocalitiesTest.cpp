@@ -106,6 +106,20 @@ protected:
         game.WaitUntil([&] { return state() == NpcState::Hidden; }, 10);
     }
 
+    /// The wooden keys of the cavern's cages lie in its west and its east.
+    void FetchCageKeys() {
+        game.WalkTo({-19, 0, 14}, {.Within = 0.3f});
+        game.WalkTo({18.5f, 0, 3}, {.Within = 0.3f});
+        game.WaitUntil([&] { return game.Held(GateWoodKey) == 2; }, 3);
+    }
+
+    /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("BOREA_SHOT")) {
+            game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
     void LeaveWhenMet() {
         const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
         game.WaitUntil([&] { return game.CanTap(leave); }, 15);
@@ -218,6 +232,8 @@ TEST_F(PlayedLevels, TheFirstGladeIsMetByChoppingAndARescue) {
     ClearHurdles("rope", 1);
     EXPECT_GE(game.Held(Rope), 1);
     Rescue("villager-foreststeams-1-1", {-4, 0, -6});
+    game.Wait(1);
+    Shot("forest-1-thawed");
     LeaveWhenMet();
     EXPECT_EQ(LevelIndex(LocalityType::ForestSteams, 1)->State, ExpeditionLevelState::Completed);
 }
@@ -227,22 +243,28 @@ TEST_F(PlayedLevels, TheSpringsAreCrossedByTheBridgeAndTheDenIsHunted) {
     StartLevel(*PlainLevel(LocalityType::ForestSteams, 2));
     ClearHurdles("fir", 8);
     OpenBlocker("Blockers/Bridge", "bridge");
+    Shot("forest-2-bridge");
     Hunt({-12, 0, 27}, 2);
+    Shot("forest-2-den");
     LeaveWhenMet();
     EXPECT_EQ(LevelIndex(LocalityType::ForestSteams, 2)->State, ExpeditionLevelState::Completed);
 }
 
-/// The cavern: iron from the south, the key from the wolves' lair, the iron gate, and the caged miners freed with iron.
+/// The cavern: iron from the south, the keys of the cages from its corners and that of the iron gate from the wolves'
+/// lair, the gate, and the caged miners freed.
 TEST_F(PlayedLevels, TheCavernsMinersAreFreedBehindTheIronGate) {
     StartLevel(*PlainLevel(LocalityType::Mines, 2));
-    ClearHurdles("iron", 5);
-    EXPECT_GE(game.Held(Iron), 20);
+    ClearHurdles("iron", 3);
+    EXPECT_GE(game.Held(Iron), 12);
+    FetchCageKeys();
     game.WalkTo({12, 0, 21}, {.Within = 0.3f});
     game.WaitUntil([&] { return game.Held(GateIronKey) == 1; }, 3);
     Hunt({11, 0, 19}, 2);
     OpenBlocker("Blockers/Gate", "gate-iron");
-    OpenBlocker("Blockers/CageWest", "cage");
-    OpenBlocker("Blockers/CageEast", "cage");
+    Shot("mines-2-gate");
+    OpenBlocker("Blockers/CageWest", "cage-key");
+    OpenBlocker("Blockers/CageEast", "cage-key");
+    Shot("mines-2-cages");
     game.WaitUntil(
         [&] {
             return Progress(AmountableType::Resqueable, "nailer") + Progress(AmountableType::Resqueable, "potter") == 2;
@@ -263,6 +285,7 @@ TEST_F(PlayedLevels, TheSpringsAtDuskAreMetBehindThePalisade) {
     game.WalkTo({-12, 0, 29}, {.Within = 0.3f});
     game.WaitUntil([&] { return game.Held(GateWoodKey) == 1; }, 3);
     OpenBlocker("Blockers/Gate", "gate");
+    Shot("forest-3-gate");
     Rescue("ropeweaver-foreststeams-3-1", {13, 0, 37.5});
     Rescue("woodcutter-foreststeams-3-1", {13, 0, 37.5});
     LeaveWhenMet();
@@ -276,6 +299,7 @@ TEST_F(PlayedLevels, TheDriftIsBlownOpenToTheFrozenStonemason) {
     ClearHurdles("iron", 4);
     ClearHurdles("dynamite", 1);
     OpenBlocker("Blockers/Fall", "barrier", "Front");
+    Shot("mines-1-fuse");
     // The fuse burns for a few seconds before the rock goes.
     game.Wait(5);
     ClearHurdles("rope", 1);
@@ -287,14 +311,15 @@ TEST_F(PlayedLevels, TheDriftIsBlownOpenToTheFrozenStonemason) {
 /// The smouldering cavern: coal for a pickaxe of the third level, three wolves, and two more miners in the cages.
 TEST_F(PlayedLevels, TheSmoulderingCavernAsksForCoalAndThreeWolves) {
     StartLevel(*PlainLevel(LocalityType::Mines, 3));
-    ClearHurdles("iron", 2);
     ClearHurdles("coal", 8);
+    FetchCageKeys();
     game.WalkTo({12, 0, 21}, {.Within = 0.3f});
     game.WaitUntil([&] { return game.Held(GateIronKey) == 1; }, 3);
     Hunt({11, 0, 19}, 3);
+    Shot("mines-3-lair");
     OpenBlocker("Blockers/Gate", "gate-iron");
-    OpenBlocker("Blockers/CageWest", "cage");
-    OpenBlocker("Blockers/CageEast", "cage");
+    OpenBlocker("Blockers/CageWest", "cage-key");
+    OpenBlocker("Blockers/CageEast", "cage-key");
     LeaveWhenMet();
     EXPECT_EQ(LevelIndex(LocalityType::Mines, 3)->State, ExpeditionLevelState::Completed);
 }
