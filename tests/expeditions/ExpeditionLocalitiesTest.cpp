@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/Sequences.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
@@ -31,6 +32,13 @@ struct ShippedLevel {
 
 class LevelPlay {
 protected:
+    /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("BOREA_SHOT")) {
+            game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
     /// A town whose sled is built and whose dog is home, with the tools and goods that the level asks for.
     void StartLevel(const ExpeditionLevel& level) {
         game.RestartWith([&](World::Builder& world) {
@@ -62,6 +70,7 @@ protected:
                 {level.Locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
             .Forget();
         game.Wait(0.5);
+        Shot(Format("levels-{0}-{1}", NameOf(level.Locality), level.Level));
         game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level.Level));
         game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 30);
         game.Wait(2);
@@ -111,13 +120,6 @@ protected:
         game.WalkTo({-19, 0, 14}, {.Within = 0.3f});
         game.WalkTo({18.5f, 0, 3}, {.Within = 0.3f});
         game.WaitUntil([&] { return game.Held(GateWoodKey) == 2; }, 3);
-    }
-
-    /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOT")) {
-            game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
-        }
     }
 
     void LeaveWhenMet() {
@@ -216,6 +218,11 @@ TEST_P(ShippedLevels, HoldWhatTheirObjectivesCount) {
     if (wolves > 0) {
         game.WaitUntil([&] { return game.State()->Enemies.Count() > 0; }, 5);
     }
+
+    // The locality is heard as well as seen.
+    const auto ambience = Game::FindAll("Ambience");
+    ASSERT_EQ(ambience.size(), 1u);
+    EXPECT_TRUE(ambience[0]->GetComponent<AudioSource>()->IsPlaying());
 
     if (const char* folder = std::getenv("BOREA_SHOT")) {
         game.Screenshot().WritePng(std::filesystem::path(folder) /
