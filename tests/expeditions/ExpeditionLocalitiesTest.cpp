@@ -28,6 +28,9 @@ using enum CollectableType;
 struct ShippedLevel {
     LocalityType Locality;
     int Level;
+    /// What the level's variation adds to its world, and whether this level shows it.
+    const char* Variation = nullptr;
+    bool ShowsVariation = false;
 };
 
 class LevelPlay {
@@ -219,6 +222,16 @@ TEST_P(ShippedLevels, HoldWhatTheirObjectivesCount) {
         game.WaitUntil([&] { return game.State()->Enemies.Count() > 0; }, 5);
     }
 
+    if (shipped.Variation) {
+        std::vector<Ref<SceneObject>> added;
+        Scenes::Search(Inactive::Include, [&](SceneObject& object) {
+            if (object.Path().ends_with(std::string("/") + shipped.Variation)) added.emplace_back(object);
+            return false;
+        });
+        ASSERT_EQ(added.size(), 1u) << shipped.Variation;
+        EXPECT_EQ(added[0]->ActiveSelf(), shipped.ShowsVariation) << shipped.Variation;
+    }
+
     // The locality is heard as well as seen.
     const auto ambience = Game::FindAll("Ambience");
     ASSERT_EQ(ambience.size(), 1u);
@@ -331,12 +344,16 @@ TEST_F(PlayedLevels, TheSmoulderingCavernAsksForCoalAndThreeWolves) {
     EXPECT_EQ(LevelIndex(LocalityType::Mines, 3)->State, ExpeditionLevelState::Completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ForestAndMine, ShippedLevels,
-    testing::Values(ShippedLevel{LocalityType::ForestSteams, 1}, ShippedLevel{LocalityType::ForestSteams, 2},
-                    ShippedLevel{LocalityType::ForestSteams, 3}, ShippedLevel{LocalityType::Mines, 1},
-                    ShippedLevel{LocalityType::Mines, 2}, ShippedLevel{LocalityType::Mines, 3}),
-    [](const auto& info) { return Format("{0}{1}", NameOf(info.param.Locality), info.param.Level); });
+INSTANTIATE_TEST_SUITE_P(ForestAndMine, ShippedLevels,
+                         testing::Values(ShippedLevel{LocalityType::ForestSteams, 1},
+                                         ShippedLevel{LocalityType::ForestSteams, 2, "Land/Dusk", false},
+                                         ShippedLevel{LocalityType::ForestSteams, 3, "Land/Dusk", true},
+                                         ShippedLevel{LocalityType::Mines, 1},
+                                         ShippedLevel{LocalityType::Mines, 2, "Land/Embers", false},
+                                         ShippedLevel{LocalityType::Mines, 3, "Land/Embers", true}),
+                         [](const auto& info) {
+                             return Format("{0}{1}", NameOf(info.param.Locality), info.param.Level);
+                         });
 
 }  // namespace
 }  // namespace Borea
