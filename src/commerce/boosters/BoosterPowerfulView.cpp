@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "commerce/ads/Placements.h"
+#include "commerce/boosters/BoosterFormat.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -47,7 +48,10 @@ void BoosterPowerfulView::OnInitialized() {
     EnsureInjected();
     Observe([](const World& world) {
         return world.Journal ? world.Journal->ActiveQuestId : std::string{};
-    }).Subscribe(this, [this](const std::string& questId) { _questProperty.SetValue(questId); });
+    }).Subscribe(this, [this](const std::string& questId) {
+        EnableUnlockedBooster(*_boosterService, BoosterType::Powerful, *State(), Params().Current<ParamsWrapper>());
+        _questProperty.SetValue(questId);
+    });
     Observe([](const World& world) {
         return world.Character->ToolLevel(ToolType::Pickaxe);
     }).Subscribe(this, [this](int level) { _levelProperty.SetValue(level); });
