@@ -20,8 +20,8 @@ Shared<FreeCollectable> Row(BuildingType building, int min, int max, Collectable
 }
 
 Shared<CollectableWeight> Weight(CollectableType type, int amount) {
-    return Share(CollectableWeight{.WeightType = CollectableWeightType::Collectable, .CollectableType = type,
-                                   .Amount = amount});
+    return Share(
+        CollectableWeight{.WeightType = CollectableWeightType::Collectable, .CollectableType = type, .Amount = amount});
 }
 
 Shared<CollectableWeight> Required(int amount) {
@@ -36,8 +36,7 @@ using enum CollectableType;
 
 TEST(AdOfferRules, AKindNamedTwiceOrBothWeightedAndRequiredGetsTheSumAndBadEntriesAreSkipped) {
     const AdOfferTrigger trigger = Trigger({Weight(Wood, 2), Required(10), nullptr, Weight(Wood, 3), Required(1)});
-    EXPECT_THAT(AdOfferRules::BonusWeights(trigger, {Stone, Wood}),
-                ElementsAre(Pair(Wood, 16), Pair(Stone, 11)));
+    EXPECT_THAT(AdOfferRules::BonusWeights(trigger, {Stone, Wood}), ElementsAre(Pair(Wood, 16), Pair(Stone, 11)));
     EXPECT_THAT(AdOfferRules::BonusWeights(trigger, {}), ElementsAre(Pair(Wood, 5))) << "no required kinds";
 }
 
@@ -58,7 +57,8 @@ TEST(AdOfferRules, RowsOfOneKindWithOtherAmountsOfferTheFirstAmount) {
 }
 
 TEST(AdOfferRules, TheDrawWalksTheWeightsAndTheBonusRoundsHalfToEven) {
-    const List<FreeCollectable> rows{Row(BuildingType::Sawmill, 0, 9, Wood, 5), Row(BuildingType::Smithy, 0, 9, Stone, 3),
+    const List<FreeCollectable> rows{Row(BuildingType::Sawmill, 0, 9, Wood, 5),
+                                     Row(BuildingType::Smithy, 0, 9, Stone, 3),
                                      Row(BuildingType::Counter, 0, 9, Soft, 7)};
     const AdOfferTrigger trigger = Trigger({Weight(Wood, 2), Weight(Stone, 1), Weight(Fish, 50)}, 0.5f);
     const struct {
@@ -66,7 +66,7 @@ TEST(AdOfferRules, TheDrawWalksTheWeightsAndTheBonusRoundsHalfToEven) {
         CollectableType Type;
         int Amount;
     } cases[] = {
-        {1, Wood, 8},   // 7.5 goes up to the even 8
+        {1, Wood, 8},  // 7.5 goes up to the even 8
         {2, Wood, 8},
         {3, Stone, 4},  // 4.5 goes down to the even 4
     };
@@ -99,10 +99,9 @@ TEST(AdOfferRules, TheTriggerIsTheFirstOfItsTypeWhoseRangeHoldsTheQuest) {
 }
 
 TEST(BuildingAdRules, AnEntryIsChosenByTypeRangeAndKindWithTheHighestRangeAsFallback) {
-    const List<FreeCollectable> rows{Row(BuildingType::Sawmill, 0, 4, Wood, 10),
-                                     Row(BuildingType::Sawmill, 5, 9, Stone, 6),
-                                     Row(BuildingType::Sawmill, 3, 9, Wood, 20),
-                                     Row(BuildingType::Smithy, 0, 99, Stone, 8)};
+    const List<FreeCollectable> rows{
+        Row(BuildingType::Sawmill, 0, 4, Wood, 10), Row(BuildingType::Sawmill, 5, 9, Stone, 6),
+        Row(BuildingType::Sawmill, 3, 9, Wood, 20), Row(BuildingType::Smithy, 0, 99, Stone, 8)};
     const struct {
         BuildingType Building;
         CollectableType Only;
@@ -127,7 +126,9 @@ TEST(OfferStandRules, MinesAndExpeditionStandsCountTheStartsOfTheirOwnLocalities
     const auto expedition = [](LocalityType locality, List<ExpeditionLevelIndex> levels) {
         return Share(ExpeditionIndex{.Locality = locality, .Levels = std::move(levels)});
     };
-    const auto tries = [](int level, int count) { return Share(ExpeditionLevelIndex{.Level = level, .TryNumber = count}); };
+    const auto tries = [](int level, int count) {
+        return Share(ExpeditionLevelIndex{.Level = level, .TryNumber = count});
+    };
     const List<ExpeditionIndex> played{expedition(LocalityType::Mines, {tries(1, 2), tries(2, 1)}),
                                        expedition(LocalityType::ForestSteams, {tries(1, 4)}),
                                        expedition(LocalityType::RobbersCave, {tries(1, 1)})};
@@ -142,7 +143,9 @@ TEST(OfferStandRules, TheRollbackCountsFromTheLatestPurchaseOfAnIdThatContainsTh
     const DateTime now = DateTime::FromUnixSeconds(1772366400);
     const auto product = Share(Product{.ProductId = "com.tarnis.borea.stand",
                                        .Requirements = {Share(Requirement{RequirementType::RollbackHours, "2"})}});
-    const auto purchase = [](std::string id, DateTime at) { return Share(Purchase{.ProductId = id, .PurchasedAt = at}); };
+    const auto purchase = [](std::string id, DateTime at) {
+        return Share(Purchase{.ProductId = id, .PurchasedAt = at});
+    };
     const List<Purchase> purchases{purchase("com.tarnis.borea.stand", now.AddHours(-3)),
                                    purchase("com.tarnis.borea.stand_big", now.AddMinutes(-30)),
                                    purchase("com.tarnis.borea.other", now)};

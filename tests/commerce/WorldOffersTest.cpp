@@ -9,7 +9,8 @@ namespace {
 constexpr auto StandId = "com.tarnis.borea.stand_test";
 
 void Shoot(Game& game, const char* name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS")) game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+    if (const char* folder = std::getenv("BOREA_SHOTS"))
+        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
 }
 
 class WorldOffers : public CommerceFixture {
@@ -37,7 +38,8 @@ protected:
 
 TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback) {
     Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
-    Sell("com.tarnis.borea.stand_rare", "consumable custom_value=showFrequency:3", "coal=5", {"offer", "map"}, "offerType:Mine1");
+    Sell("com.tarnis.borea.stand_rare", "consumable custom_value=showFrequency:3", "coal=5", {"offer", "map"},
+         "offerType:Mine1");
     Start();
     Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
     EXPECT_FALSE(StandShown("Mines")) << "no mines expedition has been started three times";
@@ -59,13 +61,14 @@ TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback
 }
 
 TEST_F(WorldOffers, TheMinesStandComesWithEveryThirdStartOfAMinesLevel) {
-    Sell("com.tarnis.borea.stand_rare", "consumable custom_value=showFrequency:3", "coal=5", {"offer", "map"}, "offerType:Mine1");
+    Sell("com.tarnis.borea.stand_rare", "consumable custom_value=showFrequency:3", "coal=5", {"offer", "map"},
+         "offerType:Mine1");
     Start();
     for (const int tries : {2, 3, 4, 6}) {
         ChangeUser([&](Properties& user) {
-            user.Expeditions = {Share(ExpeditionIndex{
-                .Locality = LocalityType::Mines,
-                .Levels = {Share(ExpeditionLevelIndex{.Level = 1, .TryNumber = tries})}})};
+            user.Expeditions = {
+                Share(ExpeditionIndex{.Locality = LocalityType::Mines,
+                                      .Levels = {Share(ExpeditionLevelIndex{.Level = 1, .TryNumber = tries})}})};
         });
         // A stand looks again when the player's purchases or quest change; a restart does both.
         Play().Restart();
@@ -76,9 +79,14 @@ TEST_F(WorldOffers, TheMinesStandComesWithEveryThirdStartOfAMinesLevel) {
 
 TEST_F(WorldOffers, AnAdvertBubbleOffersTheFirstAmountOfAKindAndGivesItForAWatchedAdvert) {
     // Two rows of wood with other amounts, as the buildings choose between by quest.
-    QuickAdvertOffers(Json::array(
-        {Json{{"buildingType", "sawmill"}, {"indexRange", "0-9"}, {"collectable", "wood:10"}, {"collectableHard", "wood:30"}},
-         Json{{"buildingType", "sawmill"}, {"indexRange", "10-99"}, {"collectable", "wood:20"}, {"collectableHard", "wood:60"}}}));
+    QuickAdvertOffers(Json::array({Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "0-9"},
+                                        {"collectable", "wood:10"},
+                                        {"collectableHard", "wood:30"}},
+                                   Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "10-99"},
+                                        {"collectable", "wood:20"},
+                                        {"collectableHard", "wood:60"}}}));
     Start();
     Play().RestartAtQuest("collect-wood");
     Play().WaitUntil([&] { return Play().IsVisible("AdOffers/AdOffer"); }, 10);
@@ -92,8 +100,10 @@ TEST_F(WorldOffers, AnAdvertBubbleOffersTheFirstAmountOfAKindAndGivesItForAWatch
 }
 
 TEST_F(WorldOffers, AnUnusedBubbleExpiresAndTheCycleStartsAgain) {
-    QuickAdvertOffers(Json::array({Json{
-        {"buildingType", "sawmill"}, {"indexRange", "0-99"}, {"collectable", "wood:10"}, {"collectableHard", "wood:30"}}}));
+    QuickAdvertOffers(Json::array({Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "0-99"},
+                                        {"collectable", "wood:10"},
+                                        {"collectableHard", "wood:30"}}}));
     Start();
     Play().RestartAtQuest("collect-wood");
     Play().WaitUntil([&] { return Play().IsVisible("AdOffers/AdOffer"); }, 10);

@@ -21,7 +21,8 @@ void EnableUnlockedBooster(IBoosterService& boosters, BoosterType type, const Wo
     if (boosters.Enabled(type)) return;
     const auto& values = params->Character->Boosters;
     if (!Any(values, Where(&BoosterValue::Type, type))) return;
-    if (IsQuestCompleted(world.Journal, params, PlayerExtensions::AfterQuestId(values, type))) boosters.SetEnabled(type);
+    if (IsQuestCompleted(world.Journal, params, PlayerExtensions::AfterQuestId(values, type)))
+        boosters.SetEnabled(type);
 }
 
 }  // namespace Borea

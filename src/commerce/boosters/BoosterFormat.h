@@ -10,7 +10,8 @@ namespace Borea {
 class IBoosterService;
 struct ParamsWrapper;
 
-/// A booster is enabled once its unlock quest is done; the speed potion also enables its own when it reaches the player.
+/// A booster is enabled once its unlock quest is done; the speed potion also enables its own when it reaches the
+/// player.
 void EnableUnlockedBooster(IBoosterService& boosters, BoosterType type, const World& world,
                            const Shared<ParamsWrapper>& params);
 
