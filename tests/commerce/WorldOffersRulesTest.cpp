@@ -36,8 +36,8 @@ using enum CollectableType;
 
 TEST(AdOfferRules, AKindNamedTwiceOrBothWeightedAndRequiredGetsTheSumAndBadEntriesAreSkipped) {
     const AdOfferTrigger trigger = Trigger({Weight(Wood, 2), Required(10), nullptr, Weight(Wood, 3), Required(1)});
-    EXPECT_THAT(AdOfferRules::BonusWeights(trigger, {Stone, Wood}), ElementsAre(Pair(Wood, 16), Pair(Stone, 11)));
-    EXPECT_THAT(AdOfferRules::BonusWeights(trigger, {}), ElementsAre(Pair(Wood, 5))) << "no required kinds";
+    EXPECT_THAT(AdOfferRules::FetchBonusWeights(trigger, {Stone, Wood}), ElementsAre(Pair(Wood, 16), Pair(Stone, 11)));
+    EXPECT_THAT(AdOfferRules::FetchBonusWeights(trigger, {}), ElementsAre(Pair(Wood, 5))) << "no required kinds";
 }
 
 TEST(AdOfferRules, RowsOfOneKindWithOtherAmountsOfferTheFirstAmount) {

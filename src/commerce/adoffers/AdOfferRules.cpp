@@ -77,7 +77,7 @@ Shared<AdOfferTrigger> FindTrigger(const List<AdOfferTrigger>& triggers, AdOffer
     });
 }
 
-Weights BonusWeights(const AdOfferTrigger& trigger, const std::vector<CollectableType>& required) {
+Weights FetchBonusWeights(const AdOfferTrigger& trigger, const std::vector<CollectableType>& required) {
     Weights weights;
     for (const Shared<CollectableWeight>& weight : trigger.Weights) {
         if (!weight) continue;
@@ -105,7 +105,7 @@ Shared<Collectable> PickCollectable(const AdOfferTrigger& trigger, const std::ve
                                     const std::function<int(int, int)>& draw) {
     const std::vector<Shared<Collectable>> candidates = Candidates(freeCollectables);
     std::vector<int> weights(candidates.size(), 0);
-    for (const auto& [type, weight] : BonusWeights(trigger, required)) {
+    for (const auto& [type, weight] : FetchBonusWeights(trigger, required)) {
         const auto found = std::ranges::find(candidates, type, &Collectable::Type);
         if (found != candidates.end()) weights[found - candidates.begin()] += weight;
     }

@@ -23,7 +23,7 @@ Shared<AdOfferTrigger> FindTrigger(const List<AdOfferTrigger>& triggers, AdOffer
 
 /// The trigger's weights, a `Required` one standing for each required type. A type named twice gets the sum, and
 /// entries that did not read are skipped.
-Weights BonusWeights(const AdOfferTrigger& trigger, const std::vector<CollectableType>& required);
+Weights FetchBonusWeights(const AdOfferTrigger& trigger, const std::vector<CollectableType>& required);
 
 /// The kinds that can be offered, each with its base amount: the first row of a kind holds.
 std::vector<Shared<Collectable>> Candidates(const List<FreeCollectable>& freeCollectables);

@@ -43,7 +43,7 @@ Task<> PopupCollectableView::OnButtonClick() {
         co_await Ui().OpenOverlayAsync<FreeCollectableOverlay>({freeCollectable, AdPlacementOf(*freeCollectable)});
     if (!overlay || !IsAlive()) co_return;
     overlay->RewardedListener().Subscribe(overlay.Get(), [this] { return OnRewarded(); });
-    overlay->HardClickListener().Subscribe(overlay.Get(), [this] { return PurchaseForHard(); });
+    overlay->HardClickListener().Subscribe(overlay.Get(), [this] { return OnHardClick(); });
 }
 
 void CurrencyCollectableView::Describe(Fields& field) {

@@ -34,6 +34,7 @@ private:
     Shared<Collectable> GetCollectable(const FreeCollectable& entry) const override { return entry.Collectable; }
     void OnRender(const FreeCollectable&) override {}
     Task<> OnButtonClick();
+    Task<> OnHardClick() { return PurchaseForHard(); }
 
     Ref<Button> _claimButton;
     Ref<Text> _freeText;
