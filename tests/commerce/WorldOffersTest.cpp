@@ -1,4 +1,6 @@
 #include "commerce/CommerceFixture.h"
+#include "commerce/adoffers/AdOffersBehaviour.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "model/user/Properties.h"
 #include "world/boosters/IBoosterService.h"
@@ -112,6 +114,22 @@ TEST_F(WorldOffers, AnUnusedBubbleExpiresAndTheCycleStartsAgain) {
     Play().WaitUntil([&] { return Play().IsVisible("AdOffers/AdOffer"); }, 5);
 }
 
+TEST_F(WorldOffers, ATimeOutWithoutAnOfferTriesAgainAfterTheNext) {
+    QuickAdvertOffers(Json::array({Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "0-99"},
+                                        {"collectable", "stone:4"},
+                                        {"collectableHard", "stone:9"}}}));
+    Start();
+    Play().RestartAtQuest("collect-wood");
+    int timeouts = 0;
+    const auto offers = Engine::Scenes::FindComponents<AdOffersBehaviour>().at(0);
+    const Subscription counting = offers->DebugTextRefreshListener().Subscribe(
+        [&](const std::pair<std::string, float>& entry) { timeouts += entry.first == "Timeout"; });
+    Play().Wait(7.5);
+    EXPECT_GE(timeouts, 3) << "only wood is weighted, and no giveaway is wood";
+    EXPECT_FALSE(Play().IsVisible("AdOffers/AdOffer"));
+}
+
 TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Start();
     Play().RestartAtQuest("upgrade-bonfire", [](World::Builder& world) {
@@ -120,6 +138,7 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Play().WaitUntil([&] { return Play().IsVisible("Tools/Speed"); }, 3);
     EXPECT_EQ(Play().TextOf("Tools/Speed/Count/Count"), "2");
     EXPECT_TRUE(Play().IsVisible("Tools/Powerful")) << "the stand-in adverts are available";
+    Play().Wait(0.5);
     Shoot(Play(), "boosters.png");
 
     Play().Tap("Tools/Speed");
