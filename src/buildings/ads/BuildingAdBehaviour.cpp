@@ -8,7 +8,7 @@
 #include "buildings/core/IRequiredBehaviour.h"
 #include "commerce/ads/Placements.h"
 #include "commerce/collectables/BaseCollectableView.h"
-#include "commerce/collectables/CollectableViews.h"
+#include "commerce/collectables/PopupCollectableView.h"
 #include "engine/scene/Fields.h"
 #include "framework/ads/IAdsService.h"
 #include "framework/params/IParamsService.h"
