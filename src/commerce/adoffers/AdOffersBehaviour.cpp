@@ -4,6 +4,7 @@
 #include "base/Sequences.h"
 #include "commerce/adoffers/AdOfferRules.h"
 #include "commerce/adoffers/AdOfferView.h"
+#include "commerce/ads/AdRewards.h"
 #include "commerce/ads/Placements.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -134,8 +135,7 @@ Task<> AdOffersBehaviour::OnOfferClicked(Ref<AdOfferView> bubble, Shared<Collect
         Analytics().Event(RewardedOffer{placement});
         const bool earned = co_await Ads().RewardedAsync(placement);
         if (!IsAlive() || !earned) co_return;
-        Dispatch(InventoryUpdated{AsInventoryType(collectable->Type), UpdateType::Add, ResourceSourceType::AdReward,
-                                  List<Collectable>{collectable}, nullptr});
+        Dispatch(AdRewardAdded(collectable));
         if (bubble) bubble->Owner().Destroy();
         StartDelay();
         co_await _collectablesUiService->AppendAsync(List<Collectable>{collectable});

@@ -1,6 +1,7 @@
 #include "commerce/collectables/BaseCollectableView.h"
 
 #include "base/Format.h"
+#include "commerce/ads/AdRewards.h"
 #include "commerce/ads/Placements.h"
 #include "commerce/shop/ShopContexts.h"
 #include "commerce/shop/ShopOverlay.h"
@@ -74,8 +75,7 @@ Task<> BaseCollectableView::OnRewarded() {
     if (!freeCollectable || !freeCollectable->Collectable) co_return;
     const Shared<Collectable> collectable = freeCollectable->Collectable;
     const Service<ICollectablesUiService> collectablesUi = _collectablesUiService;
-    Dispatch(InventoryUpdated{AsInventoryType(collectable->Type), UpdateType::Add, ResourceSourceType::AdReward,
-                              List<Collectable>{collectable}, nullptr});
+    Dispatch(AdRewardAdded(collectable));
     co_await collectablesUi->AppendAsync(List<Collectable>{collectable});
 }
 

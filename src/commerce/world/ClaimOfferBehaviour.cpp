@@ -1,6 +1,7 @@
 #include "commerce/world/ClaimOfferBehaviour.h"
 
 #include "base/Format.h"
+#include "commerce/ads/AdRewards.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -52,8 +53,7 @@ void ClaimOfferBehaviour::RenderPanel(bool entered) {
 Task<> ClaimOfferBehaviour::GrantAsync() {
     const Shared<Collectable> collectable = _collectable;
     const Service<ICollectablesUiService> collectablesUi = _collectablesUiService;
-    Dispatch(InventoryUpdated{AsInventoryType(collectable->Type), UpdateType::Add, ResourceSourceType::AdReward,
-                              List<Collectable>{collectable}, nullptr});
+    Dispatch(AdRewardAdded(collectable));
     co_await collectablesUi->AppendAsync(List<Collectable>{collectable});
 }
 
