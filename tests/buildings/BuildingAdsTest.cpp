@@ -36,6 +36,32 @@ TEST(BuildingAds, AnOfferShowsWhileTheCharacterIsNearInTheConfiguredForm) {
     }
 }
 
+TEST(BuildingAds, TheGiveawayScreenSellsTheHardAmountForExactlyItsPriceAndOtherwiseLeadsToTheShop) {
+    // 60 wood at 0.1 a piece cost 6.
+    for (const int held : {6, 5}) {
+        Game game{Workshop{}};
+        game.RestartWith([&](World::Builder& world) {
+            Staff(world, "sawmill");
+            world.Collectables = {Collectable::Of(Hard, held)};
+        });
+        game.WalkTo(Giveaway, {.Within = 0.5f});
+        game.WaitUntil([&] { return game.IsVisible("Ads/Canvas/Popup"); }, 2);
+        game.Tap("Ads/Canvas/Popup");
+        game.WaitUntil([&] { return game.IsVisible("FreeCollectableOverlay/Pay"); }, 2);
+        if (held == 6) Shoot(game, "giveaway-screen.png");
+        const int wood = game.Held(Wood);
+        game.Tap("FreeCollectableOverlay/Pay");
+        if (held == 6) {
+            game.WaitUntil([&] { return game.Held(Wood) == wood + 60; }, 3);
+            EXPECT_EQ(game.Held(Hard), 0);
+        } else {
+            game.WaitUntil([&] { return game.IsVisible("ShopOverlay"); }, 3);
+            EXPECT_EQ(game.Held(Hard), 5);
+            EXPECT_EQ(game.Held(Wood), wood);
+        }
+    }
+}
+
 TEST(BuildingAds, ABrokenBuildingOffersNothing) {
     Game game{Workshop{}};
     OpenSawmill(game, BuildingState::Broken);
