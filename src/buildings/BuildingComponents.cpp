@@ -7,6 +7,7 @@
 #include "buildings/activities/AdsSkipTimeView.h"
 #include "buildings/activities/CurrencySkipTimeView.h"
 #include "buildings/activities/PopupSkipTimeView.h"
+#include "buildings/ads/BuildingAdBehaviour.h"
 #include "buildings/audio/CommonBuildingAudioBehaviour.h"
 #include "buildings/audio/SmithyAudioBehaviour.h"
 #include "buildings/bonfire/BonfireBehaviour.h"
@@ -69,6 +70,7 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<ActivityProgressView>();
     registry.Add<ActivityTimerView>();
     registry.Add<ActivityTriggerBehaviour>();
+    registry.Add<BuildingAdBehaviour>();
     registry.Add<ActivityView>();
     registry.Add<AdsSkipTimeView>();
     registry.Add<CurrencySkipTimeView>();

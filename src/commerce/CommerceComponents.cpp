@@ -1,5 +1,12 @@
 #include "commerce/CommerceComponents.h"
 
+#include "commerce/adoffers/AdOfferView.h"
+#include "commerce/adoffers/AdOffersBehaviour.h"
+#include "commerce/boosters/BoosterPowerfulView.h"
+#include "commerce/boosters/BoosterSpeedView.h"
+#include "commerce/collectables/CurrencyCollectableView.h"
+#include "commerce/collectables/FreeCollectableView.h"
+#include "commerce/collectables/PopupCollectableView.h"
 #include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/shop/ShopConfirmOverlay.h"
 #include "commerce/shop/ShopOfferSections.h"
@@ -7,12 +14,19 @@
 #include "commerce/shop/ShopSectionCell.h"
 #include "commerce/shop/ShopSectionView.h"
 #include "commerce/shop/ShopTabView.h"
+#include "commerce/world/DropOfferBehaviour.h"
+#include "commerce/world/OfferBehaviour.h"
+#include "commerce/world/RewardedOfferBehaviour.h"
 
 namespace Borea {
 
 void RegisterCommerceComponents(Engine::ComponentRegistry& registry) {
     registry.Add<ShopOverlay, ShopConfirmOverlay, ShopTabView, ShopSectionView, ShopSectionCell>();
     registry.Add<ShopOffersSectionView, ShopPagingSectionView, ShopAdsSectionView, HorizontalPagingLayout>();
+    // What the world, the HUD and the buildings offer.
+    registry.Add<OfferBehaviour, DropOfferBehaviour, RewardedOfferBehaviour, AdOffersBehaviour, AdOfferView>();
+    registry.Add<BoosterPowerfulView, BoosterSpeedView, FreeCollectableView, PopupCollectableView,
+                 CurrencyCollectableView>();
 }
 
 }  // namespace Borea

@@ -84,7 +84,8 @@ protected:
         "expeditions": {
           "values": [{"locality": "forest_steams", "fromMap": true}],
           "levels": [
-            {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 1, "cost": "wood:4,stone:2", "collectObjectives": "wood:3"},
+            {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 1, "cost": "wood:4,stone:2", "collectObjectives": "wood:3",
+             "rewardedOffers": "stone:3"},
             {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 2, "required": "pickaxe:5", "collectObjectives": "wood:3"},
             {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 3, "collectObjectives": "wood:3"}]}})")};
 };
@@ -176,6 +177,29 @@ TEST_F(ExpeditionRoad, BuyingTheShortfallStartsTheLevelAndKillingItLeavesTheCost
     EXPECT_EQ(game.Held(Hard), 7);
     EXPECT_EQ(game.Held(Wood), 0);
     EXPECT_EQ(game.Held(Stone), 0);
+}
+
+TEST_F(ExpeditionRoad, TheLevelsAdvertStandsGiveItsRewardedOffersInOrderAndAgain) {
+    SetHeld({Collectable::Of(Wood, 4), Collectable::Of(Stone, 2)});
+    OpenLevels();
+    game.Tap("ExpeditionOverlay/Level1/Play");
+    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+    game.Wait(1);
+    ASSERT_TRUE(game.FindInWorld("Stands/West"));
+    EXPECT_FALSE(game.FindInWorld("Stands/East")) << "the level has one rewarded offer";
+
+    game.WalkTo(game.FindInWorld("Stands/West")->Position() + Vector3{0, 0, -1.2f}, {.Within = 0.3f});
+    game.WaitUntil([&] { return game.IsVisible("West/Panel/Layout/Claim"); }, 2);
+    EXPECT_EQ(game.TextOf("West/Panel/Layout/Gift/Amount"), "+3");
+    game.Wait(0.5);
+    if (const char* folder = std::getenv("BOREA_SHOTS")) {
+        game.Screenshot().WritePng(std::filesystem::path(folder) / "advert-stand.png");
+    }
+    for (const int stone : {3, 6}) {
+        game.Tap("West/Panel/Layout/Claim");
+        game.WaitUntil([&] { return game.Held(Stone) == stone; }, 40);
+        game.Wait(1);
+    }
 }
 
 TEST_F(ExpeditionRoad, OneTypeShortThatAnAdvertGivesIsOfferedAndStartsNothing) {

@@ -1,3 +1,4 @@
+#include "commerce/world/DropOfferBehaviour.h"
 #include "objects/Yard.h"
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
@@ -108,6 +109,32 @@ TEST(Hurdles, OnlyABlowLeavesAnOffer) {
     game.WaitUntil([&] { return HealthOf(game, "near") <= 0; });
     game.Wait(0.5);
     EXPECT_EQ(TextOf(offered), "stone:7");
+}
+
+TEST(Hurdles, ABlowDropsAnOfferBesideTheHurdleThatIsClaimedForAnAdvertOnce) {
+    Game game{Quarry};
+    Give(game, ToolType::Pickaxe);
+    game.WalkTo("near", UpTo);
+    game.WaitUntil([&] { return HealthOf(game, "near") <= 0; });
+    game.WaitUntil([] { return !Scenes::FindComponents<DropOfferBehaviour>().empty(); }, 2);
+    const Ref<DropOfferBehaviour> drop = Scenes::FindComponents<DropOfferBehaviour>().front();
+    int gone = 0;
+    const Subscription watch = drop->DestroyListener().Subscribe([&] { ++gone; });
+
+    game.Wait(1.2);
+    const Vector3 landed = drop->Owner().Position();
+    EXPECT_LE(Distance(landed, Vector3{0.5f, 0, 3.5f}), 3.01f) << "within the reach of a jump from the hurdle";
+    game.WalkTo(landed, {.Within = 0.4f});
+    game.WaitUntil([&] { return game.IsVisible("Drop/Panel/Layout/Claim"); }, 2);
+    EXPECT_EQ(game.TextOf("Drop/Panel/Layout/Gift/Amount"), "+7");
+    if (const char* folder = std::getenv("BOREA_SHOTS"))
+        game.Screenshot().WritePng(std::filesystem::path(folder) / "drop.png");
+
+    const int before = game.Held(Stone);
+    game.Tap("Drop/Panel/Layout/Claim");
+    game.WaitUntil([&] { return game.Held(Stone) == before + 7; }, 40);
+    EXPECT_FALSE(drop) << "claimed, it goes";
+    EXPECT_EQ(gone, 1);
 }
 
 TEST(Hurdles, TheNearestAreThoseThatCanBeBroken) {

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "buildings/Presence.h"
+#include "buildings/ads/BuildingAdBehaviour.h"
 #include "buildings/audio/BuildingAudioBehaviour.h"
 #include "buildings/core/BuildingBuildBehaviour.h"
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
@@ -55,6 +56,7 @@ void BuildingBehaviour::Describe(Fields& field) {
     field.Optional("requiredTool", _requiredToolBehaviour);
     field.Optional("broken", _brokenBehaviour);
     field.Optional("inside", _insideBehaviour);
+    field.Optional("ads", _adBehaviour);
     field("npcPositions", _npcPositions);
     field("clearColliders", _clearColliders);
 }
@@ -101,8 +103,20 @@ void BuildingBehaviour::OnInitialized() {
 void BuildingBehaviour::InitializeParts() {
     if (_uiTriggerBehaviour) _uiTriggerBehaviour->SetBuilding({_id, _type});
 
-    // TODO(commerce): bind the optional BuildingAdBehaviour ("ads") with _requiredToolBehaviour as its condition. The
-    // UI trigger's enter calls its OnBuildingTriggered(true), and the exit OnBuildingTriggered(false).
+    if (_adBehaviour) {
+        std::vector<IRequiredBehaviour*> required;
+        if (_requiredToolBehaviour) required.push_back(_requiredToolBehaviour.Get());
+        _adBehaviour->Initialize(AsStore(), std::move(required));
+        if (_uiTriggerBehaviour) {
+            const Ref<BuildingAdBehaviour> ads = _adBehaviour;
+            _uiTriggerBehaviour->TriggerEnterListener().Subscribe(this, [ads](const auto&) {
+                if (ads) ads->OnBuildingTriggered(true);
+            });
+            _uiTriggerBehaviour->TriggerExitListener().Subscribe(this, [ads](const auto&) {
+                if (ads) ads->OnBuildingTriggered(false);
+            });
+        }
+    }
 
     if (_audioBehaviour) _audioBehaviour->Initialize(this, AsStore());
     if (_buildingBuildBehaviour) {
@@ -193,7 +207,7 @@ Task<> BuildingBehaviour::AppearAsync(BuildingState state) {
 void BuildingBehaviour::EndAppear() {
     _appearPlaying = false;
     ShowIdle();
-    // TODO(commerce): BuildingAdBehaviour's OnBuildFinished, which requests InterstitialBuildingComplete.
+    if (_adBehaviour) _adBehaviour->OnBuildFinished();
 }
 
 void BuildingBehaviour::ShowIdle() {

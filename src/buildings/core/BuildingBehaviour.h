@@ -9,6 +9,7 @@
 
 namespace Borea {
 
+class BuildingAdBehaviour;
 class BuildingAudioBehaviour;
 class BuildingBrokenBehaviour;
 class BuildingBuildBehaviour;
@@ -90,6 +91,7 @@ private:
     Ref<BuildingRequiredToolBehaviour> _requiredToolBehaviour;
     Ref<BuildingBrokenBehaviour> _brokenBehaviour;
     Ref<BuildingInsideBehaviour> _insideBehaviour;
+    Ref<BuildingAdBehaviour> _adBehaviour;
     std::vector<Ref<BuildingNpcPositionBehaviour>> _npcPositions;
     std::vector<Ref<Collider>> _clearColliders;
 

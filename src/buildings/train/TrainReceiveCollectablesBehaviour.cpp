@@ -3,6 +3,7 @@
 #include "base/Sequences.h"
 #include "buildings/activities/ActivityRules.h"
 #include "buildings/activities/ActivityView.h"
+#include "buildings/ads/BuildingAdBehaviour.h"
 #include "buildings/train/TrainAnimationBehaviour.h"
 #include "buildings/train/TrainRules.h"
 #include "buildings/train/TrainSendCollectablesBehaviour.h"
@@ -44,7 +45,8 @@ void TrainReceiveCollectablesBehaviour::InitAdBehaviours() {
     const auto kinds =
         TrainRules::AdvertKinds(*Params().Current<ParamsWrapper>(), static_cast<int>(_adBehaviours.size()));
     for (std::size_t i = 0; i < _adBehaviours.size(); ++i) {
-        // TODO(commerce): initialise the advert's BuildingAdBehaviour with this store and its kind, once it exists.
+        if (const auto ads = _adBehaviours[i]->GetComponent<BuildingAdBehaviour>())
+            ads->Initialize(AsStore(), kinds[i]);
         _adBehaviours[i]->SetActive(kinds[i] != CollectableType::None);
     }
 }

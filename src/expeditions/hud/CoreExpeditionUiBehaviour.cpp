@@ -2,6 +2,8 @@
 
 #include "base/Sequences.h"
 #include "character/CharacterBehaviour.h"
+#include "commerce/boosters/BoosterPowerfulView.h"
+#include "commerce/boosters/BoosterSpeedView.h"
 #include "commerce/offers/IOffersService.h"
 #include "commerce/offers/IOffersView.h"
 #include "commerce/shop/ShopOverlay.h"
@@ -19,6 +21,7 @@
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
+#include "model/actions/CharacterActions.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
@@ -26,6 +29,7 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "scene/hud/CollectablesView.h"
 #include "scene/hud/ICollectablesUiService.h"
 #include "scene/hud/UiDebugView.h"
@@ -33,6 +37,8 @@
 #include "ui/collectables/AppendCollectablesView.h"
 #include "ui/collectables/CollectableCellView.h"
 #include "ui/settings/SettingsOverlay.h"
+#include "world/IWorldService.h"
+#include "world/boosters/IBoosterService.h"
 
 namespace Borea {
 
@@ -65,7 +71,12 @@ void CoreExpeditionUiBehaviour::Describe(Fields& field) {
     field("leaveButton", _leaveButton);
     field("leaveText", _leaveText);
     field("debugView", _debugView);
+    field.Optional("boosterPowerfulView", _boosterPowerfulView);
+    field.Optional("boosterSpeedView", _boosterSpeedView);
     field.Inject("_offersService", _offersService);
+    field.Inject("_boosterService", _boosterService);
+    field.Inject("_audioService", _audioService);
+    field.Inject("_worldService", _worldService);
     field.Inject("_cacheService", _cacheService);
     field.Inject("_collectablesUiService", _collectablesUiService);
 }
@@ -80,7 +91,9 @@ void CoreExpeditionUiBehaviour::OnInjectComplete() {
                 {AsStore(), CollectableType::None, ShopSourceType::ShopButtonClicked, ShopOpenType::ShopClicked})
             .Forget();
     });
-    // TODO(commerce): the speed booster's view uses a potion here and in the stored home world.
+    if (_boosterSpeedView) {
+        _boosterSpeedView->ClickListener().Subscribe(this, &CoreExpeditionUiBehaviour::OnBoosterSpeedClick);
+    }
     _leaveButton->ClickListener().Subscribe(this, [this] { _onCompleteSubject.OnNext(false); });
     _completeButton->ClickListener().Subscribe(this, [this] { _objectivesBehaviour->Complete(); });
 }
@@ -94,12 +107,32 @@ Observable<Shared<ExpeditionLevel>> CoreExpeditionUiBehaviour::ClearObjectivesLi
     return _objectivesBehaviour->ClearAreaFromHurdlesListener();
 }
 
+// The potion is taken from the stored home world too, which is written at once, so that it is not drunk twice.
+Task<> CoreExpeditionUiBehaviour::OnBoosterSpeedClick() {
+    const float seconds =
+        PlayerExtensions::Duration(Params().Current<ParamsWrapper>()->Character->Boosters, BoosterType::Speed);
+    _boosterService->Append(TimeSpan::FromSeconds(seconds), BoosterType::Speed);
+    _audioService->PlayTrack(AudioTrackType::ElixirUsing);
+    const Service<IWorldService> worldService = _worldService;
+    const WorldStore home = co_await worldService->GetStoreAsync({});
+    const InventoryUpdated used{InventoryType::World,
+                                UpdateType::Remove,
+                                ResourceSourceType::World,
+                                {Collectable::Of(CollectableType::PotionSpeed, 1)}};
+    if (IsAlive()) Dispatch(used);
+    if (!home) co_return;
+    home->Dispatch(used);
+    co_await worldService->PersistAsync(home->State());
+}
+
 ICollectablesView& CoreExpeditionUiBehaviour::CollectablesView() const {
     return *_appendCollectableView;
 }
 
 void CoreExpeditionUiBehaviour::OnInitialized() {
     _collectablesView->Initialize(AsStore());
+    InitializeSafe(_boosterPowerfulView, AsStore());
+    InitializeSafe(_boosterSpeedView, AsStore());
     _collectablesUiService->Initialize(AsStore());
     _collectablesUiService->AddAdditionalCollectablesView(this);
     _objectivesBehaviour->Initialize(AsStore());

@@ -23,6 +23,11 @@ struct Product;
 namespace Borea {
 
 class AppendCollectablesView;
+class BoosterPowerfulView;
+class BoosterSpeedView;
+class IBoosterService;
+class IMultiChannelAudioService;
+class IWorldService;
 class CharacterBehaviour;
 class CollectableCellView;
 class CollectablesView;
@@ -61,6 +66,7 @@ private:
     void OnCollectablesChanged();
     void OnUserUpdated(const Shared<Tarnis::IReadOnlyUser>& user);
     Task<> TryRefreshOffers();
+    Task<> OnBoosterSpeedClick();
     void OnLeftOfferClick(const Shared<Tarnis::Product>& product);
 
     Ref<ObjectivesBehaviour> _objectivesBehaviour;
@@ -77,10 +83,15 @@ private:
     Ref<Button> _leaveButton;
     Ref<Text> _leaveText;
     Ref<UiDebugView> _debugView;
+    Ref<BoosterPowerfulView> _boosterPowerfulView;
+    Ref<BoosterSpeedView> _boosterSpeedView;
 
     Service<IOffersService> _offersService;
     Service<ICollectablesCacheService> _cacheService;
     Service<ICollectablesUiService> _collectablesUiService;
+    Service<IBoosterService> _boosterService;
+    Service<IMultiChannelAudioService> _audioService;
+    Service<IWorldService> _worldService;
 
     SubscriptionGroup _offersDisposables;
     Subscription _storeDisposable;

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Random.h"
 #include "base/Sequences.h"
+#include "commerce/world/DropOfferBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "framework/overlays/IUiService.h"
@@ -130,7 +131,7 @@ void HurdlesBehavior::TryDropOffer(const Ref<HurdleBehaviour>& hurdle) {
     const auto emit = FirstOrDefault(value->EmitLevels());
     const CollectableType type = emit ? emit->Collectable->Type : CollectableType::None;
     if (type == CollectableType::None || Contains(_droppedOffers, type)) return;
-    _onDropOfferSubject.OnNext({hurdle, Collectable::Of(type, value->RewardValue)});
+    _onDropOfferSubject.OnNext({hurdle, Collectable::Of(type, value->RewardValue), hurdle->Owner().Position()});
 }
 
 Task<> HurdlesBehavior::PlaceLastOfferAsync(HurdleDropOffer offer) {
@@ -138,10 +139,22 @@ Task<> HurdlesBehavior::PlaceLastOfferAsync(HurdleDropOffer offer) {
     if (IsAlive()) PlaceOffer(offer);
 }
 
-void HurdlesBehavior::PlaceOffer([[maybe_unused]] const HurdleDropOffer& offer) {
-    // TODO(commerce): instantiate _assetsService->DropOfferObject() at the scene root; with a DropOfferBehaviour on it,
-    // Initialize(AsStore(), the hurdle's position, offer.Collectable), and keep its type in _droppedOffers until its
-    // DestroyListener fires.
+void HurdlesBehavior::PlaceOffer(const HurdleDropOffer& offer) {
+    const Template drop = _assetsService->DropOfferObject();
+    const Ref<SceneObject> object = drop ? drop.Instantiate() : nullptr;
+    const Ref<DropOfferBehaviour> behaviour = object ? object->GetComponent<DropOfferBehaviour>() : nullptr;
+    if (!behaviour) {
+        if (object) object->Destroy();
+        return Logger().Warning("[Hurdles]: the drop offer's template has no DropOfferBehaviour");
+    }
+    const CollectableType type = offer.Collectable->Type;
+    _droppedOffers.push_back(type);
+    behaviour->DestroyListener().Subscribe(this, [this, type] {
+        if (const auto found = std::ranges::find(_droppedOffers, type); found != _droppedOffers.end()) {
+            _droppedOffers.erase(found);
+        }
+    });
+    behaviour->Initialize(AsStore(), offer.Position, offer.Collectable);
 }
 
 }  // namespace Borea

@@ -19,6 +19,8 @@ struct ParamsWrapper;
 struct HurdleDropOffer {
     Ref<HurdleBehaviour> Hurdle;
     Shared<Borea::Collectable> Collectable;
+    /// Where the hurdle stood: by the next frame it may be gone.
+    Vector3 Position;
 };
 
 /// Stands for all hurdles of the world: it clears them, drops offers beside them and finds the nearest.

@@ -87,6 +87,8 @@ private:
     Task<WorldStore> InflateExpeditionAsync(Shared<World> defaultWorld, Shared<ExpeditionLevel> level);
     Shared<ExpeditionLevel> FindLevel(const WorldContext& context, const std::string* questId = nullptr) const;
     Shared<ExpeditionLevel> LevelToPlay(const WorldContext& context) const;
+    /// Gives the world's advert stands the level's rewarded offers, in order; a stand without one is switched off.
+    void InitExpeditionRewards(const Shared<ExpeditionLevel>& level);
 
     // CoreOpening.cpp: binding the world's components and opening the scene to the player.
     Task<> OpenAsync(WorldContext context, std::optional<ExpeditionLevelVersion> version);

@@ -1,5 +1,6 @@
 #include "base/Sequences.h"
 #include "buildings/core/BuildingBehaviour.h"
+#include "commerce/world/RewardedOfferBehaviour.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/progress/IExpeditionsService.h"
@@ -30,7 +31,7 @@ Task<> CoreBehaviour::RenderAsync(WorldContext context) {
     if (context.Type == WorldType::Temporary) {
         const auto level = LevelToPlay(context);
         _worldStore = co_await InflateExpeditionAsync(defaultStore->State(), level);
-        // TODO(commerce): InitExpeditionRewards(level).
+        InitExpeditionRewards(level);
     } else {
         _worldStore = co_await InflateCityAsync(defaultStore);
     }
@@ -39,6 +40,19 @@ Task<> CoreBehaviour::RenderAsync(WorldContext context) {
     _renderService->ApplyRenderContext(_worldInstance->RenderContext());
     _cutscenesService->ApplyRenderContext(_worldInstance->RenderContext());
     co_await OpenAsync(context, version);
+}
+
+void CoreBehaviour::InitExpeditionRewards(const Shared<ExpeditionLevel>& level) {
+    const List<Collectable> offers = level ? level->RewardedOffers : List<Collectable>::Empty();
+    const auto& stands = _worldInstance->RewardedOffers;
+    for (std::size_t i = 0; i < stands.size(); ++i) {
+        if (!stands[i]) break;
+        if (i >= offers.size()) {
+            stands[i]->Owner().SetActive(false);
+            continue;
+        }
+        stands[i]->Initialize(_worldStore, offers[static_cast<std::ptrdiff_t>(i)]);
+    }
 }
 
 Task<> CoreBehaviour::LoadWorldInstanceAsync(LocalityType locality, ExpeditionLevelVersion version) {

@@ -4,6 +4,7 @@
 #include "buildings/bonfire/BonfireBehaviour.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/dogsled/DogSledBehaviour.h"
+#include "commerce/world/RewardedOfferBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "objects/hurdles/HurdlesBehavior.h"
 #include "objects/snow/ObstacleBehaviour.h"
@@ -43,6 +44,7 @@ void WorldBehaviour::Describe(Fields& field) {
     field("factories", Factories);
     field("dormitories", Dormitories);
     field("offers", Offers);
+    field("rewardedOffers", RewardedOffers);
     field("others", Others);
     field("signs", Sings);
 

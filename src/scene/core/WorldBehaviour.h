@@ -15,6 +15,7 @@ class EnvironmentBehaviour;
 class SignBehaviour;
 class HurdlesBehavior;
 class ObstacleBehaviour;
+class RewardedOfferBehaviour;
 class UpgradableBehaviour;
 class VersionsBehaviour;
 
@@ -59,8 +60,9 @@ public:
     Ref<StoreBehaviour> Enemies;
     Ref<ICollectablesProvider> Collectables;
 
-    // TODO(commerce): add RewardedOffers.
     std::vector<Ref<StoreBehaviour>> Offers;
+    /// The advert stands of an expedition, in the order of the level's rewarded offers.
+    std::vector<Ref<RewardedOfferBehaviour>> RewardedOffers;
 
     std::vector<Ref<SignBehaviour>> Sings;
 

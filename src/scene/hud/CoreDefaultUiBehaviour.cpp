@@ -6,6 +6,9 @@
 #include "buildings/upgrades/UpgradeView.h"
 #include "character/CharacterBehaviour.h"
 #include "character/CharacterRules.h"
+#include "commerce/adoffers/AdOffersBehaviour.h"
+#include "commerce/boosters/BoosterPowerfulView.h"
+#include "commerce/boosters/BoosterSpeedView.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -70,6 +73,9 @@ void CoreDefaultUiBehaviour::Describe(Fields& field) {
     field("comingSoon", _comingSoon);
     field("notifications", _notifications);
     field("debugView", _debugView);
+    field.Optional("boosterPowerfulView", _boosterPowerfulView);
+    field.Optional("boosterSpeedView", _boosterSpeedView);
+    field.Optional("adOffersBehaviour", _adOffersBehaviour);
     field.Inject("_renderService", _renderService);
     field.Inject("_offersUiService", _offersUiService);
     field.Inject("_cacheService", _cacheService);
@@ -89,7 +95,8 @@ void CoreDefaultUiBehaviour::OnInjectComplete() {
     leadToShop(*_hardButton, CollectableType::Hard, ShopSourceType::HardClicked, ShopOpenType::Forced);
     leadToShop(*_shopButton, CollectableType::None, ShopSourceType::ShopButtonClicked, ShopOpenType::ShopClicked);
 
-    // TODO(commerce): BoosterSpeedView's click runs UseSpeedPotion, and a change of premium refreshes the offers.
+    if (_boosterSpeedView) _boosterSpeedView->ClickListener().Subscribe(this, &CoreDefaultUiBehaviour::UseSpeedPotion);
+    // TODO(commerce): a change of premium refreshes the offers, as the change of ShopEnabled does below.
 }
 
 void CoreDefaultUiBehaviour::Initialize(WorldStore store, CoreUiContext uiContext) {
@@ -116,18 +123,23 @@ void CoreDefaultUiBehaviour::OnInitialized() {
 void CoreDefaultUiBehaviour::InitializeParts() {
     _collectablesBar->Initialize(AsStore());
     _changeCityView->Initialize(AsStore());
-    // TODO(commerce): bind BoosterPowerfulView and BoosterSpeedView.
+    InitializeSafe(_boosterPowerfulView, AsStore());
+    InitializeSafe(_boosterSpeedView, AsStore());
     _comingSoon->Initialize(AsStore());
     _notifications->Initialize(AsStore());
 
-    // TODO(commerce): bind AdOffersBehaviour.
+    InitializeSafe(_adOffersBehaviour, AsStore());
     _collectablesUiService->Initialize(AsStore());
     _collectablesUiService->AddAdditionalCollectablesView(this);
     _debugView->Initialize(AsStore());
 }
 
+void CoreDefaultUiBehaviour::OnDisable() {
+    _storeDisposable.Dispose();
+    _storeDisposable = {};
+}
+
 void CoreDefaultUiBehaviour::OnDestroy() {
-    // TODO(commerce): end the subscription to the store's availability, in OnDisable.
     for (const Ref<IOverlayBase>& overlay : Ui().Overlays()) {
         if (overlay) overlay->CloseAsync().Forget();
     }

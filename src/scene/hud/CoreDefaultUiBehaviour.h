@@ -16,7 +16,10 @@ class CanvasGroup;
 
 namespace Borea {
 
+class AdOffersBehaviour;
 class AppendCollectablesView;
+class BoosterPowerfulView;
+class BoosterSpeedView;
 class ChangeCityView;
 class CollectablesView;
 class ComingSoonBehaviour;
@@ -71,6 +74,7 @@ public:
 private:
     // CoreDefaultUiBehaviour.cpp: the wiring, and what is shown.
     void OnInitialized() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void InitializeParts();
     void FollowCollectables();
@@ -107,6 +111,9 @@ private:
     Ref<ComingSoonBehaviour> _comingSoon;
     Ref<NotificationsBehaviour> _notifications;
     Ref<UiDebugView> _debugView;
+    Ref<BoosterPowerfulView> _boosterPowerfulView;
+    Ref<BoosterSpeedView> _boosterSpeedView;
+    Ref<AdOffersBehaviour> _adOffersBehaviour;
 
     Service<IRenderService> _renderService;
     Service<IOffersUiService> _offersUiService;
@@ -116,6 +123,8 @@ private:
     Service<IMultiChannelAudioService> _audioService;
 
     CoreUiContext _uiContext;
+    /// At most one subscription to the store's availability, which the offer columns wait for.
+    Subscription _storeDisposable;
     /// The sink that the character entered last, as it was then, for as long as that counts.
     Shared<Sink> _lastCharacterSink;
 };

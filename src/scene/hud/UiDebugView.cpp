@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
+#include "commerce/adoffers/AdOffersBehaviour.h"
 #include "commerce/ads/IAdsAfterDelayService.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -19,6 +20,7 @@ void UiDebugView::Describe(Fields& field) {
     field("currentQuestText", _currentQuestText);
     field("offersText", _offersText);
     field("offersLayout", _offersLayout);
+    field.Optional("adOffersBehaviour", _adOffersBehaviour);
     field.Inject("_adsAfterDelayService", _adsAfterDelayService);
 }
 
@@ -30,7 +32,11 @@ void UiDebugView::OnInjectComplete() {
     _adsAfterDelayService->DebugTextRefreshListener().Subscribe(this, [this](const std::string& text) {
         if (_adsText) _adsText->SetText(text);
     });
-    // TODO(commerce): an optional `_adOffersBehaviour`, whose DebugTextRefreshListener starts CountDownAsync.
+    if (_adOffersBehaviour) {
+        _adOffersBehaviour->DebugTextRefreshListener().Subscribe(
+            this,
+            [this](const std::pair<std::string, float>& entry) { return CountDownAsync(entry.first, entry.second); });
+    }
     User().UpdateListener().Subscribe(this, &UiDebugView::RenderUser);
 }
 
@@ -52,7 +58,8 @@ void UiDebugView::RenderUser(const Shared<IReadOnlyUser>& user) {
 }
 
 Task<> UiDebugView::CountDownAsync(std::string name, float seconds) {
-    while (seconds > 0) {
+    const int countdown = ++_countdowns;
+    while (seconds > 0 && countdown == _countdowns) {
         seconds -= GameTime().Delta;
         _offersText->SetText(Format("{0}: {1:F1}s", name, seconds));
         co_await NextFrame();

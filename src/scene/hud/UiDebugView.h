@@ -11,6 +11,8 @@ class Text;
 
 namespace Borea {
 
+class AdOffersBehaviour;
+
 class IAdsAfterDelayService;
 
 /// The HUDs' debug text: the quest and the advert timers. A released build switches it off.
@@ -31,6 +33,9 @@ private:
     Ref<Text> _currentQuestText;
     Ref<Text> _offersText;
     Ref<SceneObject> _offersLayout;
+    Ref<AdOffersBehaviour> _adOffersBehaviour;
+    /// Counts the countdowns started, so that an older one stops when a newer one begins.
+    int _countdowns = 0;
     Service<IAdsAfterDelayService> _adsAfterDelayService;
 };
 

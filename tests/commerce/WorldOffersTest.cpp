@@ -1,0 +1,150 @@
+#include "commerce/CommerceFixture.h"
+#include "commerce/adoffers/AdOffersBehaviour.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "model/user/Properties.h"
+#include "world/boosters/IBoosterService.h"
+
+namespace Borea {
+namespace {
+
+constexpr auto StandId = "com.tarnis.borea.stand_test";
+
+void Shoot(Game& game, const char* name) {
+    if (const char* folder = std::getenv("BOREA_SHOTS"))
+        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+}
+
+class WorldOffers : public CommerceFixture {
+protected:
+    bool StandShown(std::string_view stand) const {
+        const auto root = Play().FindInWorld(std::string("Stands/") + std::string(stand) + "/Root");
+        return root && root->ActiveInHierarchy();
+    }
+
+    /// The home HUD's advert offers come soon, and every time-out tries one with this list of giveaways.
+    void QuickAdvertOffers(Json ads) {
+        Tuning("DelayTriggeredAfterSeconds") = 1;
+        Tuning("TimeOutTriggeredAfterSeconds") = 2;
+        Params["collectables"]["ads"] = std::move(ads);
+        Params["collectables"]["triggers"] = Json::array({Json{{"questIndex", "0-99"},
+                                                               {"triggerType", "timeout_elapsed"},
+                                                               {"displayDelayRangeSeconds", "0-0"},
+                                                               {"visibleDelaySeconds", 10},
+                                                               {"bonusFactor", 0},
+                                                               {"weights", "wood:1"}}});
+    }
+};
+
+}  // namespace
+
+TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback) {
+    Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
+    Sell("com.tarnis.borea.stand_rare", "consumable custom_value=showFrequency:3", "coal=5", {"offer", "map"},
+         "offerType:Mine1");
+    Start();
+    Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
+    EXPECT_FALSE(StandShown("Mines")) << "no mines expedition has been started three times";
+    EXPECT_FALSE(StandShown("Journey")) << "nothing is sold there";
+    Play().WalkTo(Vector3{22.4f, 0, 10}, {.Within = 0.5f});
+    Shoot(Play(), "stand.png");
+
+    BuyAndPay(StandId);
+    Play().WaitUntil([&] { return !StandShown("Supplies"); }, 2);
+    EXPECT_EQ(Held(CollectableType::Wood), 10);
+
+    Play().Quit();
+    Play().LeaveFor(TimeSpan::FromMinutes(119));
+    Play().Start();
+    Play().Wait(1);
+    EXPECT_FALSE(StandShown("Supplies")) << "still in its rollback";
+    Play().Wait(61);
+    EXPECT_TRUE(StandShown("Supplies")) << "its timer shows it again at the end of the rollback";
+}
+
+TEST_F(WorldOffers, TheMinesStandComesWithEveryThirdStartOfAMinesLevel) {
+    Sell("com.tarnis.borea.stand_rare", "consumable custom_value=showFrequency:3", "coal=5", {"offer", "map"},
+         "offerType:Mine1");
+    Start();
+    for (const int tries : {2, 3, 4, 6}) {
+        ChangeUser([&](Properties& user) {
+            user.Expeditions = {
+                Share(ExpeditionIndex{.Locality = LocalityType::Mines,
+                                      .Levels = {Share(ExpeditionLevelIndex{.Level = 1, .TryNumber = tries})}})};
+        });
+        // A stand looks again when the player's purchases or quest change; a restart does both.
+        Play().Restart();
+        Play().Wait(1);
+        EXPECT_EQ(StandShown("Mines"), tries % 3 == 0) << tries;
+    }
+}
+
+TEST_F(WorldOffers, AnAdvertBubbleOffersTheFirstAmountOfAKindAndGivesItForAWatchedAdvert) {
+    // Two rows of wood with other amounts, as the buildings choose between by quest.
+    QuickAdvertOffers(Json::array({Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "0-9"},
+                                        {"collectable", "wood:10"},
+                                        {"collectableHard", "wood:30"}},
+                                   Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "10-99"},
+                                        {"collectable", "wood:20"},
+                                        {"collectableHard", "wood:60"}}}));
+    Start();
+    Play().RestartAtQuest("collect-wood");
+    Play().WaitUntil([&] { return Play().IsVisible("AdOffers/AdOffer"); }, 10);
+    EXPECT_EQ(Play().TextOf("AdOffers/AdOffer/Amount"), "10");
+    Shoot(Play(), "advert-bubble.png");
+
+    const int before = Held(CollectableType::Wood);
+    Play().Tap("AdOffers/AdOffer");
+    Play().WaitUntil([&] { return Held(CollectableType::Wood) == before + 10; }, 40);
+    Play().WaitUntil([&] { return !Play().IsVisible("AdOffers/AdOffer"); }, 2);
+}
+
+TEST_F(WorldOffers, AnUnusedBubbleExpiresAndTheCycleStartsAgain) {
+    QuickAdvertOffers(Json::array({Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "0-99"},
+                                        {"collectable", "wood:10"},
+                                        {"collectableHard", "wood:30"}}}));
+    Start();
+    Play().RestartAtQuest("collect-wood");
+    Play().WaitUntil([&] { return Play().IsVisible("AdOffers/AdOffer"); }, 10);
+    Play().Wait(10.5);
+    EXPECT_FALSE(Play().IsVisible("AdOffers/AdOffer")) << "its ten seconds are over";
+    Play().WaitUntil([&] { return Play().IsVisible("AdOffers/AdOffer"); }, 5);
+}
+
+TEST_F(WorldOffers, ATimeOutWithoutAnOfferTriesAgainAfterTheNext) {
+    QuickAdvertOffers(Json::array({Json{{"buildingType", "sawmill"},
+                                        {"indexRange", "0-99"},
+                                        {"collectable", "stone:4"},
+                                        {"collectableHard", "stone:9"}}}));
+    Start();
+    Play().RestartAtQuest("collect-wood");
+    int timeouts = 0;
+    const auto offers = Engine::Scenes::FindComponents<AdOffersBehaviour>().at(0);
+    const Subscription counting = offers->DebugTextRefreshListener().Subscribe(
+        [&](const std::pair<std::string, float>& entry) { timeouts += entry.first == "Timeout"; });
+    Play().Wait(7.5);
+    EXPECT_GE(timeouts, 3) << "only wood is weighted, and no giveaway is wood";
+    EXPECT_FALSE(Play().IsVisible("AdOffers/AdOffer"));
+}
+
+TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
+    Start();
+    Play().RestartAtQuest("upgrade-bonfire", [](World::Builder& world) {
+        world.Collectables = {Collectable::Of(CollectableType::PotionSpeed, 2)};
+    });
+    Play().WaitUntil([&] { return Play().IsVisible("Tools/Speed"); }, 3);
+    EXPECT_EQ(Play().TextOf("Tools/Speed/Count/Count"), "2");
+    EXPECT_TRUE(Play().IsVisible("Tools/Powerful")) << "the stand-in adverts are available";
+    Play().Wait(0.5);
+    Shoot(Play(), "boosters.png");
+
+    Play().Tap("Tools/Speed");
+    Play().WaitUntil([&] { return Play().TextOf("Tools/Speed/Count/Count") == "1"; }, 2);
+    EXPECT_TRUE(Play().Resolve<IBoosterService>().Active(BoosterType::Speed));
+    EXPECT_TRUE(Play().IsVisible("Tools/Speed/Time"));
+}
+
+}  // namespace Borea
