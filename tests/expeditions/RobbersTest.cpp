@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
@@ -17,20 +18,23 @@ namespace {
 
 using enum CollectableType;
 
-/// A town whose sled can run, with both robbers' hideouts open at their first level, played on the game's own content.
+/// A town whose sled can run, with both robbers' hideouts open at their first two levels, played on the game's own
+/// content.
 class Robbers : public testing::Test {
 protected:
     Robbers() {
         game.RestartWith([](World::Builder& world) {
             Character::Builder character{*world.Character};
-            character.Collectables = {Collectable::Of(Wood, 30), Collectable::Of(Rope, 3)};
-            character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 1})};
+            character.Collectables = {Collectable::Of(Wood, 40), Collectable::Of(Rope, 4), Collectable::Of(Meat, 2)};
+            character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 2}),
+                               Share(Tool{.Type = ToolType::Bow, .Level = 1})};
             world.Character = character.Build();
         });
         auto& expeditions = game.Resolve<IExpeditionsService>();
         for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
             expeditions.UnlockAsync(locality).Forget();
             expeditions.LevelUnlockAsync(locality, 1).Forget();
+            expeditions.LevelUnlockAsync(locality, 2).Forget();
         }
         game.Step();
     }
@@ -43,13 +47,18 @@ protected:
         }
     }
 
-    void Play(LocalityType locality) {
+    void Play(LocalityType locality, int level = 1) {
+        // Coming home reopens the screens of the last locality.
+        for (const Ref<IOverlayBase>& open : game.Resolve<IUiService>().Overlays()) {
+            game.Resolve<IUiService>().CloseAsync(open).Forget();
+        }
+        game.Wait(0.5);
         game.Resolve<IUiService>()
             .OpenOverlayAsync<ExpeditionOverlay>(
                 {locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
             .Forget();
         game.Wait(0.5);
-        game.Tap("ExpeditionOverlay/Level1/Play");
+        game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level));
         game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
         game.Wait(1);
     }
@@ -64,6 +73,72 @@ protected:
     bool IsCleared(const std::string& id) const {
         const auto hurdle = FirstOrDefault(game.State()->Hurdles, Where(&Hurdle::Id, id));
         return hurdle && hurdle->LatestHealth <= 0;
+    }
+
+    /// Breaks hurdles of the type until the destroy objective counts so many.
+    void BreakAll(const std::string& type, int count) {
+        std::vector<std::string> ids;
+        for (const Ref<HurdlePlaceholder>& hurdle : Scenes::FindComponents<HurdlePlaceholder>()) {
+            if (hurdle->Type() == type) ids.push_back(hurdle->Id());
+        }
+        for (const std::string& id : ids) {
+            if (Destroyed(type) >= count) return;
+            Break(id);
+        }
+    }
+
+    int Destroyed(const std::string& type) const {
+        const auto& expedition = game.State()->Expedition;
+        const auto entry = expedition ? FirstOrDefault(expedition->Destroys, Where(&Destroyable::Type, type)) : nullptr;
+        return entry ? entry->Amount : 0;
+    }
+
+    /// Walks about the enemy area, shooting, until the slay objective counts so many.
+    void Slay(int count, Vector3 area) {
+        const auto done = [&] { return Progress(&Expedition::Slays) >= count; };
+        for (int round = 0; round < 20 && !done(); ++round) {
+            game.WalkTo(area + Vector3{round % 2 ? 2.f : -2.f, 0, round % 3 ? 1.f : -1.f},
+                        {.Within = 0.5f, .Until = done});
+            game.Wait(3);
+        }
+        EXPECT_TRUE(done());
+    }
+
+    template <class T>
+    int Progress(List<T> Expedition::* list) const {
+        const auto& expedition = game.State()->Expedition;
+        return expedition ? Sum(*expedition.*list, [](const auto& item) { return item->Amount; }) : 0;
+    }
+
+    /// Opens every cage with a key from the strongboxes, and waits until the captives have walked out.
+    void FreeCaptives(int count) {
+        for (int box = 1; game.Held(GateWoodKey) < count; ++box) Break(Format("robbers-camp-strongbox-{0}", box));
+        for (const Shared<Npc>& captive : std::vector(game.State()->Npc.begin(), game.State()->Npc.end())) {
+            if (captive->State != NpcState::Locked) continue;
+            const int keys = game.Held(GateWoodKey);
+            game.WalkTo(SinkNear(AsVector3(captive->Position)));
+            game.WaitUntil([&] { return game.Held(GateWoodKey) < keys; }, 10);
+            game.WalkTo({0, 0, 0});
+        }
+        game.WaitUntil([&] { return Rescued() == count; }, 40);
+    }
+
+    /// Ropes each frozen captive and pulls it past the fire, and waits until they have walked out.
+    void ThawCaptives(int count) {
+        for (int captive = 0; captive < count; ++captive) {
+            const auto frozen = FirstOrDefault(game.State()->Npc, Where(&Npc::State, NpcState::Frozen));
+            ASSERT_TRUE(frozen);
+            const std::string id = frozen->Id;
+            game.WalkTo(id, {.Within = 1.4f});
+            game.WaitUntil([&] { return FirstOrDefault(game.State()->Npc, HasId(id))->State == NpcState::Roped; }, 10);
+            if (captive == 0) KeepShot("robbers-cave-roped");
+            // Past the fire, so that the captive on the rope is pulled through its warmth.
+            const auto thawed = [&] { return FirstOrDefault(game.State()->Npc, HasId(id))->State != NpcState::Roped; };
+            game.WalkTo({-5.5f, 0, -1}, {.Until = thawed});
+            game.WalkTo({-5.5f, 0, -6}, {.Until = thawed});
+            game.WaitUntil(thawed, 15);
+        }
+        game.WaitUntil([&] { return Rescued() == count; }, 40);
     }
 
     int Rescued() const {
@@ -103,16 +178,7 @@ TEST_F(Robbers, TheCampsCagesOpenWithTheKeysOfTheStrongboxesAndTheCaptivesWalkOu
     EXPECT_EQ(locked(), 2) << "one captive for each of the level's two villagers, each in a cage";
     KeepShot("robbers-camp-arrival");
 
-    for (const char* box : {"robbers-camp-strongbox-3", "robbers-camp-strongbox-4"}) Break(box);
-    game.WaitUntil([&] { return game.Held(GateWoodKey) == 2; }, 10);
-
-    for (const Shared<Npc>& captive : std::vector(game.State()->Npc.begin(), game.State()->Npc.end())) {
-        if (captive->State != NpcState::Locked) continue;
-        game.WalkTo(SinkNear(AsVector3(captive->Position)));
-        game.WaitUntil([&] { return locked() < 2 || game.Held(GateWoodKey) < 2; }, 10);
-        game.WalkTo({0, 0, 0});
-    }
-    game.WaitUntil([&] { return Rescued() == 2; }, 40);
+    FreeCaptives(2);
 
     // The planks of the level come from the robbers' crates.
     std::vector<std::string> crates;
@@ -142,21 +208,28 @@ TEST_F(Robbers, TheCavesKeyOpensTheGateAndTheFrozenCaptivesThawAtTheFire) {
         [&] { return Sum(game.State()->Expedition->Blockers, [](const auto& b) { return b->Amount; }) == 1; }, 15);
     KeepShot("robbers-cave-gate-open");
 
-    for (int captive = 0; captive < 2; ++captive) {
-        const auto frozen = FirstOrDefault(game.State()->Npc, Where(&Npc::State, NpcState::Frozen));
-        ASSERT_TRUE(frozen);
-        const std::string id = frozen->Id;
-        game.WalkTo(id, {.Within = 1.4f});
-        game.WaitUntil([&] { return FirstOrDefault(game.State()->Npc, HasId(id))->State == NpcState::Roped; }, 10);
-        if (captive == 0) KeepShot("robbers-cave-roped");
-        // Past the fire, so that the captive on the rope is pulled through its warmth.
-        const auto thawed = [&] { return FirstOrDefault(game.State()->Npc, HasId(id))->State != NpcState::Roped; };
-        game.WalkTo({-5.5f, 0, -1}, {.Until = thawed});
-        game.WalkTo({-5.5f, 0, -6}, {.Until = thawed});
-        game.WaitUntil(thawed, 15);
-    }
-    game.WaitUntil([&] { return Rescued() == 2; }, 40);
-    EXPECT_EQ(game.Held(Rope), 1) << "a rope for each captive";
+    ThawCaptives(2);
+    EXPECT_EQ(game.Held(Rope), 2) << "a rope for each captive";
+    Leave();
+}
+
+TEST_F(Robbers, TheSecondLevelsAskForMoreCaptivesWolvesAndStrongerTools) {
+    Play(LocalityType::RobbersCamp, 2);
+    EXPECT_EQ(Held(NpcState::Locked), 3);
+    FreeCaptives(3);
+    BreakAll("log", 4);
+    Slay(3, {10, 0, 9});
+    KeepShot("robbers-camp-2");
+    Leave();
+
+    Play(LocalityType::RobbersCave, 2);
+    EXPECT_EQ(Held(NpcState::Frozen), 3);
+    Break("robbers-cave-strongbox");
+    game.WalkTo(SinkNear({0, 0, 6}));
+    game.WaitUntil([&] { return game.Held(GateWoodKey) == 0; }, 15);
+    ThawCaptives(3);
+    BreakAll("iron", 3);
+    Slay(2, {0, 0, 15.5f});
     Leave();
 }
 
