@@ -58,6 +58,7 @@ protected:
                 {locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
             .Forget();
         game.Wait(0.5);
+        KeepShot(Format("{0}-level-{1}", NameOf(locality), level));
         game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level));
         game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
         game.Wait(1);
@@ -113,12 +114,12 @@ protected:
     /// Opens every cage with a key from the strongboxes, and waits until the captives have walked out.
     void FreeCaptives(int count) {
         for (int box = 1; game.Held(GateWoodKey) < count; ++box) Break(Format("robbers-camp-strongbox-{0}", box));
-        for (const Shared<Npc>& captive : std::vector(game.State()->Npc.begin(), game.State()->Npc.end())) {
+        // Along the row of cages at the back, from west to east.
+        for (const Shared<Npc>& captive : OrderBy(game.State()->Npc, [](const auto& npc) { return npc->Position.X; })) {
             if (captive->State != NpcState::Locked) continue;
             const int keys = game.Held(GateWoodKey);
             game.WalkTo(SinkNear(AsVector3(captive->Position)));
             game.WaitUntil([&] { return game.Held(GateWoodKey) < keys; }, 10);
-            game.WalkTo({0, 0, 0});
         }
         game.WaitUntil([&] { return Rescued() == count; }, 40);
     }
@@ -213,11 +214,10 @@ TEST_F(Robbers, TheCavesKeyOpensTheGateAndTheFrozenCaptivesThawAtTheFire) {
     Leave();
 }
 
-TEST_F(Robbers, TheSecondLevelsAskForMoreCaptivesWolvesAndStrongerTools) {
+TEST_F(Robbers, TheSecondLevelsAskForMoreCaptivesAndWolvesOrStrongerTools) {
     Play(LocalityType::RobbersCamp, 2);
     EXPECT_EQ(Held(NpcState::Locked), 3);
     FreeCaptives(3);
-    BreakAll("log", 4);
     Slay(3, {10, 0, 9});
     KeepShot("robbers-camp-2");
     Leave();
@@ -229,7 +229,6 @@ TEST_F(Robbers, TheSecondLevelsAskForMoreCaptivesWolvesAndStrongerTools) {
     game.WaitUntil([&] { return game.Held(GateWoodKey) == 0; }, 15);
     ThawCaptives(3);
     BreakAll("iron", 3);
-    Slay(2, {0, 0, 15.5f});
     Leave();
 }
 
