@@ -81,6 +81,13 @@ TEST_F(ReachabilityRule, NamesWhatThePlayerCannotGetTo) {
          R"("blockerableObjectives": "gate:1")",
          Hurdle("key", "strongbox", 6, -3),
          {}},
+        {"two gates to open with one key",
+         R"("blockerableObjectives": "gate:2")",
+         Hurdle("key", "strongbox", 6, -3) +
+             R"(, {"name": "Gate2", "position": [6, 0, -6], "GateBlockerBehaviour": {"type": "gate",
+            "sinkPoint": "Sink", "sinkTarget": "Sink", "openSound": "WoodenGatesOpens", "animator": ".", "closedCollider": "Sink",
+            "openCollider": "Sink"}, "Animator": {}, "children": [{"name": "Sink", "position": [0, 0, -2]}]})",
+         {"needs 2 GateWoodKey for its cages and blockers, but only 1 can be found"}},
         {"a gate to open without a key",
          R"("blockerableObjectives": "gate:1")",
          "",

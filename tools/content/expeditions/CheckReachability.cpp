@@ -1,5 +1,6 @@
 // Whether the player can reach everything that an expedition level asks for. An expedition has no way out before its
 // objectives are met, so an objective that cannot be reached keeps the player there for good.
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -317,6 +318,44 @@ private:
         });
     }
 
+    /// How many of a kind the reachable hurdles give; what wolves drop or a pile holds counts as enough.
+    int ReachableYield(CollectableType type) const {
+        int yield = 0;
+        for (const Provider& provider : _providers) {
+            if (!Reaches(AreaTarget(provider.Where))) continue;
+            const bool isHurdle = IsUnderHurdle(*provider.Where.Object);
+            for (const Shared<Collectable>& item : provider.Gives) {
+                if (item && item->Type == type) yield += isHurdle ? item->Amount : std::numeric_limits<int>::max() / 4;
+            }
+        }
+        return yield;
+    }
+
+    /// Every cage of a caged settler and every blocker to open takes what can only be found here, such as a key.
+    void CheckFinds(const std::string& level, const ExpeditionLevel& config, int caged) {
+        std::map<CollectableType, int> needs;
+        const List<BlockerValue> values = _params.Sinks ? _params.Sinks->Blockers : nullptr;
+        const auto add = [&](const std::string& type, int times) {
+            const auto value = FirstOrDefault(values, Where(&BlockerValue::Type, type));
+            for (const Shared<Collectable>& required : value ? value->Required : nullptr) {
+                if (required && IsOnlyFind(required->Type)) needs[required->Type] += required->Amount * times;
+            }
+        };
+        add("cage", caged);
+        for (const Shared<Blockerable>& objective : config.BlockerableObjectives) {
+            if (objective && ToLowerAscii(objective->Type) != "cage")
+                add(ToLowerAscii(objective->Type), objective->Amount);
+        }
+        for (const auto& [type, need] : needs) {
+            const int found = ReachableYield(type);
+            if (found >= need) continue;
+            _check.Add(_file, _top->Path(),
+                       Format("{0} needs {1} {2} for its cages and blockers, but only {3} can be found where the "
+                              "player gets to: add another hurdle that gives it, or move one within reach",
+                              level, need, NameOf(type), found));
+        }
+    }
+
     /// An enemy area is reached anywhere inside its box.
     Target AreaTarget(const Target& target) const {
         const auto box = target.Object ? target.Object->GetComponent<BoxCollider>() : nullptr;
@@ -450,6 +489,7 @@ private:
             Sum(config.ResqueObjectives, [](const auto& rescue) { return rescue ? rescue->Amount : 0; });
         if (settlers <= 0) return;
         RequireCount(level, "a spawn point for a settler to rescue", _spawns, std::min<int>(settlers, _spawns.size()));
+        CheckFinds(level, config, _lockedSettlers ? settlers : 0);
         if (_lockedSettlers) {
             for (const Blocker& cage : _blockers) {
                 if (cage.Type == "cage" && !cage.Open) Unreachable(level, "the cage to be opened", {cage.Object, {}});
@@ -471,6 +511,9 @@ private:
     }
 
     void CheckBlockers(const std::string& level, const ExpeditionLevel& config) {
+        const bool rescues =
+            Any(config.ResqueObjectives, [](const auto& rescue) { return rescue && rescue->Amount > 0; });
+        if (!rescues) CheckFinds(level, config, 0);
         for (const Shared<Blockerable>& objective : config.BlockerableObjectives) {
             if (!objective || objective->Amount <= 0) continue;
             std::vector<Target> candidates;
