@@ -25,16 +25,20 @@ protected:
     Robbers() {
         game.RestartWith([](World::Builder& world) {
             Character::Builder character{*world.Character};
-            character.Collectables = {Collectable::Of(Wood, 40), Collectable::Of(Rope, 4), Collectable::Of(Meat, 2)};
+            character.Collectables = {Collectable::Of(Wood, 40), Collectable::Of(Rope, 4)};
             character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 2}),
                                Share(Tool{.Type = ToolType::Bow, .Level = 1})};
             world.Character = character.Build();
         });
         auto& expeditions = game.Resolve<IExpeditionsService>();
+        // Each write of the user's progress waits for the one before, or it would undo it.
+        const auto finish = [&](Task<> write) {
+            while (!write.IsCompleted()) game.Step();
+        };
         for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
-            expeditions.UnlockAsync(locality).Forget();
-            expeditions.LevelUnlockAsync(locality, 1).Forget();
-            expeditions.LevelUnlockAsync(locality, 2).Forget();
+            finish(expeditions.UnlockAsync(locality));
+            finish(expeditions.LevelUnlockAsync(locality, 1));
+            finish(expeditions.LevelUnlockAsync(locality, 2));
         }
         game.Step();
     }
@@ -135,6 +139,9 @@ protected:
             if (captive == 0) KeepShot("robbers-cave-roped");
             // Past the fire, so that the captive on the rope is pulled through its warmth.
             const auto thawed = [&] { return FirstOrDefault(game.State()->Npc, HasId(id))->State != NpcState::Roped; };
+            // Out through the gate: the halls are parted by rock.
+            game.WalkTo({0, 0, 10.5f}, {.Within = 0.5f, .Until = thawed});
+            game.WalkTo({0, 0, 4}, {.Within = 0.5f, .Until = thawed});
             game.WalkTo({-5.5f, 0, -1}, {.Until = thawed});
             game.WalkTo({-5.5f, 0, -6}, {.Until = thawed});
             game.WaitUntil(thawed, 15);
@@ -152,6 +159,8 @@ protected:
         game.WaitUntil([&] { return game.CanTap(leave); }, 15);
         game.Tap(leave);
         game.WaitUntil([&] { return IsPlaying(WorldType::Default); }, 20);
+        game.Wait(1);
+        KeepShot("home-levels");
     }
 
     void KeepShot(const std::string& name) {

@@ -71,9 +71,13 @@ protected:
             world.Character = character.Build();
         });
         auto& expeditions = game->Resolve<IExpeditionsService>();
+        // Each write of the user's progress waits for the one before, or it would undo it.
+        const auto finish = [&](Task<> write) {
+            while (!write.IsCompleted()) game->Step();
+        };
         for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
-            expeditions.UnlockAsync(locality).Forget();
-            expeditions.LevelUnlockAsync(locality, 1).Forget();
+            finish(expeditions.UnlockAsync(locality));
+            finish(expeditions.LevelUnlockAsync(locality, 1));
         }
         game->Step();
     }
