@@ -16,6 +16,7 @@ class IRenderService;
 /// A rockfall that is blown up. It has a sink on each side from which it can be reached, and any one will do.
 class BarrierBlockerBehaviour final : public BlockerBehaviour {
 public:
+    std::vector<Ref<SceneObject>> SinkPoints() const override { return _sinkPoints; }
     BarrierBlockerBehaviour() : BlockerBehaviour("sink.barrier-blocker") {}
 
     void Describe(Fields& field) override;

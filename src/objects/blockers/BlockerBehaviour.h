@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/objects/Sink.h"
 #include "objects/RenderableBehaviour.h"
@@ -20,6 +21,8 @@ public:
     /// As the configuration and the objectives name it.
     std::string Type() const final { return _type; }
     bool Unblocked() const final { return _unblocked; }
+    /// Where the player stands to deliver what opens it.
+    virtual std::vector<Ref<SceneObject>> SinkPoints() const = 0;
 
 protected:
     /// The key of its sink's title.

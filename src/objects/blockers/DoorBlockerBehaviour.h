@@ -14,6 +14,7 @@ namespace Borea {
 /// A blocker with one sink and a door that swings open.
 class DoorBlockerBehaviour : public BlockerBehaviour {
 public:
+    std::vector<Ref<SceneObject>> SinkPoints() const override { return {_sinkPoint}; }
     void Describe(Fields& field) override;
 
 protected:

@@ -24,6 +24,7 @@ struct BlockerRendererData {
 /// Something broken that is rebuilt piece by piece as the goods arrive.
 class RepairBlockerBehaviour : public BlockerBehaviour {
 public:
+    std::vector<Ref<SceneObject>> SinkPoints() const override { return {_sinkPoint}; }
     void Describe(Fields& field) override;
 
 protected:

@@ -50,6 +50,8 @@ Task<std::shared_ptr<WorldResource>> UrlWorldLoader::LoadAsync(LocalityType loca
     }
 
     const auto receiver = std::make_shared<Pluvo::ProgressReceiver>(ReportingTo(progress, args));
+    // A bundle in the cache is unpacked before the first progress report would come, so the screen says so at once.
+    (*receiver)(0);
     const auto bundle = co_await SendWithRetriesAsync<AssetBundle, std::shared_ptr<AssetBundle>>(
         Request(Pluvo::Bundle(address, {.Version = contentVersion})).Get(receiver).Cache(Storage::Native));
     co_return co_await OpenWorldBundleAsync(bundle, id, progress);

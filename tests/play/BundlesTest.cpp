@@ -1,0 +1,167 @@
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "base/Json.h"
+#include "base/Sequences.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/web/CurlTransport.h"
+#include "engine/platform/web/WorkerPool.h"
+#include "engine/scene/Scene.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/progress/IExpeditionsService.h"
+#include "framework/overlays/IUiService.h"
+#include "model/world/World.h"
+#include "scene/core/CoreBehaviour.h"
+#include "support/Game.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+using testing::AnyOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The cooked localities, served from a server on this machine, which can be told to fail.
+class Bundles : public testing::Test {
+protected:
+    Bundles() {
+        setenv("no_proxy", "127.0.0.1", true);
+        const std::filesystem::path folder = Engine::Files::AssetFolder() / "worlds";
+        server.Get("/settings", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(settings, "application/json");
+        });
+        server.Get("/(.+)", [this, folder](const httplib::Request& request, httplib::Response& response) {
+            const std::filesystem::path file = folder / request.matches[1].str();
+            if (fails) {
+                response.status = 503;
+            } else if (std::filesystem::is_regular_file(file)) {
+                response.set_content(Engine::Files::Read(file), "application/octet-stream");
+            } else {
+                response.status = 404;
+            }
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        listener = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+
+        const std::string address = fmt::format("http://127.0.0.1:{0}/", port);
+        Json configuration =
+            ParseJson(Engine::Files::Read(Engine::Files::AssetFolder() / "settings/params-fallback.json"));
+        configuration["progress"]["quests"] = Json::array();
+        configuration["params"]["default"]["BundlesUrl"] = address;
+        configuration["params"]["default"]["BundlesUrlAppendVersion"] = false;
+        settings = configuration.dump();
+
+        GameOptions options{.Launch = {address + "settings"}};
+        options.BeforeStart = [](Engine::Application& app) {
+            app.Provide<Engine::IWebTransport>(std::make_shared<Engine::CurlTransport>());
+            app.Provide(std::make_shared<Engine::WorkerPool>(2));
+        };
+        game.emplace(options);
+        game->RestartWith([](World::Builder& world) {
+            Character::Builder character{*world.Character};
+            character.Collectables = {Collectable::Of(Wood, 40), Collectable::Of(Rope, 2)};
+            world.Character = character.Build();
+        });
+        auto& expeditions = game->Resolve<IExpeditionsService>();
+        // Each write of the user's progress waits for the one before, or it would undo it.
+        const auto finish = [&](Task<> write) {
+            while (!write.IsCompleted()) game->Step();
+        };
+        for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
+            finish(expeditions.UnlockAsync(locality));
+            finish(expeditions.LevelUnlockAsync(locality, 1));
+        }
+        game->Step();
+    }
+
+    ~Bundles() override {
+        game.reset();
+        server.stop();
+    }
+
+    bool IsPlaying(WorldType type) const {
+        try {
+            return game->State()->Type == type;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    /// Starts the first level and gives every notice and figure that the loading screen showed on the way.
+    std::vector<std::string> Start(LocalityType locality, const std::function<bool()>& until) {
+        game->Resolve<IUiService>()
+            .OpenOverlayAsync<ExpeditionOverlay>(
+                {locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+            .Forget();
+        game->Wait(0.5);
+        game->Tap("ExpeditionOverlay/Level1/Play");
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 60 * 60 && !until(); ++frame) {
+            game->Step();
+            for (const char* text : {"Notice", "Bar/Label"}) {
+                if (!game->IsVisible(text)) continue;
+                const std::string now = game->TextOf(text);
+                if (shown.empty() || shown.back() != now) shown.push_back(now);
+                if (now.ends_with("...") && now != "Loading...") KeepShot(now.substr(0, now.size() - 3));
+            }
+        }
+        return shown;
+    }
+
+    /// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
+    void KeepShot(const std::string& name) {
+        if (const char* folder = std::getenv("BOREA_SHOTS"))
+            game->Screenshot().WritePng(std::filesystem::path(folder) / ("bundles-" + name + ".png"));
+    }
+
+    void Relaunch() {
+        game->Kill();
+        game->Start();
+        EXPECT_TRUE(IsPlaying(WorldType::Default)) << "a killed expedition starts again at home";
+    }
+
+    httplib::Server server;
+    std::jthread listener;
+    std::atomic<bool> fails = false;
+    std::string settings;
+    std::optional<Game> game;
+};
+
+TEST_F(Bundles, DownloadOnceThenUnpackAndAFailedDownloadKeepsTheSave) {
+    const auto playing = [&] { return IsPlaying(WorldType::Temporary); };
+    const std::vector<std::string> first = Start(LocalityType::RobbersCamp, playing);
+    ASSERT_TRUE(playing());
+    EXPECT_THAT(first, Contains(HasSubstr("Downloading")));
+    EXPECT_THAT(first, Contains(HasSubstr(" MB (")));
+    EXPECT_THAT(first, Not(Contains(HasSubstr("Unpacking"))));
+
+    Relaunch();
+    const std::vector<std::string> again = Start(LocalityType::RobbersCamp, playing);
+    ASSERT_TRUE(playing());
+    EXPECT_THAT(again, Contains(HasSubstr("Unpacking")));
+    EXPECT_THAT(again, Not(Contains(HasSubstr("Downloading"))));
+    EXPECT_THAT(again, Not(Contains(HasSubstr("MB"))));
+
+    Relaunch();
+    fails = true;
+    const int wood = game->Held(Wood);
+    const auto alerted = [&] { return game->IsVisible("SystemAlertOverlay/Message"); };
+    game->ExpectError("HTTP 503 for http://127.0.0.1");
+    Start(LocalityType::RobbersCave, alerted);
+    ASSERT_TRUE(alerted()) << "a download that fails ends in the alert";
+    KeepShot("alert");
+
+    Relaunch();
+    EXPECT_EQ(game->Held(Wood), wood - 10) << "the home world is saved as it was when the level was paid for";
+}
+
+}  // namespace
+}  // namespace Borea
