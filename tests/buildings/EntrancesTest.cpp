@@ -141,9 +141,10 @@ TEST_P(SideActivityTexts, FitTheirBoxesAndHaveEveryGlyph) {
     // A line that stands at the position where the trading post opens.
     std::string quests;
     for (int quest = 0; quest <= 8; ++quest) {
-        quests += Format(R"({0}{"id": "quest-{1}", "actionType": "trigger", "locality": "home", "targetValueType": "none",
+        quests +=
+            Format(R"({0}{"id": "quest-{1}", "actionType": "trigger", "locality": "home", "targetValueType": "none",
                            "targetValue": "never"})",
-                         quest ? "," : "", quest);
+                   quest ? "," : "", quest);
     }
     GameOptions options = Tuned(R"({"progress": {"quests": [)" + quests + "]}}");
     options.Facts.SystemLanguage = GetParam();
@@ -153,8 +154,8 @@ TEST_P(SideActivityTexts, FitTheirBoxesAndHaveEveryGlyph) {
     Give(game, Wood, 30);
     Give(game, Soft, 40);
     const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-    auto trading = game.Resolve<IUiService>().OpenOverlayAsync<TraderOverlay>({store, BuildingType::TradingPost},
-                                                                             OpenType::Stack);
+    auto trading =
+        game.Resolve<IUiService>().OpenOverlayAsync<TraderOverlay>({store, BuildingType::TradingPost}, OpenType::Stack);
     game.WaitUntil([&] { return trading.IsCompleted(); });
     game.Wait(0.5);
     game.Tap("TraderOverlay/trade-rope/Trade/Go");
