@@ -76,6 +76,15 @@ TEST(TradingPostAtHome, IsBuiltInTheWoodsWorkedByTheThawedTraderAndTrades) {
     ASSERT_EQ(game.State()->FindSource("trading-post-rope")->Value->Amount, 1);
     game.WalkTo("trading-post-rope", {.Within = 0.5f, .Until = [&] { return Trader(game)->State == NpcState::Roped; }});
     game.WaitUntil([&] { return Trader(game)->State == NpcState::Roped; }, 5);
+    // The new post names the settler it waits for.
+    game.WaitUntil([&] { return Trader(game)->Building != nullptr; }, 3);
+    game.WalkTo(Vector3{-8, 0, -5});
+    game.WalkTo("TradingPost/Entrance");
+    game.WaitUntil([&] { return game.IsVisible("TradingPost/NoWorkerHint"); }, 3);
+    EXPECT_EQ(game.TextOf("TradingPost/NoWorkerHint/Name"), "Trader");
+    EXPECT_FALSE(game.IsVisible("TradeButton/Button"));
+    Shoot(game, "trading-post-needs-trader.png");
+
     const auto isDelivered = [&] { return Trader(game)->State >= NpcState::Delivered; };
     game.WalkTo(Vector3{-3.2f, 0, -0.5f}, {.Until = isDelivered});
     game.WaitUntil(isDelivered, 20);
@@ -108,6 +117,27 @@ TEST(TradingPostAtHome, IsBuiltInTheWoodsWorkedByTheThawedTraderAndTrades) {
     game.WaitUntil([&] { return game.IsVisible("RewardOverlay"); }, 5);
     EXPECT_EQ(game.Held(Rope), ropes + 3);
     EXPECT_THAT(game.State()->Trader->ActiveItems, IsEmpty());
+}
+
+// A trader rescued before his post stands waits by the fire, and goes to work once it is built.
+TEST(TradingPostAtHome, ATraderRescuedEarlyTakesUpThePostWhenItIsBuilt) {
+    Game game;
+    game.RestartAtQuest("rescue-villager", [](World::Builder& world) {
+        MidChapter(world);
+        world.Npc = List<Npc>(Map(world.Npc, [](const Shared<Npc>& npc) {
+            return npc->Id == "trader" ? With(npc, &Npc::State, NpcState::Idle) : npc;
+        }));
+    });
+    game.Wait(3);
+    EXPECT_EQ(Trader(game)->CurrentLocationId, "bonfire");
+
+    game.Store().Dispatch(SinkUnlocked{"trading-post-sink"});
+    Give(game, Wood, 20);
+    Give(game, Stone, 10);
+    game.WalkTo("trading-post-sink", {.Until = [&] { return game.Held(Stone) == 0; }});
+    game.WaitUntil([&] { return StateOf(game, "trading-post") != BuildingState::Locked; }, 40);
+    game.WaitUntil([&] { return Trader(game)->CurrentLocationId == "trading-post"; }, 90);
+    EXPECT_EQ(StateOf(game, "trading-post"), BuildingState::Active);
 }
 
 TEST(MineAtHome, ShowsItsExpeditionButtonOnceBuiltAndOpensTheMines) {
