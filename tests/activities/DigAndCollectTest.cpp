@@ -111,6 +111,16 @@ TEST(CollectionsTent, ATriggerQuestPointsAtItsButtonUntilThePressCompletesIt) {
     EXPECT_TRUE(journal->ActiveQuestId != "press" || journal->State == JournalState::Complete);
 }
 
+TEST(CollectionsTent, TheFossilsHeldLeadToTheShop) {
+    Game game;
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    game.Wait(0.5);
+    game.Tap("CollectionsOverlay/Panel/Top/Fossils");
+    game.WaitUntil([&] { return game.IsVisible("ShopOverlay"); }, 3);
+}
+
 TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
     Game game;
     game.RestartWith([](World::Builder& world) {

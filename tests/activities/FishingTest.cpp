@@ -88,6 +88,17 @@ TEST_F(Fishing, TheNetCatchesUpToItsCapacityAndTheCatchComesBackAfterARestart) {
     EXPECT_EQ(game.State()->Character->Transport, TransportType::None);
 }
 
+// Without the camera rig the fade has nothing to cover and skips the boarding itself.
+TEST_F(Fishing, ABoardingThatCannotFadeLeavesTheRingsAsTheyWere) {
+    SceneObject::FindWithTag("Director")->SetActive(false);
+    game.Player()->SetPosition({34.6f, 0, 8.5f});
+    game.Step(2);
+    game.WalkTo("Pier/Dock/Board");
+    game.Wait(1.5);
+    EXPECT_EQ(game.State()->Character->Transport, TransportType::None);
+    EXPECT_TRUE(game.FindInWorld("Pier/Dock/Board")) << "the way aboard is open again";
+}
+
 TEST_F(Fishing, TheCatchLandsOnThePierFishByFishInTheDropRing) {
     Board();
     for (int i = 0; i < 3; ++i) SwimIntoNet();

@@ -124,6 +124,7 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     Talk("smith");
 
     AwaitQuest("rescue-villager");
+    EXPECT_TRUE(_game.State()->FindSink("trading-post-sink")->Unlocked) << "the trading post's plot opens";
     Drag("villager-1");
     AwaitQuest("rescue-villagers");
 
@@ -143,6 +144,7 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
     AwaitQuest("talk-smith-forge", 60);
     Talk("smith");
     _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
+    EXPECT_TRUE(_game.State()->FindSink("mine-sink")->Unlocked) << "and at the end the mine's";
     EXPECT_FALSE(_game.IsVisible("Quest/Frame"));
     EXPECT_THAT(_game.Warnings(), testing::IsEmpty()) << "every quest's camera found its object";
 

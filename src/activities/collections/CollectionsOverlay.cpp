@@ -47,6 +47,7 @@ void CollectionsOverlay::Describe(Fields& field) {
     field("closeButton", _closeButton);
     field("tutorialButton", _tutorialButton);
     field.Optional("fossilsCell", _fossilsCell);
+    field.Optional("collectableShopButton", _collectableShopButton);
     field("collectionViewTemplate", _collectionViewTemplate);
     field("collectionViewsRoot", _collectionViewsRoot);
     field("openOneButton", _openOneButton);
@@ -78,6 +79,9 @@ void CollectionsOverlay::OnInjectComplete() {
     _openSeveralButton->ClickListener().Subscribe(this, &CollectionsOverlay::OnOpenSeveralCollectablesButton);
     _buyOneButton->ClickListener().Subscribe(this, &CollectionsOverlay::OnBuyCollectablesButton);
     _buySeveralButton->ClickListener().Subscribe(this, &CollectionsOverlay::OnBuyCollectablesButton);
+    if (_collectableShopButton) {
+        _collectableShopButton->ClickListener().Subscribe(this, &CollectionsOverlay::OnCollectableShopClicked);
+    }
 }
 
 Task<> CollectionsOverlay::RenderAsync(WorldStore store) {
@@ -191,6 +195,12 @@ Task<> CollectionsOverlay::OnTutorialButtonClick() {
 Task<> CollectionsOverlay::OnBuyCollectablesButton() {
     co_await Ui().OpenOverlayAsync<ShopOverlay>(
         {_worldStore, CollectableType::Fossil, ShopSourceType::CollectionsNotEnough, ShopOpenType::Forced},
+        OpenType::Stack, true);
+}
+
+Task<> CollectionsOverlay::OnCollectableShopClicked() {
+    co_await Ui().OpenOverlayAsync<ShopOverlay>(
+        {_worldStore, CollectableType::Fossil, ShopSourceType::CollectionsClicked, ShopOpenType::Forced},
         OpenType::Stack, true);
 }
 

@@ -45,6 +45,8 @@ private:
     Task<> OnCloseButtonClick();
     Task<> OnTutorialButtonClick();
     Task<> OnBuyCollectablesButton();
+    /// The Fossils held lead to the shop's Fossils.
+    Task<> OnCollectableShopClicked();
     Task<> OnOpenOneCollectablesButton();
     Task<> OnOpenSeveralCollectablesButton();
     Task<> OnFocusRequired(CollectableType type);
@@ -55,6 +57,7 @@ private:
     Ref<Button> _tutorialButton;
     /// Shows the Fossils held.
     Ref<CollectableCellView> _fossilsCell;
+    Ref<Button> _collectableShopButton;
     Template _collectionViewTemplate;
     Ref<SceneObject> _collectionViewsRoot;
     Ref<Button> _openOneButton;
