@@ -1,6 +1,7 @@
 #include "app/RootServices.h"
 
 #include "engine/scene/Fields.h"
+#include "commerce/offers/SharedOffersUiServiceBehaviour.h"
 #include "framework/input/SharedEventSystemBehaviour.h"
 #include "framework/launch/EditorLaunchService.h"
 #include "framework/overlays/BoreaUiService.h"
@@ -22,6 +23,7 @@ void RootServices::Describe(Fields& field) {
     field("collectableService", Collectables);
     field("renderService", Render);
     field("cutscenesService", Cutscenes);
+    field("offersUiService", OffersUi);
     field("qualityAssets", QualityAssets);
     field("launchService", Launch);
 }

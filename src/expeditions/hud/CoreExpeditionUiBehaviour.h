@@ -29,6 +29,7 @@ class CollectablesView;
 class ICollectablesCacheService;
 class ICollectablesUiService;
 class IOffersService;
+class IStoreApplyService;
 class IOffersView;
 class ObjectivesBehaviour;
 class UiDebugView;
@@ -62,6 +63,9 @@ private:
     void OnUserUpdated(const Shared<Tarnis::IReadOnlyUser>& user);
     Task<> TryRefreshOffers();
     void OnLeftOfferClick(const Shared<Tarnis::Product>& product);
+    Task<> OpenLeftOfferAsync(Shared<Tarnis::Product> product);
+    /// Buys behind the wait screen, applies and refreshes the column.
+    Task<> ApplyPurchase(Shared<Tarnis::Product> product);
 
     Ref<ObjectivesBehaviour> _objectivesBehaviour;
     Ref<Button> _settingsButton;
@@ -79,6 +83,7 @@ private:
     Ref<UiDebugView> _debugView;
 
     Service<IOffersService> _offersService;
+    Service<IStoreApplyService> _applyService;
     Service<ICollectablesCacheService> _cacheService;
     Service<ICollectablesUiService> _collectablesUiService;
 
@@ -87,6 +92,8 @@ private:
     /// The products of the left offers as last shown, so that a user update that changes none keeps the widgets.
     std::vector<std::string> _shownOffers;
     bool _isRefreshingOffers = false;
+    /// A refresh asked for while one ran, which runs once that has ended.
+    bool _isRefreshAsked = false;
     bool _hasReportedOffersFailure = false;
     bool _isLeaveButtonShowed = false;
     Ref<CharacterBehaviour> _characterBehaviour;

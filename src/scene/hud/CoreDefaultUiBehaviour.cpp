@@ -72,6 +72,10 @@ void CoreDefaultUiBehaviour::Describe(Fields& field) {
     field("debugView", _debugView);
     field.Inject("_renderService", _renderService);
     field.Inject("_offersUiService", _offersUiService);
+    field.Inject("_offersService", _offersService);
+    field.Inject("_applyService", _applyService);
+    field.Inject("_cutscenesService", _cutscenesService);
+    field.Inject("_veloraService", _veloraService);
     field.Inject("_cacheService", _cacheService);
     field.Inject("_collectablesUiService", _collectablesUiService);
     field.Inject("_boosterService", _boosterService);
@@ -108,6 +112,7 @@ void CoreDefaultUiBehaviour::OnInitialized() {
     FollowCollectables();
     FollowBadges();
     FollowCharacterSink();
+    FollowOffers();
     if (State()->Locality != LocalityType::Home) _freezingVfx->SetAlpha(0);
     User().UpdateListener().Subscribe(
         this, [this](const Shared<IReadOnlyUser>& user) { RenderProperties(*user->Properties<Properties>()); });
@@ -127,7 +132,6 @@ void CoreDefaultUiBehaviour::InitializeParts() {
 }
 
 void CoreDefaultUiBehaviour::OnDestroy() {
-    // TODO(commerce): end the subscription to the store's availability, in OnDisable.
     for (const Ref<IOverlayBase>& overlay : Ui().Overlays()) {
         if (overlay) overlay->CloseAsync().Forget();
     }
@@ -183,7 +187,7 @@ void CoreDefaultUiBehaviour::RenderProperties(const Properties& properties) {
     _hardButton->SetInteractable(features.ShopEnabled);
     _hardPlus->SetActive(features.ShopEnabled);
     _leftOffersParent->SetActive(features.ShopEnabled);
-    // TODO(commerce): refresh the offers when ShopEnabled or OffersIndex.TripleOfferEndAt has changed.
+    RefreshOffersOnChange(properties);
 
     const LocalityType locality = State()->Locality;
     const bool canTravel = features.ChangeCityEnabled && IsCity(locality);
@@ -245,8 +249,9 @@ void CoreDefaultUiBehaviour::UseSpeedPotion() {
 }
 
 void CoreDefaultUiBehaviour::TryPresentEntryOffer(Callback onFinished) {
-    // TODO(commerce): the timer starts PresentEntryOffers(onFinished) instead.
-    Timer(EntryOfferDelay).Subscribe(this, std::move(onFinished));
+    Timer(EntryOfferDelay).Subscribe(this, [this, onFinished = std::move(onFinished)] {
+        return PresentEntryOffers(onFinished);
+    });
 }
 
 Task<> CoreDefaultUiBehaviour::PresentComingSoonOnStart(Callback onFinished) {
