@@ -81,12 +81,11 @@ void OfferCellParts::RenderTexts(InjectContextBehaviour& owner, IOffersService& 
     _titleText->SetText(offers.Title(type));
     _notesText->SetText(offers.Notes(type));
     _currentPriceText->SetText(OfferPrices::PriceText(product, localization));
-    const std::string previous = ProductExtensions::GetProductPriceWithoutDiscountText(product);
-    _previousPriceText->SetText(previous);
-    _previousPriceText->Owner().SetActive(!previous.empty());
-
     const auto profit = PercentOf(product, Tarnis::FeatureType::ProfitRate);
     const auto discount = PercentOf(product, Tarnis::FeatureType::DiscountRate);
+    // Without a discount there is no other price to strike out.
+    _previousPriceText->SetText(ProductExtensions::GetProductPriceWithoutDiscountText(product));
+    _previousPriceText->Owner().SetActive(discount.has_value() && Tarnis::ProductExtensions::AnyNativeType(product));
     _discountLayout->SetActive(profit || discount);
     if (profit) {
         _discountText->SetText(Format("+{0}%", *profit));
