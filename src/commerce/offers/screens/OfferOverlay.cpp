@@ -35,7 +35,7 @@ void OfferOverlay::Describe(Fields& field) {
 
 void OfferOverlay::OnInjectComplete() {
     _offerCell->PurchaseListener().Subscribe(this, &OfferOverlay::OnPurchaseClick);
-    _closeButton->ClickListener().Subscribe(this, [this] { return CloseAsync(); });
+    _closeButton->ClickListener().Subscribe(this, &OfferOverlay::OnCloseClick);
 }
 
 Task<> OfferOverlay::RenderAsync(OfferOverlayContext context) {
@@ -82,6 +82,10 @@ Task<> OfferOverlay::SelectOffer(int index) {
 
 Task<> OfferOverlay::OnPurchaseClick(Shared<Tarnis::Product> product) {
     _purchaseSubject.OnNext(product);
+    return CloseAsync();
+}
+
+Task<> OfferOverlay::OnCloseClick() {
     return CloseAsync();
 }
 

@@ -38,6 +38,7 @@ public:
     Observable<Shared<Tarnis::Product>> PurchaseListener() const { return _purchaseSubject; }
 
 private:
+    Task<> OnCloseClick();
     Task<> RenderMultipleProducts(List<Tarnis::Product> products);
     Task<> SelectOffer(int index);
     Task<> OnPurchaseClick(Shared<Tarnis::Product> product);

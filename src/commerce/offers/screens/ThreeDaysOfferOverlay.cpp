@@ -110,7 +110,7 @@ void ThreeDaysOfferOverlay::Describe(Fields& field) {
 
 void ThreeDaysOfferOverlay::OnInjectComplete() {
     _buyButton->ClickListener().Subscribe(this, &ThreeDaysOfferOverlay::OnPurchaseProduct);
-    _closeButton->ClickListener().Subscribe(this, [this] { return CloseAsync(); });
+    _closeButton->ClickListener().Subscribe(this, &ThreeDaysOfferOverlay::OnCloseClick);
     User().UpdateListener().Subscribe(this, &ThreeDaysOfferOverlay::OnUserUpdated);
     _offerIndex.Subscribe(this, &ThreeDaysOfferOverlay::OnOfferIndexChanged);
     for (const Ref<ThreeDaysOfferCellView>& cell : _dayCells) {
@@ -161,6 +161,10 @@ Task<> ThreeDaysOfferOverlay::OnCellExpired() {
     const DateTime expiredAt = time->Current();
     while (!(time->Current() > expiredAt)) co_await NextFrame();
     co_await offers->TryGiveThreeDaysOfferRewardAsync(store);
+}
+
+Task<> ThreeDaysOfferOverlay::OnCloseClick() {
+    return CloseAsync();
 }
 
 }  // namespace Borea

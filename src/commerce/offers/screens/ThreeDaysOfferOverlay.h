@@ -79,6 +79,7 @@ public:
 private:
     void Render(const OfferContext& context);
     void OnPurchaseProduct();
+    Task<> OnCloseClick();
     void OnUserUpdated(const Shared<Tarnis::IReadOnlyUser>& user);
     void OnOfferIndexChanged(const Shared<ThreeDaysOfferIndex>& index);
     Task<> OnCellExpired();

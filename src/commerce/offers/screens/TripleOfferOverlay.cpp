@@ -109,7 +109,7 @@ void TripleOfferOverlay::OnInjectComplete() {
         if (_mainProduct) return OnPurchaseProduct(_mainProduct);
         return {};
     });
-    _closeButton->ClickListener().Subscribe(this, [this] { return CloseAsync(); });
+    _closeButton->ClickListener().Subscribe(this, &TripleOfferOverlay::OnCloseClick);
 }
 
 Task<> TripleOfferOverlay::RenderAsync(TripleOfferOverlayContext) {
@@ -170,6 +170,10 @@ void TripleOfferOverlay::RenderTripleProducts(const List<Tarnis::Product>& produ
 
 Task<> TripleOfferOverlay::OnPurchaseProduct(Shared<Tarnis::Product> product) {
     _purchaseSubject.OnNext(product);
+    return CloseAsync();
+}
+
+Task<> TripleOfferOverlay::OnCloseClick() {
     return CloseAsync();
 }
 

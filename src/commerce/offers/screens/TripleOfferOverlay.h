@@ -77,6 +77,7 @@ private:
     void RenderTripleProducts(const List<Tarnis::Product>& products);
     void OnIntervalLoop();
     Task<> OnPurchaseProduct(Shared<Tarnis::Product> product);
+    Task<> OnCloseClick();
 
     Ref<Text> _notesText;
     Ref<Text> _mainButtonText;
