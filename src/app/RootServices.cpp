@@ -1,7 +1,7 @@
 #include "app/RootServices.h"
 
-#include "engine/scene/Fields.h"
 #include "commerce/offers/SharedOffersUiServiceBehaviour.h"
+#include "engine/scene/Fields.h"
 #include "framework/input/SharedEventSystemBehaviour.h"
 #include "framework/launch/EditorLaunchService.h"
 #include "framework/overlays/BoreaUiService.h"

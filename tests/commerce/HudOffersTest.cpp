@@ -27,7 +27,8 @@ protected:
     }
 
     bool Showing() const {
-        return Any(The<IUiService>().Overlays(), [](const auto& overlay) { return overlay.template As<OfferOverlay>(); });
+        return Any(The<IUiService>().Overlays(),
+                   [](const auto& overlay) { return overlay.template As<OfferOverlay>(); });
     }
 
     void KeepShot(const std::string& name) {
@@ -95,7 +96,8 @@ TEST_F(HudOffers, TheExpeditionColumnIsRebuiltOnlyWhenItsOffersChange) {
     world.Type = WorldType::Temporary;
     world.Expedition = Share(Expedition{.Locality = LocalityType::ForestSteams, .Level = 1});
     const WorldStore store = Finish(The<IWorldService>().InflateAsync(world.Build())).Result();
-    const Ref<CoreExpeditionUiBehaviour> hud = Scenes::FindComponents<CoreExpeditionUiBehaviour>(Inactive::Include).at(0);
+    const Ref<CoreExpeditionUiBehaviour> hud =
+        Scenes::FindComponents<CoreExpeditionUiBehaviour>(Inactive::Include).at(0);
     hud->Owner().SetActive(true);
     hud->Initialize(store, Scenes::FindComponents<CharacterBehaviour>().at(0));
     Play().Wait(1);

@@ -35,7 +35,8 @@ protected:
 
     void SellTriple(int singles = 3) {
         Sell("bundle", "consumable", "hard=100 soft=500", {"offer", "triple"}, "offerType:Triple1");
-        for (int i = 1; i <= singles; ++i) Sell(Format("pack{0}", i), "consumable", Format("soft={0}", i * 100), {"triple"});
+        for (int i = 1; i <= singles; ++i)
+            Sell(Format("pack{0}", i), "consumable", Format("soft={0}", i * 100), {"triple"});
     }
 
     void SellThreeDays() {
@@ -136,7 +137,8 @@ TEST_F(OfferScreens, TheTripleOfferNeedsFourProductsAndKeepsToItsWindows) {
         Start();
         if (each.EndedHoursAgo) {
             const DateTime end = Now() - TimeSpan::FromHours(*each.EndedHoursAgo);
-            (void)Finish(UpdateOffersIndexAsync(The<IUserService>(), [&](OffersIndex& offers) { offers.TripleOfferEndAt = end; }));
+            (void)Finish(UpdateOffersIndexAsync(The<IUserService>(),
+                                                [&](OffersIndex& offers) { offers.TripleOfferEndAt = end; }));
         }
         EXPECT_EQ(Finish(The<IOffersUiService>().TripleOfferAvailableAsync()).Result(), each.Available)
             << each.Singles << " singles, ended " << each.EndedHoursAgo.value_or(0) << " hours ago";

@@ -16,7 +16,9 @@ std::map<std::string, std::string> SoundOffers() {
                  "contents": [{{"type": "hard", "value": "5"}}], "features": [{}]}})",
             id, tags, extra, features);
     };
-    const auto custom = [](const std::string& value) { return R"({"type": "custom_value", "value": ")" + value + R"("})"; };
+    const auto custom = [](const std::string& value) {
+        return R"({"type": "custom_value", "value": ")" + value + R"("})";
+    };
     return {
         {"bundle", offer("bundle", R"("offer", "triple", "right")", custom("offerType:Triple1").c_str())},
         {"pack1", offer("pack1", R"("triple")", "")},
@@ -29,10 +31,12 @@ std::map<std::string, std::string> SoundOffers() {
                        R"(, {"type": "stock_limit", "value": "1"})")},
         {"pickaxe", offer("pickaxe", R"("offer", "pickaxe")", custom("offerType:Pickaxe2").c_str())},
         {"kit", offer("kit", R"("offer", "expedition")", custom("offerType:Expedition1").c_str())},
-        {"bonus1", offer("bonus1", R"("expedition")",
-                         (custom("offerType:ExpeditionBonus1") + "," + custom("bonus:0.5") + "," + custom("days:3")).c_str())},
-        {"bonus2", offer("bonus2", R"("expedition")",
-                         (custom("offerType:ExpeditionBonus2") + "," + custom("bonus:1") + "," + custom("days:7")).c_str())},
+        {"bonus1",
+         offer("bonus1", R"("expedition")",
+               (custom("offerType:ExpeditionBonus1") + "," + custom("bonus:0.5") + "," + custom("days:3")).c_str())},
+        {"bonus2",
+         offer("bonus2", R"("expedition")",
+               (custom("offerType:ExpeditionBonus2") + "," + custom("bonus:1") + "," + custom("days:7")).c_str())},
         {"crate", offer("crate", R"("offer", "left")", custom("offerType:Resources").c_str())},
         {"crate.left", offer("crate.left", R"("offer")", custom("offerType:Resources").c_str())},
         {"crate.middle", offer("crate.middle", R"("offer")", custom("offerType:Resources").c_str())},
@@ -71,7 +75,8 @@ TEST_F(OfferRules, NameOffersThatTheScreensCannotShow) {
     const struct {
         std::string Product, Replaced, By, Problem;
     } cases[] = {
-        {"kit", "\"offer\", \"expedition\"", "\"offer\", \"expedition\", \"triple\"", "5 products are tagged \"triple\""},
+        {"kit", "\"offer\", \"expedition\"", "\"offer\", \"expedition\", \"triple\"",
+         "5 products are tagged \"triple\""},
         {"bundle", "offerType:Triple1", "offerType:Resources", "bundle has the offerType:Triple1"},
         {"days", "wood:2", "hard_value:2", "\"hard_value:2\" of day 0 is no collectable"},
         {"days", "1:soft:10", "3:soft:10", "has no rewards \"1:\""},

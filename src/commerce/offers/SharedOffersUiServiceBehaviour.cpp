@@ -121,28 +121,28 @@ Task<> SharedOffersUiServiceBehaviour::TryShowOfferAsync(OfferType offerType, Sh
            {});
 }
 
-Task<> SharedOffersUiServiceBehaviour::ShowOfferOverlayAsync(OfferContext offerContext,
-                                                             std::function<void(const Shared<Product>&)> purchaseCallback,
-                                                             std::function<void()> closeCallback) {
+Task<> SharedOffersUiServiceBehaviour::ShowOfferOverlayAsync(
+    OfferContext offerContext, std::function<void(const Shared<Product>&)> purchaseCallback,
+    std::function<void()> closeCallback) {
     IUiService& ui = _context->Ui();
     switch (ProductExtensions::OfferType(offerContext.Product)) {
-    case OfferType::Triple1: {
-        const auto overlay = co_await ui.OpenOverlayAsync<TripleOfferOverlay>(
-            TripleOfferOverlayContext{offerContext.Store}, OpenType::Stack);
-        Follow(overlay, purchaseCallback, closeCallback);
-        break;
-    }
-    case OfferType::ThreeDays1: {
-        const auto overlay = co_await ui.OpenOverlayAsync<ThreeDaysOfferOverlay>(offerContext, OpenType::Stack);
-        Follow(overlay, purchaseCallback, closeCallback);
-        break;
-    }
-    default: {
-        const auto overlay = co_await ui.OpenOverlayAsync<OfferOverlay>(
-            OfferOverlayContext{offerContext.Product, offerContext.Type}, OpenType::Stack);
-        Follow(overlay, purchaseCallback, closeCallback);
-        break;
-    }
+        case OfferType::Triple1: {
+            const auto overlay = co_await ui.OpenOverlayAsync<TripleOfferOverlay>(
+                TripleOfferOverlayContext{offerContext.Store}, OpenType::Stack);
+            Follow(overlay, purchaseCallback, closeCallback);
+            break;
+        }
+        case OfferType::ThreeDays1: {
+            const auto overlay = co_await ui.OpenOverlayAsync<ThreeDaysOfferOverlay>(offerContext, OpenType::Stack);
+            Follow(overlay, purchaseCallback, closeCallback);
+            break;
+        }
+        default: {
+            const auto overlay = co_await ui.OpenOverlayAsync<OfferOverlay>(
+                OfferOverlayContext{offerContext.Product, offerContext.Type}, OpenType::Stack);
+            Follow(overlay, purchaseCallback, closeCallback);
+            break;
+        }
     }
 }
 
@@ -151,7 +151,8 @@ Task<> SharedOffersUiServiceBehaviour::ApplyPurchase(Shared<Product> product, Sh
     const Service<IContext> context = _context;
     const Service<IStoreApplyService> apply = _applyService;
     IUiService& ui = context->Ui();
-    const Ref<BlockingLoadingOverlay> blocking = co_await ui.OpenOverlayAsync<BlockingLoadingOverlay>({}, OpenType::Stack);
+    const Ref<BlockingLoadingOverlay> blocking =
+        co_await ui.OpenOverlayAsync<BlockingLoadingOverlay>({}, OpenType::Stack);
     context->Analytics().Event(InAppAttempt{product->ProductId, source});
 
     std::exception_ptr failure;
@@ -164,8 +165,7 @@ Task<> SharedOffersUiServiceBehaviour::ApplyPurchase(Shared<Product> product, Sh
         failure = std::current_exception();
     }
     if (!failure) co_return;
-    context->Analytics().Event(
-        InAppResult{product->ProductId, source, ShopExtensions::AsPurchaseResultType(failure)});
+    context->Analytics().Event(InAppResult{product->ProductId, source, ShopExtensions::AsPurchaseResultType(failure)});
     context->Logger().Error(failure);
     co_await ui.CloseAsync(blocking);
 }

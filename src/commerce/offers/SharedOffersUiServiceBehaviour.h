@@ -43,7 +43,8 @@ public:
     Task<bool> TripleOfferAvailableAsync() override;
     Task<> TryGiveThreeDaysOfferRewardAsync(WorldStore worldImpl) override;
     Task<> TryShowOfferAsync(OfferType offerType, ShopSourceType source, WorldStore worldImpl) override;
-    Task<> ShowOfferOverlayAsync(OfferContext offerContext, std::function<void(const Shared<Product>&)> purchaseCallback,
+    Task<> ShowOfferOverlayAsync(OfferContext offerContext,
+                                 std::function<void(const Shared<Product>&)> purchaseCallback,
                                  std::function<void()> closeCallback) override;
 
 private:

@@ -3,10 +3,10 @@
 #include "base/Sequences.h"
 #include "character/CharacterBehaviour.h"
 #include "commerce/offers/IOffersService.h"
+#include "commerce/offers/IOffersView.h"
 #include "commerce/offers/IStoreApplyService.h"
 #include "commerce/offers/screens/OfferOverlay.h"
 #include "commerce/shop/ShopContexts.h"
-#include "commerce/offers/IOffersView.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "commerce/store/IStoreService.h"
 #include "engine/scene/Fields.h"
@@ -209,8 +209,8 @@ Task<> CoreExpeditionUiBehaviour::TryRefreshOffers() {
             return product ? product->ProductId : std::string();
         });
         // Widgets destroyed this frame are still children.
-        const auto staying = Filter(_leftOffersParent->Children(),
-                                    [](const Ref<SceneObject>& child) { return !child->IsDoomed(); });
+        const auto staying =
+            Filter(_leftOffersParent->Children(), [](const Ref<SceneObject>& child) { return !child->IsDoomed(); });
         if (products != _shownOffers || staying.size() != views.size()) {
             for (const Ref<SceneObject>& child : staying) child->Destroy();
             _offersDisposables.Clear();
@@ -258,7 +258,8 @@ Task<> CoreExpeditionUiBehaviour::ApplyPurchase(Shared<Tarnis::Product> product)
     IStoreService& store = Store();
     const Service<IStoreApplyService> apply = _applyService;
 
-    const Ref<BlockingLoadingOverlay> blocking = co_await ui.OpenOverlayAsync<BlockingLoadingOverlay>({}, OpenType::Stack);
+    const Ref<BlockingLoadingOverlay> blocking =
+        co_await ui.OpenOverlayAsync<BlockingLoadingOverlay>({}, OpenType::Stack);
     analytics.Event(InAppAttempt{product->ProductId, ShopSourceType::LeftOffer});
     std::exception_ptr failure;
     try {

@@ -59,7 +59,8 @@ Task<> CoreDefaultUiBehaviour::TryRefreshOffers() {
     }
     _leftOffersParent->SetActive(shopEnabled);
 
-    const std::vector<Ref<IOffersView>> left = co_await _offersService->RenderAsync(_leftOffersParent, DisplayType::Left);
+    const std::vector<Ref<IOffersView>> left =
+        co_await _offersService->RenderAsync(_leftOffersParent, DisplayType::Left);
     const std::vector<Ref<IOffersView>> right =
         co_await _offersService->RenderAsync(_rightOffersParent, DisplayType::Right);
     // A newer refresh has emptied the columns meanwhile and builds its own.
@@ -98,7 +99,8 @@ Task<> CoreDefaultUiBehaviour::PresentEntryOffers(Callback onFinished) {
     while (_cutscenesService->PlayingProperty().Value()) co_await Delay(EntryOfferDelay);
     co_await _offersUiService->TryGiveThreeDaysOfferRewardAsync(AsStore());
     std::queue<Shared<Product>> due = co_await _offersService->PresentAsync(DisplayType::Entry);
-    co_await PresentNextEntryOffer(std::make_shared<std::queue<Shared<Product>>>(std::move(due)), std::move(onFinished));
+    co_await PresentNextEntryOffer(std::make_shared<std::queue<Shared<Product>>>(std::move(due)),
+                                   std::move(onFinished));
 }
 
 // Each offer follows the close of the one before; buying one ends the series.
@@ -137,7 +139,8 @@ Task<> CoreDefaultUiBehaviour::ApplyPurchase(Shared<Product> product, ShopSource
     IAnalyticsService& analytics = Analytics();
     const WorldStore worldStore = AsStore();
 
-    const Ref<BlockingLoadingOverlay> blocking = co_await ui.OpenOverlayAsync<BlockingLoadingOverlay>({}, OpenType::Stack);
+    const Ref<BlockingLoadingOverlay> blocking =
+        co_await ui.OpenOverlayAsync<BlockingLoadingOverlay>({}, OpenType::Stack);
     analytics.Event(InAppAttempt{product->ProductId, sourceType});
     std::exception_ptr failure;
     try {

@@ -73,7 +73,8 @@ void CheckShopProduct(Check& check, const Borea::ParamsWrapper& params, const Sh
 }
 
 /// The places where an offer can be shown; an offer needs one of them.
-constexpr std::string_view OfferPlaces[] = {"shop", "entry", "left", "right", "pickaxe", "expedition", "map", "triple", "ads"};
+constexpr std::string_view OfferPlaces[] = {"shop",       "entry", "left",   "right", "pickaxe",
+                                            "expedition", "map",   "triple", "ads"};
 
 std::vector<std::string> CustomEntries(const Shared<Product>& product) {
     std::vector<std::string> entries;
@@ -111,7 +112,8 @@ void CheckCustomKeys(Check& check, const Shared<Product>& product) {
     for (const Shared<Content>& content : product->Contents) {
         if (content->Type == "noAds" || content->Type == "pickaxe") continue;
         if (!TryParseEnum<CollectableType>(content->Type)) {
-            check.Add(StoreFile, id, Format("sells \"{0}\", which is neither noAds, pickaxe nor a collectable", content->Type));
+            check.Add(StoreFile, id,
+                      Format("sells \"{0}\", which is neither noAds, pickaxe nor a collectable", content->Type));
         }
     }
 }
@@ -179,7 +181,8 @@ void CheckOffers(Check& check, const List<Product>& products) {
     const auto threeDays = Filter(
         products, [](const Shared<Product>& product) { return OfferTypeOf(product) == Borea::OfferType::ThreeDays1; });
     if (threeDays.size() != 1) {
-        check.Add(StoreFile, "ThreeDays1", Format("{0} products are the three-days offer; there is one", threeDays.size()));
+        check.Add(StoreFile, "ThreeDays1",
+                  Format("{0} products are the three-days offer; there is one", threeDays.size()));
     }
     for (const Shared<Product>& product : threeDays) CheckThreeDaysOffer(check, product);
 
@@ -202,10 +205,12 @@ void CheckOffers(Check& check, const List<Product>& products) {
     }
 
     const auto isFamily = [&](const Shared<Product>& base) {
-        return Any(products, [&](const Shared<Product>& other) { return IsTabFamily(base->ProductId, other->ProductId); });
+        return Any(products,
+                   [&](const Shared<Product>& other) { return IsTabFamily(base->ProductId, other->ProductId); });
     };
     const auto families = Filter(products, isFamily);
-    if (families.empty()) check.Add(StoreFile, "tabs", "there is no offer with \".left\", \".middle\" and \".right\" variants");
+    if (families.empty())
+        check.Add(StoreFile, "tabs", "there is no offer with \".left\", \".middle\" and \".right\" variants");
     for (const Shared<Product>& base : families) {
         for (const char* side : {".left", ".middle", ".right"}) {
             const std::string member = base->ProductId + side;

@@ -42,9 +42,8 @@ Task<> OfferOverlay::RenderAsync(OfferOverlayContext context) {
     _context = context;
     const Shared<Tarnis::Product> product = context.Product;
     const List<Tarnis::Product> listed = co_await StoreExtensions::ListAsync(Store(), {TagType::Offer});
-    const List<Tarnis::Product> kept(Filter(listed, [&](const Shared<Tarnis::Product>& each) {
-        return Contains(each->ProductId, product->ProductId);
-    }));
+    const List<Tarnis::Product> kept(Filter(
+        listed, [&](const Shared<Tarnis::Product>& each) { return Contains(each->ProductId, product->ProductId); }));
     if (kept.size() >= _tabButtons.size()) {
         co_await RenderMultipleProducts(kept);
         co_return;

@@ -38,17 +38,18 @@ void TripleOfferRewardView::RenderCollectable(const Shared<Collectable>& collect
     EnsureInjected();
     _collectableLayout->SetActive(true);
     _pickaxeLayout->SetActive(false);
-    for (const Ref<SceneObject>& icon : {_hardIcon, _softIcon, _energyIcon, Ref<SceneObject>(&_collectableIcon->Owner())}) {
+    for (const Ref<SceneObject>& icon :
+         {_hardIcon, _softIcon, _energyIcon, Ref<SceneObject>(&_collectableIcon->Owner())}) {
         icon->SetActive(false);
     }
     _amountText->SetText(Format("{0}", collectable->Amount));
     switch (collectable->Type) {
-    case CollectableType::Energy: _energyIcon->SetActive(true); break;
-    case CollectableType::Hard: _hardIcon->SetActive(true); break;
-    case CollectableType::Soft: _softIcon->SetActive(true); break;
-    default:
-        _collectableIcon->Owner().SetActive(true);
-        _collectableIcon->SetSprite(_collectablesService->FindSprite(collectable->Type));
+        case CollectableType::Energy: _energyIcon->SetActive(true); break;
+        case CollectableType::Hard: _hardIcon->SetActive(true); break;
+        case CollectableType::Soft: _softIcon->SetActive(true); break;
+        default:
+            _collectableIcon->Owner().SetActive(true);
+            _collectableIcon->SetSprite(_collectablesService->FindSprite(collectable->Type));
     }
 }
 
@@ -121,9 +122,8 @@ Task<> TripleOfferOverlay::RenderAsync(TripleOfferOverlayContext) {
     });
     if (!main) throw InvalidOperationError("The triple offer has no product tagged offer.");
     _mainProduct = main;
-    const List<Tarnis::Product> cells(Filter(listed, [&](const Shared<Tarnis::Product>& product) {
-        return product->ProductId != main->ProductId;
-    }));
+    const List<Tarnis::Product> cells(
+        Filter(listed, [&](const Shared<Tarnis::Product>& product) { return product->ProductId != main->ProductId; }));
     co_await StartTripleOfferAsync();
     RenderMainProduct(main);
     RenderTripleProducts(cells);
@@ -135,9 +135,8 @@ Task<> TripleOfferOverlay::StartTripleOfferAsync() {
     const Shared<OffersIndex> state = User().Latest()->Properties<Properties>()->OffersIndex;
     const DateTime endAt = state ? state->TripleOfferEndAt : DateTime::MinValue();
     if (now < endAt) co_return;
-    co_await UpdateOffersIndexAsync(User(), [&](OffersIndex& offers) {
-        offers.TripleOfferEndAt = now + TimeSpan::FromHours(hours);
-    });
+    co_await UpdateOffersIndexAsync(
+        User(), [&](OffersIndex& offers) { offers.TripleOfferEndAt = now + TimeSpan::FromHours(hours); });
 }
 
 void TripleOfferOverlay::RenderMainProduct(const Shared<Tarnis::Product>& product) {

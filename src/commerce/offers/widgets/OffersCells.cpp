@@ -93,9 +93,8 @@ void OfferCellParts::RenderTexts(InjectContextBehaviour& owner, IOffersService& 
         _discountText->SetText(Format("-{0}%", *discount));
     }
 
-    const bool pickaxe = Any(product->Contents, [](const Shared<Tarnis::Content>& content) {
-        return content->Type == "pickaxe";
-    });
+    const bool pickaxe =
+        Any(product->Contents, [](const Shared<Tarnis::Content>& content) { return content->Type == "pickaxe"; });
     _pickaxeLayout->SetActive(pickaxe);
     if (pickaxe) {
         _pickaxeDaysText->SetText(
