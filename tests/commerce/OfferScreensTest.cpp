@@ -193,6 +193,7 @@ TEST_F(OfferScreens, TheThreeDaysOfferPaysEachDayOnceAndKeepsItOverAKill) {
     EXPECT_EQ(Held(Hard), hard + 5);
     EXPECT_EQ(Held(Wood), wood + 7);
     EXPECT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0);
+    Play().Wait(1.5);
     KeepShot("three-days-day0.png");
 
     Play().Kill();
@@ -207,8 +208,8 @@ TEST_F(OfferScreens, TheThreeDaysOfferPaysEachDayOnceAndKeepsItOverAKill) {
     EXPECT_EQ(Held(Hard), hard + 35);
     EXPECT_EQ(Held(Wood), wood + 10);
     EXPECT_TRUE(Offers()->ThreeDaysOffer->Completed);
-    KeepShot("three-days-days12.png");
     Play().Wait(2);
+    KeepShot("three-days-days12.png");
     EXPECT_FALSE(Play().IsVisible("HomeHud/RightOffers/ThreeDaysButton"));
 }
 
