@@ -11,7 +11,7 @@
 #include "commerce/analytics/VeloraAnalyticsService.h"
 #include "commerce/offers/DefaultOffersService.h"
 #include "commerce/offers/DefaultStoreApplyService.h"
-#include "commerce/offers/NopOffersUiService.h"
+#include "commerce/offers/SharedOffersUiServiceBehaviour.h"
 #include "commerce/store/LazyStoreService.h"
 #include "commerce/store/providers/DefaultFilterBaseProvider.h"
 #include "commerce/store/providers/DefaultProductsProvider.h"
@@ -96,6 +96,16 @@ std::shared_ptr<IRenderService> Wire(Container& container, const Ref<SharedRende
     render->ApplyWorld(container.Resolve<IWorldService>());
     render->ApplyAudioService(container.Resolve<IMultiChannelAudioService>());
     return render.Share();
+}
+
+std::shared_ptr<IOffersUiService> Wire(Container& container, const Ref<SharedOffersUiServiceBehaviour>& offersUi) {
+    offersUi->ApplyContext(container.Resolve<IContext>());
+    offersUi->ApplyWorld(container.Resolve<IWorldService>());
+    offersUi->ApplyApplyService(container.Resolve<IStoreApplyService>());
+    offersUi->ApplyTimeService(container.Resolve<IVirtualTimeService>());
+    offersUi->ApplyBoosterService(container.Resolve<IBoosterService>());
+    offersUi->ApplyStorage(container.Resolve<IBufferedStorageService>());
+    return offersUi.Share();
 }
 
 std::shared_ptr<ICutscenesService> Wire(Container& container, const Ref<SharedCutscenesService>& cutscenes) {
@@ -200,8 +210,8 @@ void RegisterFactories(Container& container, const RootServices& root) {
     RegisterComponent<IMultiChannelAudioService>(container, root.Audio);
     RegisterComponent<IAssetsService>(container, root.Assets);
     RegisterComponent<ICollectablesService>(container, root.Collectables);
-    // TODO(commerce): the root's SharedOffersUiServiceBehaviour instead.
-    container.RegisterSingleton<IOffersUiService, NopOffersUiService>();
+    container.RegisterFactory<IOffersUiService>(
+        [&container, offersUi = root.OffersUi] { return Wire(container, offersUi); });
     container.RegisterFactory<IRenderService>([&container, render = root.Render] { return Wire(container, render); });
     container.RegisterFactory<ICutscenesService>(
         [&container, cutscenes = root.Cutscenes] { return Wire(container, cutscenes); });

@@ -1,5 +1,6 @@
 #include "app/RootServices.h"
 
+#include "commerce/offers/SharedOffersUiServiceBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "framework/input/SharedEventSystemBehaviour.h"
 #include "framework/launch/EditorLaunchService.h"
@@ -22,6 +23,7 @@ void RootServices::Describe(Fields& field) {
     field("collectableService", Collectables);
     field("renderService", Render);
     field("cutscenesService", Cutscenes);
+    field("offersUiService", OffersUi);
     field("qualityAssets", QualityAssets);
     field("launchService", Launch);
 }

@@ -18,6 +18,7 @@ class MultiChannelAudioService;
 class SharedAssetsService;
 class SharedCollectableService;
 class SharedCutscenesService;
+class SharedOffersUiServiceBehaviour;
 class SharedRenderService;
 
 /// The components of the root scene that the container hands out as services.
@@ -32,11 +33,11 @@ struct RootServices {
     Ref<SharedCollectableService> Collectables;
     Ref<SharedRenderService> Render;
     Ref<SharedCutscenesService> Cutscenes;
+    Ref<SharedOffersUiServiceBehaviour> OffersUi;
     std::vector<QualityAsset> QualityAssets;
 
     /// Not registered: a released game is always launched in the ordinary way.
     Ref<EditorLaunchService> Launch;
-    // TODO(commerce): offersUiService.
 };
 
 }  // namespace Borea

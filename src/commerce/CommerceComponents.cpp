@@ -7,6 +7,12 @@
 #include "commerce/collectables/CurrencyCollectableView.h"
 #include "commerce/collectables/FreeCollectableView.h"
 #include "commerce/collectables/PopupCollectableView.h"
+#include "commerce/offers/SharedOffersUiServiceBehaviour.h"
+#include "commerce/offers/screens/OfferOverlay.h"
+#include "commerce/offers/screens/ThreeDaysOfferOverlay.h"
+#include "commerce/offers/screens/TripleOfferOverlay.h"
+#include "commerce/offers/widgets/OffersButtons.h"
+#include "commerce/offers/widgets/OffersCells.h"
 #include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/shop/ShopConfirmOverlay.h"
 #include "commerce/shop/ShopOfferSections.h"
@@ -27,6 +33,10 @@ void RegisterCommerceComponents(Engine::ComponentRegistry& registry) {
     registry.Add<OfferBehaviour, DropOfferBehaviour, RewardedOfferBehaviour, AdOffersBehaviour, AdOfferView>();
     registry.Add<BoosterPowerfulView, BoosterSpeedView, FreeCollectableView, PopupCollectableView,
                  CurrencyCollectableView>();
+    registry.Add<SharedOffersUiServiceBehaviour, OfferOverlay, ThreeDaysOfferOverlay, ThreeDaysOfferCellView,
+                 ThreeDaysOfferRewardView, TripleOfferOverlay, TripleOfferCellView, TripleOfferRewardView>();
+    registry.Add<OffersButtonView, TripleOfferButtonView, ThreeDaysOfferButtonView, OffersDefaultCell,
+                 OffersOverlayCell, OffersContentView, OffersCellsView>();
 }
 
 }  // namespace Borea

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Sequences.h"
+#include "commerce/offers/screens/OfferOverlay.h"
+#include "engine/scene/Waits.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
@@ -16,6 +18,18 @@ using enum CollectableType;
 /// Plays the game's own first chapter as a player would: by walking, waiting and tapping what the screen shows.
 class FirstChapter : public testing::Test {
 protected:
+    FirstChapter() { DeclineOffers(); }
+
+    /// Closes every offer that pops up a second after it has, as a player who buys nothing does.
+    void DeclineOffers() {
+        _declining = _game.Resolve<IUiService>().OpenListener().Subscribe([this](const Ref<IOverlayBase>& overlay) {
+            if (!overlay.As<OfferOverlay>()) return;
+            _closings.push_back(Timer(1).Subscribe([overlay] {
+                if (overlay) overlay->CloseAsync().Forget();
+            }));
+        });
+    }
+
     std::string ActiveQuest() const { return _game.State()->Journal->ActiveQuestId; }
     bool IsComplete() const { return _game.State()->Journal->State == JournalState::Complete; }
 
@@ -92,6 +106,8 @@ protected:
     }
 
     Game _game{{.QuestLine = true, .ShowsOpening = true}};
+    Subscription _declining;
+    std::vector<Subscription> _closings;
 };
 
 TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
@@ -165,6 +181,7 @@ TEST_F(FirstChapter, TheFirePaysARopeForEachSettlerSoThatAnyOrderOfRescuesGoesOn
         character.Collectables = {Collectable::Of(Rope, 4)};
         world.Character = character.Build();
     });
+    DeclineOffers();
     AwaitQuest("deliver-smith");
     // The farthest first, and whoever stands in the way is roped first.
     for (int rescues = 0; rescues < 4; ++rescues) {

@@ -6,6 +6,9 @@
 #include "commerce/boosters/BoosterSpeedView.h"
 #include "commerce/offers/IOffersService.h"
 #include "commerce/offers/IOffersView.h"
+#include "commerce/offers/IStoreApplyService.h"
+#include "commerce/offers/screens/OfferOverlay.h"
+#include "commerce/shop/ShopContexts.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "commerce/store/IStoreService.h"
 #include "engine/scene/Fields.h"
@@ -22,6 +25,8 @@
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/actions/CharacterActions.h"
+#include "model/analytics/CommerceEvents.h"
+#include "model/analytics/IAnalyticsService.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
@@ -34,6 +39,7 @@
 #include "scene/hud/ICollectablesUiService.h"
 #include "scene/hud/UiDebugView.h"
 #include "scene/hud/UpgradeItemLayoutView.h"
+#include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/collectables/AppendCollectablesView.h"
 #include "ui/collectables/CollectableCellView.h"
 #include "ui/settings/SettingsOverlay.h"
@@ -77,6 +83,7 @@ void CoreExpeditionUiBehaviour::Describe(Fields& field) {
     field.Inject("_boosterService", _boosterService);
     field.Inject("_audioService", _audioService);
     field.Inject("_worldService", _worldService);
+    field.Inject("_applyService", _applyService);
     field.Inject("_cacheService", _cacheService);
     field.Inject("_collectablesUiService", _collectablesUiService);
 }
@@ -220,7 +227,10 @@ void CoreExpeditionUiBehaviour::OnUserUpdated(const Shared<IReadOnlyUser>& user)
 // The user changes every second, so the widgets are built aside and kept only when they show other products than
 // those already shown; otherwise the shown ones stay, and so do their taps.
 Task<> CoreExpeditionUiBehaviour::TryRefreshOffers() {
-    if (_isRefreshingOffers) co_return;
+    if (_isRefreshingOffers) {
+        _isRefreshAsked = true;
+        co_return;
+    }
     _isRefreshingOffers = true;
     const Ref<SceneObject> staging = SceneObject::Create("StagedOffers", Owner(), false);
     try {
@@ -231,8 +241,11 @@ Task<> CoreExpeditionUiBehaviour::TryRefreshOffers() {
             const Shared<Tarnis::Product> product = view->Product();
             return product ? product->ProductId : std::string();
         });
-        if (products != _shownOffers || _leftOffersParent->Children().size() != views.size()) {
-            for (const Ref<SceneObject>& child : _leftOffersParent->Children()) child->Destroy();
+        // Widgets destroyed this frame are still children.
+        const auto staying =
+            Filter(_leftOffersParent->Children(), [](const Ref<SceneObject>& child) { return !child->IsDoomed(); });
+        if (products != _shownOffers || staying.size() != views.size()) {
+            for (const Ref<SceneObject>& child : staying) child->Destroy();
             _offersDisposables.Clear();
             for (const Ref<IOffersView>& view : views) {
                 view->Object()->SetParent(_leftOffersParent, Keep::LocalPose);
@@ -251,12 +264,51 @@ Task<> CoreExpeditionUiBehaviour::TryRefreshOffers() {
     }
     staging->Destroy();
     _isRefreshingOffers = false;
+    if (std::exchange(_isRefreshAsked, false)) co_await TryRefreshOffers();
 }
 
-void CoreExpeditionUiBehaviour::OnLeftOfferClick([[maybe_unused]] const Shared<Tarnis::Product>& product) {
-    // TODO(commerce): open OfferOverlay with the product (Entry, not Left), stacked; its PurchaseListener buys the
-    // product with InAppAttempt and InAppResult from LeftOffer behind BlockingLoadingOverlay, applies it and
-    // refreshes the offers.
+void CoreExpeditionUiBehaviour::OnLeftOfferClick(const Shared<Tarnis::Product>& product) {
+    OpenLeftOfferAsync(product).Forget();
+}
+
+// The screen shows the offer as at the start of a session, and what it sells is bought here, for as long as it is
+// open: a refresh of the column meanwhile does not lose the tap.
+Task<> CoreExpeditionUiBehaviour::OpenLeftOfferAsync(Shared<Tarnis::Product> product) {
+    const Ref<CoreExpeditionUiBehaviour> self{this};
+    const Ref<OfferOverlay> overlay =
+        co_await Ui().OpenOverlayAsync<OfferOverlay>(OfferOverlayContext{product, DisplayType::Entry}, OpenType::Stack);
+    if (!overlay) co_return;
+    overlay->PurchaseListener().Subscribe(&*overlay, [self](const Shared<Tarnis::Product>& bought) {
+        if (self) self->ApplyPurchase(bought).Forget();
+    });
+}
+
+Task<> CoreExpeditionUiBehaviour::ApplyPurchase(Shared<Tarnis::Product> product) {
+    const Ref<CoreExpeditionUiBehaviour> self{this};
+    IUiService& ui = Ui();
+    IAnalyticsService& analytics = Analytics();
+    ILoggerService& logger = Logger();
+    IStoreService& store = Store();
+    const Service<IStoreApplyService> apply = _applyService;
+
+    const Ref<BlockingLoadingOverlay> blocking =
+        co_await ui.OpenOverlayAsync<BlockingLoadingOverlay>({}, OpenType::Stack);
+    analytics.Event(InAppAttempt{product->ProductId, ShopSourceType::LeftOffer});
+    std::exception_ptr failure;
+    try {
+        co_await store.PurchaseAsync(product);
+        analytics.Event(InAppResult{product->ProductId, ShopSourceType::LeftOffer, PurchaseResultType::Success});
+        co_await ui.CloseAsync(blocking);
+        co_await apply->ApplyAsync(product);
+        if (self) co_await self->TryRefreshOffers();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    analytics.Event(
+        InAppResult{product->ProductId, ShopSourceType::LeftOffer, ShopExtensions::AsPurchaseResultType(failure)});
+    logger.Error(failure);
+    co_await ui.CloseAsync(blocking);
 }
 
 }  // namespace Borea

@@ -34,6 +34,7 @@ class CollectablesView;
 class ICollectablesCacheService;
 class ICollectablesUiService;
 class IOffersService;
+class IStoreApplyService;
 class IOffersView;
 class ObjectivesBehaviour;
 class UiDebugView;
@@ -68,6 +69,9 @@ private:
     Task<> TryRefreshOffers();
     Task<> OnBoosterSpeedClick();
     void OnLeftOfferClick(const Shared<Tarnis::Product>& product);
+    Task<> OpenLeftOfferAsync(Shared<Tarnis::Product> product);
+    /// Buys behind the wait screen, applies and refreshes the column.
+    Task<> ApplyPurchase(Shared<Tarnis::Product> product);
 
     Ref<ObjectivesBehaviour> _objectivesBehaviour;
     Ref<Button> _settingsButton;
@@ -87,6 +91,7 @@ private:
     Ref<BoosterSpeedView> _boosterSpeedView;
 
     Service<IOffersService> _offersService;
+    Service<IStoreApplyService> _applyService;
     Service<ICollectablesCacheService> _cacheService;
     Service<ICollectablesUiService> _collectablesUiService;
     Service<IBoosterService> _boosterService;
@@ -98,6 +103,8 @@ private:
     /// The products of the left offers as last shown, so that a user update that changes none keeps the widgets.
     std::vector<std::string> _shownOffers;
     bool _isRefreshingOffers = false;
+    /// A refresh asked for while one ran, which runs once that has ended.
+    bool _isRefreshAsked = false;
     bool _hasReportedOffersFailure = false;
     bool _isLeaveButtonShowed = false;
     Ref<CharacterBehaviour> _characterBehaviour;

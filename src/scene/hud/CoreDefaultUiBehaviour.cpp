@@ -78,6 +78,10 @@ void CoreDefaultUiBehaviour::Describe(Fields& field) {
     field.Optional("adOffersBehaviour", _adOffersBehaviour);
     field.Inject("_renderService", _renderService);
     field.Inject("_offersUiService", _offersUiService);
+    field.Inject("_offersService", _offersService);
+    field.Inject("_applyService", _applyService);
+    field.Inject("_cutscenesService", _cutscenesService);
+    field.Inject("_veloraService", _veloraService);
     field.Inject("_cacheService", _cacheService);
     field.Inject("_collectablesUiService", _collectablesUiService);
     field.Inject("_boosterService", _boosterService);
@@ -96,7 +100,6 @@ void CoreDefaultUiBehaviour::OnInjectComplete() {
     leadToShop(*_shopButton, CollectableType::None, ShopSourceType::ShopButtonClicked, ShopOpenType::ShopClicked);
 
     if (_boosterSpeedView) _boosterSpeedView->ClickListener().Subscribe(this, &CoreDefaultUiBehaviour::UseSpeedPotion);
-    // TODO(commerce): a change of premium refreshes the offers, as the change of ShopEnabled does below.
 }
 
 void CoreDefaultUiBehaviour::Initialize(WorldStore store, CoreUiContext uiContext) {
@@ -115,6 +118,7 @@ void CoreDefaultUiBehaviour::OnInitialized() {
     FollowCollectables();
     FollowBadges();
     FollowCharacterSink();
+    FollowOffers();
     if (State()->Locality != LocalityType::Home) _freezingVfx->SetAlpha(0);
     User().UpdateListener().Subscribe(
         this, [this](const Shared<IReadOnlyUser>& user) { RenderProperties(*user->Properties<Properties>()); });
@@ -132,11 +136,6 @@ void CoreDefaultUiBehaviour::InitializeParts() {
     _collectablesUiService->Initialize(AsStore());
     _collectablesUiService->AddAdditionalCollectablesView(this);
     _debugView->Initialize(AsStore());
-}
-
-void CoreDefaultUiBehaviour::OnDisable() {
-    _storeDisposable.Dispose();
-    _storeDisposable = {};
 }
 
 void CoreDefaultUiBehaviour::OnDestroy() {
@@ -195,7 +194,7 @@ void CoreDefaultUiBehaviour::RenderProperties(const Properties& properties) {
     _hardButton->SetInteractable(features.ShopEnabled);
     _hardPlus->SetActive(features.ShopEnabled);
     _leftOffersParent->SetActive(features.ShopEnabled);
-    // TODO(commerce): refresh the offers when ShopEnabled or OffersIndex.TripleOfferEndAt has changed.
+    RefreshOffersOnChange(properties);
 
     const LocalityType locality = State()->Locality;
     const bool canTravel = features.ChangeCityEnabled && IsCity(locality);
@@ -257,8 +256,9 @@ void CoreDefaultUiBehaviour::UseSpeedPotion() {
 }
 
 void CoreDefaultUiBehaviour::TryPresentEntryOffer(Callback onFinished) {
-    // TODO(commerce): the timer starts PresentEntryOffers(onFinished) instead.
-    Timer(EntryOfferDelay).Subscribe(this, std::move(onFinished));
+    Timer(EntryOfferDelay).Subscribe(this, [this, onFinished = std::move(onFinished)] {
+        return PresentEntryOffers(onFinished);
+    });
 }
 
 Task<> CoreDefaultUiBehaviour::PresentComingSoonOnStart(Callback onFinished) {

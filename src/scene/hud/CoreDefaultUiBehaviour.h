@@ -1,8 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <queue>
 
 #include "buildings/views/UpgradeViewContext.h"
+#include "model/store/OfferTypes.h"
+#include "model/store/Product.h"
 #include "model/store/ShopTypes.h"
 #include "presentation/render/RenderExtensions.h"
 #include "scene/hud/CoreUiContext.h"
@@ -13,6 +18,10 @@ namespace Engine {
 class Button;
 class CanvasGroup;
 }  // namespace Engine
+
+namespace Tarnis {
+class IVeloraService;
+}
 
 namespace Borea {
 
@@ -25,6 +34,9 @@ class CollectablesView;
 class ComingSoonBehaviour;
 class IBoosterService;
 class ICollectablesCacheService;
+class ICutscenesService;
+class IOffersService;
+class IStoreApplyService;
 class ICollectablesUiService;
 class IMultiChannelAudioService;
 class IOffersUiService;
@@ -74,7 +86,6 @@ public:
 private:
     // CoreDefaultUiBehaviour.cpp: the wiring, and what is shown.
     void OnInitialized() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void InitializeParts();
     void FollowCollectables();
@@ -87,6 +98,19 @@ private:
     void ClearSinkPriority();
     /// Ends when the shop closes.
     Task<> OpenShopAsync(CollectableType section, ShopSourceType source, ShopOpenType openType);
+
+    // CoreDefaultUiOffers.cpp: the offer columns, the entry offers and what is bought from them.
+    using EntryQueue = std::shared_ptr<std::queue<Shared<Product>>>;
+    void FollowOffers();
+    void RefreshOffersOnChange(const Properties& properties);
+    void OnDisable() override;
+    Task<> TryRefreshOffers();
+    void OnOfferClick(const Shared<Product>& product, DisplayType displayType);
+    Task<> PresentEntryOffers(Callback onFinished);
+    Task<> PresentNextEntryOffer(EntryQueue queue, Callback onFinished);
+    Task<> ApplyPurchase(Shared<Product> product, ShopSourceType sourceType);
+    void PurchaseResult(const Shared<Product>& product, ShopSourceType sourceType, PurchaseResultType resultType);
+    void RefreshBooster(const Shared<Product>& product);
 
     // CoreDefaultUiUpgrades.cpp: paying for upgrades. Both answer whether something was bought.
     Task<bool> OnMissingResources(List<Collectable> missing);
@@ -117,14 +141,24 @@ private:
 
     Service<IRenderService> _renderService;
     Service<IOffersUiService> _offersUiService;
+    Service<IOffersService> _offersService;
+    Service<IStoreApplyService> _applyService;
+    Service<ICutscenesService> _cutscenesService;
+    Service<IVeloraService> _veloraService;
     Service<ICollectablesCacheService> _cacheService;
     Service<ICollectablesUiService> _collectablesUiService;
     Service<IBoosterService> _boosterService;
     Service<IMultiChannelAudioService> _audioService;
 
     CoreUiContext _uiContext;
-    /// At most one subscription to the store's availability, which the offer columns wait for.
-    Subscription _storeDisposable;
+    /// Of the widgets of the latest refresh of the offer columns.
+    SubscriptionGroup _offerSubscriptions;
+    /// Waits for the store, while the shop is enabled and the store was not there.
+    Subscription _storeAvailability;
+    /// A refresh that a newer one overtook throws its widgets away.
+    int _offersRefresh = 0;
+    std::optional<DateTime> _tripleOfferEndAt;
+    bool _shopEnabled = false;
     /// The sink that the character entered last, as it was then, for as long as that counts.
     Shared<Sink> _lastCharacterSink;
 };

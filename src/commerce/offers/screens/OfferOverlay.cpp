@@ -1,0 +1,91 @@
+#include "commerce/offers/screens/OfferOverlay.h"
+
+#include "base/Sequences.h"
+#include "base/Text.h"
+#include "commerce/offers/widgets/OffersCells.h"
+#include "commerce/store/IStoreService.h"
+#include "commerce/store/StoreExtensions.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "model/analytics/CommerceEvents.h"
+#include "model/store/ProductTerms.h"
+
+namespace Borea {
+namespace {
+
+Shared<Tarnis::Product> VariantOr(const List<Tarnis::Product>& products, const char* suffix,
+                                  const Shared<Tarnis::Product>& fallback) {
+    const Shared<Tarnis::Product> variant = FirstOrDefault(
+        products, [suffix](const Shared<Tarnis::Product>& product) { return Contains(product->ProductId, suffix); });
+    return variant ? variant : fallback;
+}
+
+}  // namespace
+
+void OfferOverlay::Describe(Fields& field) {
+    BaseOverlay::Describe(field);
+    field("offerCell", _offerCell);
+    field("closeButton", _closeButton);
+    field("tabButtons", _tabButtons);
+    field("tabPriceTexts", _tabPriceTexts);
+    field("inactiveTabsParent", _inactiveTabsParent);
+    field("activeTabParent", _activeTabParent);
+}
+
+void OfferOverlay::OnInjectComplete() {
+    _offerCell->PurchaseListener().Subscribe(this, &OfferOverlay::OnPurchaseClick);
+    _closeButton->ClickListener().Subscribe(this, &OfferOverlay::OnCloseClick);
+}
+
+Task<> OfferOverlay::RenderAsync(OfferOverlayContext context) {
+    _context = context;
+    const Shared<Tarnis::Product> product = context.Product;
+    const List<Tarnis::Product> listed = co_await StoreExtensions::ListAsync(Store(), {TagType::Offer});
+    const List<Tarnis::Product> kept(Filter(
+        listed, [&](const Shared<Tarnis::Product>& each) { return Contains(each->ProductId, product->ProductId); }));
+    if (kept.size() >= _tabButtons.size()) {
+        co_await RenderMultipleProducts(kept);
+        co_return;
+    }
+    _inactiveTabsParent->SetActive(false);
+    co_await _offerCell->RenderAsync(product, context.Type);
+    Analytics().Event(InAppOffer{product->ProductId, ShopSourceType::OfferOverlay});
+}
+
+Task<> OfferOverlay::RenderMultipleProducts(List<Tarnis::Product> products) {
+    const Shared<Tarnis::Product>& product = _context.Product;
+    _offers = {VariantOr(products, LeftSuffix, product), VariantOr(products, MiddleSuffix, product),
+               VariantOr(products, RightSuffix, product)};
+    for (std::size_t i = 0; i < _tabButtons.size(); ++i) {
+        if (i < _tabPriceTexts.size() && i < _offers.size()) {
+            _tabPriceTexts[i]->SetText(Tarnis::ProductExtensions::NativePrice<std::string>(_offers[i]));
+        }
+        _tabButtons[i]->ClickListener().Subscribe(this, [this, i] { return SelectOffer(static_cast<int>(i)); });
+    }
+    // The context's own object is among them only where it stands in for a missing variant.
+    const auto own = std::ranges::find(_offers, product);
+    co_await SelectOffer(own == _offers.end() ? 0 : static_cast<int>(own - _offers.begin()));
+}
+
+Task<> OfferOverlay::SelectOffer(int index) {
+    for (int i = 0; i < static_cast<int>(_tabButtons.size()); ++i) {
+        const Ref<Button>& tab = _tabButtons[i];
+        tab->Owner().SetParent(i == index ? _activeTabParent : _inactiveTabsParent, Keep::LocalPose);
+        tab->SetInteractable(i != index);
+    }
+    const Shared<Tarnis::Product> selected = _offers.at(index);
+    co_await _offerCell->RenderAsync(selected, _context.Type);
+    Analytics().Event(InAppOffer{selected->ProductId, ShopSourceType::OfferOverlay});
+}
+
+Task<> OfferOverlay::OnPurchaseClick(Shared<Tarnis::Product> product) {
+    _purchaseSubject.OnNext(product);
+    return CloseAsync();
+}
+
+Task<> OfferOverlay::OnCloseClick() {
+    return CloseAsync();
+}
+
+}  // namespace Borea

@@ -1,0 +1,217 @@
+#include "commerce/CommerceFixture.h"
+#include "commerce/offers/IOffersUiService.h"
+#include "commerce/offers/OffersIndexUpdate.h"
+#include "commerce/offers/screens/OfferOverlay.h"
+#include "commerce/offers/screens/ThreeDaysOfferOverlay.h"
+#include "commerce/offers/screens/TripleOfferOverlay.h"
+#include "framework/overlays/IUiService.h"
+#include "model/user/Properties.h"
+#include "ui/overlays/RewardOverlay.h"
+#include "world/time/IVirtualTimeService.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+using testing::Contains;
+using testing::HasSubstr;
+
+class OfferScreens : public CommerceFixture {
+protected:
+    void StartWithShop() {
+        Start();
+        ChangeUser([](Properties& user) { user.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true}); });
+        Play().Wait(1);
+    }
+
+    void SellCrate(const std::vector<std::string>& sides) {
+        Sell("crate", "consumable", "wood=10", {"offer", "left"}, "offerType:Resources");
+        int amount = 20;
+        for (const std::string& side : sides) {
+            Sell("crate." + side, "consumable", Format("wood={0}", amount), {"offer"}, "offerType:Resources");
+            amount += 10;
+        }
+    }
+
+    void SellTriple(int singles = 3) {
+        Sell("bundle", "consumable", "hard=100 soft=500", {"offer", "triple"}, "offerType:Triple1");
+        for (int i = 1; i <= singles; ++i)
+            Sell(Format("pack{0}", i), "consumable", Format("soft={0}", i * 100), {"triple"});
+    }
+
+    void SellThreeDays() {
+        Sell("days", "consumable stock_limit=1", "", {"offer", "right"},
+             "offerType:ThreeDays1 0:hard:5,wood:7 1:hard:10 2:hard:20,wood:3");
+        Tuning("ThreeDaysOfferDayMinutes") = 1440;
+    }
+
+    template <class TOverlay>
+    Ref<TOverlay> Open() const {
+        for (const auto& overlay : The<IUiService>().Overlays()) {
+            if (const auto found = overlay.As<TOverlay>()) return found;
+        }
+        return {};
+    }
+
+    /// Shows the offer as the HUD would, and keeps what the screen hands over.
+    void Show(const std::string& id) {
+        const Task<> shown = The<IOffersUiService>().ShowOfferOverlayAsync(
+            OfferContext{Listed(id), DisplayType::Entry, The<IWorldService>().LatestInflateUnsafe()},
+            [this](const Shared<Product>& product) { Chosen.push_back(product->ProductId); }, {});
+        EXPECT_EQ(Finish(shown).Status(), TaskStatus::Succeeded);
+        Play().Wait(0.5);
+    }
+
+    /// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
+    void KeepShot(const std::string& name) {
+        if (const char* folder = std::getenv("BOREA_SHOTS"))
+            Play().Screenshot().WritePng(std::filesystem::path(folder) / name);
+    }
+
+    Shared<OffersIndex> Offers() const { return User()->OffersIndex; }
+    DateTime Now() const { return The<IVirtualTimeService>().Current(); }
+
+    std::vector<std::string> Chosen;
+};
+
+TEST_F(OfferScreens, VariantsOfAnOfferShareOneScreenOnThreeTabs) {
+    const struct {
+        std::vector<std::string> Sides;
+        std::string SelectedTab, Shown;
+    } cases[] = {
+        {{"left", "middle", "right"}, "Left", "20"},
+        // The base offer stands in for the missing side, and is selected.
+        {{"left", "right"}, "Middle", "10"},
+    };
+    for (const auto& each : cases) {
+        if (&each != cases) Play().Kill();
+        Params["store"]["default"] = Json::array();
+        SellCrate(each.Sides);
+        StartWithShop();
+        Show("crate");
+        EXPECT_TRUE(Play().IsVisible("OfferOverlay/Active/" + each.SelectedTab)) << each.SelectedTab;
+        EXPECT_EQ(Play().TextOf("OfferOverlay/Cell/Slot1/Amount"), each.Shown);
+        EXPECT_EQ(Play().TextOf("OfferOverlay/Tabs/Left/Label"), "$2.50");
+        KeepShot("offer-tabs-" + each.SelectedTab + ".png");
+    }
+
+    Play().Tap("OfferOverlay/Inactive/Right");
+    Play().Wait(0.2);
+    EXPECT_EQ(Play().TextOf("OfferOverlay/Cell/Slot1/Amount"), "30");
+    EXPECT_TRUE(Play().IsVisible("OfferOverlay/Active/Right"));
+    EXPECT_THAT(TakeReports("inAppOffer"), Contains(HasSubstr("crate.right")));
+
+    Play().Tap("OfferOverlay/Cell/Buy");
+    Play().Wait(0.5);
+    EXPECT_EQ(Chosen.back(), "crate.right");
+    EXPECT_FALSE(Open<OfferOverlay>());
+}
+
+TEST_F(OfferScreens, AnOfferWithoutVariantsHasNoTabs) {
+    SellCrate({});
+    Sell("crate.left", "consumable", "wood=20", {"offer"}, "offerType:Resources");
+    StartWithShop();
+    for (const char* id : {"crate", "crate.left"}) {
+        Show(id);
+        EXPECT_FALSE(Play().IsVisible("OfferOverlay/Tabs/Left")) << id;
+        Play().Tap("OfferOverlay/Frame/Close");
+        Play().Wait(0.5);
+    }
+    EXPECT_TRUE(Chosen.empty());
+}
+
+TEST_F(OfferScreens, TheTripleOfferNeedsFourProductsAndKeepsToItsWindows) {
+    const struct {
+        int Singles;
+        std::optional<double> EndedHoursAgo;
+        bool Available;
+    } cases[] = {
+        {2, std::nullopt, false}, {3, std::nullopt, true}, {4, std::nullopt, false},
+        {3, 2.0, false},          {3, 25.0, true},         {3, -1.0, true},
+    };
+    for (const auto& each : cases) {
+        if (&each != cases) Play().Kill();
+        Params["store"]["default"] = Json::array();
+        SellTriple(each.Singles);
+        Tuning("TripleOfferRollbackHours") = 24;
+        Start();
+        if (each.EndedHoursAgo) {
+            const DateTime end = Now() - TimeSpan::FromHours(*each.EndedHoursAgo);
+            (void)Finish(UpdateOffersIndexAsync(The<IUserService>(),
+                                                [&](OffersIndex& offers) { offers.TripleOfferEndAt = end; }));
+        }
+        EXPECT_EQ(Finish(The<IOffersUiService>().TripleOfferAvailableAsync()).Result(), each.Available)
+            << each.Singles << " singles, ended " << each.EndedHoursAgo.value_or(0) << " hours ago";
+    }
+}
+
+TEST_F(OfferScreens, ShowingTheTripleOfferOpensItsWindowAndBuyingOnePackEndsIt) {
+    SellTriple();
+    Tuning("TripleOfferDurationHours") = 24;
+    Tuning("TripleOfferRollbackHours") = 48;
+    StartWithShop();
+    (void)Finish(The<IOffersUiService>().ShowTripleOfferAsync(ShopSourceType::SinkNotEnough));
+    Play().Wait(0.5);
+    ASSERT_TRUE(Open<TripleOfferOverlay>());
+    const DateTime end = Offers()->TripleOfferEndAt;
+    EXPECT_GT(end - Now(), TimeSpan::FromHours(23.9));
+    EXPECT_LE(end - Now(), TimeSpan::FromHours(24));
+    EXPECT_THAT(Play().TextOf("TripleOfferOverlay/Timer"), HasSubstr("Ends in 1d"));
+    KeepShot("triple.png");
+
+    // Within the window a second showing leaves it alone.
+    Play().Tap("TripleOfferOverlay/Close");
+    Play().Wait(1);
+    (void)Finish(The<IOffersUiService>().ShowTripleOfferAsync(ShopSourceType::SinkNotEnough));
+    EXPECT_EQ(Offers()->TripleOfferEndAt, end);
+
+    const int soft = Held(Soft);
+    Play().Tap("TripleOfferOverlay/Cell2/Buy");
+    Answer("Buy");
+    Play().WaitUntil([&] { return Held(Soft) == soft + 200; });
+    EXPECT_FALSE(Open<TripleOfferOverlay>());
+    EXPECT_THAT(Purchased(), Contains("pack2"));
+    EXPECT_LE(Offers()->TripleOfferEndAt, Now());
+    EXPECT_FALSE(Finish(The<IOffersUiService>().TripleOfferAvailableAsync()).Result());
+    EXPECT_THAT(TakeReports("inAppResult"), Contains(HasSubstr("SinkNotEnough")));
+}
+
+// The goods of a day arrive with its progress, before the reward screen, so that quitting there loses nothing.
+TEST_F(OfferScreens, TheThreeDaysOfferPaysEachDayOnceAndKeepsItOverAKill) {
+    SellThreeDays();
+    StartWithShop();
+    Play().WaitUntil([&] { return Play().CanTap("HomeHud/RightOffers/ThreeDaysButton"); });
+    Play().Tap("HomeHud/RightOffers/ThreeDaysButton");
+    Play().Wait(0.5);
+    ASSERT_TRUE(Open<ThreeDaysOfferOverlay>());
+    KeepShot("three-days-before.png");
+    const int hard = Held(Hard);
+    const int wood = Held(Wood);
+    Play().Tap("ThreeDaysOfferOverlay/Buy");
+    Answer("Buy");
+    Play().WaitUntil([&] { return static_cast<bool>(Open<RewardOverlay>()); });
+    EXPECT_EQ(Held(Hard), hard + 5);
+    EXPECT_EQ(Held(Wood), wood + 7);
+    EXPECT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0);
+    Play().Wait(1.5);
+    KeepShot("three-days-day0.png");
+
+    Play().Kill();
+    Play().Start();
+    EXPECT_EQ(Held(Hard), hard + 5);
+    EXPECT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0);
+
+    // Two days later both are paid on one screen at the start.
+    Play().Clock().Advance(TimeSpan::FromMinutes(2 * 1440 + 1));
+    Play().Restart();
+    Play().WaitUntil([&] { return static_cast<bool>(Open<RewardOverlay>()); }, 10);
+    EXPECT_EQ(Held(Hard), hard + 35);
+    EXPECT_EQ(Held(Wood), wood + 10);
+    EXPECT_TRUE(Offers()->ThreeDaysOffer->Completed);
+    Play().Wait(2);
+    KeepShot("three-days-days12.png");
+    EXPECT_FALSE(Play().IsVisible("HomeHud/RightOffers/ThreeDaysButton"));
+}
+
+}  // namespace
+}  // namespace Borea
