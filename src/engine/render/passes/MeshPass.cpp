@@ -66,12 +66,17 @@ std::vector<const MeshPass::Entry*>& MeshPass::Select(Filter filter) {
     return _selection;
 }
 
-void MeshPass::Prepare(const DrawList& list) {
+void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
     _list = &list;
     _instances.clear();
     _meshes.Sweep();
 
-    std::ranges::sort(Select([](const Entry& entry) { return entry.ShadowIsSeen; }), IsBefore);
+    // A posed figure may reach beyond its mesh at rest; it is kept whenever its shadow can be seen.
+    const auto casts = [shadows](const Entry& entry) {
+        return entry.ShadowIsSeen && shadows &&
+               (entry.JointCount > 0 || shadows->Covers(entry.Mesh->Bounds().Transformed(entry.World)));
+    };
+    std::ranges::sort(Select(casts), IsBefore);
     BuildBatches(_selection, _shadowBatches);
 
     std::ranges::sort(Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A >= 1; }), IsBefore);

@@ -28,8 +28,9 @@ public:
 
     MeshPass();
 
-    /// Sorts the list into batches and uploads their instances. The list must live until the picture is drawn.
-    void Prepare(const DrawList& list);
+    /// Sorts the list into batches and uploads their instances. The list must live until the picture is drawn. Only
+    /// what can shade the ground that the shadow map covers is drawn into it.
+    void Prepare(const DrawList& list, const ShadowMap* shadows);
 
     void DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics);
     void DrawOpaque(const Lighting& lighting, FrameStatistics& statistics);
