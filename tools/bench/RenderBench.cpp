@@ -6,10 +6,12 @@
 #include <typeinfo>
 
 #include "app/GameComponents.h"
+#include "presentation/environment/EnvironmentBehaviour.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
@@ -80,25 +82,40 @@ bool BelongsToEngine(const Component& component) {
     return std::string_view(typeid(component).name()).starts_with(MangledNamespace);
 }
 
-/// Home as the game first shows it, from the game's camera over its busiest spot, where the town's buildings, the
-/// lake and the forest are all in sight. Only what the engine draws is kept: the game's own components need the
-/// whole game, and the interface is measured on its own.
+/// Home as the game first shows it, in its own light and fog, from the game's camera over its busiest spot, where the
+/// market, a house and the field are in sight, as `borea-content shot template` shows it. Only what the engine draws is
+/// kept: the game's own components need the whole game, and the interface is measured on its own.
 void RenderHome(benchmark::State& state, RenderQuality quality) {
-    constexpr Vector3 BusiestSpot{4, 0, 8};
+    constexpr Vector3 BusiestSpot{10, 0, 4};
+    constexpr float Pitch = 50, Distance = 24;
     Application app(CookedAssets());
     app.Provide<Surface>(std::make_shared<OffscreenSurface>());
     app.Instance<RenderSettings>().Quality = quality;
     Borea::RegisterGameComponents(app.Instance<ComponentRegistry>());
     const Ref<SceneObject> home = Template::Load("Worlds-Stripped/Localities/Home").InstantiateInactive();
+    const auto environment = home->GetComponentInChildren<Borea::EnvironmentBehaviour>();
+    const std::optional<Borea::EnvironmentSettings> look =
+        environment ? std::optional(environment->Look()) : std::nullopt;
     for (const Ref<Component>& component : home->GetComponentsInChildren<Component>(Inactive::Include)) {
         if (!BelongsToEngine(*component)) component->DestroyComponent();
     }
     app.Step(0);
     home->SetActive(true);
+    if (!Light::FindDirectional()) {
+        // Made inactive, so that it is filed as the sun when it wakes.
+        const Ref<SceneObject> object = SceneObject::Create("Sun", {}, false);
+        const Ref<Light> sun = object->AddComponent<Light>();
+        sun->SetType(LightType::Directional);
+        sun->SetColor(Sunlight::Usual().Color);
+        object->SetForward(Sunlight::Usual().Direction);
+        object->SetActive(true);
+    }
+    if (look) look->Apply();
     const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->SetPriority(std::numeric_limits<int>::max());
     Viewpoint view = camera->View();
-    view.Orbit(BusiestSpot, 0, 50, 24);
+    view.Orbit(BusiestSpot, 0, Pitch, Distance);
+    camera->SetDepthRange(Distance / 50, Distance * 5);
     camera->Owner().SetLocalPose(view.Position, view.Rotation, Vector3::One);
     DrawFrames(state, app);
 }
