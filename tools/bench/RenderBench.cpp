@@ -6,7 +6,6 @@
 #include <typeinfo>
 
 #include "app/GameComponents.h"
-#include "presentation/environment/EnvironmentBehaviour.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/render/Camera.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "engine/scene/templates/Template.h"
+#include "presentation/environment/EnvironmentBehaviour.h"
 
 namespace {
 
