@@ -172,6 +172,16 @@ TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp)
     }
 }
 
+TEST_F(Rendering, ALampLightsEveryCopyOfAModelThatItReaches) {
+    Show("Cube", {-6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});
+    Show("Cube", {6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});
+    const Ref<SceneObject> lamp = Add(R"({"position": [-6, 2.5, 0], "Light": {"range": 5, "intensity": 2}})");
+    for (const float side : {-6.f, 6.f}) {
+        lamp->SetPosition({side, 2.5f, 0});
+        EXPECT_GT(SeenAt({side, 2, 0}).R, SeenAt({-side, 2, 0}).R + 10) << "the lamp at " << side;
+    }
+}
+
 TEST_F(Rendering, FogHidesAndMaterialsRecolour) {
     Show("Cube")->SetMaterial("Green");
     EXPECT_THAT(SeenAt({0, 2, 0}), testing::FieldsAre(0, testing::Gt(230), 0, 255));
