@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/OffscreenSurface.h"
@@ -118,8 +119,9 @@ TEST_F(Rendering, CopiesOfAModelShareADrawCallWhateverTheirColours) {
                                              [](FrameStatistics& counts) { counts.CountDraw(2); });
     EXPECT_GT(SeenAt({0, 2, 0}).R, 150);
     EXPECT_EQ(SeenAt({2.5f, 2, 0}).R, 0);
-    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 3);
-    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().Triangles, 7 * 12 * 2 + 2);
+    // The cubes, their shadows, the smoothing of the edges and the overlay.
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 4);
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().Triangles, 7 * 12 * 2 + 1 + 2);
 }
 
 TEST_F(Rendering, ShadowsFallAwayFromTheSunInEveryTier) {
@@ -129,6 +131,54 @@ TEST_F(Rendering, ShadowsFallAwayFromTheSunInEveryTier) {
         app.Instance<RenderSettings>().Quality = quality;
         EXPECT_GT(SeenAt({-3, 0, 0}).R, SeenAt({3, 0, 0}).R + 30);
         EXPECT_GT(SeenAt({0, 4, 0}).R, 200) << "a mirrored object shows its outside";
+    }
+}
+
+TEST_F(Rendering, AShadowFallsIntoSightFromACasterOutOfIt) {
+    Show("Floor");
+    Show("Tower", {-13, 0, 0});
+    EXPECT_LT(SeenAt({-4, 0, 0}).R + 30, SeenAt({-4, 0, 5}).R);
+}
+
+TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp) {
+    constexpr int Column = 8;
+    const Ref<MeshRenderer> cube = Show("Cube");
+    cube->Owner().SetLocalScale({3, 1, 3});
+    cube->Owner().SetLocalEulerAngles({0, 27, 0});
+    // A line one pixel wide, which the filter would soften, drawn straight into the screen's framebuffer.
+    const Subscription line = app.Instance<FrameRenderer>().AddOverlay(OverlayStage::Screen, [](FrameStatistics&) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(Column, 0, 1, Side);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    for (const RenderQuality quality : EnumValues<RenderQuality>()) {
+        app.Instance<RenderSettings>().Quality = quality;
+        SeenAt({});
+        const Bitmap picture = app.Instance<Surface>().Capture();
+        int between = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = Column + 2; x < Side; ++x) between += picture.At(x, y).R > 40 && picture.At(x, y).R < 130;
+            EXPECT_EQ(picture.At(Column, y).R, 255) << NameOf(quality);
+            EXPECT_EQ(picture.At(Column - 1, y).R, 0) << NameOf(quality);
+            EXPECT_EQ(picture.At(Column + 1, y).R, 0) << NameOf(quality);
+        }
+        if (quality == RenderQuality::Low) {
+            EXPECT_EQ(between, 0) << "plain edges are either the cube or the sky";
+        } else {
+            EXPECT_GT(between, 40) << NameOf(quality) << " smooths the cube's outline";
+        }
+    }
+}
+
+TEST_F(Rendering, ALampLightsEveryCopyOfAModelThatItReaches) {
+    Show("Cube", {-6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});
+    Show("Cube", {6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});
+    const Ref<SceneObject> lamp = Add(R"({"position": [-6, 2.5, 0], "Light": {"range": 5, "intensity": 2}})");
+    for (const float side : {-6.f, 6.f}) {
+        lamp->SetPosition({side, 2.5f, 0});
+        EXPECT_GT(SeenAt({side, 2, 0}).R, SeenAt({-side, 2, 0}).R + 10) << "the lamp at " << side;
     }
 }
 

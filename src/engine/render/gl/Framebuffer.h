@@ -15,6 +15,8 @@ public:
     Framebuffer(int width, int height, int samples, bool hasAlpha);
     /// Depth alone, written to the texture.
     explicit Framebuffer(const Texture& depth);
+    /// Colour written to the texture, which is then sampled, with a depth buffer of its own.
+    Framebuffer(const Texture& color, bool hasDepth);
     Framebuffer(const Framebuffer&) = delete;
     ~Framebuffer();
 

@@ -66,12 +66,17 @@ std::vector<const MeshPass::Entry*>& MeshPass::Select(Filter filter) {
     return _selection;
 }
 
-void MeshPass::Prepare(const DrawList& list) {
+void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
     _list = &list;
     _instances.clear();
     _meshes.Sweep();
 
-    std::ranges::sort(Select([](const Entry& entry) { return entry.ShadowIsSeen; }), IsBefore);
+    // A posed figure may reach beyond its mesh at rest; it is kept whenever its shadow can be seen.
+    const auto casts = [shadows](const Entry& entry) {
+        return entry.ShadowIsSeen && shadows &&
+               (entry.JointCount > 0 || shadows->Covers(entry.Mesh->Bounds().Transformed(entry.World)));
+    };
+    std::ranges::sort(Select(casts), IsBefore);
     BuildBatches(_selection, _shadowBatches);
 
     std::ranges::sort(Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A >= 1; }), IsBefore);
@@ -93,10 +98,13 @@ void MeshPass::Prepare(const DrawList& list) {
 void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches) {
     batches.clear();
     for (const Entry* entry : entries) {
+        const Bounds box = entry->Mesh->Bounds().Transformed(entry->World);
         if (batches.empty() || entry->JointCount > 0 || BatchKey(*entry) != BatchKey(*batches.back().First)) {
-            batches.push_back({entry, _instances.size(), 0});
+            batches.push_back({entry, _instances.size(), 0, box});
         }
         batches.back().Count += 1;
+        batches.back().Box.Encapsulate(box.Min);
+        batches.back().Box.Encapsulate(box.Max);
         const Shading& shading = entry->Shading;
         _instances.push_back({RowsOf(entry->World), shading.Tint.WithAlpha(Clamp01(shading.Tint.A)),
                               shading.Emission.WithAlpha(shading.Frost), shading.Glow});
@@ -105,17 +113,27 @@ void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vecto
 
 // When there are too many, the lamps nearest to the middle of the picture are kept.
 void MeshPass::ChooseLights() {
-    std::vector<PointLight> lights = _list->Lights();
-    std::ranges::sort(lights, {}, [&](const PointLight& light) {
+    _lights = _list->Lights();
+    std::ranges::sort(_lights, {}, [&](const PointLight& light) {
         const Vector2 offset = _list->View().WorldToViewport(light.Position).XY() - Vector2::One / 2;
         return offset.Magnitude() / light.Range;
     });
-    lights.resize(std::min(lights.size(), MaxLights));
-    _lights.clear();
-    for (const auto& [position, range, color, intensity] : lights) {
-        _lights.insert(_lights.end(),
-                       {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
+    _lights.resize(std::min(_lights.size(), MaxLights));
+}
+
+// Most batches stand far from every lamp, and their vertices then need not look at any. A posed figure may reach
+// beyond its mesh at rest, so it is given all of them.
+void MeshPass::SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram) {
+    _nextLamps.clear();
+    for (const auto& [position, range, color, intensity] : _lights) {
+        if (batch.First->JointCount == 0 && Distance(batch.Box.ClosestPoint(position), position) >= range) continue;
+        _nextLamps.insert(_nextLamps.end(),
+                          {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
     }
+    if (!isNewProgram && _nextLamps == _lamps) return;
+    std::swap(_lamps, _nextLamps);
+    program.Set("uLightCount", static_cast<int>(_lamps.size() / 8));
+    program.SetVectors("uLights", _lamps);
 }
 
 void MeshPass::DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics) {
@@ -144,7 +162,9 @@ void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighti
         Gl::Program& program = ProgramFor({.IsPosed = batch.First->JointCount > 0,
                                            .IsWater = batch.First->Shading.IsWater,
                                            .IsShadowed = lighting.Shadows != nullptr});
-        if (std::exchange(current, &program) != &program) SetLighting(program, lighting);
+        const bool isNewProgram = std::exchange(current, &program) != &program;
+        if (isNewProgram) SetLighting(program, lighting);
+        SetLamps(program, batch, isNewProgram);
         Draw(batch, program, statistics);
     }
 }
@@ -173,8 +193,6 @@ void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const
     program.Set("uShadowColorAndStrength", settings.ShadowColor.WithAlpha(sun.ShadowStrength));
     program.Set("uFogColor", settings.Fog.Color);
     program.SetVectors("uFog", settings.Fog.Terms());
-    program.Set("uLightCount", static_cast<int>(_lights.size() / 8));
-    program.SetVectors("uLights", _lights);
     if (!lighting.Shadows) return;
     program.Set("uShadowProjection", lighting.Shadows->ViewProjection());
     program.Set("uShadowTexel", lighting.Shadows->TexelSize());

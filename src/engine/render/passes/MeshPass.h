@@ -28,8 +28,9 @@ public:
 
     MeshPass();
 
-    /// Sorts the list into batches and uploads their instances. The list must live until the picture is drawn.
-    void Prepare(const DrawList& list);
+    /// Sorts the list into batches and uploads their instances. The list must live until the picture is drawn. Only
+    /// what can shade the ground that the shadow map covers is drawn into it.
+    void Prepare(const DrawList& list, const ShadowMap* shadows);
 
     void DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics);
     void DrawOpaque(const Lighting& lighting, FrameStatistics& statistics);
@@ -51,6 +52,8 @@ private:
         const Entry* First;
         size_t FirstInstance;
         int Count;
+        /// Where all its instances stand, at rest.
+        Base::Bounds Box;
     };
 
     struct DeviceMesh {
@@ -80,6 +83,8 @@ private:
     Gl::Program& ProgramFor(const Variant& variant);
     void SetLighting(Gl::Program& program, const Lighting& lighting) const;
     void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics);
+    /// Hands the program the lamps that reach the batch, unless it has them already.
+    void SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram);
     void Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics);
     void KeepDeviceBusy(size_t triangles);
 
@@ -91,8 +96,11 @@ private:
     std::vector<Batch> _shadowBatches;
     std::vector<Batch> _opaqueBatches;
     std::vector<Batch> _translucentBatches;
-    /// Two vectors for each lamp.
-    std::vector<float> _lights;
+    /// The lamps that shine in this picture.
+    std::vector<PointLight> _lights;
+    /// Two vectors for each lamp that reaches the batch being drawn.
+    std::vector<float> _lamps;
+    std::vector<float> _nextLamps;
     std::vector<float> _jointRows;
 
     Gl::Buffer _instanceBuffer{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Stream};

@@ -13,18 +13,33 @@ namespace {
 
 using namespace Base;
 
+/// How the stair steps along the edges of things are smoothed.
+enum class Edges {
+    Plain,
+    /// A filter over the finished picture: a pass over each pixel, cheap enough for a phone or software GL.
+    Filtered,
+    /// Several samples a pixel, the finest and the dearest.
+    Sampled,
+};
+
 struct Tier {
     /// The side of the shadow map, as a share of the picture's longer side.
     float ShadowShare;
-    bool SmoothsEdges;
+    Edges Smoothing;
 };
 
 constexpr int EdgeSamples = 4;
 
 Tier TierOf(RenderQuality quality) {
-    if (quality == RenderQuality::Low) return {0.4f, false};
-    if (quality == RenderQuality::Medium) return {0.53f, true};
-    return {0.67f, true};
+    if (quality == RenderQuality::Low) return {0.4f, Edges::Plain};
+    if (quality == RenderQuality::Medium) return {0.53f, Edges::Filtered};
+    return {0.67f, Edges::Filtered};
+}
+
+/// A cut-out is painted once and kept, and a filter cannot tell its outline from the clear background, so it is
+/// sampled whenever its tier smooths edges at all.
+Edges EdgesOf(const Tier& tier, const ScenePainter::Options& options) {
+    return options.IsCutOut && tier.Smoothing != Edges::Plain ? Edges::Sampled : tier.Smoothing;
 }
 
 int ShadowSizeFor(const Viewpoint& viewpoint, const Tier& tier) {
@@ -41,7 +56,9 @@ GLint StateOf(GLenum name) {
 
 }  // namespace
 
-ScenePainter::ScenePainter() : _skyProgram(Shaders::SkyVertex, Shaders::SkyFragment) {
+ScenePainter::ScenePainter()
+    : _skyProgram(Shaders::SkyVertex, Shaders::SkyFragment),
+      _edgeFilter(Shaders::EdgeFilterVertex, Shaders::EdgeFilterFragment) {
     glHint(GL_FRAGMENT_SHADER_DERIVATIVE_HINT, GL_NICEST);
 }
 
@@ -49,22 +66,25 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
                          FrameStatistics& statistics) {
     const Viewpoint& viewpoint = list.View();
     const Tier tier = TierOf(settings.Quality);
+    const Edges edges = EdgesOf(tier, options);
     const auto target = static_cast<GLuint>(StateOf(GL_DRAW_FRAMEBUFFER_BINDING));
     const TargetFormat format{viewpoint.Width, viewpoint.Height, StateOf(GL_ALPHA_BITS) > 0};
-    _meshes.Prepare(list);
+    const bool castsShadows = list.Sun().ShadowStrength > 0;
+    const ShadowMap* shadows = castsShadows ? &FitShadows(list, ShadowSizeFor(viewpoint, tier), options) : nullptr;
+    _meshes.Prepare(list, shadows);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 
-    MeshPass::Lighting lighting{settings, nullptr, options.Seconds};
-    if (list.Sun().ShadowStrength > 0)
-        lighting.Shadows = &PaintShadows(list, ShadowSizeFor(viewpoint, tier), options, statistics);
+    const MeshPass::Lighting lighting{settings, shadows, options.Seconds};
+    if (shadows) PaintShadows(statistics);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, viewpoint.Width, viewpoint.Height);
-    if (tier.SmoothsEdges) BindSmoothTarget(format);
+    if (edges == Edges::Sampled) BindSampledTarget(format);
+    if (edges == Edges::Filtered) BindFilteredTarget(format);
     const Color background = options.IsCutOut ? Color::Clear : settings.Sky.Horizon.WithAlpha(1);
     glClearColor(background.R, background.G, background.B, background.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -83,27 +103,52 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    if (tier.SmoothsEdges) _smoothTarget->ResolveInto(target);
+    if (edges == Edges::Sampled) _sampledTarget->ResolveInto(target);
+    if (edges == Edges::Filtered) FilterInto(target, statistics);
 }
 
-const ShadowMap& ScenePainter::PaintShadows(const DrawList& list, int size, const Options& options,
-                                            FrameStatistics& statistics) {
+const ShadowMap& ScenePainter::FitShadows(const DrawList& list, int size, const Options& options) {
     if (!_shadows || _shadows->Size() != size) _shadows.emplace(size);
     _shadows->Fit(list.View(), list.Sun().Direction, options.Subject);
+    return *_shadows;
+}
+
+void ScenePainter::PaintShadows(FrameStatistics& statistics) {
     _shadows->BeginDrawing();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.6f, 4);
     _meshes.DrawShadows(*_shadows, statistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-    return *_shadows;
 }
 
-void ScenePainter::BindSmoothTarget(const TargetFormat& format) {
-    if (std::exchange(_smoothFormat, format) != format) {
-        _smoothTarget.emplace(format.Width, format.Height, EdgeSamples, format.HasAlpha);
+void ScenePainter::BindSampledTarget(const TargetFormat& format) {
+    if (std::exchange(_sampledFormat, format) != format) {
+        _sampledTarget.emplace(format.Width, format.Height, EdgeSamples, format.HasAlpha);
     }
-    _smoothTarget->Bind();
+    _sampledTarget->Bind();
+}
+
+void ScenePainter::BindFilteredTarget(const TargetFormat& format) {
+    if (std::exchange(_filteredFormat, format) != format) {
+        _filteredTarget.reset();
+        _unfiltered.emplace(format.Width, format.Height, Gl::Texture::Format::Rgba);
+        _filteredTarget.emplace(*_unfiltered, true);
+    }
+    _filteredTarget->Bind();
+}
+
+void ScenePainter::FilterInto(unsigned target, FrameStatistics& statistics) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, _unfiltered->Width(), _unfiltered->Height());
+    _unfiltered->Bind();
+    _edgeFilter.Use();
+    _edgeFilter.Set("uPicture", 0);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    statistics.CountDraw(1);
+    // The next frame draws into it again.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void ScenePainter::PaintSky(const Viewpoint& viewpoint, const Sky& sky, FrameStatistics& statistics) {

@@ -33,7 +33,7 @@ public:
                FrameStatistics& statistics);
 
 private:
-    /// What the buffer for smooth edges has to match.
+    /// What the buffers for smooth edges have to match.
     struct TargetFormat {
         int Width;
         int Height;
@@ -42,16 +42,27 @@ private:
         bool operator==(const TargetFormat&) const = default;
     };
 
-    const ShadowMap& PaintShadows(const DrawList& list, int size, const Options& options, FrameStatistics& statistics);
-    void BindSmoothTarget(const TargetFormat& format);
+    /// Aims the shadow map at what the picture shows.
+    const ShadowMap& FitShadows(const DrawList& list, int size, const Options& options);
+    void PaintShadows(FrameStatistics& statistics);
+    void BindSampledTarget(const TargetFormat& format);
+    void BindFilteredTarget(const TargetFormat& format);
+    /// Draws the filtered picture into the target, which is left bound.
+    void FilterInto(unsigned target, FrameStatistics& statistics);
     void PaintSky(const Viewpoint& viewpoint, const Sky& sky, FrameStatistics& statistics);
 
     MeshPass _meshes;
     QuadPass _quads;
     Gl::Program _skyProgram;
+    Gl::Program _edgeFilter;
     std::optional<ShadowMap> _shadows;
-    std::optional<Gl::Framebuffer> _smoothTarget;
-    TargetFormat _smoothFormat{};
+    /// Several samples a pixel, resolved into the target.
+    std::optional<Gl::Framebuffer> _sampledTarget;
+    TargetFormat _sampledFormat{};
+    /// One sample a pixel, filtered into the target.
+    std::optional<Gl::Texture> _unfiltered;
+    std::optional<Gl::Framebuffer> _filteredTarget;
+    TargetFormat _filteredFormat{};
 };
 
 }  // namespace Engine

@@ -220,4 +220,75 @@ void main() {
 }
 )";
 
+const std::string_view EdgeFilterVertex = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+// Smooths the stair steps of a finished picture. Where the brightness around a pixel hardly changes it is left as it
+// is. Elsewhere the filter finds which way the edge runs and moves the pixel towards its neighbour across it, by as
+// much as the pixel stands out from the eight around it: a lone corner of a step takes much of the colour across the
+// edge, a pixel along a straight edge hardly any. On software GL every pixel is fetched whole and unfiltered, which
+// costs a fraction of a filtered sample.
+const std::string_view EdgeFilterFragment = R"(
+uniform sampler2D uPicture;
+out vec4 oColor;
+
+// Less difference than this, on its own or against the brightest neighbour, is no edge.
+const float LeastContrast = 0.05;
+const float ShareOfBrightest = 0.125;
+// How far a pixel may move towards its neighbour.
+const float Farthest = 0.75;
+
+ivec2 last;
+
+vec4 colorAt(ivec2 place) {
+    return texelFetch(uPicture, clamp(place, ivec2(0), last), 0);
+}
+
+float brightness(vec4 color) {
+    return dot(color.rgb, vec3(0.299, 0.587, 0.114));
+}
+
+void main() {
+    last = textureSize(uPicture, 0) - 1;
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec4 middle = colorAt(here);
+    vec4 north = colorAt(here + ivec2(0, 1));
+    vec4 south = colorAt(here + ivec2(0, -1));
+    vec4 east = colorAt(here + ivec2(1, 0));
+    vec4 west = colorAt(here + ivec2(-1, 0));
+    float m = brightness(middle);
+    float n = brightness(north);
+    float s = brightness(south);
+    float e = brightness(east);
+    float w = brightness(west);
+    float brightest = max(max(max(n, s), max(e, w)), m);
+    float darkest = min(min(min(n, s), min(e, w)), m);
+    float contrast = brightest - darkest;
+    if (contrast < max(LeastContrast, brightest * ShareOfBrightest)) {
+        oColor = middle;
+        return;
+    }
+
+    float ne = brightness(colorAt(here + ivec2(1, 1)));
+    float nw = brightness(colorAt(here + ivec2(-1, 1)));
+    float se = brightness(colorAt(here + ivec2(1, -1)));
+    float sw = brightness(colorAt(here + ivec2(-1, -1)));
+    // An edge that lies along the rows changes brightness from row to row.
+    float changeDown = abs(n + s - 2.0 * m) * 2.0 + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+    float changeAcross = abs(e + w - 2.0 * m) * 2.0 + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+    bool alongRows = changeDown >= changeAcross;
+    // Across the edge is the side that differs more.
+    float before = alongRows ? s : w;
+    float after = alongRows ? n : e;
+    vec4 across = abs(before - m) >= abs(after - m) ? (alongRows ? south : west) : (alongRows ? north : east);
+
+    float around = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+    float standing = smoothstep(0.0, 1.0, clamp(abs(around - m) / contrast, 0.0, 1.0));
+    oColor = mix(middle, across, standing * standing * Farthest);
+}
+)";
+
 }  // namespace Engine::Shaders

@@ -11,5 +11,7 @@ extern const std::string_view QuadVertex;
 extern const std::string_view QuadFragment;
 extern const std::string_view SkyVertex;
 extern const std::string_view SkyFragment;
+extern const std::string_view EdgeFilterVertex;
+extern const std::string_view EdgeFilterFragment;
 
 }  // namespace Engine::Shaders

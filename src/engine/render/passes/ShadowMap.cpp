@@ -65,6 +65,13 @@ void ShadowMap::Fit(const Viewpoint& viewpoint, Vector3 sunDirection, const std:
     _texelSize = std::max(box.Size().X, box.Size().Y) / texels;
 }
 
+bool ShadowMap::Covers(const Bounds& box) const {
+    // The map's box is the cube from -1 to 1 here; beyond its far side nothing lies that could be shaded.
+    const Bounds seen = box.Transformed(_viewProjection);
+    return seen.Max.X >= -1 && seen.Min.X <= 1 && seen.Max.Y >= -1 && seen.Min.Y <= 1 && seen.Max.Z >= -1 &&
+           seen.Min.Z <= 1;
+}
+
 void ShadowMap::BeginDrawing() const {
     _framebuffer.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -20,6 +20,9 @@ public:
     /// Clears the map and makes it the target of drawing. The scissor keeps its rim clear, so all beyond it is lit.
     void BeginDrawing() const;
 
+    /// Whether anything inside the box can darken what the map covers. Only then does it need to be drawn into it.
+    bool Covers(const Base::Bounds& box) const;
+
     int Size() const { return _depth.Width(); }
     const Gl::Texture& Depth() const { return _depth; }
     const Base::Matrix4& ViewProjection() const { return _viewProjection; }
