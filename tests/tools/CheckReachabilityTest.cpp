@@ -27,7 +27,7 @@ std::string Hurdle(const std::string& name, const std::string& type, float x, fl
 class ReachabilityRule : public ContentProject {
 protected:
     /// The report on one level of the yard with these objectives and these nodes besides.
-    std::string ProblemsWith(const std::string& objectives, const std::string& nodes) {
+    std::string ProblemsWith(const std::string& objectives, const std::string& nodes, const std::string& world = "") {
         Write("content/config/expeditions.json",
               R"({"expeditions": {"levels": [{"version": "yard:0:0", "locality": "forest_steams", "level": 1, )" +
                   objectives + "}]}}");
@@ -36,10 +36,12 @@ protected:
             {"type": "granite", "toolType": "pickaxe", "toolLevel": 2, "emitLevels": "0:stone:2"},
             {"type": "strongbox", "toolType": "pickaxe", "toolLevel": 1, "emitLevels": "0:gatewoodkey:1"}]}})");
         Write("content/config/sinks.json",
-              R"({"sinks": {"blockers": [{"type": "gate", "required": "gatewoodkey:1"}]}})");
+              R"({"sinks": {"blockers": [{"type": "gate", "required": "gatewoodkey:1"},
+                  {"type": "ladder", "required": "wood:2,gatewoodkey:1"}]}})");
         Write("assets/templates/Stub.json", "{}");
         Write("assets/templates/Worlds-Stripped/ForestSteams/yard.json",
-              R"({"WorldBehaviour": {"locality": "ForestSteams"}, "children": [)" + std::string{Yard} + nodes + "]}");
+              R"({"WorldBehaviour": {"locality": "ForestSteams")" + world + R"(}, "children": [)" + std::string{Yard} +
+                  nodes + "]}");
         Check check{_project};
         for (const auto& rule : Registered<Rule>::All()) {
             if (rule->Name == "reachability") rule->Run(check);
@@ -56,9 +58,54 @@ TEST_F(ReachabilityRule, NamesWhatThePlayerCannotGetTo) {
         R"(, {"name": "Pen", "position": [-8, 0, -4], "BoxCollider": {"center": [0, 1, -2.5], "size": [6, 2, 1]},
         "BoxCollider#2": {"center": [0, 1, 2.5], "size": [6, 2, 1]}, "BoxCollider#3": {"center": [-2.5, 1, 0], "size": [1, 2, 6]},
         "BoxCollider#4": {"center": [2.5, 1, 0], "size": [1, 2, 6]}})";
+    // A shelf 3 m high east of the start, whose south face a ladder can be put up against once repaired.
+    const std::string ledge =
+        R"(, {"name": "Ledge", "position": [10, 0, -2], "BoxCollider": {"center": [0, 1.5, 0], "size": [8, 3, 8]}},
+        {"name": "Top", "position": [0, 3, 0], "children": [)" +
+        Hurdle("a", "fir", 9, -1).substr(2) + Hurdle("b", "fir", 11, 0) + "]}";
+    const auto ring = [](const std::string& name, float y, float z) {
+        return Base::Format(
+            R"({{"name": "{0}", "position": [0, {1}, {2}], "SphereCollider": {{"trigger": true, "radius": 0.6}},
+            "LadderTriggerBehaviour": {{"root": "Target", "collider": ".", "icon": "Target", "background": "Target", "line": "Target",
+             "progress": "Target", "target": "Target"}}, "children": [{{"name": "Target", "Image": {{}}}}]}})",
+            name, y, z);
+    };
+    const std::string ladder =
+        R"(, {"name": "Ladder", "position": [10, 0, -6.2], "LadderBlockerBehaviour": {"type": "ladder", "locked": "Broken",
+        "idle": "Repaired", "sinkPoint": "Sink", "sinkTarget": "Sink", "puff": "Stub"}, "children": [{"name": "Broken"}, {"name": "Sink", "position": [0, 0, -2.7]},
+        {"name": "Repaired", "active": false, "LadderBehaviour": {"downPoint": "Foot", "upPoint": "Top", "toUpTrigger": "Up", "toDownTrigger": "Down"},
+         "children": [{"name": "Foot", "position": [0, 0, -0.35]}, {"name": "Top", "position": [0, 3, -0.35]},
+          )" +
+        ring("Up", 0, -1.1) + ", " + ring("Down", 3, 1.3) + "]}]}";
+    // A camp fire whose hearth stones are solid, so that nobody stands on its centre.
+    const auto fire = [](float x, float z) {
+        return Base::Format(R"(, {{"name": "Fire", "position": [{0}, 0, {1}], "children": [
+            {{"name": "Hearth", "tag": "NpcFire", "SphereCollider": {{"trigger": true, "radius": 2.2}}}},
+            {{"name": "Stones", "BoxCollider": {{"center": [0, 0.4, 0], "size": [1.2, 0.8, 1.2]}}}}]}},
+            {{"name": "Settlers", "NpcsGeneratorBehaviour": {{"npcParent": ".", "template": "Stub", "state": "Frozen", "points": ["../Frozen"]}}}},
+            {{"name": "Frozen", "position": [4, 0, -4]}})",
+                            x, z);
+    };
+    // An advert stand with a solid counter, claimed from the box around it.
+    const auto stand = [](float x, float z) {
+        return Base::Format(
+            R"(, {{"name": "Stand", "position": [{0}, 0, {1}], "RewardedOfferBehaviour": {{"buttonLayout": ".",
+            "claimButton": "Claim", "claimText": "Claim/Label", "collectableImages": ["Claim/Icon"], "collectableTexts": ["Claim/Label"],
+            "collectableParent": ".", "sinkCollider": "Box"}},
+            "children": [{{"name": "Solid", "CapsuleCollider": {{"center": [0, 0.4, 0], "radius": 0.6, "height": 0.8}}}},
+                         {{"name": "Box", "BoxCollider": {{"trigger": true, "center": [0, 1, 0], "size": [3, 2, 3]}},
+                          "SinkColliderBehaviour": {{"collider": ".", "useCanvasSize": false}}}},
+                         {{"name": "Claim", "Button": {{}}, "RewardedVideoButtonView": {{"adsButton": ".", "availableRoot": ".",
+                          "unavailableRoot": ".", "loadingText": "Label"}},
+                          "children": [{{"name": "Label", "Text": {{}}}}, {{"name": "Icon", "Image": {{}}}}]}}]}})",
+            x, z);
+    };
+    const std::string rescue = R"("resqueObjectives": "villager:1")";
+    const std::string stands = R"(, "rewardedOffers": ["Stand"])";
     const struct {
         std::string Case, Objectives, Nodes;
         std::vector<std::string> Problems;  // none: the level can be played to its end
+        std::string World = "";
     } cases[] = {
         {"in the open", firs, Hurdle("a", "fir", 4, -4) + Hurdle("b", "fir", -4, -2), {}},
         {"walled in",
@@ -108,9 +155,34 @@ TEST_F(ReachabilityRule, NamesWhatThePlayerCannotGetTo) {
          R"("destroyObjectives": "fir:1")",
          "",
          {"needs a hurdle \"fir\", but the world has none"}},
+        {"on a ledge, up a ladder whose key is before it",
+         firs,
+         ledge + ladder + Hurdle("key", "strongbox", -4, -8),
+         {}},
+        {"on a ledge, up a ladder that cannot be repaired",
+         firs,
+         ledge + ladder,
+         {"yard/Top/b: ", "a hurdle \"fir\" at (11, 0)", "Ladder at (10, -6) stays closed: it needs GateWoodKey"}},
+        {"on a ledge without a ladder", R"("destroyObjectives": "fir:1")", ledge, {"a hurdle \"fir\" at (11, 0)"}},
+        {"a fire with stones of its own", rescue, fire(-5, -6), {}},
+        {"a fire in the pen",
+         rescue,
+         fire(-8, -4) + box,
+         {"yard/Fire/Hearth: ", "a fire tagged \"NpcFire\" at (-8, -4)"}},
+        {"a reward stand in the open", R"("rewardedOffers": "wood:5")", stand(4, -6), {}, stands},
+        {"a reward stand in the pen",
+         R"("rewardedOffers": "wood:5")",
+         stand(-8, -4) + box,
+         {"yard/Stand: ", "needs its reward stand at (-8, -4)"},
+         stands},
+        {"two rewarded offers and one stand",
+         R"("rewardedOffers": "wood:5,stone:5")",
+         stand(4, -6),
+         {"has 2 rewarded offers, but the world's rewardedOffers names a stand for only 1 of them"},
+         stands},
     };
-    for (const auto& [name, objectives, nodes, problems] : cases) {
-        const std::string report = ProblemsWith(objectives, nodes);
+    for (const auto& [name, objectives, nodes, problems, world] : cases) {
+        const std::string report = ProblemsWith(objectives, nodes, world);
         if (problems.empty()) {
             EXPECT_EQ(report, "") << name;
             continue;

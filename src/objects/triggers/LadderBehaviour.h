@@ -23,6 +23,10 @@ public:
 
     Observable<LadderContext> ActionListener() const { return _onActionSubject; }
 
+    /// The ring at the foot, which takes one up, and the ring at the top, which takes one down.
+    const Ref<LadderTriggerBehaviour>& ToUpTrigger() const { return _toUpTrigger; }
+    const Ref<LadderTriggerBehaviour>& ToDownTrigger() const { return _toDownTrigger; }
+
 private:
     void OnInjectComplete() override;
     void OnTriggerExit(Collider& other) override;

@@ -14,12 +14,14 @@
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
 #include "character/pickups/CollectableBehaviour.h"
+#include "commerce/world/RewardedOfferBehaviour.h"
 #include "content/check/Rule.h"
 #include "content/config/Configuration.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/geometry/CollisionShape.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
@@ -34,6 +36,8 @@
 #include "objects/blockers/BlockerBehaviour.h"
 #include "objects/blockers/CageBlockerBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
+#include "objects/triggers/LadderBehaviour.h"
+#include "objects/triggers/LadderTriggerBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/NpcsGeneratorBehaviour.h"
@@ -45,10 +49,11 @@ namespace {
 
 using namespace Borea;
 using namespace Engine;
-using enum NavMeshPathStatus;
 
 /// How far from a target the mesh may end: the character hits, takes and delivers from about this far.
 constexpr float ReachDistance = 2;
+/// The character's body, which sets a trigger off as soon as it touches it.
+constexpr float BodyRadius = 0.42f;
 /// Every player owns the first pickaxe before the dog sled can run.
 constexpr int OwnedPickaxeLevel = 1;
 /// The game's own navigation box, unless the core scene sets one for the locality.
@@ -96,6 +101,17 @@ struct Target {
     Ref<SceneObject> Object;
     Vector3 Point;
     float Within = ReachDistance;
+    /// Reached once the character's body touches it, wherever its object's own centre lies.
+    Ref<Collider> Trigger = nullptr;
+};
+
+/// One way up or down a ladder: stepping into the ring at one end puts the character at the other.
+struct Climb {
+    Ref<SceneObject> Entry;
+    Ref<SceneObject> Exit;
+    /// The blocker whose repair puts the ladder up, if it has to be repaired.
+    const SceneObject* Blocker = nullptr;
+    bool Climbed = false;
 };
 
 struct Blocker {
@@ -142,18 +158,13 @@ public:
         CheckSlays(name, level);
         CheckRescues(name, level);
         CheckBlockers(name, level);
-        if (level.RewardedOffers.IsPresent()) {
-            for (const Ref<StoreBehaviour>& stand : _world->Offers) {
-                if (stand) Require(name, "its reward stand", {&stand->Owner(), stand->Owner().Position()});
-            }
-        }
+        CheckStands(name, level);
     }
 
 private:
     // Looking at the world before its game components go.
 
     void Survey() {
-        _world = _top->GetComponent<WorldBehaviour>();
         for (const auto& marker : _top->GetComponentsInChildren<MarkerBehaviour>(Inactive::Include)) {
             if (marker->MarkerType() == MarkerType::Character && !_start) _start = &marker->Owner();
             if (marker->MarkerType() == MarkerType::Source) {
@@ -172,7 +183,9 @@ private:
         }
         SurveyWolves();
         SurveyBlockers();
+        SurveyLadders();
         SurveySettlers();
+        SurveyStands(_top->GetComponent<WorldBehaviour>());
     }
 
     void SurveyWolves() {
@@ -206,6 +219,31 @@ private:
         }
     }
 
+    void SurveyLadders() {
+        for (const auto& ladder : _top->GetComponentsInChildren<LadderBehaviour>(Inactive::Include)) {
+            const Ref<LadderTriggerBehaviour>& foot = ladder->ToUpTrigger();
+            const Ref<LadderTriggerBehaviour>& top = ladder->ToDownTrigger();
+            if (!foot || !top) continue;
+            const SceneObject* blocker = nullptr;
+            for (Ref<SceneObject> at = &ladder->Owner(); at && !blocker; at = at->Parent()) {
+                if (at->GetComponent<BlockerBehaviour>()) blocker = at.Get();
+            }
+            const auto standing = [](const Ref<LadderTriggerBehaviour>& end) {
+                return end->Target() ? end->Target() : Ref<SceneObject>(&end->Owner());
+            };
+            _climbs.push_back({&foot->Owner(), standing(top), blocker});
+            _climbs.push_back({&top->Owner(), standing(foot), blocker});
+        }
+    }
+
+    /// The world's advert stands, kept as objects: their behaviours go with the rest of the game's components.
+    void SurveyStands(const Ref<WorldBehaviour>& world) {
+        if (!world) return;
+        for (const Ref<RewardedOfferBehaviour>& stand : world->RewardedOffers) {
+            _stands.push_back(stand ? Ref<SceneObject>(&stand->Owner()) : nullptr);
+        }
+    }
+
     void SurveySettlers() {
         for (const auto& generator : _top->GetComponentsInChildren<NpcsGeneratorBehaviour>(Inactive::Include)) {
             _lockedSettlers = _lockedSettlers || generator->GeneratedState() == NpcState::Locked;
@@ -217,7 +255,7 @@ private:
         }
         for (const auto& collider : _top->GetComponentsInChildren<Collider>(Inactive::Include)) {
             if (collider->IsTrigger() && collider->Owner().Tag() == NpcBehaviour::NpcFireTag) {
-                _fires.push_back({&collider->Owner(), {}});
+                _fires.push_back(TriggerTarget(collider));
             }
         }
         for (const auto& building : _top->GetComponentsInChildren<BuildingBehaviour>(Inactive::Include)) {
@@ -273,17 +311,34 @@ private:
         }
     }
 
-    /// Opens, one after another, every blocker whose delivery point and keys can be reached.
+    /// Opens, one after another, every blocker whose delivery point and keys can be reached, and climbs every
+    /// ladder that stands and can be got to, until nothing more opens.
     void OpenWhatCanBeOpened() {
-        for (bool opened = true; opened;) {
-            opened = false;
+        if (_from) _froms.push_back(*_from);
+        for (bool changed = true; changed;) {
+            const std::size_t standings = _froms.size();
+            bool opened = false;
             for (Blocker& blocker : _blockers) {
                 if (blocker.Open || !CanOpen(blocker)) continue;
                 Open(blocker);
                 opened = true;
             }
             if (opened) _app.Step();
+            for (Climb& climb : _climbs) {
+                if (climb.Climbed || !Stands(climb) || !Reaches(TriggerTarget(climb.Entry))) continue;
+                climb.Climbed = true;
+                const std::optional<Vector3> off = NavMesh::SamplePosition(climb.Exit->Position(), ReachDistance);
+                if (off) _froms.push_back(*off);
+            }
+            changed = opened || _froms.size() > standings;
         }
+    }
+
+    /// A ladder that is part of a blocker stands once the blocker is repaired.
+    bool Stands(const Climb& climb) const {
+        return !climb.Blocker || Any(_blockers, [&](const Blocker& blocker) {
+            return blocker.Object.Get() == climb.Blocker && blocker.Open;
+        });
     }
 
     bool CanOpen(const Blocker& blocker) {
@@ -300,16 +355,54 @@ private:
 
     // Questions.
 
-    Vector3 PointOf(const Target& target) const { return target.Object ? target.Object->Position() : target.Point; }
-
-    bool Reaches(Vector3 point, float within, std::optional<Vector3> from = std::nullopt) const {
-        const std::optional<Vector3> start = from ? NavMesh::SamplePosition(*from, ReachDistance) : _from;
-        if (!start) return false;
-        const std::optional<Vector3> end = NavMesh::SamplePosition(point, within);
-        return end && NavMesh::CalculatePath(*start, *end).Status == PathComplete;
+    Vector3 PointOf(const Target& target) const {
+        if (target.Trigger) return ShapeMath::BoundsOf(target.Trigger->Shape()).Center();
+        return target.Object ? target.Object->Position() : target.Point;
     }
 
-    bool Reaches(const Target& target) const { return Reaches(PointOf(target), target.Within); }
+    /// What the character must touch to reach the object: the trigger collider on it, or else the first one below it.
+    static Target TriggerTarget(const Ref<SceneObject>& object) {
+        Ref<Collider> trigger = nullptr;
+        for (const auto& collider : object->GetComponentsInChildren<Collider>(Inactive::Include)) {
+            if (!collider->IsTrigger()) continue;
+            if (!trigger || &collider->Owner() == object.Get()) trigger = collider;
+            if (&collider->Owner() == object.Get()) break;
+        }
+        return {object, {}, ReachDistance, trigger};
+    }
+
+    static Target TriggerTarget(const Ref<Collider>& trigger) {
+        return {&trigger->Owner(), {}, ReachDistance, trigger};
+    }
+
+    /// Whether a walk towards the point, from wherever the character can stand, ends near enough to it. The walk
+    /// ends as near as the mesh lets the character get: the point itself may lie off the mesh, in a fire's stones or
+    /// under a stand's counter.
+    template <class Near>
+    bool Walks(Vector3 point, float within, std::optional<Vector3> from, Near isNear) const {
+        const std::optional<Vector3> toward = NavMesh::SamplePosition(point, within);
+        if (!toward) return false;
+        const auto walksFrom = [&](Vector3 start) {
+            const NavMeshPath path = NavMesh::CalculatePath(start, *toward);
+            return !path.Corners.empty() && isNear(path.Corners.back());
+        };
+        if (!from) return Any(_froms, walksFrom);
+        const std::optional<Vector3> start = NavMesh::SamplePosition(*from, ReachDistance);
+        return start && walksFrom(*start);
+    }
+
+    bool Reaches(Vector3 point, float within, std::optional<Vector3> from = std::nullopt) const {
+        return Walks(point, within, from, [&](Vector3 end) { return Distance(end, point) <= within; });
+    }
+
+    bool Reaches(const Target& target) const {
+        if (!target.Trigger) return Reaches(PointOf(target), target.Within);
+        const CollisionShape shape = target.Trigger->Shape();
+        const Bounds bounds = ShapeMath::BoundsOf(shape);
+        const float extent = std::max({bounds.Extents().X, bounds.Extents().Y, bounds.Extents().Z});
+        return Walks(bounds.Center(), extent + BodyRadius, std::nullopt,
+                     [&](Vector3 end) { return Distance(ShapeMath::ClosestPoint(shape, end), end) <= BodyRadius; });
+    }
 
     bool FindsReachably(CollectableType type) const {
         return Any(_providers, [&](const Provider& provider) {
@@ -510,6 +603,21 @@ private:
         }
     }
 
+    /// Each of the level's rewarded offers is claimed at the world's stand of the same place in the list.
+    void CheckStands(const std::string& level, const ExpeditionLevel& config) {
+        const int offers = static_cast<int>(config.RewardedOffers.Count());
+        for (int i = 0; i < offers; ++i) {
+            if (i >= static_cast<int>(_stands.size()) || !_stands[i]) {
+                _check.Add(_file, _top->Path(),
+                           Format("{0} has {1} rewarded offers, but the world's rewardedOffers names a stand for "
+                                  "only {2} of them",
+                                  level, offers, i));
+                return;
+            }
+            Require(level, "its reward stand", TriggerTarget(_stands[i]));
+        }
+    }
+
     void CheckBlockers(const std::string& level, const ExpeditionLevel& config) {
         const bool rescues =
             Any(config.ResqueObjectives, [](const auto& rescue) { return rescue && rescue->Amount > 0; });
@@ -538,9 +646,12 @@ private:
     std::string _file;
     std::string _row;
     Ref<SceneObject> _top;
-    Ref<WorldBehaviour> _world;
     Ref<SceneObject> _start;
     std::optional<Vector3> _from;
+    /// The mesh points where the character can stand: the start, and the ends of the ladders it can climb.
+    std::vector<Vector3> _froms;
+    std::vector<Climb> _climbs;
+    std::vector<Ref<SceneObject>> _stands;
     std::vector<std::pair<std::string, Target>> _hurdles;
     std::vector<std::pair<std::string, Target>> _areas;
     std::vector<Provider> _providers;
