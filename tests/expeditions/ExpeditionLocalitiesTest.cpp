@@ -71,6 +71,9 @@ protected:
     void Finish() {
         const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
         game.WaitUntil([&] { return game.CanTap(leave); }, 10);
+        // Both ways are offered once the buttons have popped in.
+        game.WaitUntil([&] { return game.CanTap("ExpeditionCompleteOverlay/Panel/Buttons/Stay/Button"); }, 2);
+        game.Wait(0.5);
         Shoot("done");
         game.Tap(leave);
         game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 30);
