@@ -198,7 +198,8 @@ CookedFiles CookDatabase(const Project& project) {
 std::vector<CookJob> Plan(const Project& project) {
     return {{.Name = std::string(LocalitiesFolder),
              .Inputs = {std::string(TemplatesFolder), std::string(Configuration::Folder),
-                        "src/model/collectables/WorldCollectables.h", "tools/content/collections/CookWorldCollectables.cpp"},
+                        "src/model/collectables/WorldCollectables.h",
+                        "tools/content/collections/CookWorldCollectables.cpp"},
              .Run = [&project] { return CookDatabase(project); }}};
 }
 
