@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/map/ExpeditionsOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
@@ -70,6 +71,9 @@ protected:
     void Finish() {
         const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
         game.WaitUntil([&] { return game.CanTap(leave); }, 10);
+        // Both ways are offered once the buttons have popped in.
+        game.WaitUntil([&] { return game.CanTap("ExpeditionCompleteOverlay/Panel/Buttons/Stay/Button"); }, 2);
+        game.Wait(0.5);
         Shoot("done");
         game.Tap(leave);
         game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 30);
@@ -258,6 +262,37 @@ TEST_F(ExpeditionLocality, TheMountainCampIsTakenFromTheStoresToTheCages) {
     for (const char* cage : {"Cage1", "Cage2", "Cage3"}) Unblock(cage);
     game.WaitUntil([&] { return Progress(AmountableType::Resqueable, "Villager") >= 2; }, 30);
     Finish();
+}
+
+/// The map scrolls up the valley to the last locality opened, and the cards it comes to stay shown, also once the
+/// scroll view has reported where it rests, and when the player drags it back down to home.
+TEST_F(ExpeditionLocality, TheMapKeepsTheCardsOfWhatItScrolledTo) {
+    Open(LocalityType::ForestSteams);
+    auto& expeditions = game.Resolve<IExpeditionsService>();
+    for (const LocalityType locality :
+         {LocalityType::AbandonedMines, LocalityType::MountainPass, LocalityType::MountainCamp}) {
+        expeditions.UnlockAsync(locality).Forget();
+    }
+    game.Resolve<IUiService>().CloseAsync().Forget();
+    game.Wait(0.5);
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionsOverlay>(Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore())
+        .Forget();
+    game.Wait(2);
+    Shoot("map");
+
+    EXPECT_TRUE(game.CanTap("ExpeditionsOverlay/MountainCamp/Select"));
+    EXPECT_TRUE(game.CanTap("ExpeditionsOverlay/MountainPass/Select"));
+    EXPECT_EQ(game.TextOf("MountainCamp/Progress/Label"), "0/3");
+    EXPECT_FALSE(game.IsVisible("ExpeditionsOverlay/ForestSteams/Card")) << "below the view";
+
+    game.Drag("ExpeditionsOverlay/MountainPass/Card", {0, 700}, 20);
+    game.Wait(2);
+    Shoot("map-home");
+    EXPECT_TRUE(game.CanTap("ExpeditionsOverlay/Home/Home"));
+    EXPECT_TRUE(game.CanTap("ExpeditionsOverlay/ForestSteams/Select"));
+    EXPECT_FALSE(game.IsVisible("ExpeditionsOverlay/MountainCamp/Card")) << "above the view";
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
 }
 
 }  // namespace

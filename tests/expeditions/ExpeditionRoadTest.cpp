@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "base/Sequences.h"
 #include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Scene.h"
@@ -236,6 +238,36 @@ TEST_F(ExpeditionRoad, MeetingTheObjectivesCompletesTheLevelAndBringsTheLootHome
     EXPECT_TRUE(game.IsVisible("ExpeditionsOverlay"));
     EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "1/3");
     EXPECT_EQ(game.Held(Wood), 10 - 4 + 7);
+}
+
+TEST_F(ExpeditionRoad, StayingKeepsTheExpeditionAndTheHudsLeaveButtonEndsItLater) {
+    SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
+    OpenLevels();
+    game.Tap("ExpeditionOverlay/Level1/Play");
+    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+    game.Wait(1);
+    game.Store().Dispatch(InventoryUpdated{
+        InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
+
+    const char* stay = "ExpeditionCompleteOverlay/Panel/Buttons/Stay/Button";
+    game.WaitUntil([&] { return game.CanTap(stay); }, 10);
+    EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Leave/Button/Label"), "Go home");
+    game.Tap(stay);
+    game.WaitUntil([&] { return !game.IsVisible("ExpeditionCompleteOverlay"); }, 5);
+    EXPECT_TRUE(IsPlaying(WorldType::Temporary));
+    EXPECT_NE(LevelIndex(1)->State, ExpeditionLevelState::Completed);
+
+    // Once stayed, the HUD offers the way home, and the screen it opens says so.
+    game.WaitUntil([&] { return game.CanTap("ExpeditionHud/Ways/Leave"); }, 5);
+    if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(shot);
+    game.Tap("ExpeditionHud/Ways/Leave");
+    const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
+    game.WaitUntil([&] { return game.CanTap(leave); }, 10);
+    EXPECT_EQ(game.TextOf(leave), "Leave");
+    EXPECT_THAT(game.TextFaults(), IsEmpty());
+    game.Tap(leave);
+    game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
+    EXPECT_EQ(LevelIndex(1)->State, ExpeditionLevelState::Completed);
 }
 
 TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {

@@ -64,7 +64,8 @@ void ExpeditionsOverlay::OnInjectComplete() {
         }
     }
     _backButton->ClickListener().Subscribe(this, &ExpeditionsOverlay::CloseAsync);
-    _scrollRect->ValueListener().Subscribe(this, &ExpeditionsOverlay::OnScrollRectChanged);
+    // The scroll view tells its normalized position; the cards are placed by the content's anchored one.
+    _scrollRect->ValueListener().Subscribe(this, [this] { OnScrollRectChanged(_contentRect->AnchoredPosition()); });
 }
 
 Task<> ExpeditionsOverlay::RenderAsync(WorldStore args) {
