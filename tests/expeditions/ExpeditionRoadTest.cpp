@@ -17,6 +17,7 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
+#include "support/OfferDecliner.h"
 #include "support/Tuning.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 
@@ -242,6 +243,8 @@ TEST_F(ExpeditionRoad, MeetingTheObjectivesCompletesTheLevelAndBringsTheLootHome
 
 TEST_F(ExpeditionRoad, StayingKeepsTheExpeditionAndTheHudsLeaveButtonEndsItLater) {
     SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
+    // Closing the result screen may play an advert, and the offer to be rid of them follows.
+    const OfferDecliner decliner{game.Resolve<IUiService>()};
     OpenLevels();
     game.Tap("ExpeditionOverlay/Level1/Play");
     game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/Sequences.h"
-#include "commerce/offers/screens/OfferOverlay.h"
 #include "engine/scene/Waits.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
@@ -9,6 +8,7 @@
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
 #include "support/Game.h"
+#include "support/OfferDecliner.h"
 
 namespace Borea {
 namespace {
@@ -20,15 +20,7 @@ class FirstChapter : public testing::Test {
 protected:
     FirstChapter() { DeclineOffers(); }
 
-    /// Closes every offer that pops up a second after it has, as a player who buys nothing does.
-    void DeclineOffers() {
-        _declining = _game.Resolve<IUiService>().OpenListener().Subscribe([this](const Ref<IOverlayBase>& overlay) {
-            if (!overlay.As<OfferOverlay>()) return;
-            _closings.push_back(Timer(1).Subscribe([overlay] {
-                if (overlay) overlay->CloseAsync().Forget();
-            }));
-        });
-    }
+    void DeclineOffers() { _decliner.emplace(_game.Resolve<IUiService>()); }
 
     std::string ActiveQuest() const { return _game.State()->Journal->ActiveQuestId; }
     bool IsComplete() const { return _game.State()->Journal->State == JournalState::Complete; }
@@ -106,8 +98,7 @@ protected:
     }
 
     Game _game{{.QuestLine = true, .ShowsOpening = true}};
-    Subscription _declining;
-    std::vector<Subscription> _closings;
+    std::optional<OfferDecliner> _decliner;
 };
 
 TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
