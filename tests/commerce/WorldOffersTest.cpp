@@ -135,6 +135,14 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Play().RestartAtQuest("upgrade-bonfire", [](World::Builder& world) {
         world.Collectables = {Collectable::Of(CollectableType::PotionSpeed, 2)};
     });
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("Tools/Speed")) << "the buttons wait until the journal enables their boosters";
+    EXPECT_FALSE(Play().IsVisible("Tools/Powerful"));
+
+    // As the journal does when the unlocking quest completes.
+    auto& boosters = Play().Resolve<IBoosterService>();
+    boosters.SetEnabled(BoosterType::Powerful);
+    boosters.SetEnabled(BoosterType::Speed);
     Play().WaitUntil([&] { return Play().IsVisible("Tools/Speed"); }, 3);
     EXPECT_EQ(Play().TextOf("Tools/Speed/Count/Count"), "2");
     EXPECT_TRUE(Play().IsVisible("Tools/Powerful")) << "the stand-in adverts are available";
