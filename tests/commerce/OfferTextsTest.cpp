@@ -12,6 +12,8 @@
 #include "commerce/store/filters/IFilter.h"
 #include "engine/scene/Scene.h"
 #include "framework/overlays/IUiService.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
 
@@ -41,6 +43,15 @@ TEST_P(OfferTexts, FitTheirBoxesAndHaveEveryGlyph) {
         }
         game.Wait(0.5);
     };
+
+    // The HUD's shop button shows once the shop is open to the player.
+    auto& user = game.Resolve<IUserService>();
+    Properties::Builder properties{*user.Latest()->Properties<Properties>()};
+    properties.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true});
+    user.UpdateAsync(properties.Build()).Forget();
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("Ways/Shop"));
+    EXPECT_THAT(game.TextFaults(), IsEmpty()) << "the HUD";
 
     const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
     for (const CollectableType section : {CollectableType::Hard, CollectableType::Fossil}) {
