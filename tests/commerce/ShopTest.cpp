@@ -1,4 +1,5 @@
 #include "commerce/CommerceFixture.h"
+#include "commerce/ads/Placements.h"
 #include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/shop/ShopConfirmOverlay.h"
 #include "commerce/shop/ShopOverlay.h"
@@ -7,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/IAdsService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/velora/IVeloraService.h"
 #include "model/user/Properties.h"
@@ -175,7 +177,9 @@ TEST_F(Shop, AFreeGiftLocksUntilItsRollbackEndsEvenAcrossARestart) {
 }
 
 TEST_F(Shop, NoAdvertsLeavesTheShopOnceBoughtAndStaysBought) {
+    Tuning("DelayBannerAfterSeconds") = 0;
     StartWithShop();
+    EXPECT_TRUE(Play().IsVisible("Banner"));
     OpenFromHud("Gems");
     EXPECT_TRUE(Overlay()->FetchSection(TagType::Ads)->Type() == TagType::Ads);
     Play().ScrollTo("ShopOverlay/AdsSection/Plain/Buy");
@@ -189,6 +193,10 @@ TEST_F(Shop, NoAdvertsLeavesTheShopOnceBoughtAndStaysBought) {
     Play().Wait(1);
     EXPECT_TRUE(The<IVeloraService>().PremiumEnabled());
     EXPECT_THAT(Purchased(), ElementsAre("quiet"));
+    EXPECT_FALSE(Play().IsVisible("Banner"));
+    auto& ads = The<IAdsService>();
+    EXPECT_FALSE(ads.Available(InterstitialTradeComplete{})) << "closing the trading post plays none";
+    EXPECT_TRUE(ads.Available(SkipTimeReward{})) << "rewarded adverts still play";
 }
 
 TEST_F(Shop, ItsSectionsFollowTheCatalogueAndTheOffersTabHidesWithoutOffers) {

@@ -62,6 +62,44 @@ TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback
     EXPECT_TRUE(StandShown("Supplies")) << "its timer shows it again at the end of the rollback";
 }
 
+TEST_F(WorldOffers, WalkingOntoAStandOpensItsOfferAndWalkingOffClosesIt) {
+    Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
+    Start({"[Store]: Purchase failed.", "PurchaseException"});
+    Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
+    const Vector3 onStand{22.4f, 0, 12.4f};  // the dais is a trigger: the character walks onto it
+    const Vector3 away{22.4f, 0, 4};
+
+    const auto screenOpen = [&] { return Play().IsVisible("OfferOverlay/Cell/Buy"); };
+    // Opening the screen releases the joystick, so the walk ends where the character stepped on.
+    Play().WalkTo(onStand, {.Until = screenOpen});
+    Play().WaitUntil(screenOpen, 3);
+    Shoot(Play(), "stand-offer.png");
+    Play().WalkTo(away, {.Within = 0.5f});
+    Play().WaitUntil([&] { return !Play().IsVisible("OfferOverlay"); }, 3);
+
+    // A cancelled payment leaves the stand where it was, and the next visit opens a new screen.
+    Play().WalkTo(onStand, {.Until = screenOpen});
+    Play().WaitUntil(screenOpen, 3);
+    Play().Tap("OfferOverlay/Cell/Buy");
+    Answer("Cancel");
+    Play().WaitUntil([&] { return !Play().IsVisible("PaymentSheet"); }, 3);
+    Play().Wait(1);
+    EXPECT_TRUE(StandShown("Supplies"));
+    EXPECT_EQ(Held(CollectableType::Wood), 0);
+    EXPECT_TRUE(Purchased().empty());
+
+    Play().WalkTo(away, {.Within = 0.5f});
+    Play().WaitUntil([&] { return !Play().IsVisible("OfferOverlay"); }, 3);
+    Play().WalkTo(onStand, {.Until = screenOpen});
+    Play().WaitUntil(screenOpen, 3);
+    Play().Tap("OfferOverlay/Cell/Buy");
+    Answer("Buy");
+    Play().WaitUntil([&] { return !StandShown("Supplies"); }, 3);
+    Play().WaitUntil([&] { return Held(CollectableType::Wood) == 10; }, 3);
+    EXPECT_EQ(Purchased(), std::vector<std::string>{StandId});
+    Play().WaitUntil([&] { return !Play().IsVisible("OfferOverlay"); }, 3);
+}
+
 TEST_F(WorldOffers, TheMinesStandComesWithEveryThirdStartOfAMinesLevel) {
     Sell("com.tarnis.borea.stand_rare", "consumable custom_value=showFrequency:3", "coal=5", {"offer", "map"},
          "offerType:Mine1");
@@ -135,6 +173,14 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Play().RestartAtQuest("upgrade-bonfire", [](World::Builder& world) {
         world.Collectables = {Collectable::Of(CollectableType::PotionSpeed, 2)};
     });
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("Tools/Speed")) << "the buttons wait until the journal enables their boosters";
+    EXPECT_FALSE(Play().IsVisible("Tools/Powerful"));
+
+    // As the journal does when the unlocking quest completes.
+    auto& boosters = Play().Resolve<IBoosterService>();
+    boosters.SetEnabled(BoosterType::Powerful);
+    boosters.SetEnabled(BoosterType::Speed);
     Play().WaitUntil([&] { return Play().IsVisible("Tools/Speed"); }, 3);
     EXPECT_EQ(Play().TextOf("Tools/Speed/Count/Count"), "2");
     EXPECT_TRUE(Play().IsVisible("Tools/Powerful")) << "the stand-in adverts are available";

@@ -98,6 +98,18 @@ TEST_F(OfferRules, NameOffersThatTheScreensCannotShow) {
         product.replace(at, each.Replaced.size(), each.By);
         EXPECT_THAT(ProblemsWith(products), testing::HasSubstr(each.Problem)) << each.Problem;
     }
+
+    // A stand of the same type listed before the kit would be shown in its place; after it, it is only the stand's.
+    const std::string stand =
+        R"({"productId": "com.tarnis.borea.journey", "tags": ["offer", "map"], "requirements": [{"type": "consumable"}],
+            "contents": [{"type": "hard", "value": "5"}],
+            "features": [{"type": "custom_value", "value": "offerType:Expedition1"}]})";
+    std::map<std::string, std::string> products = SoundOffers();
+    products["journey"] = stand;  // before "kit"
+    EXPECT_THAT(ProblemsWith(products), testing::HasSubstr("com.tarnis.borea.journey: the game shows the first offer"));
+    products.erase("journey");
+    products["stand"] = stand;
+    EXPECT_THAT(ProblemsWith(products), testing::Not(testing::HasSubstr("the game shows the first offer")));
 }
 
 }  // namespace

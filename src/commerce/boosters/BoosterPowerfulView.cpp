@@ -48,10 +48,7 @@ void BoosterPowerfulView::OnInitialized() {
     EnsureInjected();
     Observe([](const World& world) {
         return world.Journal ? world.Journal->ActiveQuestId : std::string{};
-    }).Subscribe(this, [this](const std::string& questId) {
-        EnableUnlockedBooster(*_boosterService, BoosterType::Powerful, *State(), Params().Current<ParamsWrapper>());
-        _questProperty.SetValue(questId);
-    });
+    }).Subscribe(this, [this](const std::string& questId) { _questProperty.SetValue(questId); });
     Observe([](const World& world) {
         return world.Character->ToolLevel(ToolType::Pickaxe);
     }).Subscribe(this, [this](int level) { _levelProperty.SetValue(level); });

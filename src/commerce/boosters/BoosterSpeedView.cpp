@@ -42,10 +42,7 @@ void BoosterSpeedView::OnInitialized() {
     EnsureInjected();
     Observe([](const World& world) {
         return world.Journal ? world.Journal->ActiveQuestId : std::string{};
-    }).Subscribe(this, [this](const std::string& questId) {
-        EnableUnlockedBooster(*_boosterService, BoosterType::Speed, *State(), Params().Current<ParamsWrapper>());
-        _questProperty.SetValue(questId);
-    });
+    }).Subscribe(this, [this](const std::string& questId) { _questProperty.SetValue(questId); });
     Observe([](const World& world) {
         return FirstOrDefault(CombinedInventory(world), Where(&Collectable::Type, CollectableType::PotionSpeed));
     }).Subscribe(this, [this](const Shared<Collectable>& potion) { _collectableProperty.SetValue(potion); });

@@ -4,6 +4,7 @@
 #include "buildings/effects/BuildingItemAppearBehaviour.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "commerce/offers/IStoreApplyService.h"
+#include "commerce/offers/screens/OfferOverlay.h"
 #include "commerce/shop/ShopContexts.h"
 #include "commerce/store/IStoreService.h"
 #include "commerce/store/filters/CompositeFilter.h"
@@ -133,6 +134,7 @@ Task<> OfferBehaviour::OnActivate(bool entered) {
     watch.Dispose();
     if (!IsAlive() || !opened) co_return;
     _overlay = opened;
+    if (const Ref<OfferOverlay> offer = opened.As<OfferOverlay>()) offer->PassPointerToWorld();
     _overlay->CloseListener().Subscribe(this, [this] { _overlay = {}; });
     if (!_inside) co_await Ui().CloseAsync(_overlay);
 }

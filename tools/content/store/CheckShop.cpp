@@ -187,10 +187,16 @@ void CheckOffers(Check& check, const List<Product>& products) {
     for (const Shared<Product>& product : threeDays) CheckThreeDaysOffer(check, product);
 
     for (const Borea::OfferType wanted : {Borea::OfferType::Pickaxe2, Borea::OfferType::Expedition1}) {
-        if (!Any(products, [&](const Shared<Product>& product) {
-                return HasTag(product, "offer") && OfferTypeOf(product) == wanted;
-            })) {
+        const auto first = FirstOrDefault(products, [&](const Shared<Product>& product) {
+            return HasTag(product, "offer") && OfferTypeOf(product) == wanted;
+        });
+        if (!first) {
             check.Add(StoreFile, NameOf(wanted), "the game asks for this offer by its type, and no offer has it");
+        } else if (HasTag(first, "map")) {
+            check.Add(StoreFile, first->ProductId,
+                      Format("the game shows the first offer of type {0}, and this one is a stand's (\"map\"): list "
+                             "the stands after the other offers",
+                             NameOf(wanted)));
         }
     }
     for (const Borea::OfferType bonus : {Borea::OfferType::ExpeditionBonus1, Borea::OfferType::ExpeditionBonus2}) {

@@ -6,6 +6,7 @@
 #include "commerce/store/IStoreService.h"
 #include "commerce/store/StoreExtensions.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "model/analytics/CommerceEvents.h"
@@ -25,6 +26,7 @@ Shared<Tarnis::Product> VariantOr(const List<Tarnis::Product>& products, const c
 
 void OfferOverlay::Describe(Fields& field) {
     BaseOverlay::Describe(field);
+    field("shade", _shade);
     field("offerCell", _offerCell);
     field("closeButton", _closeButton);
     field("tabButtons", _tabButtons);
@@ -36,6 +38,10 @@ void OfferOverlay::Describe(Fields& field) {
 void OfferOverlay::OnInjectComplete() {
     _offerCell->PurchaseListener().Subscribe(this, &OfferOverlay::OnPurchaseClick);
     _closeButton->ClickListener().Subscribe(this, &OfferOverlay::OnCloseClick);
+}
+
+void OfferOverlay::PassPointerToWorld() {
+    _shade->SetBlocks(false);
 }
 
 Task<> OfferOverlay::RenderAsync(OfferOverlayContext context) {

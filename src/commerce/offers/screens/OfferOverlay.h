@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Text;
 }  // namespace Engine
 
@@ -37,12 +38,17 @@ public:
     /// The chosen product, just before the screen closes.
     Observable<Shared<Tarnis::Product>> PurchaseListener() const { return _purchaseSubject; }
 
+    /// The shade still darkens the world but lets the pointer through, so that the joystick steers the character off
+    /// a stand, which closes the screen.
+    void PassPointerToWorld();
+
 private:
     Task<> OnCloseClick();
     Task<> RenderMultipleProducts(List<Tarnis::Product> products);
     Task<> SelectOffer(int index);
     Task<> OnPurchaseClick(Shared<Tarnis::Product> product);
 
+    Ref<Image> _shade;
     Ref<OffersOverlayCell> _offerCell;
     Ref<Button> _closeButton;
     std::vector<Ref<Button>> _tabButtons;

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/Enum.h"
+#include "base/Sequences.h"
+#include "commerce/offers/IOffersUiService.h"
+#include "commerce/shop/ShopContexts.h"
+#include "commerce/shop/ShopOverlay.h"
+#include "commerce/store/IStoreService.h"
+#include "commerce/store/filters/IFilter.h"
+#include "engine/scene/Scene.h"
+#include "framework/overlays/IUiService.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "scene/core/CoreBehaviour.h"
+#include "support/Game.h"
+
+namespace Borea {
+namespace {
+
+using testing::IsEmpty;
+
+void Shoot(Game& game, const std::string& name) {
+    if (const char* folder = std::getenv("BOREA_SHOTS"))
+        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+}
+
+/// The shop and the offer screens of the game's own catalogue, in each language the game speaks.
+class OfferTexts : public testing::TestWithParam<const char*> {};
+
+TEST_P(OfferTexts, FitTheirBoxesAndHaveEveryGlyph) {
+    GameOptions options;
+    options.Facts.SystemLanguage = GetParam();
+    Game game{options};
+    const std::string language = GetParam();
+    auto& ui = game.Resolve<IUiService>();
+    const auto closeAll = [&] {
+        while (!ui.Overlays().empty()) {
+            const Task<> closing = ui.CloseAsync(ui.Overlays().back());
+            game.WaitUntil([&] { return closing.IsCompleted(); });
+        }
+        game.Wait(0.5);
+    };
+
+    // The HUD's shop button shows once the shop is open to the player.
+    auto& user = game.Resolve<IUserService>();
+    Properties::Builder properties{*user.Latest()->Properties<Properties>()};
+    properties.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true});
+    user.UpdateAsync(properties.Build()).Forget();
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("Ways/Shop"));
+    EXPECT_THAT(game.TextFaults(), IsEmpty()) << "the HUD";
+
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    for (const CollectableType section : {CollectableType::Hard, CollectableType::Fossil}) {
+        const auto shop = ui.OpenOverlayAsync<ShopOverlay>(
+            ShopOverlayContext{store, section, ShopSourceType::HardClicked, ShopOpenType::Forced}, OpenType::Stack);
+        game.WaitUntil([&] { return shop.IsCompleted(); });
+        game.Wait(1.5);
+        EXPECT_THAT(game.TextFaults(), IsEmpty()) << NameOf(section);
+        Shoot(game, "shop-" + NameOf(section) + "-" + language + ".png");
+        closeAll();
+    }
+
+    const Task<List<Tarnis::Product>> listing = game.Resolve<IStoreService>().ListAsync(Share(EmptyFilter{}));
+    game.WaitUntil([&] { return listing.IsCompleted(); });
+    for (const char* name : {"builders_crate", "masters_pickaxe", "expedition_kit", "gifted_quiet", "three_days",
+                             "triple_bundle", "expedition_bonus_large", "stand_mines"}) {
+        const Shared<Tarnis::Product> product =
+            First(listing.Result(), Where(&Tarnis::Product::ProductId, std::string("com.tarnis.borea.") + name));
+        const Task<> shown = game.Resolve<IOffersUiService>().ShowOfferOverlayAsync(
+            OfferContext{product, DisplayType::Entry, store}, {}, {});
+        game.WaitUntil([&] { return shown.IsCompleted(); });
+        game.Wait(0.8);
+        EXPECT_THAT(game.TextFaults(), IsEmpty()) << name;
+        Shoot(game, std::string("offer-") + name + "-" + language + ".png");
+        closeAll();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OfferTexts,
+                         testing::Values("en", "ru", "fr", "de", "pt", "es", "it", "ja", "uk", "pl"));
+
+}  // namespace
+}  // namespace Borea
