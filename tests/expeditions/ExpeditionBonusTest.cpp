@@ -81,7 +81,9 @@ protected:
         game.Tap("ExpeditionOverlay/Level" + std::to_string(level) + "/Play");
         game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
         game.Wait(1);
-        game.Store().Dispatch(InventoryUpdated{InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle,
+        game.Store().Dispatch(InventoryUpdated{InventoryType::Character,
+                                               UpdateType::Add,
+                                               ResourceSourceType::Hurdle,
                                                {Collectable::Of(Wood, 3), Collectable::Of(Stone, stone)}});
         game.WaitUntil([&] { return game.CanTap(Leave); }, 10);
     }
@@ -98,6 +100,7 @@ protected:
 
     void Shoot(const char* name) {
         if (const char* folder = std::getenv("BOREA_SHOTS")) {
+            game.Wait(0.6);
             game.Screenshot().WritePng(std::filesystem::path(folder) / name);
         }
     }
