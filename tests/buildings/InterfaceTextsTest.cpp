@@ -34,8 +34,8 @@ protected:
         Prepare([](World::Builder& world) {
             SetBuilding(world, "smithy", BuildingState::Idle);
             SetBuilding(world, "dormitory-1", BuildingState::Active);
-            world.Npc = Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State,
-                                                  NpcState::Delivered));
+            world.Npc =
+                Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
             Character::Builder character{*world.Character};
             character.Tools = List<Tool>::Empty();
             world.Character = character.Build();
