@@ -1,0 +1,115 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "buildings/Town.h"
+#include "engine/scene/Scene.h"
+#include "framework/overlays/IUiService.h"
+#include "ui/overlays/RewardOverlay.h"
+
+// The screens of Home that name goods, buildings and tools, in every language the game speaks.
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+using testing::IsEmpty;
+
+/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
+void Shoot(Game& game, const std::string& name) {
+    if (const char* folder = std::getenv("BOREA_SHOTS"))
+        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+}
+
+GameOptions InLanguage(const char* language) {
+    GameOptions options = Tuned();
+    options.Facts.SystemLanguage = language;
+    return options;
+}
+
+/// Home with the smithy built and its smith at work, a dormitory that can grow, and the sawmill's and the train's
+/// sinks open. The character has no tools yet.
+class InterfaceTexts : public Town, public testing::WithParamInterface<const char*> {
+protected:
+    InterfaceTexts() : Town(InLanguage(GetParam())) {
+        Prepare([](World::Builder& world) {
+            SetBuilding(world, "smithy", BuildingState::Idle);
+            SetBuilding(world, "dormitory-1", BuildingState::Active);
+            world.Npc =
+                Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
+            Character::Builder character{*world.Character};
+            character.Tools = List<Tool>::Empty();
+            world.Character = character.Build();
+            world.Collectables = {Collectable::Of(Soft, 40), Collectable::Of(Hard, 5)};
+        });
+        game.Store().Dispatch(BuildingUpdated{With(BuildingOf("bonfire"), &Building::State, BuildingState::Active)});
+        game.WaitUntil([&] { return game.State()->FindNpc("smith")->CurrentLocationId == "smithy"; }, 90);
+    }
+
+    /// Fails on every text of the screen that overflows its box or lacks a glyph, and keeps the picture.
+    void Check(const std::string& screen) {
+        EXPECT_THAT(game.TextFaults(), IsEmpty()) << screen;
+        Shoot(game, screen + "-" + GetParam() + ".png");
+    }
+
+    const std::string language = GetParam();
+};
+
+TEST_P(InterfaceTexts, FitTheirBoxesAndHaveEveryGlyph) {
+    // The sinks ask for wood and stone, which the character does not carry yet.
+    game.Store().Dispatch(SinkUnlocked{"sawmill-sink"});
+    game.WalkTo("sawmill-sink", {.Within = 3.5f});
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("sawmill-sink"));
+    Check("sink");
+    StepAway();
+
+    game.Store().Dispatch(TrainRidesUnlock{});
+    game.WalkTo("train-append-sink", {.Within = 3.5f});
+    game.Wait(1);
+    Check("train");
+    StepAway();
+
+    // The home bar, unfolded, with goods of every sort.
+    for (const CollectableType type : {Wood, Stone, Iron, Plank, Nail, Rope, Coal, GoldOre, Kerosene})
+        Give(game, type, 30);
+    game.Wait(0.5);
+    if (game.CanTap("Carried/Unfold")) game.Tap("Carried/Unfold");
+    game.Wait(0.5);
+    Check("hud");
+
+    Approach("Smithy");
+    game.WaitUntil([&] { return game.IsVisible("Smithy/Upgrade"); }, 5);
+    game.Wait(0.5);
+    Check("tool");
+    StepAway();
+
+    Approach("Dormitory");
+    game.WaitUntil([&] { return game.IsVisible("Dormitory/Upgrade"); }, 5);
+    game.Wait(0.5);
+    Check("upgrade");
+    StepAway();
+
+    // One good is named in the title; several stand under a common one.
+    const std::vector<RewardOverlayContext> rewards{
+        {Collectable::Of(AntidoteSage, 1), false},
+        {List<Collectable>{Collectable::Of(Plank, 4), Collectable::Of(WaterBucket, 2),
+                           Collectable::Of(PoisonSleeping, 1)},
+         false}};
+    for (size_t index = 0; index < rewards.size(); ++index) {
+        auto& ui = game.Resolve<IUiService>();
+        const auto reward = ui.OpenOverlayAsync<RewardOverlay>(rewards[index], OpenType::Stack);
+        game.WaitUntil([&] { return reward.IsCompleted(); }, 5);
+        game.Wait(1.5);
+        EXPECT_TRUE(game.IsVisible("RewardOverlay"));
+        Check("reward-" + std::to_string(index + 1));
+        const Task<> closing = ui.CloseAsync(ui.Overlays().back());
+        game.WaitUntil([&] { return closing.IsCompleted(); });
+        game.Wait(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceTexts,
+                         testing::Values("en", "ru", "fr", "de", "pt", "es", "it", "ja", "uk", "pl"));
+
+}  // namespace
+}  // namespace Borea
