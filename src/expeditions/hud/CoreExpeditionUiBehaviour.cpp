@@ -91,18 +91,31 @@ void CoreExpeditionUiBehaviour::Describe(Fields& field) {
 void CoreExpeditionUiBehaviour::OnInjectComplete() {
     _leaveText->SetText(Localization().GetString("expeditions.complete.leave"));
     _completeButton->Owner().SetActive(Environment().Type() == EnvironmentType::Develop);
-    _settingsButton->ClickListener().Subscribe(
-        this, [this] { Ui().OpenOverlayAsync<SettingsOverlay>(AsStore(), OpenType::Stack).Forget(); });
-    _shopButton->ClickListener().Subscribe(this, [this] {
-        Ui().OpenOverlayAsync<ShopOverlay>(
-                {AsStore(), CollectableType::None, ShopSourceType::ShopButtonClicked, ShopOpenType::ShopClicked})
-            .Forget();
-    });
+    _settingsButton->ClickListener().Subscribe(this, &CoreExpeditionUiBehaviour::OnSettingsClicked);
+    _shopButton->ClickListener().Subscribe(this, [this] { OpenShop(CollectableType::None); });
     if (_boosterSpeedView) {
         _boosterSpeedView->ClickListener().Subscribe(this, &CoreExpeditionUiBehaviour::OnBoosterSpeedClick);
     }
-    _leaveButton->ClickListener().Subscribe(this, [this] { _onCompleteSubject.OnNext(false); });
-    _completeButton->ClickListener().Subscribe(this, [this] { _objectivesBehaviour->Complete(); });
+    _leaveButton->ClickListener().Subscribe(this, &CoreExpeditionUiBehaviour::OnLeaveClicked);
+    _completeButton->ClickListener().Subscribe(this, &CoreExpeditionUiBehaviour::OnCompleteClicked);
+}
+
+void CoreExpeditionUiBehaviour::OnSettingsClicked() {
+    Ui().OpenOverlayAsync<SettingsOverlay>(AsStore(), OpenType::Stack).Forget();
+}
+
+void CoreExpeditionUiBehaviour::OpenShop(CollectableType section) {
+    Ui().OpenOverlayAsync<ShopOverlay>(
+            {AsStore(), section, ShopSourceType::ShopButtonClicked, ShopOpenType::ShopClicked})
+        .Forget();
+}
+
+void CoreExpeditionUiBehaviour::OnLeaveClicked() {
+    _onCompleteSubject.OnNext(false);
+}
+
+void CoreExpeditionUiBehaviour::OnCompleteClicked() {
+    _objectivesBehaviour->Complete();
 }
 
 void CoreExpeditionUiBehaviour::Initialize(WorldStore store, Ref<CharacterBehaviour> character) {

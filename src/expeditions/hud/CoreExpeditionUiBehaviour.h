@@ -66,6 +66,10 @@ private:
     void OnDestroy() override;
     void OnCollectablesChanged();
     void OnUserUpdated(const Shared<Tarnis::IReadOnlyUser>& user);
+    void OnSettingsClicked();
+    void OpenShop(CollectableType section);
+    void OnLeaveClicked();
+    void OnCompleteClicked();
     Task<> TryRefreshOffers();
     Task<> OnBoosterSpeedClick();
     void OnLeftOfferClick(const Shared<Tarnis::Product>& product);
