@@ -6,6 +6,7 @@
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "expeditions/ForestRoad.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
@@ -33,20 +34,12 @@ class BonusPurchase : public testing::Test {
 protected:
     BonusPurchase() {
         game.RestartWith([](World::Builder& world) {
-            world.Buildings =
-                world.Buildings.Without(Where(&Building::Id, std::string("dog-sled")))
-                    .With(Share(Building{
-                        .Id = "dog-sled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
-            Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
-            world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(Share(dog));
+            ReadySledAndDog(world);
             Character::Builder character{*world.Character};
             character.Collectables = {Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)};
             world.Character = character.Build();
         });
-        auto& expeditions = game.Resolve<IExpeditionsService>();
-        expeditions.UnlockAsync(Forest).Forget();
-        expeditions.LevelUnlockAsync(Forest, 1).Forget();
-        game.Step();
+        OpenForestAtItsFirstLevel(game);
         DeclineOffers();
     }
 
@@ -54,14 +47,6 @@ protected:
     void DeclineOffers() {
         decliner.reset();
         decliner.emplace(game.Resolve<IUiService>());
-    }
-
-    bool IsPlaying(WorldType type) const {
-        try {
-            return game.State()->Type == type;
-        } catch (const std::exception&) {
-            return false;
-        }
     }
 
     Shared<ExpeditionBonusIndex> Bonus() const {
@@ -79,7 +64,7 @@ protected:
             game.Wait(0.5);
         }
         game.Tap("ExpeditionOverlay/Level" + std::to_string(level) + "/Play");
-        game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 20);
         game.Wait(1);
         game.Store().Dispatch(InventoryUpdated{InventoryType::Character,
                                                UpdateType::Add,
@@ -90,7 +75,7 @@ protected:
 
     void LeaveForHome() {
         game.Tap(Leave);
-        game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
     }
 
     /// The amounts of the gathered resources, as the result screen shows them.
@@ -157,7 +142,7 @@ TEST_F(BonusPurchase, BoughtItRaisesWhatGoesHomeAndLastsItsDaysAcrossARestart) {
 
     game.Restart();
     DeclineOffers();
-    game.WaitUntil([&] { return IsPlaying(WorldType::Default); }, 20);
+    game.WaitUntil([&] { return game.IsPlaying(WorldType::Default); }, 20);
     EXPECT_EQ(game.Held(Wood), 10);
     EXPECT_EQ(game.Held(Stone), 12);
     ASSERT_TRUE(Bonus());

@@ -62,7 +62,7 @@ protected:
         const std::string play = Format("ExpeditionOverlay/Level{0}/Play", level);
         game.WaitUntil([&] { return game.CanTap(play); }, 10);
         game.Tap(play);
-        game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 30);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 30);
         game.Wait(1);
         Shoot("start");
     }
@@ -76,7 +76,7 @@ protected:
         game.Wait(0.5);
         Shoot("done");
         game.Tap(leave);
-        game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 30);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 30);
         EXPECT_EQ(LevelIndex(_level)->State, ExpeditionLevelState::Completed);
         if (_level < 3) EXPECT_NE(LevelIndex(_level + 1)->State, ExpeditionLevelState::Locked);
         EXPECT_EQ(game.Held(GateWoodKey) + game.Held(GateIronKey), 0) << "keys stay behind";
@@ -165,14 +165,6 @@ protected:
         if (const char* folder = std::getenv("BOREA_SHOT")) {
             game.Screenshot().WritePng(std::filesystem::path(folder) /
                                        Format("{0}-{1}-{2}.png", NameOf(_locality), _level, name));
-        }
-    }
-
-    bool IsPlaying(WorldType type) const {
-        try {
-            return game.State()->Type == type;
-        } catch (const std::exception&) {
-            return false;
         }
     }
 

@@ -5,6 +5,7 @@
 #include "base/Sequences.h"
 #include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Scene.h"
+#include "expeditions/ForestRoad.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsMapItemView.h"
@@ -37,18 +38,8 @@ constexpr LocalityType Forest = LocalityType::ForestSteams;
 class ExpeditionRoad : public testing::Test {
 protected:
     ExpeditionRoad() {
-        game.RestartWith([](World::Builder& world) {
-            world.Buildings =
-                world.Buildings.Without(Where(&Building::Id, std::string("dog-sled")))
-                    .With(Share(Building{
-                        .Id = "dog-sled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
-            Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
-            world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(Share(dog));
-        });
-        auto& expeditions = game.Resolve<IExpeditionsService>();
-        expeditions.UnlockAsync(Forest).Forget();
-        expeditions.LevelUnlockAsync(Forest, 1).Forget();
-        game.Step();
+        game.RestartWith(ReadySledAndDog);
+        OpenForestAtItsFirstLevel(game);
     }
 
     Shared<ExpeditionLevelIndex> LevelIndex(int level) const {
@@ -57,13 +48,14 @@ protected:
         return record ? FirstOrDefault(record->Levels, Where(&ExpeditionLevelIndex::Level, level)) : nullptr;
     }
 
-    /// Between scenes no world is played.
-    bool IsPlaying(WorldType type) const {
-        try {
-            return game.State()->Type == type;
-        } catch (const std::exception&) {
-            return false;
-        }
+    /// Starts the first level from its screen and gathers the wood that meets its objective.
+    void PlayTheFirstLevelToItsObjective() {
+        OpenLevels();
+        game.Tap("ExpeditionOverlay/Level1/Play");
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 20);
+        game.Wait(1);
+        game.Store().Dispatch(InventoryUpdated{
+            InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
     }
 
     void OpenLevels() {
@@ -166,14 +158,14 @@ TEST_F(ExpeditionRoad, BuyingTheShortfallStartsTheLevelAndKillingItLeavesTheCost
     game.Wait(0.5);
     ASSERT_TRUE(game.IsVisible("NotEnoughCollectablesOverlay"));
     game.Tap("NotEnoughCollectablesOverlay/Buy");
-    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+    game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 20);
 
     EXPECT_EQ(LevelIndex(1)->TryNumber, 1);
     EXPECT_EQ(game.State()->Expedition->Level, 1);
 
     game.Kill();
     game.Start();
-    game.WaitUntil([&] { return IsPlaying(WorldType::Default); }, 20);
+    game.WaitUntil([&] { return game.IsPlaying(WorldType::Default); }, 20);
     EXPECT_EQ(game.State()->Type, WorldType::Default);
     EXPECT_EQ(game.State()->Locality, LocalityType::Home);
     // Wood 3 and stone 2 were bought for 3 hard currency and paid over with the one held.
@@ -186,7 +178,7 @@ TEST_F(ExpeditionRoad, TheLevelsAdvertStandsGiveItsRewardedOffersInOrderAndAgain
     SetHeld({Collectable::Of(Wood, 4), Collectable::Of(Stone, 2)});
     OpenLevels();
     game.Tap("ExpeditionOverlay/Level1/Play");
-    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+    game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 20);
     game.Wait(1);
     ASSERT_TRUE(game.FindInWorld("Stands/West"));
     EXPECT_FALSE(game.FindInWorld("Stands/East")) << "the level has one rewarded offer";
@@ -221,18 +213,13 @@ TEST_F(ExpeditionRoad, OneTypeShortThatAnAdvertGivesIsOfferedAndStartsNothing) {
 
 TEST_F(ExpeditionRoad, MeetingTheObjectivesCompletesTheLevelAndBringsTheLootHome) {
     SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
-    OpenLevels();
-    game.Tap("ExpeditionOverlay/Level1/Play");
-    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
-    game.Wait(1);
-    game.Store().Dispatch(InventoryUpdated{
-        InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
+    PlayTheFirstLevelToItsObjective();
 
     // The wood meets the objective: the result screen comes a second later, and Leave takes the loot home.
     const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
     game.WaitUntil([&] { return game.CanTap(leave); }, 10);
     game.Tap(leave);
-    game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
+    game.WaitUntil([&] { return game.IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
 
     EXPECT_EQ(LevelIndex(1)->State, ExpeditionLevelState::Completed);
     EXPECT_EQ(LevelIndex(2)->State, Viewed);
@@ -245,19 +232,14 @@ TEST_F(ExpeditionRoad, StayingKeepsTheExpeditionAndTheHudsLeaveButtonEndsItLater
     SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
     // Closing the result screen may play an advert, and the offer to be rid of them follows.
     const OfferDecliner decliner{game.Resolve<IUiService>()};
-    OpenLevels();
-    game.Tap("ExpeditionOverlay/Level1/Play");
-    game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
-    game.Wait(1);
-    game.Store().Dispatch(InventoryUpdated{
-        InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
+    PlayTheFirstLevelToItsObjective();
 
     const char* stay = "ExpeditionCompleteOverlay/Panel/Buttons/Stay/Button";
     game.WaitUntil([&] { return game.CanTap(stay); }, 10);
     EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Leave/Button/Label"), "Go home");
     game.Tap(stay);
     game.WaitUntil([&] { return !game.IsVisible("ExpeditionCompleteOverlay"); }, 5);
-    EXPECT_TRUE(IsPlaying(WorldType::Temporary));
+    EXPECT_TRUE(game.IsPlaying(WorldType::Temporary));
     EXPECT_NE(LevelIndex(1)->State, ExpeditionLevelState::Completed);
 
     // Once stayed, the HUD offers the way home, and the screen it opens says so.
@@ -269,7 +251,7 @@ TEST_F(ExpeditionRoad, StayingKeepsTheExpeditionAndTheHudsLeaveButtonEndsItLater
     EXPECT_EQ(game.TextOf(leave), "Leave");
     EXPECT_THAT(game.TextFaults(), IsEmpty());
     game.Tap(leave);
-    game.WaitUntil([&] { return IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
+    game.WaitUntil([&] { return game.IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
     EXPECT_EQ(LevelIndex(1)->State, ExpeditionLevelState::Completed);
 }
 

@@ -75,16 +75,8 @@ protected:
         game.Wait(0.5);
         Shot(Format("levels-{0}-{1}", NameOf(level.Locality), level.Level));
         game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level.Level));
-        game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 30);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 30);
         game.Wait(2);
-    }
-
-    bool IsPlaying(WorldType type) const {
-        try {
-            return game.State()->Type == type;
-        } catch (const std::exception&) {
-            return false;
-        }
     }
 
     /// Walks up to the nearest standing hurdles of a type until this many are down.
@@ -129,7 +121,7 @@ protected:
         const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
         game.WaitUntil([&] { return game.CanTap(leave); }, 15);
         game.Tap(leave);
-        game.WaitUntil([&] { return IsPlaying(WorldType::Default); }, 30);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Default); }, 30);
     }
 
     Shared<ExpeditionLevel> PlainLevel(LocalityType locality, int number) {

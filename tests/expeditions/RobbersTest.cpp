@@ -43,14 +43,6 @@ protected:
         game.Step();
     }
 
-    bool IsPlaying(WorldType type) const {
-        try {
-            return game.State()->Type == type;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }
-
     void Play(LocalityType locality, int level = 1) {
         // Coming home reopens the screens of the last locality.
         for (const Ref<IOverlayBase>& open : game.Resolve<IUiService>().Overlays()) {
@@ -64,7 +56,7 @@ protected:
         game.Wait(0.5);
         KeepShot(Format("{0}-level-{1}", NameOf(locality), level));
         game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level));
-        game.WaitUntil([&] { return IsPlaying(WorldType::Temporary); }, 20);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 20);
         game.Wait(1);
     }
 
@@ -158,7 +150,7 @@ protected:
         const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
         game.WaitUntil([&] { return game.CanTap(leave); }, 15);
         game.Tap(leave);
-        game.WaitUntil([&] { return IsPlaying(WorldType::Default); }, 20);
+        game.WaitUntil([&] { return game.IsPlaying(WorldType::Default); }, 20);
         game.Wait(1);
         KeepShot("home-levels");
     }

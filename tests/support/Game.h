@@ -103,6 +103,8 @@ public:
     /// The store of the world being played, and that world.
     IStore<World>& Store() const;
     Shared<World> State() const { return Store().State(); }
+    /// Whether a world of that type is being played; between scenes none is.
+    bool IsPlaying(WorldType type) const;
     /// How much of it the player has, as currency or carried.
     int Held(CollectableType type) const;
 

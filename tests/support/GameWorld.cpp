@@ -27,6 +27,14 @@ void Game::RestartWith(const std::function<void(World::Builder&)>& changeWorld,
     Start();
 }
 
+bool Game::IsPlaying(WorldType type) const {
+    try {
+        return State()->Type == type;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 IStore<World>& Game::Store() const {
     for (const Ref<CoreBehaviour>& core : Scenes::FindComponents<CoreBehaviour>()) {
         if (core->PlayedStore()) return *core->PlayedStore();

@@ -71,6 +71,19 @@ void OfferCellParts::Describe(Fields& field) {
     field("backgroundImage", _backgroundImage);
     field("headerImage", _headerImage);
     field("glowImage", _glowImage);
+    field.Inject("_offersService", _offersService);
+    field.Inject("_offersUiService", _offersUiService);
+}
+
+void OfferCellParts::Choose() {
+    if (_product) _purchaseSubject.OnNext(_product);
+}
+
+void OfferCellParts::RenderTheme(const Shared<Tarnis::Product>& product) {
+    const OfferTheme theme = _offersUiService->OfferTheme(ProductExtensions::OfferThemeType(product));
+    _backgroundImage->SetSprite(theme.BackgroundSprite);
+    _headerImage->SetColor(theme.HeaderColor);
+    _glowImage->SetColor(theme.GlowColor);
 }
 
 void OfferCellParts::RenderTexts(InjectContextBehaviour& owner, IOffersService& offers,
@@ -134,16 +147,12 @@ void OffersDefaultCell::Describe(Fields& field) {
     field("priceLayout", _priceLayout);
     field("timerImage", _timerImage);
     field("priceImage", _priceImage);
-    field.Inject("_offersService", _offersService);
-    field.Inject("_offersUiService", _offersUiService);
     field.Inject("_timeService", _timeService);
 }
 
 void OffersDefaultCell::OnInjectComplete() {
     ContextButtonBehaviour::OnInjectComplete();
-    ClickListener().Subscribe(this, [this] {
-        if (_product) _purchaseSubject.OnNext(_product);
-    });
+    ClickListener().Subscribe(this, [this] { Choose(); });
 }
 
 Task<> OffersDefaultCell::RenderAsync(Shared<Tarnis::Product> product, DisplayType type) {
@@ -155,12 +164,10 @@ Task<> OffersDefaultCell::RenderAsync(Shared<Tarnis::Product> product, DisplayTy
     _priceLayout->SetActive(type != DisplayType::Entry);
     _notesText->Owner().SetActive(type == DisplayType::Entry);
 
+    RenderTheme(product);
     const OfferTheme theme = _offersUiService->OfferTheme(themeType);
-    _backgroundImage->SetSprite(theme.BackgroundSprite);
-    _headerImage->SetColor(theme.HeaderColor);
     _timerImage->SetColor(theme.TimerColor);
     _priceImage->SetColor(theme.PriceColor);
-    _glowImage->SetColor(theme.GlowColor);
 
     if (Tarnis::ProductExtensions::Duration(product) == TimeSpan::Zero()) {
         _countdown.Stop();
@@ -192,23 +199,16 @@ void OffersOverlayCell::Describe(Fields& field) {
     InjectContextBehaviour::Describe(field);
     OfferCellParts::Describe(field);
     field("button", _button);
-    field.Inject("_offersService", _offersService);
-    field.Inject("_offersUiService", _offersUiService);
 }
 
 void OffersOverlayCell::OnInjectComplete() {
-    _button->ClickListener().Subscribe(this, [this] {
-        if (_product) _purchaseSubject.OnNext(_product);
-    });
+    _button->ClickListener().Subscribe(this, [this] { Choose(); });
 }
 
 Task<> OffersOverlayCell::RenderAsync(Shared<Tarnis::Product> product, DisplayType) {
     EnsureInjected();
     _product = product;
-    const OfferTheme theme = _offersUiService->OfferTheme(ProductExtensions::OfferThemeType(product));
-    _backgroundImage->SetSprite(theme.BackgroundSprite);
-    _headerImage->SetColor(theme.HeaderColor);
-    _glowImage->SetColor(theme.GlowColor);
+    RenderTheme(product);
 
     RenderTexts(*this, *_offersService, product);
     const Ref<Text> notes = _notesText;

@@ -37,12 +37,21 @@ private:
     Service<ICollectablesService> _collectablesService;
 };
 
-/// The texts, badges and contents that both offer cells draw.
-class OfferCellParts {
+/// What both offer cells are: the rendered product and its two events, and the texts, badges, theme and contents
+/// they draw.
+class OfferCellParts : public IOffersView {
 public:
     void Describe(Fields& field);
 
+    Shared<Tarnis::Product> Product() const override { return _product; }
+    Observable<Shared<Tarnis::Product>> PurchaseListener() const override { return _purchaseSubject; }
+    Observable<Shared<Tarnis::Product>> ExpireListener() const override { return _expireSubject; }
+
 protected:
+    /// Reports the rendered product as chosen; nothing before the first render.
+    void Choose();
+    /// The card, header and glow in the colours of the product's theme.
+    void RenderTheme(const Shared<Tarnis::Product>& product);
     /// The title, notes, prices, pickaxe, bonus and discount. Profit goes before discount.
     void RenderTexts(InjectContextBehaviour& owner, IOffersService& offers, const Shared<Tarnis::Product>& product);
     /// Shows the contents' slots, or the description when there are none. Gives whether there were slots.
@@ -68,18 +77,20 @@ protected:
     Ref<Image> _backgroundImage;
     Ref<Image> _headerImage;
     Ref<Image> _glowImage;
+    Service<IOffersService> _offersService;
+    Service<IOffersUiService> _offersUiService;
+    Shared<Tarnis::Product> _product;
+    Subject<Shared<Tarnis::Product>> _purchaseSubject;
+    Subject<Shared<Tarnis::Product>> _expireSubject;
 };
 
 /// An offer in full, where the offers are laid out as cards; tapping it reports the product.
-class OffersDefaultCell final : public ContextButtonBehaviour, public IOffersView, private OfferCellParts {
+class OffersDefaultCell final : public ContextButtonBehaviour, public OfferCellParts {
 public:
     void Describe(Fields& field) override;
     void OnInjectComplete() override;
 
     Ref<SceneObject> Object() const override { return Ref(&Owner()); }
-    Shared<Tarnis::Product> Product() const override { return _product; }
-    Observable<Shared<Tarnis::Product>> PurchaseListener() const override { return _purchaseSubject; }
-    Observable<Shared<Tarnis::Product>> ExpireListener() const override { return _expireSubject; }
     Task<> RenderAsync(Shared<Tarnis::Product> product, DisplayType type) override;
 
 private:
@@ -91,35 +102,22 @@ private:
     Ref<SceneObject> _priceLayout;
     Ref<Image> _timerImage;
     Ref<Image> _priceImage;
-    Service<IOffersService> _offersService;
-    Service<IOffersUiService> _offersUiService;
     Service<IVirtualTimeService> _timeService;
-    Shared<Tarnis::Product> _product;
     Countdown _countdown;
-    Subject<Shared<Tarnis::Product>> _purchaseSubject;
-    Subject<Shared<Tarnis::Product>> _expireSubject;
 };
 
 /// The offer inside the offer screen, with its buy button.
-class OffersOverlayCell final : public InjectContextBehaviour, public IOffersView, private OfferCellParts {
+/// Its expiry never fires: the screen has no timer.
+class OffersOverlayCell final : public InjectContextBehaviour, public OfferCellParts {
 public:
     void Describe(Fields& field) override;
     void OnInjectComplete() override;
 
     Ref<SceneObject> Object() const override { return Ref(&Owner()); }
-    Shared<Tarnis::Product> Product() const override { return _product; }
-    Observable<Shared<Tarnis::Product>> PurchaseListener() const override { return _purchaseSubject; }
-    /// Never fires: the screen has no timer.
-    Observable<Shared<Tarnis::Product>> ExpireListener() const override { return _expireSubject; }
     Task<> RenderAsync(Shared<Tarnis::Product> product, DisplayType type) override;
 
 private:
     Ref<ContextButtonBehaviour> _button;
-    Service<IOffersService> _offersService;
-    Service<IOffersUiService> _offersUiService;
-    Shared<Tarnis::Product> _product;
-    Subject<Shared<Tarnis::Product>> _purchaseSubject;
-    Subject<Shared<Tarnis::Product>> _expireSubject;
 };
 
 }  // namespace Borea

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "base/Sequences.h"
+#include "expeditions/progress/IExpeditionsService.h"
+#include "model/world/World.h"
+#include "support/Game.h"
+
+namespace Borea {
+
+/// The town's sled built and its dog rescued, so that the party can set out.
+inline void ReadySledAndDog(World::Builder& world) {
+    world.Buildings =
+        world.Buildings.Without(Where(&Building::Id, std::string("dog-sled")))
+            .With(Share(
+                Building{.Id = "dog-sled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
+    Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
+    world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(Share(dog));
+}
+
+/// The steaming forest open, at its first level.
+inline void OpenForestAtItsFirstLevel(Game& game) {
+    auto& expeditions = game.Resolve<IExpeditionsService>();
+    expeditions.UnlockAsync(LocalityType::ForestSteams).Forget();
+    expeditions.LevelUnlockAsync(LocalityType::ForestSteams, 1).Forget();
+    game.Step();
+}
+
+}  // namespace Borea
