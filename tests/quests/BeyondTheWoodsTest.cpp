@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/Sequences.h"
+#include "engine/scene/Scene.h"
+#include "expeditions/progress/IExpeditionsService.h"
+#include "framework/overlays/IUiService.h"
+#include "model/common/RecordChanges.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "objects/hurdles/HurdlePlaceholder.h"
+#include "presentation/cutscenes/ICutscenesService.h"
+#include "presentation/render/IRenderService.h"
+#include "support/Game.h"
+#include "support/OfferDecliner.h"
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+
+constexpr const char* DogSled = "dog-sled";
+
+Shared<Building> Standing(const std::string& id, BuildingType type, int level = 1) {
+    const BuildingState state = type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
+    return Share(Building{.Id = id, .Type = type, .State = state, .Level = level});
+}
+
+Shared<Npc> AtHome(const std::string& id, NpcType type) {
+    return Share(Npc{.Id = id, .Type = type, .State = NpcState::Idle, .Locality = LocalityType::Home});
+}
+
+/// The town as the first chapter leaves it: its houses and workshops standing, the fire at its third level, the sled
+/// built, the people it thawed at work, and the tools it made.
+void WhatTheFirstChapterLeaves(World::Builder& world) {
+    const std::vector<Shared<Building>> built = {
+        Standing("bonfire", BuildingType::Bonfire, 3),          Standing("smithy", BuildingType::Smithy),
+        Standing("dormitory-1", BuildingType::Dormitory, 2),    Standing("hunters-lodge", BuildingType::HuntersLodge),
+        Standing("counter", BuildingType::Counter),             Standing("sawmill", BuildingType::Sawmill),
+        Standing("corn-emitter", BuildingType::CornEmitter),    Standing("trading-post", BuildingType::TradingPost),
+        Standing(DogSled, BuildingType::DogSled)};
+    for (const auto& building : built) {
+        world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
+        world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
+    }
+    const std::vector<Shared<Npc>> thawed = {
+        AtHome("smith", NpcType::Smith),       AtHome("villager-1", NpcType::Villager),
+        AtHome("villager-2", NpcType::Villager), AtHome("villager-3", NpcType::Villager),
+        AtHome("huntress", NpcType::Huntress), AtHome("woodcutter", NpcType::Woodcutter),
+        AtHome("trader", NpcType::Trader)};
+    for (const auto& npc : thawed) world.Npc = world.Npc.Without(HasId(npc->Id)).With(npc);
+    world.Hunger = Share(Hunger{.Enabled = true, .Value = 1});
+
+    Character::Builder character{*world.Character};
+    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}), Share(Tool{ToolType::Bow, 1}),
+                       Share(Tool{ToolType::Sickle, 1})};
+    character.Collectables = {Collectable::Of(Soft, 120), Collectable::Of(Wood, 40), Collectable::Of(Stone, 30),
+                              Collectable::Of(Plank, 12), Collectable::Of(Rope, 1)};
+    world.Character = character.Build();
+}
+
+/// Plays the second chapter as a player would, from the sled dog to the gold of the old mine.
+class BeyondTheWoods : public testing::Test {
+protected:
+    BeyondTheWoods() {
+        _game.RestartAtQuest("rescue-dog", WhatTheFirstChapterLeaves);
+        _decliner.emplace(_game.Resolve<IUiService>());
+    }
+
+    std::string ActiveQuest() const { return _game.State()->Journal->ActiveQuestId; }
+    bool IsComplete() const { return _game.State()->Journal->State == JournalState::Complete; }
+
+    /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("BOREA_SHOT")) {
+            _game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
+        }
+    }
+
+    /// The card has moved on to that quest, and nothing plays over it.
+    void AwaitQuest(const std::string& id, double limit = 30) {
+        _game.WaitUntil([&] { return ActiveQuest() == id && !IsComplete(); }, limit);
+        _game.WaitUntil([&] { return _game.IsVisible("Quest/Active"); }, 10);
+        _game.WaitUntil([&] { return !_game.Resolve<ICutscenesService>().PlayingProperty().Value(); }, 30);
+        Shot("await-" + id);
+        std::vector<std::string> faults = _game.TextFaults();
+        std::erase_if(faults, [](const std::string& fault) { return fault.find("Quest") == std::string::npos; });
+        EXPECT_THAT(faults, testing::IsEmpty()) << id;
+    }
+
+    /// Ropes the settler, pulls it past the fire and waits until it thaws.
+    void Thaw(const std::string& id) {
+        const auto state = [&] { return _game.State()->FindNpc(id)->State; };
+        _game.WalkTo(id, {.Within = 1.4f, .Until = [&] { return state() == NpcState::Roped; }});
+        _game.WaitUntil([&] { return state() == NpcState::Roped; }, 5);
+        const Vector3 from = _game.FindInWorld(id)->Position();
+        _game.WalkTo(Vector3{from.X, 0, from.Z}.Normalized() * -3.2f,
+                     {.Until = [&] { return state() >= NpcState::Delivered; }, .Limit = 90});
+        _game.WaitUntil([&] { return state() > NpcState::Delivered; }, 20);
+    }
+
+    /// Walks up to the settler, taps its button and reads the dialog to its end.
+    void Talk(const std::string& id) {
+        _game.WalkTo(id, {.Within = 1.6f, .Until = [&] { return _game.CanTap(id + "/TalkButton"); }});
+        _game.WaitUntil([&] { return _game.CanTap(id + "/TalkButton"); }, 10);
+        _game.Tap(id + "/TalkButton");
+        _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
+        for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
+            _game.Wait(0.6);
+            if (_game.CanTap("Continue")) _game.Tap("Continue");
+        }
+        _game.Wait(0.6);
+    }
+
+    /// Breaks the nearest standing hurdles of a type, in the world being played, until the condition holds.
+    void Break(const std::string& type, const std::function<bool()>& enough, int most = 30) {
+        const auto isDown = [&](const std::string& id) {
+            const auto hurdle = _game.State()->FindHurdle(id);
+            return hurdle && hurdle->Complete();
+        };
+        for (int broken = 0; broken < most && !enough(); ++broken) {
+            const Vector3 at = _game.Player()->Position();
+            const auto standing =
+                Filter(Scenes::FindComponents<HurdlePlaceholder>(Inactive::Include),
+                       [&](const auto& place) { return place->Type() == type && !isDown(place->Id()); });
+            ASSERT_FALSE(standing.empty()) << "no " << type << " left";
+            const auto nearest =
+                MinBy(standing, [&](const auto& place) { return Distance(place->Owner().Position(), at); });
+            const std::string id = nearest->Id();
+            _game.WalkTo(nearest->Owner().Position(), {.Within = 1.1f, .Until = [&] { return isDown(id) || enough(); }});
+            _game.WaitUntil([&] { return isDown(id) || enough(); }, 20);
+            _game.Wait(1);
+        }
+        ASSERT_TRUE(enough()) << type;
+    }
+
+    /// From the sled at Home, through the map, into a level of a locality.
+    void SetOut(const std::string& locality, int level) {
+        _game.WalkTo("DogSled/Entrance", {.Until = [&] { return _game.CanTap("DogSled/Expeditions/Button"); }});
+        _game.WaitUntil([&] { return _game.CanTap("DogSled/Expeditions/Button"); }, 5);
+        _game.Tap("DogSled/Expeditions/Button");
+        _game.WaitUntil([&] { return _game.CanTap("ExpeditionsOverlay/" + locality + "/Select"); }, 5);
+        _game.Tap("ExpeditionsOverlay/" + locality + "/Select");
+        const std::string play = Format("ExpeditionOverlay/Level{0}/Play", level);
+        _game.WaitUntil([&] { return _game.CanTap(play); }, 5);
+        _game.Tap(play);
+        _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Temporary); }, 30);
+        _game.Wait(2);
+    }
+
+    void ComeHome() {
+        const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
+        _game.WaitUntil([&] { return _game.CanTap(leave); }, 20);
+        _game.Tap(leave);
+        _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Default); }, 30);
+    }
+
+    /// Drags a settler frozen on an expedition to its fire, and waits until it has left by the escape.
+    void Free(const std::string& id, Vector3 fire) {
+        const auto state = [&] { return _game.State()->FindNpc(id)->State; };
+        _game.WalkTo(id, {.Within = 1.2f, .Until = [&] { return state() == NpcState::Roped; }});
+        _game.WaitUntil([&] { return state() == NpcState::Roped; }, 5);
+        _game.WalkTo(fire, {.Within = 1, .Until = [&] { return state() != NpcState::Roped; }, .Limit = 120});
+        _game.WaitUntil([&] { return state() == NpcState::Hidden; }, 10);
+    }
+
+    Game _game{{.QuestLine = true}};
+    std::optional<OfferDecliner> _decliner;
+};
+
+TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWeaverComesHome) {
+    AwaitQuest("rescue-dog");
+    Shot("beyond-01-dog");
+    Thaw("dog-1");
+
+    AwaitQuest("talk-smith-sled");
+    Talk("smith");
+
+    // The forest is open on the map, and its first glade holds the rope weaver now.
+    AwaitQuest("expedition-forest");
+    EXPECT_FALSE(_game.FindInWorld("rope-weaver")) << "he is still out in the forest";
+    SetOut("ForestSteams", 1);
+    Shot("beyond-02-glade");
+    Break("fir", [&] { return _game.Held(Wood) >= 8; });
+    Free("ropeweaver-foreststeams-1-1", {-4, 0, -6});
+    ComeHome();
+
+    AwaitQuest("build-rope-factory", 60);
+    _game.WaitUntil([&] { return bool(_game.FindInWorld("rope-weaver")); }, 10);
+    EXPECT_NE(_game.State()->FindNpc("rope-weaver")->State, NpcState::Frozen) << "he rode home on the sled";
+    Shot("beyond-03-rope-weaver-home");
+}
+
+}  // namespace
+}  // namespace Borea
