@@ -10,11 +10,15 @@
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
+#include "activities/fishing/BoatBehaviour.h"
+#include "activities/fishing/FishBehaviour.h"
+#include "activities/fishing/FishingBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
 #include "support/Game.h"
 #include "support/OfferDecliner.h"
+#include "support/Tuning.h"
 
 namespace Borea {
 namespace {
@@ -101,10 +105,30 @@ protected:
         _game.WaitUntil([&] { return state() > NpcState::Delivered; }, 20);
     }
 
-    /// Walks up to the settler, taps its button and reads the dialog to its end.
+    /// Starts the upgrade from the panel that shows at that spot, spends the wait away from the game and claims it.
+    void Upgrade(Vector3 spot, const std::string& buildingId) {
+        const int level = _game.State()->FindBuilding(buildingId)->Level;
+        _game.WalkTo(spot, {.Until = [&] { return _game.CanTap("Upgrade/Action"); }});
+        _game.WaitUntil([&] { return _game.CanTap("Upgrade/Action"); }, 5);
+        _game.Tap("Upgrade/Action");
+        _game.WalkTo(spot + Vector3{0, 0, -3});
+        _game.LeaveFor(TimeSpan::FromMinutes(10));
+        _game.WalkTo(spot, {.Until = [&] { return _game.CanTap("UpgradeTimer/Claim"); }});
+        _game.WaitUntil([&] { return _game.CanTap("UpgradeTimer/Claim"); }, 5);
+        _game.Tap("UpgradeTimer/Claim");
+        _game.WaitUntil([&] { return _game.State()->FindBuilding(buildingId)->Level == level + 1; }, 5);
+        _game.Wait(1);
+        DeclineWhatOpened();
+    }
+
+    /// Walks up to the settler, following it while it walks, taps its button and reads the dialog to its end.
     void Talk(const std::string& id) {
-        _game.WalkTo(id, {.Within = 1.6f, .Until = [&] { return _game.CanTap(id + "/TalkButton"); }});
-        _game.WaitUntil([&] { return _game.CanTap(id + "/TalkButton"); }, 10);
+        const auto canTalk = [&] { return _game.CanTap(id + "/TalkButton"); };
+        for (int tries = 0; tries < 10 && !canTalk(); ++tries) {
+            _game.WalkTo(id, {.Within = 1.2f, .Until = canTalk});
+            _game.Wait(0.5);
+        }
+        _game.WaitUntil(canTalk, 10);
         _game.Tap(id + "/TalkButton");
         _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
         for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
@@ -150,11 +174,74 @@ protected:
         _game.Wait(2);
     }
 
+    /// Leaves the met level, and closes the locality's screens that greet the party at Home.
     void ComeHome() {
         const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
         _game.WaitUntil([&] { return _game.CanTap(leave); }, 20);
         _game.Tap(leave);
         _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Default); }, 30);
+        _game.WaitUntil([&] { return _game.CanTap("ExpeditionOverlay/Close"); }, 10);
+        _game.Tap("ExpeditionOverlay/Close");
+        _game.WaitUntil([&] { return _game.CanTap("ExpeditionsOverlay/Back"); }, 10);
+        _game.Tap("ExpeditionsOverlay/Back");
+        _game.WaitUntil([&] { return _game.Resolve<IUiService>().Overlays().empty(); }, 10);
+    }
+
+    /// A level that another test plays to its end, met here at once: its run is counted for the quest, and the game
+    /// starts again, as after a journey.
+    void MeetAtOnce(LocalityType locality, int level, const std::string& expeditionQuestId) {
+        auto& expeditions = _game.Resolve<IExpeditionsService>();
+        expeditions.LevelUnlockAsync(locality, level).Forget();
+        _game.Step(2);
+        expeditions.QuestUpdateAsync(expeditionQuestId, level).Forget();
+        _game.Step(2);
+        expeditions.LevelCompletedAsync(locality, level).Forget();
+        _game.Step(2);
+        _game.Restart();
+        _decliner.emplace(_game.Resolve<IUiService>());
+        DeclineWhatOpened();
+    }
+
+    /// Closes the screens that a start opens on its own, such as an offer, as a player who buys nothing does.
+    void DeclineWhatOpened() {
+        _game.Wait(2);
+        auto& ui = _game.Resolve<IUiService>();
+        for (int screens = 0; screens < 5 && !ui.Overlays().empty(); ++screens) {
+            ui.CloseAsync().Forget();
+            _game.Wait(1);
+        }
+    }
+
+    /// Rows the boat after the nearest fish until the net holds that many, lands them in the pier's ring and goes
+    /// ashore.
+    void Fish(int units) {
+        const Ref<SceneObject> boat = Game::FindAll("Boat/Parts/Hull").at(0);
+        const auto hull = [&] { return boat; };
+        const auto lake = [] { return Scenes::FindComponents<FishingBehaviour>().at(0); };
+        for (int frame = 0; BoatUnits(*_game.State()) < units; ++frame) {
+            ASSERT_LT(frame, 60 * 120) << "the net is still short of fish";
+            const Vector3 at = hull()->Position();
+            Ref<FishBehaviour> nearest;
+            for (const Ref<FishBehaviour>& fish : lake()->Fishes()) {
+                if (fish->IsCaught()) continue;
+                if (!nearest || Distance(fish->Owner().Position(), at) < Distance(nearest->Owner().Position(), at)) {
+                    nearest = fish;
+                }
+            }
+            _game.Steer((nearest->Owner().Position() - at).XZ().Normalized());
+            _game.Step();
+        }
+        _game.ReleaseJoystick();
+        // The way back to the rings is rowed as the pier's own rings lead the boat.
+        const Ref<BoatBehaviour> rowing = Scenes::FindComponents<BoatBehaviour>().at(0);
+        rowing->SetTarget(_game.FindInWorld("Pier/Dock/Drop"));
+        _game.WaitUntil([&] { return BoatUnits(*_game.State()) == 0; }, 20);
+        _game.Wait(1.5);
+        rowing->SetTarget(_game.FindInWorld("Pier/Dock/Land"));
+        _game.WaitUntil([&] { return _game.State()->Character->Transport == TransportType::None; }, 10);
+        _game.Wait(1);
+        _game.WalkTo("Pier/Dock/Pile");
+        _game.Wait(2);
     }
 
     /// Drags a settler frozen on an expedition to its fire, and waits until it has left by the escape.
@@ -191,6 +278,73 @@ TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWeaverComesHome) {
     _game.WaitUntil([&] { return bool(_game.FindInWorld("rope-weaver")); }, 10);
     EXPECT_NE(_game.State()->FindNpc("rope-weaver")->State, NpcState::Frozen) << "he rode home on the sled";
     Shot("beyond-03-rope-weaver-home");
+}
+
+/// What the first part of the chapter leaves: the rope works and the stonework at work, the forest and the old mines
+/// open on the map.
+void WhatTheWoodsLeave(World::Builder& world) {
+    WhatTheFirstChapterLeaves(world);
+    world.Npc = world.Npc.Without(HasId("dog-1")).With(AtHome("dog-1", NpcType::Dog));
+    for (const auto& npc : {AtHome("rope-weaver", NpcType::RopeWeaver), AtHome("stonemason", NpcType::Stonemason)}) {
+        world.Npc = world.Npc.Without(HasId(npc->Id)).With(npc);
+    }
+}
+
+TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
+    _game.RestartAtQuest("board-boat", WhatTheWoodsLeave);
+    _decliner.emplace(_game.Resolve<IUiService>());
+    DeclineWhatOpened();
+    auto& expeditions = _game.Resolve<IExpeditionsService>();
+    for (const LocalityType locality : {LocalityType::ForestSteams, LocalityType::AbandonedMines}) {
+        expeditions.UnlockAsync(locality).Forget();
+        _game.Step(2);
+    }
+
+    AwaitQuest("board-boat");
+    _game.WalkTo("Pier/Dock/Board", {.Until = [&] { return IsComplete(); }});
+    AwaitQuest("collect-fish");
+    Shot("beyond-04-boat");
+    Fish(6);
+    AwaitQuest("talk-huntress-pass");
+    Talk("huntress");
+
+    AwaitQuest("expedition-pass");
+    MeetAtOnce(LocalityType::MountainPass, 3, "pass-potter");
+    AwaitQuest("talk-potter");
+    Talk("potter");
+
+    // A fire big enough for one more, and the wait for it spent elsewhere.
+    AwaitQuest("upgrade-bonfire-4");
+    Give(_game, Wood, 60);
+    Give(_game, Stone, 40);
+    Upgrade(Vector3{0, 0, -2.6f}, "bonfire");
+
+    AwaitQuest("rescue-shaman");
+    Shot("beyond-05-shaman");
+    Thaw("shaman");
+    AwaitQuest("talk-shaman");
+    Talk("shaman");
+
+    // The blizzard puts the fire out and caves in the roof, and the cold settles on everyone's chest but his.
+    _game.WaitUntil([&] { return _game.Resolve<ICutscenesService>().PlayingProperty().Value(); }, 20);
+    _game.Wait(4);
+    Shot("beyond-06-blizzard");
+    AwaitQuest("relight-bonfire", 40);
+    EXPECT_EQ(_game.State()->FindBuilding("bonfire")->State, BuildingState::Idle);
+    EXPECT_EQ(_game.State()->FindBuilding("dormitory-1")->State, BuildingState::Broken);
+    EXPECT_EQ(_game.State()->FindNpc("smith")->Sick, SickType::Pneumonia);
+    EXPECT_EQ(_game.State()->FindNpc("shaman")->Sick, SickType::None);
+    Shot("beyond-07-dark");
+    Break("fir", [&] { return _game.Held(Wood) >= 15; });
+    _game.WalkTo("bonfire-sink-relight", {.Until = [&] { return IsComplete(); }});
+
+    AwaitQuest("repair-dormitory");
+    EXPECT_EQ(_game.State()->FindBuilding("bonfire")->Level, 4) << "the blizzard keeps the level";
+    Give(_game, Plank, 8);
+    _game.WalkTo("roof-repair-sink", {.Until = [&] { return IsComplete(); }});
+    AwaitQuest("build-smelter", 60);
+    EXPECT_EQ(_game.State()->FindBuilding("dormitory-1")->State, BuildingState::Idle);
+    Shot("beyond-08-mended");
 }
 
 }  // namespace
