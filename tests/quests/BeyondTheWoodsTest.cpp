@@ -105,6 +105,15 @@ protected:
         _game.WaitUntil([&] { return state() > NpcState::Delivered; }, 20);
     }
 
+    /// Fills the sink of a plot and waits while the house goes up.
+    void Build(const std::string& sinkId) {
+        const auto isFull = [&] { return !_game.State()->FindSink(sinkId) || !_game.State()->Activities.empty(); };
+        _game.WalkTo(sinkId, {.Until = isFull});
+        _game.WaitUntil(isFull, 10);
+        _game.Wait(2);
+        _game.LeaveFor(TimeSpan::FromSeconds(90));
+    }
+
     /// Starts the upgrade from the panel that shows at that spot, spends the wait away from the game and claims it.
     void Upgrade(Vector3 spot, const std::string& buildingId) {
         const int level = _game.State()->FindBuilding(buildingId)->Level;
@@ -180,11 +189,13 @@ protected:
         _game.WaitUntil([&] { return _game.CanTap(leave); }, 20);
         _game.Tap(leave);
         _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Default); }, 30);
-        _game.WaitUntil([&] { return _game.CanTap("ExpeditionOverlay/Close"); }, 10);
-        _game.Tap("ExpeditionOverlay/Close");
-        _game.WaitUntil([&] { return _game.CanTap("ExpeditionsOverlay/Back"); }, 10);
-        _game.Tap("ExpeditionsOverlay/Back");
-        _game.WaitUntil([&] { return _game.Resolve<IUiService>().Overlays().empty(); }, 10);
+        _game.Wait(2);
+        for (const char* close : {"ExpeditionOverlay/Close", "ExpeditionsOverlay/Back"}) {
+            if (!_game.CanTap(close)) continue;
+            _game.Tap(close);
+            _game.Wait(1);
+        }
+        DeclineWhatOpened();
     }
 
     /// A level that another test plays to its end, met here at once: its run is counted for the quest, and the game
@@ -345,6 +356,47 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     AwaitQuest("build-smelter", 60);
     EXPECT_EQ(_game.State()->FindBuilding("dormitory-1")->State, BuildingState::Idle);
     Shot("beyond-08-mended");
+}
+
+TEST_F(BeyondTheWoods, TheTrainRunsAndTheOldMineGivesUpItsGold) {
+    _game.RestartAtQuest("send-train", WhatTheWoodsLeave);
+    // What the cooked steaks opened: the station's first ride asks for its load.
+    _game.Store().Dispatch(TrainRidesUnlock{});
+    _decliner.emplace(_game.Resolve<IUiService>());
+    DeclineWhatOpened();
+
+    AwaitQuest("send-train");
+    _game.WalkTo("train-append-sink", {.Until = [&] { return IsComplete(); }});
+    AwaitQuest("build-mine");
+    EXPECT_TRUE(_game.State()->Train->TrainRide) << "the train is on its way";
+    Shot("beyond-09-train");
+    Build("mine-sink");
+    AwaitQuest("talk-smith-gold");
+    Talk("smith");
+
+    // The old mine's drift: the powder for the fall of rock, the miners' chests behind it.
+    AwaitQuest("collect-goldOre-1");
+    _game.WalkTo("Mine/Entrance", {.Until = [&] { return _game.CanTap("Mine/ExpeditionButton/Canvas/Enter"); }});
+    _game.WaitUntil([&] { return _game.CanTap("Mine/ExpeditionButton/Canvas/Enter"); }, 5);
+    _game.Tap("Mine/ExpeditionButton/Canvas/Enter");
+    _game.WaitUntil([&] { return _game.CanTap("ExpeditionOverlay/Level1/Play"); }, 5);
+    _game.Tap("ExpeditionOverlay/Level1/Play");
+    _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Temporary); }, 30);
+    _game.Wait(2);
+    Break("stone", [&] { return _game.Held(Stone) >= 8; });
+    Break("iron", [&] { return _game.Held(Iron) >= 16; });
+    Break("dynamite", [&] { return _game.Held(Dynamite) >= 2; });
+    _game.WalkTo(Game::FindAll("Blockers/Fall/Front").at(0)->Position(), {.Within = 0.4f});
+    _game.Wait(6);
+    Break("chest", [&] { return _game.Held(GoldOre) >= 4; });
+    Shot("beyond-10-gold");
+    Break("rope", [&] { return _game.Held(Rope) >= 1; });
+    Free("stonemason-mines-1-1", {4, 0, -6});
+    ComeHome();
+
+    _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
+    EXPECT_GE(_game.Held(GoldOre), 4);
+    Shot("beyond-11-end");
 }
 
 }  // namespace
