@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "activities/fishing/BoatBehaviour.h"
+#include "activities/fishing/FishBehaviour.h"
+#include "activities/fishing/FishingBehaviour.h"
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/progress/IExpeditionsService.h"
@@ -10,9 +13,6 @@
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
-#include "activities/fishing/BoatBehaviour.h"
-#include "activities/fishing/FishBehaviour.h"
-#include "activities/fishing/FishingBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
@@ -39,27 +39,30 @@ Shared<Npc> AtHome(const std::string& id, NpcType type) {
 /// The town as the first chapter leaves it: its houses and workshops standing, the fire at its third level, the sled
 /// built, the people it thawed at work, and the tools it made.
 void WhatTheFirstChapterLeaves(World::Builder& world) {
-    const std::vector<Shared<Building>> built = {
-        Standing("bonfire", BuildingType::Bonfire, 3),          Standing("smithy", BuildingType::Smithy),
-        Standing("dormitory-1", BuildingType::Dormitory, 2),    Standing("hunters-lodge", BuildingType::HuntersLodge),
-        Standing("counter", BuildingType::Counter),             Standing("sawmill", BuildingType::Sawmill),
-        Standing("corn-emitter", BuildingType::CornEmitter),    Standing("trading-post", BuildingType::TradingPost),
-        Standing(DogSled, BuildingType::DogSled)};
+    const std::vector<Shared<Building>> built = {Standing("bonfire", BuildingType::Bonfire, 3),
+                                                 Standing("smithy", BuildingType::Smithy),
+                                                 Standing("dormitory-1", BuildingType::Dormitory, 2),
+                                                 Standing("hunters-lodge", BuildingType::HuntersLodge),
+                                                 Standing("counter", BuildingType::Counter),
+                                                 Standing("sawmill", BuildingType::Sawmill),
+                                                 Standing("corn-emitter", BuildingType::CornEmitter),
+                                                 Standing("trading-post", BuildingType::TradingPost),
+                                                 Standing(DogSled, BuildingType::DogSled)};
     for (const auto& building : built) {
         world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
         world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
     }
     const std::vector<Shared<Npc>> thawed = {
-        AtHome("smith", NpcType::Smith),       AtHome("villager-1", NpcType::Villager),
+        AtHome("smith", NpcType::Smith),         AtHome("villager-1", NpcType::Villager),
         AtHome("villager-2", NpcType::Villager), AtHome("villager-3", NpcType::Villager),
-        AtHome("huntress", NpcType::Huntress), AtHome("woodcutter", NpcType::Woodcutter),
+        AtHome("huntress", NpcType::Huntress),   AtHome("woodcutter", NpcType::Woodcutter),
         AtHome("trader", NpcType::Trader)};
     for (const auto& npc : thawed) world.Npc = world.Npc.Without(HasId(npc->Id)).With(npc);
     world.Hunger = Share(Hunger{.Enabled = true, .Value = 1});
 
     Character::Builder character{*world.Character};
-    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}), Share(Tool{ToolType::Bow, 1}),
-                       Share(Tool{ToolType::Sickle, 1})};
+    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}),
+                       Share(Tool{ToolType::Bow, 1}), Share(Tool{ToolType::Sickle, 1})};
     character.Collectables = {Collectable::Of(Soft, 120), Collectable::Of(Wood, 40), Collectable::Of(Stone, 30),
                               Collectable::Of(Plank, 12), Collectable::Of(Rope, 1)};
     world.Character = character.Build();
@@ -103,6 +106,20 @@ protected:
         _game.WalkTo(Vector3{from.X, 0, from.Z}.Normalized() * -3.2f,
                      {.Until = [&] { return state() >= NpcState::Delivered; }, .Limit = 90});
         _game.WaitUntil([&] { return state() > NpcState::Delivered; }, 20);
+    }
+
+    /// Loads a workshop with what it takes, spends the time away and picks up what it made, until the character holds
+    /// that much of it.
+    void Produce(const std::string& factoryId, CollectableType made, int amount) {
+        for (int rounds = 0; rounds < 4 && _game.Held(made) < amount; ++rounds) {
+            const std::string inputs = factoryId + "-append-sink";
+            _game.WalkTo(inputs, {.Within = 0.5f});
+            _game.Wait(3);
+            _game.LeaveFor(TimeSpan::FromMinutes(3));
+            _game.WalkTo(factoryId + "-source", {.Within = 0.5f});
+            _game.Wait(3);
+        }
+        ASSERT_GE(_game.Held(made), amount) << factoryId;
     }
 
     /// Fills the sink of a plot and waits while the house goes up.
@@ -162,7 +179,8 @@ protected:
             const auto nearest =
                 MinBy(standing, [&](const auto& place) { return Distance(place->Owner().Position(), at); });
             const std::string id = nearest->Id();
-            _game.WalkTo(nearest->Owner().Position(), {.Within = 1.1f, .Until = [&] { return isDown(id) || enough(); }});
+            _game.WalkTo(nearest->Owner().Position(),
+                         {.Within = 1.1f, .Until = [&] { return isDown(id) || enough(); }});
             _game.WaitUntil([&] { return isDown(id) || enough(); }, 20);
             _game.Wait(1);
         }
@@ -268,7 +286,7 @@ protected:
     std::optional<OfferDecliner> _decliner;
 };
 
-TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWeaverComesHome) {
+TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWorks) {
     AwaitQuest("rescue-dog");
     Shot("beyond-01-dog");
     Thaw("dog-1");
@@ -276,19 +294,18 @@ TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWeaverComesHome) {
     AwaitQuest("talk-smith-sled");
     Talk("smith");
 
-    // The forest is open on the map, and its first glade holds the rope weaver now.
+    // The forest is open on the map, and its first glade holds someone to free.
     AwaitQuest("expedition-forest");
-    EXPECT_FALSE(_game.FindInWorld("rope-weaver")) << "he is still out in the forest";
     SetOut("ForestSteams", 1);
     Shot("beyond-02-glade");
     Break("fir", [&] { return _game.Held(Wood) >= 8; });
-    Free("ropeweaver-foreststeams-1-1", {-4, 0, -6});
+    Free("villager-foreststeams-1-1", {-4, 0, -6});
     ComeHome();
 
-    AwaitQuest("build-rope-factory", 60);
-    _game.WaitUntil([&] { return bool(_game.FindInWorld("rope-weaver")); }, 10);
-    EXPECT_NE(_game.State()->FindNpc("rope-weaver")->State, NpcState::Frozen) << "he rode home on the sled";
-    Shot("beyond-03-rope-weaver-home");
+    AwaitQuest("rescue-rope-weaver", 60);
+    Thaw("rope-weaver");
+    AwaitQuest("build-rope-factory");
+    Shot("beyond-03-rope-works");
 }
 
 /// What the first part of the chapter leaves: the rope works and the stonework at work, the forest and the old mines
@@ -296,6 +313,7 @@ TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWeaverComesHome) {
 void WhatTheWoodsLeave(World::Builder& world) {
     WhatTheFirstChapterLeaves(world);
     world.Npc = world.Npc.Without(HasId("dog-1")).With(AtHome("dog-1", NpcType::Dog));
+    world.Buildings = world.Buildings.Without(HasId("bonfire")).With(Standing("bonfire", BuildingType::Bonfire, 4));
     for (const auto& npc : {AtHome("rope-weaver", NpcType::RopeWeaver), AtHome("stonemason", NpcType::Stonemason)}) {
         world.Npc = world.Npc.Without(HasId(npc->Id)).With(npc);
     }
@@ -320,15 +338,11 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     Talk("huntress");
 
     AwaitQuest("expedition-pass");
-    MeetAtOnce(LocalityType::MountainPass, 3, "pass-potter");
+    MeetAtOnce(LocalityType::MountainPass, 3, "pass-ledge");
+    AwaitQuest("rescue-potter");
+    Thaw("potter");
     AwaitQuest("talk-potter");
     Talk("potter");
-
-    // A fire big enough for one more, and the wait for it spent elsewhere.
-    AwaitQuest("upgrade-bonfire-4");
-    Give(_game, Wood, 60);
-    Give(_game, Stone, 40);
-    Upgrade(Vector3{0, 0, -2.6f}, "bonfire");
 
     AwaitQuest("rescue-shaman");
     Shot("beyond-05-shaman");
@@ -344,7 +358,7 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     EXPECT_EQ(_game.State()->FindBuilding("bonfire")->State, BuildingState::Idle);
     EXPECT_EQ(_game.State()->FindBuilding("dormitory-1")->State, BuildingState::Broken);
     EXPECT_EQ(_game.State()->FindNpc("smith")->Sick, SickType::Pneumonia);
-    EXPECT_EQ(_game.State()->FindNpc("shaman")->Sick, SickType::None);
+    EXPECT_EQ(_game.State()->FindNpc("shaman")->Sick, SickType::None) << "he is spared";
     Shot("beyond-07-dark");
     Break("fir", [&] { return _game.Held(Wood) >= 15; });
     _game.WalkTo("bonfire-sink-relight", {.Until = [&] { return IsComplete(); }});
