@@ -122,6 +122,11 @@ protected:
         ASSERT_GE(_game.Held(made), amount) << factoryId;
     }
 
+    int PickaxeLevel() const {
+        const auto pickaxe = FirstOrDefault(_game.State()->Character->Tools, Where(&Tool::Type, ToolType::Pickaxe));
+        return pickaxe ? pickaxe->Level : 0;
+    }
+
     /// Fills the sink of a plot and waits while the house goes up.
     void Build(const std::string& sinkId) {
         const auto isFull = [&] { return !_game.State()->FindSink(sinkId) || !_game.State()->Activities.empty(); };
@@ -133,7 +138,11 @@ protected:
 
     /// Starts the upgrade from the panel that shows at that spot, spends the wait away from the game and claims it.
     void Upgrade(Vector3 spot, const std::string& buildingId) {
-        const int level = _game.State()->FindBuilding(buildingId)->Level;
+        const auto levelOf = [&] {
+            return buildingId.empty() ? PickaxeLevel()
+                                      : _game.State()->FindBuilding(buildingId)->Level;
+        };
+        const int level = levelOf();
         _game.WalkTo(spot, {.Until = [&] { return _game.CanTap("Upgrade/Action"); }});
         _game.WaitUntil([&] { return _game.CanTap("Upgrade/Action"); }, 5);
         _game.Tap("Upgrade/Action");
@@ -142,7 +151,7 @@ protected:
         _game.WalkTo(spot, {.Until = [&] { return _game.CanTap("UpgradeTimer/Claim"); }});
         _game.WaitUntil([&] { return _game.CanTap("UpgradeTimer/Claim"); }, 5);
         _game.Tap("UpgradeTimer/Claim");
-        _game.WaitUntil([&] { return _game.State()->FindBuilding(buildingId)->Level == level + 1; }, 5);
+        _game.WaitUntil([&] { return levelOf() == level + 1; }, 5);
         _game.Wait(1);
         DeclineWhatOpened();
     }
@@ -305,7 +314,31 @@ TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWorks) {
     AwaitQuest("rescue-rope-weaver", 60);
     Thaw("rope-weaver");
     AwaitQuest("build-rope-factory");
+    Build("rope-factory-sink");
+    AwaitQuest("collect-jute", 60);
+    Break("jute", [&] { return _game.Held(Jute) >= 8; });
+    AwaitQuest("collect-rope");
     Shot("beyond-03-rope-works");
+    Produce("rope-factory", Rope, 3);
+    AwaitQuest("talk-rope-weaver");
+    Talk("rope-weaver");
+
+    // A fire big enough for the rest of the chapter's people, and the wait for it spent elsewhere.
+    AwaitQuest("upgrade-bonfire-4");
+    Break("fir", [&] { return _game.Held(Wood) >= 60; }, 60);
+    Give(_game, Stone, 40);
+    Upgrade(Vector3{0, 0, -2.6f}, "bonfire");
+
+    AwaitQuest("expedition-abandoned-mines");
+    MeetAtOnce(LocalityType::AbandonedMines, 3, "mines-camp");
+    AwaitQuest("rescue-stonemason");
+    Give(_game, Rope, 1);
+    Thaw("stonemason");
+    AwaitQuest("build-stonework");
+    Build("stonework-sink");
+    AwaitQuest("collect-tile", 60);
+    Produce("stonework", Tile, 3);
+    AwaitQuest("board-boat");
 }
 
 /// What the first part of the chapter leaves: the rope works and the stonework at work, the forest and the old mines
@@ -370,6 +403,42 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     AwaitQuest("build-smelter", 60);
     EXPECT_EQ(_game.State()->FindBuilding("dormitory-1")->State, BuildingState::Idle);
     Shot("beyond-08-mended");
+    Build("smelter-sink");
+
+    // Ice from the lake's edge, melted for the shaman's brew, which ends the sickness.
+    AwaitQuest("collect-waterbucket", 60);
+    Give(_game, Aufeis, 8);
+    Produce("smelter", WaterBucket, 4);
+    AwaitQuest("talk-shaman-cure");
+    Talk("shaman");
+    AwaitQuest("upgrade-pickaxe-3");
+    EXPECT_EQ(_game.State()->FindNpc("smith")->Sick, SickType::None);
+
+    Give(_game, Iron, 10);
+    Upgrade(_game.FindInWorld("Smithy/Entrance")->Position(), "");
+    AwaitQuest("talk-smith-camp");
+    EXPECT_EQ(PickaxeLevel(), 3);
+    Talk("smith");
+
+    AwaitQuest("expedition-camp");
+    MeetAtOnce(LocalityType::MountainCamp, 3, "camp-cages");
+    AwaitQuest("rescue-nailer-cook");
+    Give(_game, Rope, 2);
+    Thaw("nailer");
+    Thaw("cook");
+    AwaitQuest("build-forge");
+    Build("forge-sink");
+    AwaitQuest("collect-nail", 60);
+    Give(_game, Iron, 3);
+    Break("coal", [&] { return _game.Held(Coal) >= 3; });
+    Produce("forge", Nail, 6);
+    AwaitQuest("build-kitchen");
+    Build("kitchen-sink");
+    AwaitQuest("collect-steak", 60);
+    Give(_game, Meat, 6);
+    Produce("kitchen", Steak, 3);
+    AwaitQuest("send-train");
+    Shot("beyond-09-kitchen");
 }
 
 TEST_F(BeyondTheWoods, TheTrainRunsAndTheOldMineGivesUpItsGold) {
@@ -383,7 +452,7 @@ TEST_F(BeyondTheWoods, TheTrainRunsAndTheOldMineGivesUpItsGold) {
     _game.WalkTo("train-append-sink", {.Until = [&] { return IsComplete(); }});
     AwaitQuest("build-mine");
     EXPECT_TRUE(_game.State()->Train->TrainRide) << "the train is on its way";
-    Shot("beyond-09-train");
+    Shot("beyond-10-train");
     Build("mine-sink");
     AwaitQuest("talk-smith-gold");
     Talk("smith");
@@ -403,14 +472,14 @@ TEST_F(BeyondTheWoods, TheTrainRunsAndTheOldMineGivesUpItsGold) {
     _game.WalkTo(Game::FindAll("Blockers/Fall/Front").at(0)->Position(), {.Within = 0.4f});
     _game.Wait(6);
     Break("chest", [&] { return _game.Held(GoldOre) >= 4; });
-    Shot("beyond-10-gold");
+    Shot("beyond-11-gold");
     Break("rope", [&] { return _game.Held(Rope) >= 1; });
     Free("stonemason-mines-1-1", {4, 0, -6});
     ComeHome();
 
     _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
     EXPECT_GE(_game.Held(GoldOre), 4);
-    Shot("beyond-11-end");
+    Shot("beyond-12-end");
 }
 
 }  // namespace
