@@ -377,6 +377,10 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     AwaitQuest("talk-potter");
     Talk("potter");
 
+    // Over the new bridge to the station's side of the stream.
+    AwaitQuest("build-bridge");
+    Build("bridge-sink");
+
     AwaitQuest("rescue-shaman");
     Shot("beyond-05-shaman");
     Thaw("shaman");
