@@ -139,8 +139,7 @@ protected:
     /// Starts the upgrade from the panel that shows at that spot, spends the wait away from the game and claims it.
     void Upgrade(Vector3 spot, const std::string& buildingId) {
         const auto levelOf = [&] {
-            return buildingId.empty() ? PickaxeLevel()
-                                      : _game.State()->FindBuilding(buildingId)->Level;
+            return buildingId.empty() ? PickaxeLevel() : _game.State()->FindBuilding(buildingId)->Level;
         };
         const int level = levelOf();
         _game.WalkTo(spot, {.Until = [&] { return _game.CanTap("Upgrade/Action"); }});
@@ -340,6 +339,57 @@ TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWorks) {
     Produce("stonework", Tile, 3);
     AwaitQuest("board-boat");
 }
+
+struct LocalityRescue {
+    const char* Locality;
+    LocalityType Type;
+    int Level;
+    const char* QuestId;
+    int Villagers;
+};
+
+class ExpeditionQuests : public BeyondTheWoods, public testing::WithParamInterface<LocalityRescue> {};
+
+/// Each locality's rescue for the quest line, started from the sled while its quest runs: the level's variant is the
+/// one played, with the people it names, and its run counts for the quest.
+TEST_P(ExpeditionQuests, PlayTheirOwnVariantOfTheLevel) {
+    const LocalityRescue& rescue = GetParam();
+    _game.RestartWith([](World::Builder& world) {
+        WhatTheFirstChapterLeaves(world);
+        world.Npc = world.Npc.Without(HasId("dog-1")).With(AtHome("dog-1", NpcType::Dog));
+        Character::Builder character{*world.Character};
+        character.Collectables = {Collectable::Of(Wood, 50), Collectable::Of(Stone, 50), Collectable::Of(Iron, 10),
+                                  Collectable::Of(Plank, 10), Collectable::Of(Rope, 4)};
+        world.Character = character.Build();
+    });
+    DeclineWhatOpened();
+    // The localities before it on the map are open by then.
+    auto& expeditions = _game.Resolve<IExpeditionsService>();
+    for (const LocalityType opened : {LocalityType::ForestSteams, LocalityType::AbandonedMines,
+                                      LocalityType::MountainPass, LocalityType::MountainCamp}) {
+        expeditions.UnlockAsync(opened).Forget();
+        _game.Step(2);
+        if (opened == rescue.Type) break;
+    }
+    expeditions.LevelUnlockAsync(rescue.Type, rescue.Level).Forget();
+    _game.Step(2);
+    expeditions.QuestUnlockAsync(rescue.QuestId).Forget();
+    _game.Step(2);
+
+    SetOut(rescue.Locality, rescue.Level);
+    const std::string here = ToLowerAscii(rescue.Locality);
+    const auto generated = Filter(_game.State()->Npc, [&](const Shared<Npc>& npc) { return Contains(npc->Id, here); });
+    EXPECT_EQ(CountIf(generated, Where(&Npc::Type, NpcType::Villager)), rescue.Villagers);
+    EXPECT_EQ(static_cast<int>(generated.size()), rescue.Villagers) << "and nobody else";
+    EXPECT_TRUE(expeditions.TryGetQuest(rescue.Type, rescue.Level)) << "the run counts for " << rescue.QuestId;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheWoods, ExpeditionQuests,
+    testing::Values(LocalityRescue{"AbandonedMines", LocalityType::AbandonedMines, 3, "mines-camp", 2},
+                    LocalityRescue{"MountainPass", LocalityType::MountainPass, 3, "pass-ledge", 2},
+                    LocalityRescue{"MountainCamp", LocalityType::MountainCamp, 3, "camp-cages", 3}),
+    [](const auto& info) { return std::string(info.param.Locality); });
 
 /// What the first part of the chapter leaves: the rope works and the stonework at work, the forest and the old mines
 /// open on the map.
