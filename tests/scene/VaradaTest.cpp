@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "base/Sequences.h"
 #include "engine/render/FrameRenderer.h"
@@ -10,6 +12,7 @@
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "settlers/NpcBehaviour.h"
+#include "settlers/scripts/NpcRoutineBehaviour.h"
 #include "settlers/views/NpcViewBehaviour.h"
 #include "support/Tuning.h"
 
@@ -118,6 +121,8 @@ TEST_F(Varada, ATravellerMeetsEveryBuildingAndEveryoneInIt) {
         if (person.Type == NpcType::VaradaCircusDirector) continue;
         EXPECT_TRUE(Shows(person.Id)) << person.Id;
         game.WalkTo(person.Id, {.Within = 1.5f});
+        game.Wait(0.6);
+        EXPECT_FALSE(game.IsVisible(std::string(person.Id) + "/Thought")) << person.Id << " wants nothing of Home";
     }
     const Engine::FrameStatistics square = Shoot("varada-square.png");
     EXPECT_LE(square.DrawCalls, 250);
@@ -143,12 +148,35 @@ TEST_F(Varada, ATravellerMeetsEveryBuildingAndEveryoneInIt) {
     game.WaitUntil([&] { return game.Held(Plank) == planks + 5; }, 5);
 }
 
+// A station that cannot be stood on keeps its walker walking: every one is reached, and nobody stands still.
+TEST_F(Varada, EveryStationOfThePeoplesRoundsIsReached) {
+    const auto stations = Game::FindAll("People/Stations").at(0)->Children();
+    const auto walkers = Scenes::FindComponents<NpcRoutineBehaviour>();
+    ASSERT_GE(walkers.size(), 5u);
+    std::set<std::string> reached;
+    std::map<const SceneObject*, std::set<std::string>> stood;
+    game.WaitUntil(
+        [&] {
+            for (const Ref<NpcRoutineBehaviour>& walker : walkers) {
+                for (const Ref<SceneObject>& station : stations) {
+                    if (Distance(walker->Owner().Position(), station->Position()) > 0.1f) continue;
+                    reached.insert(station->Name());
+                    stood[&walker->Owner()].insert(station->Name());
+                }
+            }
+            return reached.size() == stations.size() &&
+                   All(walkers, [&](const auto& walker) { return stood[&walker->Owner()].size() >= 2; });
+        },
+        240);
+}
+
 // What the fire leaves: the saloon stands broken, its barman is gone, and its sink mends it.
 TEST_F(Varada, ABurntSaloonIsMendedAtItsSinkAndItsBarmanComesBack) {
     game.Store().Dispatch(EventApplied{Share(EventValue{.Id = "burn", .ValuesString = "building:varada-saloon"})});
     game.Wait(0.5);
     EXPECT_EQ(StateOf("varada-saloon"), BuildingState::Broken);
     EXPECT_FALSE(Shows("varada-barman"));
+    EXPECT_FALSE(Shows("varada-villager-5")) << "who lodged there";
     EXPECT_TRUE(Shows("varada-mayor"));
     game.WalkTo(Vector3{-8, 0, 3});
     Shoot("varada-burnt.png");
@@ -158,7 +186,7 @@ TEST_F(Varada, ABurntSaloonIsMendedAtItsSinkAndItsBarmanComesBack) {
     Give(game, Nail, 10);
     game.WalkTo("varada-saloon-sink", {.Until = [&] { return game.Held(Nail) == 0; }});
     game.WaitUntil([&] { return StateOf("varada-saloon") == BuildingState::Idle; }, 20);
-    game.WaitUntil([] { return Shows("varada-barman"); }, 3);
+    game.WaitUntil([] { return Shows("varada-barman") && Shows("varada-villager-5"); }, 3);
 }
 
 // The circus's plot waits empty in the east until its sink opens; then it is built there like any house.
