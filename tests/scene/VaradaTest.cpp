@@ -46,11 +46,16 @@ struct Person {
 };
 
 const Person People[] = {
-    {"varada-mayor", NpcType::VaradaMayor},       {"varada-barman", NpcType::VaradaBarman},
-    {"varada-sheriff", NpcType::VaradaSheriff},   {"varada-shopkeeper", NpcType::VaradaTrader},
-    {"varada-ringmaster", NpcType::VaradaCircusDirector}, {"varada-villager-1", NpcType::Villager},
-    {"varada-villager-2", NpcType::Villager},     {"varada-villager-3", NpcType::Villager},
-    {"varada-villager-4", NpcType::Villager},     {"varada-villager-5", NpcType::Villager},
+    {"varada-mayor", NpcType::VaradaMayor},
+    {"varada-barman", NpcType::VaradaBarman},
+    {"varada-sheriff", NpcType::VaradaSheriff},
+    {"varada-shopkeeper", NpcType::VaradaTrader},
+    {"varada-ringmaster", NpcType::VaradaCircusDirector},
+    {"varada-villager-1", NpcType::Villager},
+    {"varada-villager-2", NpcType::Villager},
+    {"varada-villager-3", NpcType::Villager},
+    {"varada-villager-4", NpcType::Villager},
+    {"varada-villager-5", NpcType::Villager},
 };
 
 class Varada : public testing::Test {
@@ -113,8 +118,8 @@ TEST_F(Varada, ATravellerMeetsEveryBuildingAndEveryoneInIt) {
     EXPECT_LE(arrival.DrawCalls, 250);
     EXPECT_LE(arrival.Triangles, 200'000);
 
-    for (const char* id : {"varada-trading-post", "varada-saloon", "varada-church", "varada-sheriff-office",
-                           "exit-point-varada"}) {
+    for (const char* id :
+         {"varada-trading-post", "varada-saloon", "varada-church", "varada-sheriff-office", "exit-point-varada"}) {
         game.WalkTo(id, {.Within = 2.5f});
     }
     for (const Person& person : People) {
@@ -196,7 +201,8 @@ TEST_F(Varada, TheCircusIsBuiltOnItsPlotAndItsRingmasterArrivesWithHisTrailer) {
     Give(game, Rope, 8);
     Give(game, Nail, 12);
     game.WalkTo("varada-circus-sink", {.Until = [&] { return game.Held(Nail) == 0; }});
-    game.WaitUntil([&] { return Any(game.State()->Activities, Where(&Activity::Id, std::string("varada-circus"))); }, 5);
+    game.WaitUntil([&] { return Any(game.State()->Activities, Where(&Activity::Id, std::string("varada-circus"))); },
+                   5);
     game.Clock().Advance(TimeSpan::FromSeconds(61));
     game.WaitUntil([&] { return StateOf("varada-circus") == BuildingState::Idle; }, 10);
 
