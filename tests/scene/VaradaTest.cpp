@@ -122,6 +122,15 @@ TEST_F(Varada, ATravellerMeetsEveryBuildingAndEveryoneInIt) {
          {"varada-trading-post", "varada-saloon", "varada-church", "varada-sheriff-office", "exit-point-varada"}) {
         game.WalkTo(id, {.Within = 2.5f});
     }
+    // Turned to the square, the houses with a room still take the traveller in, and lift their roofs.
+    for (const std::string house : {"VaradaSaloon", "VaradaChurch", "VaradaSheriffOffice"}) {
+        EXPECT_TRUE(game.FindInWorld(house + "/Roof")) << house;
+        game.WalkTo(house + "/Places/Room");
+        EXPECT_FALSE(game.FindInWorld(house + "/Roof")) << house;
+        EXPECT_EQ(OrBlank(game.State()->Character->Building).Inside, true) << house;
+        Shoot("varada-inside-" + house + ".png");
+        game.WalkTo(house + "/Forecourt");
+    }
     for (const Person& person : People) {
         if (person.Type == NpcType::VaradaCircusDirector) continue;
         EXPECT_TRUE(Shows(person.Id)) << person.Id;
