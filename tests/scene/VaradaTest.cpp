@@ -186,16 +186,27 @@ TEST_F(Varada, EveryStationOfThePeoplesRoundsIsReached) {
 
 // What the fire leaves: the saloon stands broken, its barman is gone, and its sink mends it.
 TEST_F(Varada, ABurntSaloonIsMendedAtItsSinkAndItsBarmanComesBack) {
-    game.Store().Dispatch(EventApplied{Share(EventValue{.Id = "burn", .ValuesString = "building:varada-saloon"})});
+    game.Store().Dispatch(EventApplied{Share(
+        EventValue{.Id = "burn",
+                   .ValuesString = "building:varada-saloon,building:varada-church,building:varada-sheriff-office"})});
     game.Wait(0.5);
-    EXPECT_EQ(StateOf("varada-saloon"), BuildingState::Broken);
+    for (const char* id : {"varada-saloon", "varada-church", "varada-sheriff-office"}) {
+        EXPECT_EQ(StateOf(id), BuildingState::Broken) << id;
+    }
+    EXPECT_FALSE(Shows("varada-sheriff"));
     EXPECT_FALSE(Shows("varada-barman"));
     EXPECT_FALSE(Shows("varada-villager-5")) << "who lodged there";
     EXPECT_TRUE(Shows("varada-mayor"));
-    game.WalkTo(Vector3{-8, 0, 3});
+    for (const char* id : {"varada-saloon-sink", "varada-church-sink", "varada-sheriff-office-sink"}) {
+        game.Store().Dispatch(SinkUnlocked{id});
+    }
+    game.WalkTo(Vector3{0, 0, -0.5});
+    game.Wait(1);
     Shoot("varada-burnt.png");
 
-    game.Store().Dispatch(SinkUnlocked{"varada-saloon-sink"});
+    game.WalkTo(Vector3{-3.4f, 0, 0.6f});
+    game.Wait(1);
+    Shoot("varada-saloon-sink.png");
     Give(game, Plank, 15);
     Give(game, Nail, 10);
     game.WalkTo("varada-saloon-sink", {.Until = [&] { return game.Held(Nail) == 0; }});
@@ -206,6 +217,9 @@ TEST_F(Varada, ABurntSaloonIsMendedAtItsSinkAndItsBarmanComesBack) {
 // The circus's plot waits empty in the east until its sink opens; then it is built there like any house.
 TEST_F(Varada, TheCircusIsBuiltOnItsPlotAndItsRingmasterArrivesWithHisTrailer) {
     game.Store().Dispatch(SinkUnlocked{"varada-circus-sink"});
+    game.WalkTo(Vector3{1, 0, -9});
+    game.Wait(1);
+    Shoot("varada-circus-plot.png");
     Give(game, Plank, 20);
     Give(game, Rope, 8);
     Give(game, Nail, 12);
