@@ -26,14 +26,15 @@ GameOptions InLanguage(const char* language) {
     return options;
 }
 
-/// Home with the smithy built and its smith at work, a dormitory that can grow, and the sawmill's and the train's
-/// sinks open. The character has no tools yet.
+/// Home with the smithy built and its smith at work, a dormitory that can grow, the bridge to the station built, and
+/// the sawmill's and the train's sinks open. The character has no tools yet.
 class InterfaceTexts : public Town, public testing::WithParamInterface<const char*> {
 protected:
     InterfaceTexts() : Town(InLanguage(GetParam())) {
         Prepare([](World::Builder& world) {
             SetBuilding(world, "smithy", BuildingState::Idle);
             SetBuilding(world, "dormitory-1", BuildingState::Active);
+            SetBuilding(world, "bridge", BuildingState::Idle);
             world.Npc =
                 Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
             Character::Builder character{*world.Character};

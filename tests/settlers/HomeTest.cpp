@@ -69,6 +69,21 @@ TEST_F(Home, EveryPlaceOfEveryBuildingLiesOnTheMesh) {
     EXPECT_GT(places, 10);
 }
 
+// Old saves are given the potion maker and the archaeologist where the town has them: frozen where they are found, and
+// then at work, at the door of their own building.
+TEST_F(Home, TheNewcomersOfOldSavesStandWhereTheTownHasThem) {
+    const auto firstPlace = [](const std::string& id) {
+        const Ref<BuildingBehaviour> building =
+            FirstOrDefault(Scenes::FindComponents<BuildingBehaviour>(Inactive::Include),
+                           [&](const Ref<BuildingBehaviour>& each) { return each->Id() == id; });
+        return building->NpcPositions().front()->Owner().Position().WithY(0);
+    };
+    EXPECT_LT(Distance(firstPlace("potions-factory"), Vector3{34.17f, 0, 0.85f}), 0.01f);
+    EXPECT_LT(Distance(firstPlace("archaeological-tent"), Vector3{12.38f, 0, 15.24f}), 0.01f);
+    EXPECT_LT(Distance(PositionOf("potion-maker").WithY(0), Vector3{-15.25f, 0, 16.21f}), 0.01f);
+    EXPECT_LT(Distance(PositionOf("archaeologist").WithY(0), Vector3{38.91f, 0, -10.14f}), 0.01f);
+}
+
 TEST_F(Home, TheSmithIsDraggedToTheBonfireAndThaws) {
     Play.WalkTo("smith", {.Within = 1.4f});
     Play.Wait(1);
