@@ -84,6 +84,26 @@ TEST_F(Home, TheNewcomersOfOldSavesStandWhereTheTownHasThem) {
     EXPECT_LT(Distance(PositionOf("archaeologist").WithY(0), Vector3{38.91f, 0, -10.14f}), 0.01f);
 }
 
+// The far rings are shut by what the game has: the station's by the stream until the bridge is built, the outcrop's by
+// fallen rock. Hurdles block only near the view, so each is looked at from beside it.
+TEST_F(Home, TheStreamAndTheScreeCloseTheirRings) {
+    const auto reaches = [&](Vector3 from, Vector3 to) {
+        Play.WalkTo(from, {.Within = 0.5f});
+        Play.Wait(1);
+        return NavMesh::CalculatePath(from, to).Status == NavMeshPathStatus::PathComplete;
+    };
+    const Vector3 belowTheBridge{29.6f, 0, 17.4f}, atTheStation{42.6f, 0, 17.9f};
+    EXPECT_TRUE(reaches(belowTheBridge, atTheStation)) << "over the bridge";
+    EXPECT_TRUE(reaches({37.6f, 0, -6}, {36, 0, -7.5f})) << "up to the scree";
+    EXPECT_FALSE(reaches({37.6f, 0, -6}, {40, 0, -11})) << "but not through it";
+
+    Play.RestartWith([](World::Builder& world) {
+        world.Buildings = Replacing(
+            world.Buildings, With(world.Build()->FindBuilding("bridge"), &Building::State, BuildingState::Locked));
+    });
+    EXPECT_FALSE(reaches(belowTheBridge, atTheStation)) << "its footing bars the way";
+}
+
 TEST_F(Home, TheSmithIsDraggedToTheBonfireAndThaws) {
     Play.WalkTo("smith", {.Within = 1.4f});
     Play.Wait(1);
