@@ -25,7 +25,7 @@ namespace {
 
 using enum CollectableType;
 
-constexpr const char* DogSled = "dog-sled";
+constexpr const char* DogSled = "dogsled";
 
 Shared<Building> Standing(const std::string& id, BuildingType type, int level = 1) {
     const BuildingState state = type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
