@@ -334,6 +334,8 @@ TEST_F(BeyondTheWoods, TheSledDogLeadsToTheForestAndTheRopeWorks) {
     Give(_game, Rope, 1);
     Thaw("stonemason");
     AwaitQuest("build-stonework");
+    // Planks as the sawmill makes them, which the first chapter already plays.
+    Give(_game, Plank, 15);
     Build("stonework-sink");
     AwaitQuest("collect-tile", 60);
     Produce("stonework", Tile, 3);
@@ -396,7 +398,12 @@ INSTANTIATE_TEST_SUITE_P(
 void WhatTheWoodsLeave(World::Builder& world) {
     WhatTheFirstChapterLeaves(world);
     world.Npc = world.Npc.Without(HasId("dog-1")).With(AtHome("dog-1", NpcType::Dog));
-    world.Buildings = world.Buildings.Without(HasId("bonfire")).With(Standing("bonfire", BuildingType::Bonfire, 4));
+    for (const auto& workshop :
+         {Standing("bonfire", BuildingType::Bonfire, 4), Standing("rope-factory", BuildingType::RopeFactory),
+          Standing("stonework", BuildingType::Stonework)}) {
+        world.Buildings = world.Buildings.Without(HasId(workshop->Id)).With(workshop);
+        world.Sinks = world.Sinks.Without(HasId(workshop->Id + "-sink"));
+    }
     for (const auto& npc : {AtHome("rope-weaver", NpcType::RopeWeaver), AtHome("stonemason", NpcType::Stonemason)}) {
         world.Npc = world.Npc.Without(HasId(npc->Id)).With(npc);
     }
@@ -429,6 +436,11 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
 
     // Over the new bridge to the station's side of the stream.
     AwaitQuest("build-bridge");
+    _game.WalkTo(Vector3{33.2f, 0, 17.4f},
+                 {.Until = [&] { return OrBlank(_game.State()->FindSink("bridge-sink")).Unlocked; }});
+    _game.WaitUntil([&] { return OrBlank(_game.State()->FindSink("bridge-sink")).Unlocked; }, 20);
+    Break("fir", [&] { return _game.Held(Wood) >= 25; }, 40);
+    Give(_game, Plank, 10);
     Build("bridge-sink");
 
     AwaitQuest("rescue-shaman");
@@ -457,6 +469,9 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     AwaitQuest("build-smelter", 60);
     EXPECT_EQ(_game.State()->FindBuilding("dormitory-1")->State, BuildingState::Idle);
     Shot("beyond-08-mended");
+    // Planks from the sawmill and tiles from the stonework, as the chapter has made them.
+    Give(_game, Plank, 20);
+    Give(_game, Tile, 10);
     Build("smelter-sink");
 
     // Ice from the lake's edge, melted for the shaman's brew, which ends the sickness.
@@ -469,6 +484,7 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     EXPECT_EQ(_game.State()->FindNpc("smith")->Sick, SickType::None);
 
     Give(_game, Iron, 10);
+    Give(_game, Plank, 10);
     Upgrade(_game.FindInWorld("Smithy/Entrance")->Position(), "");
     AwaitQuest("talk-smith-camp");
     EXPECT_EQ(PickaxeLevel(), 3);
@@ -481,12 +497,18 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     Thaw("nailer");
     Thaw("cook");
     AwaitQuest("build-forge");
+    Give(_game, Plank, 20);
+    Give(_game, Stone, 25);
     Build("forge-sink");
     AwaitQuest("collect-nail", 60);
     Give(_game, Iron, 3);
     Break("coal", [&] { return _game.Held(Coal) >= 3; });
     Produce("forge", Nail, 6);
     AwaitQuest("build-kitchen");
+    Give(_game, Iron, 3);
+    Break("coal", [&] { return _game.Held(Coal) >= 3; });
+    Produce("forge", Nail, 10);
+    Give(_game, Plank, 20);
     Build("kitchen-sink");
     AwaitQuest("collect-steak", 60);
     Give(_game, Meat, 6);
@@ -495,8 +517,15 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     Shot("beyond-09-kitchen");
 }
 
+/// What the chapter leaves before the train: the bridge to the station built as well.
+void WhatThePassLeaves(World::Builder& world) {
+    WhatTheWoodsLeave(world);
+    world.Buildings = world.Buildings.Without(HasId("bridge")).With(Standing("bridge", BuildingType::Bridge));
+    world.Sinks = world.Sinks.Without(HasId("bridge-sink"));
+}
+
 TEST_F(BeyondTheWoods, TheTrainRunsAndTheOldMineGivesUpItsGold) {
-    _game.RestartAtQuest("send-train", WhatTheWoodsLeave);
+    _game.RestartAtQuest("send-train", WhatThePassLeaves);
     // What the cooked steaks opened: the station's first ride asks for its load.
     _game.Store().Dispatch(TrainRidesUnlock{});
     _decliner.emplace(_game.Resolve<IUiService>());
