@@ -500,14 +500,16 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     Give(_game, Plank, 20);
     Give(_game, Stone, 25);
     Build("forge-sink");
+    // Coal from the seam, which the new pickaxe breaks, and iron for the nails; the kitchen takes ten.
+    const auto forgeNails = [&](int nails) {
+        Give(_game, Iron, 3);
+        Break("coal", [&] { return _game.Held(Coal) >= 3; });
+        Produce("forge", Nail, nails);
+    };
     AwaitQuest("collect-nail", 60);
-    Give(_game, Iron, 3);
-    Break("coal", [&] { return _game.Held(Coal) >= 3; });
-    Produce("forge", Nail, 6);
+    forgeNails(6);
     AwaitQuest("build-kitchen");
-    Give(_game, Iron, 3);
-    Break("coal", [&] { return _game.Held(Coal) >= 3; });
-    Produce("forge", Nail, 10);
+    forgeNails(10);
     Give(_game, Plank, 20);
     Build("kitchen-sink");
     AwaitQuest("collect-steak", 60);
