@@ -500,16 +500,12 @@ TEST_F(BeyondTheWoods, TheLakeThePassAndTheBlizzard) {
     Give(_game, Plank, 20);
     Give(_game, Stone, 25);
     Build("forge-sink");
-    // Coal from the seam, which the new pickaxe breaks, and iron for the nails; the kitchen takes ten.
-    const auto forgeNails = [&](int nails) {
-        Give(_game, Iron, 3);
-        Break("coal", [&] { return _game.Held(Coal) >= 3; });
-        Produce("forge", Nail, nails);
-    };
+    // Coal from the seam, which the new pickaxe breaks, and iron: the ten nails that the kitchen takes.
     AwaitQuest("collect-nail", 60);
-    forgeNails(6);
+    Give(_game, Iron, 5);
+    Break("coal", [&] { return _game.Held(Coal) >= 5; });
+    Produce("forge", Nail, 10);
     AwaitQuest("build-kitchen");
-    forgeNails(10);
     Give(_game, Plank, 20);
     Build("kitchen-sink");
     AwaitQuest("collect-steak", 60);
