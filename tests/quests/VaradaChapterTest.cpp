@@ -3,8 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/Format.h"
 #include "base/Sequences.h"
+#include "engine/scene/Scene.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
+#include "model/common/RecordChanges.h"
+#include "objects/hurdles/HurdlePlaceholder.h"
+#include "scene/core/CoreBehaviour.h"
 #include "model/user/IUserService.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
@@ -90,6 +97,104 @@ protected:
         _game.Wait(1);
     }
 
+
+    /// The dog sled built and its dog home, ropes for the captives and wood for the fares.
+    static void SledReady(World::Builder& world) {
+        EarlierChapters(world);
+        world.Buildings = world.Buildings.Without(HasId("dog-sled"))
+                              .With(Share(Building{"dog-sled", BuildingType::DogSled, BuildingState::Idle, 1}));
+        Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
+        world.Npc = world.Npc.Without(HasId("dog-1")).With(Share(dog));
+        Character::Builder character{*world.Character};
+        character.Collectables = {Collectable::Of(Wood, 60), Collectable::Of(Rope, 8)};
+        world.Character = character.Build();
+    }
+
+    Shared<ExpeditionQuestIndex> ExpeditionQuest(const std::string& id) const {
+        const auto properties = _game.Resolve<IUserService>().Latest()->Properties<Properties>();
+        return FirstOrDefault(FlatMap(properties->Expeditions, &ExpeditionIndex::Quests), HasId(id));
+    }
+
+    /// Opens the locality's levels, as its item on the sled's map does, and plays the level.
+    void Play(LocalityType locality, int level) {
+        for (const Ref<IOverlayBase>& open : _game.Resolve<IUiService>().Overlays()) {
+            _game.Resolve<IUiService>().CloseAsync(open).Forget();
+        }
+        _game.Wait(0.5);
+        _game.Resolve<IUiService>()
+            .OpenOverlayAsync<ExpeditionOverlay>(
+                {locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+            .Forget();
+        _game.Wait(0.5);
+        _game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level));
+        _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Temporary); }, 20);
+        _game.Wait(1);
+    }
+
+    void Break(const std::string& id) {
+        const auto isCleared = [&] {
+            const auto hurdle = FirstOrDefault(_game.State()->Hurdles, Where(&Hurdle::Id, id));
+            return hurdle && hurdle->LatestHealth <= 0;
+        };
+        _game.WalkTo(id, {.Within = 1.2f, .Until = isCleared});
+        _game.WaitUntil(isCleared, 30);
+        _game.Wait(1.5);
+    }
+
+    std::string SinkNear(Vector3 place) const {
+        const auto sinks = OrderBy(_game.State()->Sinks, [&](const Shared<Sink>& sink) {
+            return Distance(AsVector3(sink->Position), place);
+        });
+        return sinks.empty() ? "" : sinks.front()->Id;
+    }
+
+    int Rescued() const {
+        const auto& expedition = _game.State()->Expedition;
+        return expedition ? Sum(expedition->Rescues, [](const auto& rescue) { return rescue->Amount; }) : 0;
+    }
+
+    /// The cave: the strongbox's key opens the gate, and each frozen captive is pulled past the fire.
+    void FreeTheCave(int captives) {
+        Break("robbers-cave-strongbox");
+        _game.WalkTo(SinkNear({0, 0, 6}));
+        _game.WaitUntil([&] { return _game.Held(GateWoodKey) == 0; }, 15);
+        for (int captive = 0; captive < captives; ++captive) {
+            const auto frozen = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Frozen));
+            ASSERT_TRUE(frozen);
+            const std::string id = frozen->Id;
+            const auto thawed = [&] { return FirstOrDefault(_game.State()->Npc, HasId(id))->State != NpcState::Roped; };
+            _game.WalkTo(id, {.Within = 1.4f});
+            _game.WaitUntil([&] { return !thawed(); }, 10);
+            for (const Vector3 step : {Vector3{0, 0, 10.5f}, {0, 0, 4}, {-5.5f, 0, -1}, {-5.5f, 0, -6}}) {
+                _game.WalkTo(step, {.Within = 0.5f, .Until = thawed});
+            }
+            _game.WaitUntil(thawed, 15);
+        }
+        _game.WaitUntil([&] { return Rescued() == captives; }, 40);
+    }
+
+    void Leave() {
+        const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
+        _game.WaitUntil([&] { return _game.CanTap(leave); }, 15);
+        _game.Tap(leave);
+        _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Default); }, 20);
+        _game.Wait(1);
+        for (const Ref<IOverlayBase>& open : _game.Resolve<IUiService>().Overlays()) {
+            _game.Resolve<IUiService>().CloseAsync(open).Forget();
+        }
+        _game.Wait(1);
+    }
+
+    /// Goes to the settler and pulls it past the fire.
+    void Drag(const std::string& id) {
+        _game.WalkTo(id, {.Within = 1.4f, .Until = [&] { return _game.State()->FindNpc(id)->State == NpcState::Roped; }});
+        _game.WaitUntil([&] { return _game.State()->FindNpc(id)->State == NpcState::Roped; }, 5);
+        const auto isDelivered = [&] { return _game.State()->FindNpc(id)->State >= NpcState::Delivered; };
+        const Vector3 from = _game.FindInWorld(id)->Position();
+        _game.WalkTo(Vector3{from.X, 0, from.Z}.Normalized() * -3.2f, {.Until = isDelivered});
+        _game.WaitUntil(isDelivered, 10);
+    }
+
     Game _game;
     std::optional<OfferDecliner> _decliner;
 };
@@ -130,6 +235,48 @@ TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
     Talk("varada-sheriff");
     AwaitQuest("slay-wolves-trail");
     Shot("varada-04-the-trail");
+}
+
+TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans) {
+    _game.RestartAtQuest("raid-robbers-cave", SledReady);
+    DeclineOffers();
+    AwaitQuest("raid-robbers-cave");
+    ASSERT_TRUE(ExpeditionQuest("robbers-cave-captives")) << "the quest opens the captives' rescue";
+
+    // Each of the cave's two quest levels counts once.
+    Play(LocalityType::RobbersCave, 1);
+    FreeTheCave(2);
+    Leave();
+    EXPECT_EQ(ExpeditionQuest("robbers-cave-captives")->Values.Count(), 1);
+    EXPECT_EQ(ActiveQuest(), "raid-robbers-cave");
+    Play(LocalityType::RobbersCave, 2);
+    FreeTheCave(3);
+    for (const Ref<HurdlePlaceholder>& hurdle : Scenes::FindComponents<HurdlePlaceholder>()) {
+        if (hurdle->Type() == "iron" && Sum(_game.State()->Expedition->Destroys, [](const auto& d) { return d->Amount; }) < 3)
+            Break(hurdle->Id());
+    }
+    Leave();
+
+    // The robbers left the shaman in the snow by the road: rope him and bring him to the fire.
+    AwaitQuest("rescue-shaman-and-smith", 30);
+    _game.WaitUntil([&] { return _game.FindInWorld("shaman-kidnapped"); }, 5);
+    Shot("varada-05-the-shaman-in-the-snow");
+    Drag("shaman-kidnapped");
+
+    AwaitQuest("take-cave-chest", 40);
+    const int ropes = _game.Held(Rope);
+    _game.WalkTo("shaman-kidnapped", {.Within = 1.6f, .Until = [&] { return _game.CanTap("shaman-kidnapped/Rescues/Take"); }});
+    _game.WaitUntil([&] { return _game.CanTap("shaman-kidnapped/Rescues/Take"); }, 30);
+    Shot("varada-06-the-chest");
+    _game.Tap("shaman-kidnapped/Rescues/Take");
+    _game.WaitUntil([&] { return _game.CanTap("ExpeditionQuestRewardsOverlay/Panel/Claim"); }, 20);
+    _game.Tap("ExpeditionQuestRewardsOverlay/Panel/Claim");
+    AwaitQuest("talk-shaman-save-FS-2");
+    EXPECT_TRUE(ExpeditionQuest("robbers-cave-captives")->Completed);
+    EXPECT_EQ(_game.Held(Rope), ropes + 3) << "the chest's rewards";
+    Talk("shaman-kidnapped");
+    AwaitQuest("save-forest-folk");
+    EXPECT_TRUE(ExpeditionQuest("shaman-save-FS"));
 }
 
 }  // namespace
