@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "base/Format.h"
 #include "base/Sequences.h"
@@ -35,9 +36,20 @@ protected:
     bool IsPlayingCutscene() const { return _game.Resolve<ICutscenesService>().PlayingProperty().Value(); }
 
     void AwaitQuest(const std::string& id, double limit = 40) {
+        std::cerr << "awaiting " << id << " at " << ActiveQuest() << "\n";
         _game.WaitUntil([&] { return ActiveQuest() == id && !IsComplete(); }, limit);
         _game.WaitUntil([&] { return !IsPlayingCutscene(); }, 40);
         _game.WaitUntil([&] { return _game.IsVisible("Quest/Active"); }, 10);
+        CloseTutorials();
+    }
+
+    /// A tutorial that a quest's completion opens is read and closed.
+    void CloseTutorials() {
+        _game.Wait(2.5);
+        for (const char* close : {"HungerTutorialOverlay/Close", "CollectionsTutorialOverlay/Close"}) {
+            if (_game.CanTap(close)) _game.Tap(close);
+        }
+        _game.Wait(0.5);
     }
 
     /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
@@ -55,11 +67,14 @@ protected:
                               .With(Share(Building{"smithy", BuildingType::Smithy, BuildingState::Idle, 1}));
         Npc smith{.Id = "smith", .Type = NpcType::Smith, .State = NpcState::Idle, .Locality = LocalityType::Home};
         smith.Building = Share(BuildingIndex{"smithy", 1, false});
+        smith.Position = {-5.6f, 0, 3.2f};
+        // Fed at the counter a moment ago.
+        smith.NextOrderAt = DateTime::Now() + TimeSpan::FromHours(2);
         world.Npc = world.Npc.Without(HasId("smith")).With(Share(smith));
         Character::Builder character{*world.Character};
         character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}),
                            Share(Tool{ToolType::Bow, 1})};
-        character.Collectables = {Collectable::Of(Wood, 30), Collectable::Of(Stone, 15), Collectable::Of(Rope, 2)};
+        character.Collectables = {Collectable::Of(Wood, 30), Collectable::Of(Stone, 15)};
         world.Character = character.Build();
     }
 
@@ -76,14 +91,28 @@ protected:
         _game.Wait(0.6);
     }
 
-    /// Chops the firs that the card's camera shows until the quest is done.
+    /// Chops the nearest standing firs until the quest is done.
     void ChopFirsUntilComplete() {
         for (int trees = 0; trees < 20 && !IsComplete() && ActiveQuest() == "clear-railway"; ++trees) {
-            const auto tree = _game.Resolve<IRenderService>().FindAsync("type:fir", ObjectType::Hurdle);
-            _game.WaitUntil([&] { return tree.IsCompleted(); });
-            ASSERT_TRUE(tree.Result());
-            _game.WalkTo(tree.Result()->Parent()->Position(), {.Within = 1, .Until = [&] { return IsComplete(); }});
-            _game.Wait(2);
+            const Vector3 at = _game.Player()->Position();
+            std::string nearest;
+            Vector3 place;
+            float best = 1e9f;
+            for (const Ref<HurdlePlaceholder>& hurdle : Scenes::FindComponents<HurdlePlaceholder>()) {
+                const auto record = FirstOrDefault(_game.State()->Hurdles, Where(&Hurdle::Id, hurdle->Id()));
+                if (hurdle->Type() != "fir" || (record && record->LatestHealth <= 0)) continue;
+                if (!hurdle->Owner().ActiveInHierarchy()) continue;
+                const float distance = Distance(hurdle->Owner().Position(), at);
+                if (distance < best) best = distance, nearest = hurdle->Id(), place = hurdle->Owner().Position();
+            }
+            ASSERT_FALSE(nearest.empty());
+            const auto isCleared = [&] {
+                const auto hurdle = FirstOrDefault(_game.State()->Hurdles, Where(&Hurdle::Id, nearest));
+                return IsComplete() || (hurdle && hurdle->LatestHealth <= 0);
+            };
+            _game.WalkTo(place, {.Within = 1.2f, .Until = isCleared});
+            _game.WaitUntil(isCleared, 30);
+            _game.Wait(1.5);
         }
     }
 
@@ -104,6 +133,7 @@ protected:
         world.Buildings = world.Buildings.Without(HasId("dog-sled"))
                               .With(Share(Building{"dog-sled", BuildingType::DogSled, BuildingState::Idle, 1}));
         Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
+        dog.Position = {40, 0, -3};
         world.Npc = world.Npc.Without(HasId("dog-1")).With(Share(dog));
         Character::Builder character{*world.Character};
         character.Collectables = {Collectable::Of(Wood, 60), Collectable::Of(Rope, 8)};
@@ -259,7 +289,7 @@ TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans
 
     // The robbers left the shaman in the snow by the road: rope him and bring him to the fire.
     AwaitQuest("rescue-shaman-and-smith", 30);
-    _game.WaitUntil([&] { return _game.FindInWorld("shaman-kidnapped"); }, 5);
+    _game.WaitUntil([&] { return bool(_game.FindInWorld("shaman-kidnapped")); }, 5);
     Shot("varada-05-the-shaman-in-the-snow");
     Drag("shaman-kidnapped");
 
