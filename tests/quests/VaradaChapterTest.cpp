@@ -63,7 +63,7 @@ protected:
     static void EarlierChapters(World::Builder& world) {
         world.Buildings = world.Buildings.Without(HasId("bonfire"))
                               .Without(HasId("smithy"))
-                              .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 3}))
+                              .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 5}))
                               .With(Share(Building{"smithy", BuildingType::Smithy, BuildingState::Idle, 1}));
         Npc smith{.Id = "smith", .Type = NpcType::Smith, .State = NpcState::Idle, .Locality = LocalityType::Home};
         smith.Building = Share(BuildingIndex{"smithy", 1, false});
@@ -71,6 +71,15 @@ protected:
         // Fed at the counter a moment ago.
         smith.NextOrderAt = DateTime::Now() + TimeSpan::FromHours(2);
         world.Npc = world.Npc.Without(HasId("smith")).With(Share(smith));
+        // Everyone the earlier chapters thawed waits by the fire; this chapter's newcomers are still out in the cold.
+        world.Npc = Map(world.Npc, [](const Shared<Npc>& npc) {
+            if (Contains(std::vector<std::string>{"smith", "potion-maker", "archaeologist", "shaman-kidnapped"}, npc->Id))
+                return npc;
+            Npc::Builder thawed{*npc};
+            thawed.State = NpcState::Idle;
+            thawed.Position = {2.5f, 0, -3.5f};
+            return thawed.Build();
+        });
         Character::Builder character{*world.Character};
         character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}),
                            Share(Tool{ToolType::Bow, 1})};
@@ -270,6 +279,13 @@ TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
 TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans) {
     _game.RestartAtQuest("raid-robbers-cave", SledReady);
     DeclineOffers();
+    // The steaming forest was opened and played through on the way.
+    auto& expeditions = _game.Resolve<IExpeditionsService>();
+    const auto finish = [&](Task<> write) {
+        while (!write.IsCompleted()) _game.Step();
+    };
+    finish(expeditions.UnlockAsync(LocalityType::ForestSteams));
+    for (int level = 1; level <= 3; ++level) finish(expeditions.LevelCompletedAsync(LocalityType::ForestSteams, level));
     AwaitQuest("raid-robbers-cave");
     ASSERT_TRUE(ExpeditionQuest("robbers-cave-captives")) << "the quest opens the captives' rescue";
 
@@ -281,9 +297,16 @@ TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans
     EXPECT_EQ(ActiveQuest(), "raid-robbers-cave");
     Play(LocalityType::RobbersCave, 2);
     FreeTheCave(3);
+    std::vector<std::string> irons;
     for (const Ref<HurdlePlaceholder>& hurdle : Scenes::FindComponents<HurdlePlaceholder>()) {
-        if (hurdle->Type() == "iron" && Sum(_game.State()->Expedition->Destroys, [](const auto& d) { return d->Amount; }) < 3)
-            Break(hurdle->Id());
+        if (hurdle->Type() == "iron") irons.push_back(hurdle->Id());
+    }
+    const auto ironBroken = [&] {
+        const auto entry = FirstOrDefault(_game.State()->Expedition->Destroys, Where(&Destroyable::Type, std::string("iron")));
+        return entry ? entry->Amount : 0;
+    };
+    for (const std::string& iron : irons) {
+        if (ironBroken() < 3) Break(iron);
     }
     Leave();
 
