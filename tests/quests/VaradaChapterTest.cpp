@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
+#include "activities/holes/HoleBehaviour.h"
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
@@ -11,11 +11,11 @@
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
-#include "objects/hurdles/HurdlePlaceholder.h"
-#include "scene/core/CoreBehaviour.h"
 #include "model/user/IUserService.h"
+#include "objects/hurdles/HurdlePlaceholder.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
+#include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
 #include "support/OfferDecliner.h"
 
@@ -36,17 +36,17 @@ protected:
     bool IsPlayingCutscene() const { return _game.Resolve<ICutscenesService>().PlayingProperty().Value(); }
 
     void AwaitQuest(const std::string& id, double limit = 40) {
-        std::cerr << "awaiting " << id << " at " << ActiveQuest() << "\n";
         _game.WaitUntil([&] { return ActiveQuest() == id && !IsComplete(); }, limit);
         _game.WaitUntil([&] { return !IsPlayingCutscene(); }, 40);
         _game.WaitUntil([&] { return _game.IsVisible("Quest/Active"); }, 10);
         CloseTutorials();
     }
 
-    /// A tutorial that a quest's completion opens is read and closed.
+    /// A tutorial or reward that a quest's completion opens is read and closed.
     void CloseTutorials() {
         _game.Wait(2.5);
-        for (const char* close : {"HungerTutorialOverlay/Close", "CollectionsTutorialOverlay/Close"}) {
+        for (const char* close :
+             {"HungerTutorialOverlay/Close", "CollectionsTutorialOverlay/Close", "RewardOverlay/Close"}) {
             if (_game.CanTap(close)) _game.Tap(close);
         }
         _game.Wait(0.5);
@@ -73,7 +73,8 @@ protected:
         world.Npc = world.Npc.Without(HasId("smith")).With(Share(smith));
         // Everyone the earlier chapters thawed waits by the fire; this chapter's newcomers are still out in the cold.
         world.Npc = Map(world.Npc, [](const Shared<Npc>& npc) {
-            if (Contains(std::vector<std::string>{"smith", "potion-maker", "archaeologist", "shaman-kidnapped"}, npc->Id))
+            if (Contains(std::vector<std::string>{"smith", "potion-maker", "archaeologist", "shaman-kidnapped"},
+                         npc->Id))
                 return npc;
             Npc::Builder thawed{*npc};
             thawed.State = NpcState::Idle;
@@ -89,8 +90,13 @@ protected:
 
     /// Walks up to the settler, taps its button and reads the dialog to its end.
     void Talk(const std::string& id) {
-        _game.WalkTo(id, {.Within = 1.6f, .Until = [&] { return _game.CanTap(id + "/TalkButton"); }});
-        _game.WaitUntil([&] { return _game.CanTap(id + "/TalkButton"); }, 10);
+        // One who is still walking home is followed.
+        const auto canTalk = [&] { return _game.CanTap(id + "/TalkButton"); };
+        for (int tries = 0; tries < 40 && !canTalk(); ++tries) {
+            _game.WalkTo(id, {.Within = 1.2f, .Until = canTalk});
+            _game.Wait(1);
+        }
+        _game.WaitUntil(canTalk, 10);
         _game.Tap(id + "/TalkButton");
         _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
         for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
@@ -125,16 +131,16 @@ protected:
         }
     }
 
-    void Travel(const std::string& sign, LocalityType to) {
-        _game.WalkTo(sign, {.Within = 1.5f, .Until = [&] { return _game.CanTap("Signs/Go"); }});
-        _game.WaitUntil([&] { return _game.CanTap("Signs/Go"); }, 5);
-        _game.Tap("Signs/Go");
+    /// Takes the road by the button that leads to the other town.
+    void Travel(LocalityType to) {
+        CloseTutorials();
+        _game.WaitUntil([&] { return _game.CanTap("HomeHud/Travel"); }, 10);
+        _game.Tap("HomeHud/Travel");
         _game.Wait(1);
         _game.WaitUntilLoaded();
         _game.WaitUntil([&] { return _game.State()->Locality == to; }, 20);
         _game.Wait(1);
     }
-
 
     /// The dog sled built and its dog home, ropes for the captives and wood for the fares.
     static void SledReady(World::Builder& world) {
@@ -181,9 +187,8 @@ protected:
     }
 
     std::string SinkNear(Vector3 place) const {
-        const auto sinks = OrderBy(_game.State()->Sinks, [&](const Shared<Sink>& sink) {
-            return Distance(AsVector3(sink->Position), place);
-        });
+        const auto sinks = OrderBy(
+            _game.State()->Sinks, [&](const Shared<Sink>& sink) { return Distance(AsVector3(sink->Position), place); });
         return sinks.empty() ? "" : sinks.front()->Id;
     }
 
@@ -226,7 +231,8 @@ protected:
 
     /// Goes to the settler and pulls it past the fire.
     void Drag(const std::string& id) {
-        _game.WalkTo(id, {.Within = 1.4f, .Until = [&] { return _game.State()->FindNpc(id)->State == NpcState::Roped; }});
+        _game.WalkTo(id,
+                     {.Within = 1.4f, .Until = [&] { return _game.State()->FindNpc(id)->State == NpcState::Roped; }});
         _game.WaitUntil([&] { return _game.State()->FindNpc(id)->State == NpcState::Roped; }, 5);
         const auto isDelivered = [&] { return _game.State()->FindNpc(id)->State >= NpcState::Delivered; };
         const Vector3 from = _game.FindInWorld(id)->Position();
@@ -251,7 +257,11 @@ TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
     // The smith's word opens the road, and the card points at its sign.
     AwaitQuest("travel-varada");
     Shot("varada-02-the-road");
-    Travel("sign-to-varada", LocalityType::Varada);
+    _game.WalkTo("sign-to-varada", {.Within = 1.5f, .Until = [&] { return _game.CanTap("Signs/Go"); }});
+    _game.Tap("Signs/Go");
+    _game.Wait(1);
+    _game.WaitUntilLoaded();
+    _game.WaitUntil([&] { return _game.State()->Locality == LocalityType::Varada; }, 20);
 
     AwaitQuest("talk-mayor-1");
     Shot("varada-03-the-mayor");
@@ -269,8 +279,8 @@ TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
     // That night the train is robbed, and the sheriff has news.
     _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
     AwaitQuest("talk-sheriff-1", 60);
-    EXPECT_TRUE(Contains(_game.Resolve<IUserService>().Latest()->Properties<Properties>()->PlayedCutscenes,
-                         "train-robbery"));
+    EXPECT_TRUE(
+        Contains(_game.Resolve<IUserService>().Latest()->Properties<Properties>()->PlayedCutscenes, "train-robbery"));
     Talk("varada-sheriff");
     AwaitQuest("slay-wolves-trail");
     Shot("varada-04-the-trail");
@@ -302,7 +312,8 @@ TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans
         if (hurdle->Type() == "iron") irons.push_back(hurdle->Id());
     }
     const auto ironBroken = [&] {
-        const auto entry = FirstOrDefault(_game.State()->Expedition->Destroys, Where(&Destroyable::Type, std::string("iron")));
+        const auto entry =
+            FirstOrDefault(_game.State()->Expedition->Destroys, Where(&Destroyable::Type, std::string("iron")));
         return entry ? entry->Amount : 0;
     };
     for (const std::string& iron : irons) {
@@ -318,7 +329,8 @@ TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans
 
     AwaitQuest("take-cave-chest", 40);
     const int ropes = _game.Held(Rope);
-    _game.WalkTo("shaman-kidnapped", {.Within = 1.6f, .Until = [&] { return _game.CanTap("shaman-kidnapped/Rescues/Take"); }});
+    _game.WalkTo("shaman-kidnapped",
+                 {.Within = 1.6f, .Until = [&] { return _game.CanTap("shaman-kidnapped/Rescues/Take"); }});
     _game.WaitUntil([&] { return _game.CanTap("shaman-kidnapped/Rescues/Take"); }, 30);
     Shot("varada-06-the-chest");
     _game.Tap("shaman-kidnapped/Rescues/Take");
@@ -330,6 +342,91 @@ TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans
     Talk("shaman-kidnapped");
     AwaitQuest("save-forest-folk");
     EXPECT_TRUE(ExpeditionQuest("shaman-save-FS"));
+}
+
+TEST_F(VaradaChapter, ThePotionMakerTheCircusTheArchaeologistAndFathersReturn) {
+    _game.RestartAtQuest("rescue-potion-maker", [](World::Builder& world) {
+        EarlierChapters(world);
+        Npc shaman = *FirstOrDefault(world.Npc, HasId("shaman-kidnapped"));
+        shaman.State = NpcState::Idle;
+        world.Npc = world.Npc.Without(HasId("shaman-kidnapped")).With(Share(shaman));
+        Character::Builder character{*world.Character};
+        // Ropes for the two still in the ice, and the sawmill's planks of the chapter before.
+        character.Collectables = {Collectable::Of(Wood, 30), Collectable::Of(Rope, 2), Collectable::Of(Plank, 6)};
+        world.Character = character.Build();
+    });
+    DeclineOffers();
+    AwaitQuest("rescue-potion-maker");
+    Drag("potion-maker");
+    AwaitQuest("talk-potion-maker", 60);
+    Talk("potion-maker");
+
+    AwaitQuest("use-potionSpeed-1");
+    EXPECT_EQ(_game.Held(PotionSpeed), 2) << "her thanks";
+    Shot("varada-07-a-speed-potion");
+    _game.WaitUntil([&] { return _game.CanTap("HomeHud/Speed"); }, 10);
+    _game.Tap("HomeHud/Speed");
+
+    AwaitQuest("rescue-archaeologist");
+    Drag("archaeologist");
+    AwaitQuest("talk-archaeologist", 60);
+    Talk("archaeologist");
+
+    // The ringmaster wants a stage, and the planks are already in hand.
+    AwaitQuest("talk-ringmaster");
+    Travel(LocalityType::Varada);
+    Talk("varada-ringmaster");
+    AwaitQuest("talk-ringmaster-2");
+    Talk("varada-ringmaster");
+
+    // Back home the holes are out: the dig shovel lies by the tent.
+    AwaitQuest("collect-fossil");
+    Travel(LocalityType::Home);
+    const auto holes = Filter(Scenes::FindComponents<HoleBehaviour>(),
+                              [](const Ref<HoleBehaviour>& hole) { return hole->Owner().ActiveInHierarchy(); });
+    ASSERT_FALSE(holes.empty());
+    // Taken on the way past the tent, or else fetched now.
+    const auto hasSpade = [&] { return _game.State()->Character->HasTool(ToolType::DigShovel); };
+    if (!hasSpade()) _game.WalkTo("digshovel", {.Within = 0.3f, .Until = hasSpade});
+    _game.WaitUntil(hasSpade, 5);
+    EXPECT_FALSE(_game.FindInWorld("DigShovelSpot")) << "one owned is not offered again";
+    for (const Ref<HoleBehaviour>& hole : holes) {
+        if (_game.Held(Fossil) >= 3) break;
+        _game.WalkTo(hole->Owner().Position(), {.Within = 0.9f});
+        _game.WaitUntil([&] { return FirstOrDefault(_game.State()->Holes, HasId(hole->Id()))->Completed; }, 15);
+        CloseTutorials();
+    }
+    Shot("varada-08-fossils");
+
+    AwaitQuest("sell-fossil-1");
+    _game.WalkTo("ArchaeologicalTent/Entrance");
+    _game.WaitUntil([&] { return _game.CanTap("CollectionsButton/Button"); }, 5);
+    _game.Tap("CollectionsButton/Button");
+    _game.WaitUntil([&] { return _game.CanTap("CollectionsOverlay/Panel/Open/One"); }, 5);
+    _game.Tap("CollectionsOverlay/Panel/Open/One");
+    _game.Wait(2);
+    Shot("varada-09-a-find");
+    EXPECT_EQ(_game.Held(Fossil), 2);
+    _game.WaitUntil([&] { return _game.CanTap("RewardOverlay/Close"); }, 5);
+    _game.Tap("RewardOverlay/Close");
+    _game.WaitUntil([&] { return _game.CanTap("CollectionsOverlay/Close"); }, 5);
+    _game.Tap("CollectionsOverlay/Close");
+
+    // The mayor has news of a rider from the south.
+    AwaitQuest("talk-mayor-4", 30);
+    Travel(LocalityType::Varada);
+    Talk("varada-mayor");
+    _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
+    _game.Wait(8);
+    Shot("varada-10-father");
+    AwaitQuest("talk-smith-father", 60);
+    Travel(LocalityType::Home);
+    Talk("smith");
+    _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
+    Shot("varada-11-the-end");
+    EXPECT_TRUE(
+        Contains(_game.Resolve<IUserService>().Latest()->Properties<Properties>()->PlayedCutscenes, "dad-arrival"));
+    EXPECT_THAT(_game.Warnings(), testing::IsEmpty()) << "every quest's camera found its object";
 }
 
 }  // namespace
