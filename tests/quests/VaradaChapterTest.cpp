@@ -217,6 +217,31 @@ protected:
         _game.WaitUntil([&] { return Rescued() == captives; }, 40);
     }
 
+    /// The camp: each cage opens with a key from a strongbox, and the captives walk out by themselves.
+    void FreeTheCamp(int captives) {
+        for (int box = 1; _game.Held(GateWoodKey) < captives && box <= 6; ++box) {
+            Break(Format("robbers-camp-strongbox-{0}", box));
+        }
+        for (const Shared<Npc>& captive :
+             OrderBy(_game.State()->Npc, [](const auto& npc) { return npc->Position.X; })) {
+            if (captive->State != NpcState::Locked) continue;
+            const int keys = _game.Held(GateWoodKey);
+            _game.WalkTo(SinkNear(AsVector3(captive->Position)));
+            _game.WaitUntil([&] { return _game.Held(GateWoodKey) < keys; }, 10);
+        }
+        _game.WaitUntil([&] { return Rescued() == captives; }, 40);
+    }
+
+    /// Takes the chest that the shaman holds for a finished rescue, and claims what is in it.
+    void TakeChest(const std::string& shaman) {
+        const std::string take = shaman + "/Rescues/Take";
+        _game.WalkTo(shaman, {.Within = 1.6f, .Until = [&] { return _game.CanTap(take); }});
+        _game.WaitUntil([&] { return _game.CanTap(take); }, 30);
+        _game.Tap(take);
+        _game.WaitUntil([&] { return _game.CanTap("ExpeditionQuestRewardsOverlay/Panel/Claim"); }, 20);
+        _game.Tap("ExpeditionQuestRewardsOverlay/Panel/Claim");
+    }
+
     void Leave() {
         const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
         _game.WaitUntil([&] { return _game.CanTap(leave); }, 15);
@@ -286,6 +311,46 @@ TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
     Shot("varada-04-the-trail");
 }
 
+TEST_F(VaradaChapter, TheRobbersTrailTheirTorchAndTheRebuiltSaloon) {
+    _game.RestartAtQuest("slay-wolves-trail", [](World::Builder& world) {
+        EarlierChapters(world);
+        Character::Builder character{*world.Character};
+        character.Collectables = {Collectable::Of(Wood, 30), Collectable::Of(Stone, 15)};
+        world.Character = character.Build();
+    });
+    DeclineOffers();
+    AwaitQuest("slay-wolves-trail");
+    // Round the wolves' grounds with the bow at the ready.
+    const Vector3 grounds{39, 0, -10};
+    for (int round = 0; round < 30 && ActiveQuest() == "slay-wolves-trail"; ++round) {
+        _game.WalkTo(grounds + Vector3{round % 2 ? 2.f : -2.f, 0, round % 3 ? 1.f : -1.f},
+                     {.Within = 0.5f, .Until = [&] { return IsComplete(); }});
+        _game.Wait(3);
+    }
+
+    AwaitQuest("talk-sheriff-2");
+    EXPECT_GE(_game.Held(Meat), 2);
+    Travel(LocalityType::Varada);
+    Talk("varada-sheriff");
+
+    // That night the robbers come back with a torch.
+    _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
+    _game.Wait(5);
+    Shot("varada-12-the-torch");
+    AwaitQuest("repair-varada-saloon", 60);
+    EXPECT_EQ(_game.State()->FindBuilding("varada-saloon")->State, BuildingState::Broken);
+    Shot("varada-13-the-burnt-saloon");
+    _game.WalkTo("varada-saloon-sink", {.Until = [&] { return IsComplete(); }});
+    AwaitQuest("talk-mayor-3", 60);
+    EXPECT_NE(_game.State()->FindBuilding("varada-saloon")->State, BuildingState::Broken);
+    Talk("varada-mayor");
+    AwaitQuest("raid-robbers-cave");
+    const auto properties = _game.Resolve<IUserService>().Latest()->Properties<Properties>();
+    EXPECT_TRUE(Any(properties->Expeditions, Where(&ExpeditionIndex::Locality, LocalityType::RobbersCave)))
+        << "the sled's map shows the cave";
+    EXPECT_FALSE(Any(properties->Expeditions, Where(&ExpeditionIndex::Locality, LocalityType::RobbersCamp)));
+}
+
 TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans) {
     _game.RestartAtQuest("raid-robbers-cave", SledReady);
     DeclineOffers();
@@ -329,13 +394,8 @@ TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans
 
     AwaitQuest("take-cave-chest", 40);
     const int ropes = _game.Held(Rope);
-    _game.WalkTo("shaman-kidnapped",
-                 {.Within = 1.6f, .Until = [&] { return _game.CanTap("shaman-kidnapped/Rescues/Take"); }});
-    _game.WaitUntil([&] { return _game.CanTap("shaman-kidnapped/Rescues/Take"); }, 30);
     Shot("varada-06-the-chest");
-    _game.Tap("shaman-kidnapped/Rescues/Take");
-    _game.WaitUntil([&] { return _game.CanTap("ExpeditionQuestRewardsOverlay/Panel/Claim"); }, 20);
-    _game.Tap("ExpeditionQuestRewardsOverlay/Panel/Claim");
+    TakeChest("shaman-kidnapped");
     AwaitQuest("talk-shaman-save-FS-2");
     EXPECT_TRUE(ExpeditionQuest("robbers-cave-captives")->Completed);
     EXPECT_EQ(_game.Held(Rope), ropes + 3) << "the chest's rewards";
@@ -427,6 +487,77 @@ TEST_F(VaradaChapter, ThePotionMakerTheCircusTheArchaeologistAndFathersReturn) {
     EXPECT_TRUE(
         Contains(_game.Resolve<IUserService>().Latest()->Properties<Properties>()->PlayedCutscenes, "dad-arrival"));
     EXPECT_THAT(_game.Warnings(), testing::IsEmpty()) << "every quest's camera found its object";
+}
+
+TEST_F(VaradaChapter, TheForestFolksChestAndTheRobbersCampWithItsHorses) {
+    _game.RestartAtQuest("save-forest-folk", [](World::Builder& world) {
+        SledReady(world);
+        Npc shaman = *FirstOrDefault(world.Npc, HasId("shaman-kidnapped"));
+        shaman.State = NpcState::Idle;
+        shaman.Position = {2.5f, 0, -3.5f};
+        world.Npc = world.Npc.Without(HasId("shaman-kidnapped")).With(Share(shaman));
+        Character::Builder character{*world.Character};
+        character.Collectables = {Collectable::Of(Wood, 60), Collectable::Of(Rope, 4)};
+        world.Character = character.Build();
+    });
+    DeclineOffers();
+    auto& expeditions = _game.Resolve<IExpeditionsService>();
+    const auto finish = [&](Task<> write) {
+        while (!write.IsCompleted()) _game.Step();
+    };
+    // The forest was played through in the chapter before, and the shaman's word opened his quest there. Its two
+    // levels are played in the forest's own tests; here they are counted as a finished level counts them.
+    finish(expeditions.UnlockAsync(LocalityType::ForestSteams));
+    for (int level = 1; level <= 3; ++level) finish(expeditions.LevelCompletedAsync(LocalityType::ForestSteams, level));
+    finish(expeditions.QuestUnlockAsync("shaman-save-FS"));
+    AwaitQuest("save-forest-folk");
+    finish(expeditions.QuestUpdateAsync("shaman-save-FS", 1));
+    EXPECT_EQ(ActiveQuest(), "save-forest-folk") << "one of two";
+    finish(expeditions.QuestUpdateAsync("shaman-save-FS", 3));
+    // The count is read when the quest is looked at again, as on coming home from the forest.
+    _game.Restart();
+    DeclineOffers();
+
+    AwaitQuest("take-shaman-chest");
+    const int hard = _game.Held(Hard);
+    TakeChest("shaman-kidnapped");
+    AwaitQuest("raid-robbers-camp");
+    EXPECT_EQ(_game.Held(Hard), hard + 3 + 2) << "the chest's gems, and the quest's";
+
+    Play(LocalityType::RobbersCamp, 1);
+    FreeTheCamp(2);
+    std::vector<std::string> crates;
+    for (const Ref<HurdlePlaceholder>& crate : Scenes::FindComponents<HurdlePlaceholder>()) {
+        if (crate->Type() == "crate") crates.push_back(crate->Id());
+    }
+    for (const std::string& crate : crates) {
+        if (_game.Held(Plank) < 4) Break(crate);
+    }
+    Leave();
+    EXPECT_EQ(ExpeditionQuest("robbers-camp-horses")->Values.Count(), 1);
+
+    Play(LocalityType::RobbersCamp, 2);
+    FreeTheCamp(3);
+    const auto slain = [&] {
+        const auto& expedition = _game.State()->Expedition;
+        return expedition ? Sum(expedition->Slays, [](const auto& slay) { return slay->Amount; }) : 0;
+    };
+    for (int round = 0; round < 20 && slain() < 3; ++round) {
+        _game.WalkTo(Vector3{10, 0, 9} + Vector3{round % 2 ? 2.f : -2.f, 0, round % 3 ? 1.f : -1.f},
+                     {.Within = 0.5f, .Until = [&] { return slain() >= 3; }});
+        _game.Wait(3);
+    }
+    Leave();
+
+    // Home again, the stolen horses are let out of the robbers' pen.
+    _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
+    _game.Wait(4);
+    Shot("varada-14-the-horses");
+    AwaitQuest("take-camp-chest", 60);
+    TakeChest("shaman-kidnapped");
+    AwaitQuest("rescue-potion-maker");
+    EXPECT_TRUE(ExpeditionQuest("robbers-camp-horses")->Completed);
+    EXPECT_GE(_game.Held(GoldOre), 6) << "the last of the stolen gold";
 }
 
 }  // namespace
