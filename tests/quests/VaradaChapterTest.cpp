@@ -40,6 +40,16 @@ protected:
         _game.WaitUntil([&] { return !IsPlayingCutscene(); }, 40);
         _game.WaitUntil([&] { return _game.IsVisible("Quest/Active"); }, 10);
         CloseTutorials();
+        std::vector<std::string> faults = _game.TextFaults();
+        std::erase_if(faults, [](const std::string& fault) { return fault.find("Quest") == std::string::npos; });
+        EXPECT_THAT(faults, testing::IsEmpty()) << "the card of " << id;
+    }
+
+    /// The cutscene that the quest just completed plays; its screen is kept some seconds in.
+    void WatchCutscene(const std::string& shot, double seconds) {
+        _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
+        _game.Wait(seconds);
+        Shot(shot);
     }
 
     /// A tutorial or reward that a quest's completion opens is read and closed.
@@ -302,13 +312,13 @@ TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
     Talk("varada-mayor");
 
     // That night the train is robbed, and the sheriff has news.
-    _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
+    WatchCutscene("varada-04-the-robbery", 6);
     AwaitQuest("talk-sheriff-1", 60);
     EXPECT_TRUE(
         Contains(_game.Resolve<IUserService>().Latest()->Properties<Properties>()->PlayedCutscenes, "train-robbery"));
     Talk("varada-sheriff");
     AwaitQuest("slay-wolves-trail");
-    Shot("varada-04-the-trail");
+    Shot("varada-05-the-trail");
 }
 
 TEST_F(VaradaChapter, TheRobbersTrailTheirTorchAndTheRebuiltSaloon) {
@@ -334,9 +344,7 @@ TEST_F(VaradaChapter, TheRobbersTrailTheirTorchAndTheRebuiltSaloon) {
     Talk("varada-sheriff");
 
     // That night the robbers come back with a torch.
-    _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
-    _game.Wait(5);
-    Shot("varada-12-the-torch");
+    WatchCutscene("varada-12-the-torch", 5);
     AwaitQuest("repair-varada-saloon", 60);
     EXPECT_EQ(_game.State()->FindBuilding("varada-saloon")->State, BuildingState::Broken);
     Shot("varada-13-the-burnt-saloon");
@@ -476,9 +484,7 @@ TEST_F(VaradaChapter, ThePotionMakerTheCircusTheArchaeologistAndFathersReturn) {
     AwaitQuest("talk-mayor-4", 30);
     Travel(LocalityType::Varada);
     Talk("varada-mayor");
-    _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
-    _game.Wait(8);
-    Shot("varada-10-father");
+    WatchCutscene("varada-10-father", 8);
     AwaitQuest("talk-smith-father", 60);
     Travel(LocalityType::Home);
     Talk("smith");
@@ -550,9 +556,7 @@ TEST_F(VaradaChapter, TheForestFolksChestAndTheRobbersCampWithItsHorses) {
     Leave();
 
     // Home again, the stolen horses are let out of the robbers' pen.
-    _game.WaitUntil([&] { return IsPlayingCutscene(); }, 20);
-    _game.Wait(4);
-    Shot("varada-14-the-horses");
+    WatchCutscene("varada-14-the-horses", 4);
     AwaitQuest("take-camp-chest", 60);
     TakeChest("shaman-kidnapped");
     AwaitQuest("rescue-potion-maker");
