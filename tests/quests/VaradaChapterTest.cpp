@@ -4,10 +4,8 @@
 #include <filesystem>
 
 #include "activities/holes/HoleBehaviour.h"
-#include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
-#include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
@@ -15,7 +13,7 @@
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
-#include "scene/core/CoreBehaviour.h"
+#include "support/ExpeditionPlayer.h"
 #include "support/Game.h"
 #include "support/OfferDecliner.h"
 
@@ -170,76 +168,12 @@ protected:
         return FirstOrDefault(FlatMap(properties->Expeditions, &ExpeditionIndex::Quests), HasId(id));
     }
 
-    /// Opens the locality's levels, as its item on the sled's map does, and plays the level.
-    void Play(LocalityType locality, int level) {
-        for (const Ref<IOverlayBase>& open : _game.Resolve<IUiService>().Overlays()) {
-            _game.Resolve<IUiService>().CloseAsync(open).Forget();
-        }
-        _game.Wait(0.5);
-        _game.Resolve<IUiService>()
-            .OpenOverlayAsync<ExpeditionOverlay>(
-                {locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
-            .Forget();
-        _game.Wait(0.5);
-        _game.Tap(Format("ExpeditionOverlay/Level{0}/Play", level));
-        _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Temporary); }, 20);
-        _game.Wait(1);
-    }
-
-    void Break(const std::string& id) {
-        const auto isCleared = [&] {
-            const auto hurdle = FirstOrDefault(_game.State()->Hurdles, Where(&Hurdle::Id, id));
-            return hurdle && hurdle->LatestHealth <= 0;
-        };
-        _game.WalkTo(id, {.Within = 1.2f, .Until = isCleared});
-        _game.WaitUntil(isCleared, 30);
-        _game.Wait(1.5);
-    }
-
-    std::string SinkNear(Vector3 place) const {
-        const auto sinks = OrderBy(
-            _game.State()->Sinks, [&](const Shared<Sink>& sink) { return Distance(AsVector3(sink->Position), place); });
-        return sinks.empty() ? "" : sinks.front()->Id;
-    }
-
-    int Rescued() const {
-        const auto& expedition = _game.State()->Expedition;
-        return expedition ? Sum(expedition->Rescues, [](const auto& rescue) { return rescue->Amount; }) : 0;
-    }
-
     /// The cave: the strongbox's key opens the gate, and each frozen captive is pulled past the fire.
     void FreeTheCave(int captives) {
-        Break("robbers-cave-strongbox");
-        _game.WalkTo(SinkNear({0, 0, 6}));
+        _expedition.Break("robbers-cave-strongbox");
+        _game.WalkTo(_expedition.SinkNear({0, 0, 6}));
         _game.WaitUntil([&] { return _game.Held(GateWoodKey) == 0; }, 15);
-        for (int captive = 0; captive < captives; ++captive) {
-            const auto frozen = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Frozen));
-            ASSERT_TRUE(frozen);
-            const std::string id = frozen->Id;
-            const auto thawed = [&] { return FirstOrDefault(_game.State()->Npc, HasId(id))->State != NpcState::Roped; };
-            _game.WalkTo(id, {.Within = 1.4f});
-            _game.WaitUntil([&] { return !thawed(); }, 10);
-            for (const Vector3 step : {Vector3{0, 0, 10.5f}, {0, 0, 4}, {-5.5f, 0, -1}, {-5.5f, 0, -6}}) {
-                _game.WalkTo(step, {.Within = 0.5f, .Until = thawed});
-            }
-            _game.WaitUntil(thawed, 15);
-        }
-        _game.WaitUntil([&] { return Rescued() == captives; }, 40);
-    }
-
-    /// The camp: each cage opens with a key from a strongbox, and the captives walk out by themselves.
-    void FreeTheCamp(int captives) {
-        for (int box = 1; _game.Held(GateWoodKey) < captives && box <= 6; ++box) {
-            Break(Format("robbers-camp-strongbox-{0}", box));
-        }
-        for (const Shared<Npc>& captive :
-             OrderBy(_game.State()->Npc, [](const auto& npc) { return npc->Position.X; })) {
-            if (captive->State != NpcState::Locked) continue;
-            const int keys = _game.Held(GateWoodKey);
-            _game.WalkTo(SinkNear(AsVector3(captive->Position)));
-            _game.WaitUntil([&] { return _game.Held(GateWoodKey) < keys; }, 10);
-        }
-        _game.WaitUntil([&] { return Rescued() == captives; }, 40);
+        _expedition.ThawCaptives(captives);
     }
 
     /// Takes the chest that the shaman holds for a finished rescue, and claims what is in it.
@@ -250,18 +184,6 @@ protected:
         _game.Tap(take);
         _game.WaitUntil([&] { return _game.CanTap("ExpeditionQuestRewardsOverlay/Panel/Claim"); }, 20);
         _game.Tap("ExpeditionQuestRewardsOverlay/Panel/Claim");
-    }
-
-    void Leave() {
-        const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
-        _game.WaitUntil([&] { return _game.CanTap(leave); }, 15);
-        _game.Tap(leave);
-        _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Default); }, 20);
-        _game.Wait(1);
-        for (const Ref<IOverlayBase>& open : _game.Resolve<IUiService>().Overlays()) {
-            _game.Resolve<IUiService>().CloseAsync(open).Forget();
-        }
-        _game.Wait(1);
     }
 
     /// Goes to the settler and pulls it past the fire.
@@ -277,6 +199,7 @@ protected:
 
     Game _game;
     std::optional<OfferDecliner> _decliner;
+    ExpeditionPlayer _expedition{_game};
 };
 
 TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
@@ -373,26 +296,15 @@ TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans
     ASSERT_TRUE(ExpeditionQuest("robbers-cave-captives")) << "the quest opens the captives' rescue";
 
     // Each of the cave's two quest levels counts once.
-    Play(LocalityType::RobbersCave, 1);
+    _expedition.Play(LocalityType::RobbersCave, 1);
     FreeTheCave(2);
-    Leave();
+    _expedition.Leave();
     EXPECT_EQ(ExpeditionQuest("robbers-cave-captives")->Values.Count(), 1);
     EXPECT_EQ(ActiveQuest(), "raid-robbers-cave");
-    Play(LocalityType::RobbersCave, 2);
+    _expedition.Play(LocalityType::RobbersCave, 2);
     FreeTheCave(3);
-    std::vector<std::string> irons;
-    for (const Ref<HurdlePlaceholder>& hurdle : Scenes::FindComponents<HurdlePlaceholder>()) {
-        if (hurdle->Type() == "iron") irons.push_back(hurdle->Id());
-    }
-    const auto ironBroken = [&] {
-        const auto entry =
-            FirstOrDefault(_game.State()->Expedition->Destroys, Where(&Destroyable::Type, std::string("iron")));
-        return entry ? entry->Amount : 0;
-    };
-    for (const std::string& iron : irons) {
-        if (ironBroken() < 3) Break(iron);
-    }
-    Leave();
+    _expedition.BreakAll("iron", 3);
+    _expedition.Leave();
 
     // The robbers left the shaman in the snow by the road: rope him and bring him to the fire.
     AwaitQuest("rescue-shaman-and-smith", 30);
@@ -530,30 +442,22 @@ TEST_F(VaradaChapter, TheForestFolksChestAndTheRobbersCampWithItsHorses) {
     AwaitQuest("raid-robbers-camp");
     EXPECT_EQ(_game.Held(Hard), hard + 3 + 2) << "the chest's gems, and the quest's";
 
-    Play(LocalityType::RobbersCamp, 1);
-    FreeTheCamp(2);
+    _expedition.Play(LocalityType::RobbersCamp, 1);
+    _expedition.FreeCaptives(2);
     std::vector<std::string> crates;
     for (const Ref<HurdlePlaceholder>& crate : Scenes::FindComponents<HurdlePlaceholder>()) {
         if (crate->Type() == "crate") crates.push_back(crate->Id());
     }
     for (const std::string& crate : crates) {
-        if (_game.Held(Plank) < 4) Break(crate);
+        if (_game.Held(Plank) < 4) _expedition.Break(crate);
     }
-    Leave();
+    _expedition.Leave();
     EXPECT_EQ(ExpeditionQuest("robbers-camp-horses")->Values.Count(), 1);
 
-    Play(LocalityType::RobbersCamp, 2);
-    FreeTheCamp(3);
-    const auto slain = [&] {
-        const auto& expedition = _game.State()->Expedition;
-        return expedition ? Sum(expedition->Slays, [](const auto& slay) { return slay->Amount; }) : 0;
-    };
-    for (int round = 0; round < 20 && slain() < 3; ++round) {
-        _game.WalkTo(Vector3{10, 0, 9} + Vector3{round % 2 ? 2.f : -2.f, 0, round % 3 ? 1.f : -1.f},
-                     {.Within = 0.5f, .Until = [&] { return slain() >= 3; }});
-        _game.Wait(3);
-    }
-    Leave();
+    _expedition.Play(LocalityType::RobbersCamp, 2);
+    _expedition.FreeCaptives(3);
+    _expedition.Slay(3, {10, 0, 9});
+    _expedition.Leave();
 
     // Home again, the stolen horses are let out of the robbers' pen.
     WatchCutscene("varada-14-the-horses", 4);
