@@ -163,6 +163,20 @@ protected:
         world.Character = character.Build();
     }
 
+    /// Waits for a write of the user's progress, as each waits for the one before.
+    void Finish(Task<> write) {
+        while (!write.IsCompleted()) _game.Step();
+    }
+
+    /// The steaming forest, as the chapter before leaves it: opened and played through.
+    void PlayedTheForest() {
+        auto& expeditions = _game.Resolve<IExpeditionsService>();
+        Finish(expeditions.UnlockAsync(LocalityType::ForestSteams));
+        for (int level = 1; level <= 3; ++level) {
+            Finish(expeditions.LevelCompletedAsync(LocalityType::ForestSteams, level));
+        }
+    }
+
     Shared<ExpeditionQuestIndex> ExpeditionQuest(const std::string& id) const {
         const auto properties = _game.Resolve<IUserService>().Latest()->Properties<Properties>();
         return FirstOrDefault(FlatMap(properties->Expeditions, &ExpeditionIndex::Quests), HasId(id));
@@ -285,13 +299,7 @@ TEST_F(VaradaChapter, TheRobbersTrailTheirTorchAndTheRebuiltSaloon) {
 TEST_F(VaradaChapter, TheCavesCaptivesAreCountedAndTheirChestIsTakenAtTheShamans) {
     _game.RestartAtQuest("raid-robbers-cave", SledReady);
     DeclineOffers();
-    // The steaming forest was opened and played through on the way.
-    auto& expeditions = _game.Resolve<IExpeditionsService>();
-    const auto finish = [&](Task<> write) {
-        while (!write.IsCompleted()) _game.Step();
-    };
-    finish(expeditions.UnlockAsync(LocalityType::ForestSteams));
-    for (int level = 1; level <= 3; ++level) finish(expeditions.LevelCompletedAsync(LocalityType::ForestSteams, level));
+    PlayedTheForest();
     AwaitQuest("raid-robbers-cave");
     ASSERT_TRUE(ExpeditionQuest("robbers-cave-captives")) << "the quest opens the captives' rescue";
 
@@ -419,19 +427,15 @@ TEST_F(VaradaChapter, TheForestFolksChestAndTheRobbersCampWithItsHorses) {
         world.Character = character.Build();
     });
     DeclineOffers();
+    // The shaman's word opened his quest in the forest. Its two levels are played in the forest's own tests; here
+    // they are counted as a finished level counts them.
+    PlayedTheForest();
     auto& expeditions = _game.Resolve<IExpeditionsService>();
-    const auto finish = [&](Task<> write) {
-        while (!write.IsCompleted()) _game.Step();
-    };
-    // The forest was played through in the chapter before, and the shaman's word opened his quest there. Its two
-    // levels are played in the forest's own tests; here they are counted as a finished level counts them.
-    finish(expeditions.UnlockAsync(LocalityType::ForestSteams));
-    for (int level = 1; level <= 3; ++level) finish(expeditions.LevelCompletedAsync(LocalityType::ForestSteams, level));
-    finish(expeditions.QuestUnlockAsync("shaman-save-FS"));
+    Finish(expeditions.QuestUnlockAsync("shaman-save-FS"));
     AwaitQuest("save-forest-folk");
-    finish(expeditions.QuestUpdateAsync("shaman-save-FS", 1));
+    Finish(expeditions.QuestUpdateAsync("shaman-save-FS", 1));
     EXPECT_EQ(ActiveQuest(), "save-forest-folk") << "one of two";
-    finish(expeditions.QuestUpdateAsync("shaman-save-FS", 3));
+    Finish(expeditions.QuestUpdateAsync("shaman-save-FS", 3));
     // The count is read when the quest is looked at again, as on coming home from the forest.
     _game.Restart();
     DeclineOffers();
