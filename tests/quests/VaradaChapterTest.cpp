@@ -219,6 +219,10 @@ protected:
 TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
     _game.RestartAtQuest("clear-railway", EarlierChapters);
     DeclineOffers();
+    // The chapter opens as the gold train runs into a fallen tree; the line's last gold quest plays it.
+    const Task<> braking = _game.Resolve<ICutscenesService>().PlayAsync("braking-train", true);
+    WatchCutscene("varada-00-braking-train", 4);
+    _game.WaitUntil([&] { return braking.IsCompleted(); }, 20);
     AwaitQuest("clear-railway");
     Shot("varada-01-clear-railway");
     ChopFirsUntilComplete();
