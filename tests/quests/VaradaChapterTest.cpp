@@ -227,7 +227,7 @@ TEST_F(VaradaChapter, TheRoadToVaradaTheRatsAndTheRobbedTrain) {
     Shot("varada-01-clear-railway");
     ChopFirsUntilComplete();
 
-    AwaitQuest("talk-smith-gold");
+    AwaitQuest("talk-smith-road");
     Talk("smith");
 
     // The smith's word opens the road, and the card points at its sign.
