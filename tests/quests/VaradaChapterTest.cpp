@@ -266,7 +266,7 @@ TEST_F(VaradaChapter, TheRobbersTrailTheirTorchAndTheRebuiltSaloon) {
     _game.RestartAtQuest("slay-wolves-trail", [](World::Builder& world) {
         EarlierChapters(world);
         Character::Builder character{*world.Character};
-        character.Collectables = {Collectable::Of(Wood, 30), Collectable::Of(Stone, 15)};
+        character.Collectables = {Collectable::Of(Plank, 15), Collectable::Of(Nail, 10)};
         world.Character = character.Build();
     });
     DeclineOffers();
