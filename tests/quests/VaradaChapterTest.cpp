@@ -153,8 +153,8 @@ protected:
     /// The dog sled built and its dog home, ropes for the captives and wood for the fares.
     static void SledReady(World::Builder& world) {
         EarlierChapters(world);
-        world.Buildings = world.Buildings.Without(HasId("dog-sled"))
-                              .With(Share(Building{"dog-sled", BuildingType::DogSled, BuildingState::Idle, 1}));
+        world.Buildings = world.Buildings.Without(HasId("dogsled"))
+                              .With(Share(Building{"dogsled", BuildingType::DogSled, BuildingState::Idle, 1}));
         Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
         dog.Position = {40, 0, -3};
         world.Npc = world.Npc.Without(HasId("dog-1")).With(Share(dog));
