@@ -16,6 +16,7 @@
 #include "support/ExpeditionPlayer.h"
 #include "support/Game.h"
 #include "support/OfferDecliner.h"
+#include "ui/overlays/NotEnoughCollectablesOverlay.h"
 
 namespace Borea {
 namespace {
@@ -27,7 +28,11 @@ class VaradaChapter : public testing::Test {
 protected:
     VaradaChapter() { DeclineOffers(); }
 
-    void DeclineOffers() { _decliner.emplace(_game.Resolve<IUiService>()); }
+    /// Offers are declined, and so is buying what a sink passed on the way still wants.
+    void DeclineOffers() {
+        _decliner.emplace(_game.Resolve<IUiService>());
+        _shortfalls.emplace(_game.Resolve<IUiService>());
+    }
 
     std::string ActiveQuest() const { return _game.State()->Journal->ActiveQuestId; }
     bool IsComplete() const { return _game.State()->Journal->State == JournalState::Complete; }
@@ -200,6 +205,32 @@ protected:
         _game.Tap("ExpeditionQuestRewardsOverlay/Panel/Claim");
     }
 
+    /// The bank of fallen rock before the south-eastern outcrop: the pickaxe breaks a way through where the road from
+    /// the fire meets it, rock by rock until the walk gets past.
+    void BreakThroughScree(Vector3 beyond) {
+        const Vector3 gap{38, 0, -8.4f};
+        // Their places are noted first, since the rocks' objects do not last through a break.
+        std::vector<std::tuple<float, std::string, Vector3>> rocks;
+        for (const Ref<HurdlePlaceholder>& rock : Scenes::FindComponents<HurdlePlaceholder>()) {
+            if (rock->Id().starts_with("scree-") && rock->Owner().ActiveInHierarchy())
+                rocks.emplace_back(Distance(rock->Owner().Position(), gap), rock->Id(), rock->Owner().Position());
+        }
+        std::ranges::sort(rocks, {}, [](const auto& rock) { return std::get<0>(rock); });
+        for (int broken = 0; broken < 6; ++broken) {
+            if (broken >= 2) {
+                try {
+                    _game.WalkTo(beyond, {.Within = 1, .Limit = 20});
+                    return;
+                } catch (const std::runtime_error&) {
+                    // Still walled in: the next rock along.
+                }
+            }
+            const auto& [distance, id, place] = rocks.at(broken);
+            _expedition.BreakAt(id, place);
+        }
+        _game.WalkTo(beyond, {.Within = 1});
+    }
+
     /// Goes to the settler and pulls it past the fire.
     void Drag(const std::string& id) {
         _game.WalkTo(id,
@@ -213,6 +244,7 @@ protected:
 
     Game _game;
     std::optional<OfferDecliner> _decliner;
+    std::optional<OverlayDecliner<NotEnoughCollectablesOverlay>> _shortfalls;
     ExpeditionPlayer _expedition{_game};
 };
 
@@ -271,8 +303,10 @@ TEST_F(VaradaChapter, TheRobbersTrailTheirTorchAndTheRebuiltSaloon) {
     });
     DeclineOffers();
     AwaitQuest("slay-wolves-trail");
-    // Round the wolves' grounds with the bow at the ready.
-    const Vector3 grounds{39, 0, -10};
+    // The wolves keep to the outcrop beyond the scree; round their grounds with the bow at the ready.
+    BreakThroughScree({38.5f, 0, -11});
+    Shot("varada-06-the-wolves-grounds");
+    const Vector3 grounds{39.5f, 0, -12};
     for (int round = 0; round < 30 && ActiveQuest() == "slay-wolves-trail"; ++round) {
         _game.WalkTo(grounds + Vector3{round % 2 ? 2.f : -2.f, 0, round % 3 ? 1.f : -1.f},
                      {.Within = 0.5f, .Until = [&] { return IsComplete(); }});
@@ -359,7 +393,9 @@ TEST_F(VaradaChapter, ThePotionMakerTheCircusTheArchaeologistAndFathersReturn) {
     _game.WaitUntil([&] { return _game.CanTap("HomeHud/Speed"); }, 10);
     _game.Tap("HomeHud/Speed");
 
+    // He froze at his old dig, beyond the scree.
     AwaitQuest("rescue-archaeologist");
+    BreakThroughScree({38, 0, -9.8f});
     Drag("archaeologist");
     AwaitQuest("talk-archaeologist", 60);
     Talk("archaeologist");
@@ -371,13 +407,13 @@ TEST_F(VaradaChapter, ThePotionMakerTheCircusTheArchaeologistAndFathersReturn) {
     AwaitQuest("talk-ringmaster-2");
     Talk("varada-ringmaster");
 
-    // Back home the holes are out: the dig shovel lies by the tent.
+    // Back home the holes are out: the dig shovel lies at the old dig.
     AwaitQuest("collect-fossil");
     Travel(LocalityType::Home);
     const auto holes = Filter(Scenes::FindComponents<HoleBehaviour>(),
                               [](const Ref<HoleBehaviour>& hole) { return hole->Owner().ActiveInHierarchy(); });
     ASSERT_FALSE(holes.empty());
-    // Taken on the way past the tent, or else fetched now.
+    // Taken on the way past the old dig, or else fetched now.
     const auto hasSpade = [&] { return _game.State()->Character->HasTool(ToolType::DigShovel); };
     if (!hasSpade()) _game.WalkTo("digshovel", {.Within = 0.3f, .Until = hasSpade});
     _game.WaitUntil(hasSpade, 5);

@@ -31,11 +31,19 @@ void ExpeditionPlayer::Play(LocalityType locality, int level) {
 }
 
 void ExpeditionPlayer::Break(const std::string& id) {
+    BreakAt(id, {});
+}
+
+void ExpeditionPlayer::BreakAt(const std::string& id, std::optional<Base::Vector3> place) {
     const auto isCleared = [&] {
         const auto hurdle = FirstOrDefault(_game.State()->Hurdles, Where(&Hurdle::Id, id));
         return hurdle && hurdle->LatestHealth <= 0;
     };
-    _game.WalkTo(id, {.Within = 1.2f, .Until = isCleared});
+    if (place) {
+        _game.WalkTo(*place, {.Within = 1.2f, .Until = isCleared});
+    } else {
+        _game.WalkTo(id, {.Within = 1.2f, .Until = isCleared});
+    }
     _game.WaitUntil(isCleared, 30);
     _game.Wait(1.5);
 }
@@ -73,11 +81,15 @@ void ExpeditionPlayer::FreeCaptives(int count) {
 
 void ExpeditionPlayer::ThawCaptives(int count) {
     for (int captive = 0; captive < count; ++captive) {
-        const auto frozen = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Frozen));
-        if (!frozen) throw std::runtime_error("no captive waits in the ice");
-        const std::string id = frozen->Id;
-        _game.WalkTo(id, {.Within = 1.4f});
-        _game.WaitUntil([&] { return FirstOrDefault(_game.State()->Npc, HasId(id))->State == NpcState::Roped; }, 10);
+        // The nearest one in the ice; on the way to it the rope may take another it passes, and that one is pulled.
+        const Base::Vector3 at = _game.Player()->Position();
+        const auto frozen = Filter(_game.State()->Npc, Where(&Npc::State, NpcState::Frozen));
+        if (frozen.empty()) throw std::runtime_error("no captive waits in the ice");
+        const auto nearest = MinBy(frozen, [&](const auto& npc) { return Distance(AsVector3(npc->Position), at); });
+        const auto onRope = [&] { return FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped)); };
+        _game.WalkTo(nearest->Id, {.Within = 1.4f, .Until = [&] { return onRope() != nullptr; }});
+        _game.WaitUntil([&] { return onRope() != nullptr; }, 10);
+        const std::string id = onRope()->Id;
         if (captive == 0) Shot("robbers-cave-roped");
         // Past the fire, so that the captive on the rope is pulled through its warmth.
         const auto thawed = [&] { return FirstOrDefault(_game.State()->Npc, HasId(id))->State != NpcState::Roped; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/Math.h"
@@ -22,6 +23,8 @@ public:
     void Play(LocalityType locality, int level = 1);
     /// Breaks the hurdle open and picks up what it drops.
     void Break(const std::string& id);
+    /// The same, walking to the place where the hurdle stands: for one whose object is not out yet.
+    void BreakAt(const std::string& id, std::optional<Base::Vector3> place);
     /// Breaks hurdles of the type until the destroy objective counts so many.
     void BreakAll(const std::string& type, int count);
     int Destroyed(const std::string& type) const;
