@@ -558,7 +558,8 @@ TEST_F(BeyondTheWoods, TheTrainRunsAndTheOldMineGivesUpItsGold) {
     Free("stonemason-mines-1-1", {4, 0, -6});
     ComeHome();
 
-    _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
+    // The gold goes off by train, and the next chapter begins with the tree that stops it.
+    _game.WaitUntil([&] { return ActiveQuest() == "clear-railway"; }, 60);
     EXPECT_GE(_game.Held(GoldOre), 4);
     Shot("beyond-12-end");
 }

@@ -9,24 +9,28 @@
 
 namespace Borea {
 
-/// Closes every offer screen a second after it opened, as a player who buys nothing does, for as long as it lives.
-/// Offers come at the game's own moments (at the start, after adverts), and would otherwise cover what a test taps.
-class OfferDecliner {
+/// Closes every screen of that kind a second after it opened, as a player who buys nothing does, for as long as it
+/// lives.
+template <class Screen>
+class OverlayDecliner {
 public:
-    explicit OfferDecliner(IUiService& ui) {
+    explicit OverlayDecliner(IUiService& ui) {
         _opening = ui.OpenListener().Subscribe([this](const Ref<IOverlayBase>& overlay) {
-            if (!overlay.As<OfferOverlay>()) return;
+            if (!overlay.As<Screen>()) return;
             _closings.push_back(Timer(1).Subscribe([overlay] {
                 if (overlay) overlay->CloseAsync().Forget();
             }));
         });
     }
-    OfferDecliner(const OfferDecliner&) = delete;
-    OfferDecliner& operator=(const OfferDecliner&) = delete;
+    OverlayDecliner(const OverlayDecliner&) = delete;
+    OverlayDecliner& operator=(const OverlayDecliner&) = delete;
 
 private:
     Subscription _opening;
     std::vector<Subscription> _closings;
 };
+
+/// Offers come at the game's own moments (at the start, after adverts), and would otherwise cover what a test taps.
+using OfferDecliner = OverlayDecliner<OfferOverlay>;
 
 }  // namespace Borea

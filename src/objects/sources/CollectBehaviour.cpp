@@ -49,7 +49,7 @@ void CollectBehaviour::HideWhen(const std::map<Type, Ref<SceneObject>>& rows, Ty
 }
 
 void CollectBehaviour::OnInitialized() {
-    for (const ToolType tool : {ToolType::Shovel, ToolType::Pickaxe}) {
+    for (const ToolType tool : {ToolType::Shovel, ToolType::Pickaxe, ToolType::DigShovel}) {
         HideWhen(_tools, tool,
                  [tool](const World& world) { return world.Character && world.Character->HasTool(tool); });
     }
