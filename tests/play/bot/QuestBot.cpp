@@ -1,0 +1,467 @@
+#include "play/bot/QuestBot.h"
+
+#include "base/Sequences.h"
+#include "base/Text.h"
+#include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
+#include "model/user/IUserService.h"
+#include "objects/cache/ICollectablesCacheService.h"
+#include "presentation/cutscenes/ICutscenesService.h"
+#include "presentation/render/IRenderService.h"
+#include "quests/rules/QuestFocus.h"
+#include "quests/rules/QuestNeeds.h"
+#include "quests/rules/QuestWaits.h"
+
+namespace Borea {
+namespace {
+
+/// The ways out of a screen, in the order a player who spends nothing looks for them.
+constexpr std::array WaysOut{"Continue", "Claim", "Close", "Ok", "Done", "Back"};
+
+/// Shorter waits are sat through; longer ones are spent away from the game.
+constexpr double LongestSitting = 5;
+
+std::string BaseName(const std::string& name) {
+    const auto instance = name.find(".Instance.");
+    return instance == std::string::npos ? name : name.substr(0, instance);
+}
+
+float LevelDistance(Vector3 a, Vector3 b) {
+    return Distance(a.XZ(), b.XZ());
+}
+
+Vector3 AsVector(const Point3& point) {
+    return {point.X, point.Y, point.Z};
+}
+
+}  // namespace
+
+QuestBot::QuestBot(Game& game) : _game(game), _startedAt(game.Clock().UtcNow()) {
+    OnStarted();
+}
+
+void QuestBot::OnStarted() {
+    _decliner.reset();
+    _decliner.emplace(_game.Resolve<IUiService>());
+}
+
+std::string QuestBot::ActiveQuestId() const {
+    return _game.State()->Journal ? _game.State()->Journal->ActiveQuestId : std::string{};
+}
+
+Shared<QuestValue> QuestBot::ActiveQuest() const {
+    return JournalQuery{_game.State()->Journal, _game.Resolve<IParamsService>().Current<ParamsWrapper>()}.Quest();
+}
+
+std::vector<std::string> QuestBot::QuestIds() const {
+    std::vector<std::string> ids;
+    for (const auto& quest : _game.Resolve<IParamsService>().Current<ParamsWrapper>()->Progress->Quests) {
+        ids.push_back(quest->Id);
+    }
+    return ids;
+}
+
+double QuestBot::GameSeconds() const {
+    return (_game.Clock().UtcNow() - _startedAt).TotalSeconds();
+}
+
+bool QuestBot::IsQuestOver(const std::string& id) const {
+    const auto& journal = _game.State()->Journal;
+    return !journal || journal->ActiveQuestId != id || journal->State == JournalState::Complete;
+}
+
+bool QuestBot::IsCutscenePlaying() const {
+    return _game.Resolve<ICutscenesService>().PlayingProperty().Value();
+}
+
+void QuestBot::PassOpening() {
+    for (int frame = 0; frame < 600 && !_game.CanTap("Skip"); ++frame) {
+        if (_game.IsVisible("Quest/Active")) break;
+        _game.Step();
+    }
+    if (_game.CanTap("Skip")) _game.Tap("Skip");
+    Settle();
+}
+
+bool QuestBot::DismissOverlay() {
+    const auto overlays = _game.Resolve<IUiService>().Overlays();
+    for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
+        const auto managed = overlay->As<IManagedOverlay>();
+        if (!managed || !managed->RootObject()) continue;
+        const std::string name = BaseName(managed->RootObject()->Name());
+        for (const char* way : WaysOut) {
+            const std::string path = name + "/" + way;
+            if (_game.CanTap(path)) {
+                _game.Tap(path);
+                _game.Wait(0.4);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void QuestBot::Settle(double limit) {
+    const double until = GameSeconds() + limit;
+    for (;;) {
+        const bool isBusy = IsCutscenePlaying() || !_game.Resolve<IUiService>().Overlays().empty() ||
+                            (_game.State()->Journal && _game.State()->Journal->State == JournalState::Complete) ||
+                            (!HasEnded() && !_game.IsVisible("Quest/Active"));
+        if (!isBusy) break;
+        if (GameSeconds() > until) {
+            std::vector<std::string> open;
+            for (const auto& overlay : _game.Resolve<IUiService>().Overlays()) {
+                const auto managed = overlay.As<IManagedOverlay>();
+                if (managed && managed->RootObject()) open.push_back(BaseName(managed->RootObject()->Name()));
+            }
+            throw Error(Format("the game did not settle in {0} s at quest \"{1}\": screens [{2}], cutscene {3}", limit,
+                               ActiveQuestId(), Join(open, ", "), IsCutscenePlaying()));
+        }
+        if (!IsCutscenePlaying() && DismissOverlay()) continue;
+        _game.Wait(0.25);
+    }
+}
+
+void QuestBot::PlayQuest(double limit) {
+    Settle();
+    const Shared<QuestValue> quest = ActiveQuest();
+    if (!quest) return;
+    const std::string id = quest->Id;
+    const double until = GameSeconds() + limit;
+    while (!IsQuestOver(id)) {
+        if (GameSeconds() > until) {
+            throw Error(Format("the quest \"{0}\" ({1} {2}) is still open after {3} s of play", id,
+                               NameOf(quest->ActionType), quest->TargetValue, limit));
+        }
+        if (quest->Locality != _game.State()->Locality && IsCity(quest->Locality)) {
+            Travel(*quest);
+            continue;
+        }
+        switch (quest->ActionType) {
+            case ActionType::Take: Take(*quest); break;
+            case ActionType::Collect: Collect(*quest); break;
+            case ActionType::Build:
+            case ActionType::Activate:
+            case ActionType::Repair: BuildOrActivate(*quest); break;
+            case ActionType::Upgrade: Upgrade(*quest); break;
+            case ActionType::Deliver:
+            case ActionType::Rescue: Rescue(*quest); break;
+            case ActionType::Talk: Talk(*quest); break;
+            case ActionType::Destroy: Destroy(*quest); break;
+            case ActionType::Use:
+            case ActionType::Sell: Deliver(*quest); break;
+            case ActionType::Slain: Slay(*quest); break;
+            case ActionType::Trigger: Travel(*quest); break;
+            default: Approach(*quest); break;
+        }
+        if (IsQuestOver(id)) break;
+        if (IsCutscenePlaying() || !_game.Resolve<IUiService>().Overlays().empty()) Settle();
+        _game.Wait(0.5);
+    }
+    Settle();
+}
+
+// What each kind of quest asks.
+
+void QuestBot::Take(const QuestValue& quest) {
+    const auto at = FocusPosition(quest);
+    if (!at) return Approach(quest);
+    TryWalk(*at, {.Within = 0.15f, .Until = [&] { return IsQuestOver(quest.Id); }});
+    _game.Wait(1);
+}
+
+void QuestBot::Collect(const QuestValue& quest) {
+    const auto goal = quest.TargetValueAs<CollectableQuestValue>();
+    if (!goal) return Approach(quest);
+    const bool fromHurdles = quest.FocusObjectType == ObjectType::Hurdle || quest.FocusObjectType == ObjectType::None;
+    const std::string yield =
+        quest.FocusObjectType == ObjectType::Hurdle ? quest.FocusObjectId : NameOf(goal->Value->Type, Spelling::Lower);
+    if (fromHurdles && HitHurdles(yield, [&] { return IsQuestOver(quest.Id); })) return;
+    if (fromHurdles) return WaitOver(60, "regrowth of " + yield);
+    Approach(quest);
+}
+
+void QuestBot::BuildOrActivate(const QuestValue& quest) {
+    const auto building = quest.TargetValueAs<BuildingQuestValue>();
+    const std::string buildingId = building ? building->IdOpt : std::string{};
+    Shared<Sink> sink;
+    if (quest.FocusObjectType == ObjectType::Sink) sink = _game.State()->FindSink(quest.FocusObjectId);
+    if (!sink) sink = SinkOf(buildingId);
+    if (!sink) return Approach(quest);
+
+    const JournalQuery query{_game.State()->Journal, _game.Resolve<IParamsService>().Current<ParamsWrapper>()};
+    const auto isBuilding = [&] {
+        return Any(_game.State()->Activities, [&](const auto& activity) { return activity->Id == buildingId; });
+    };
+    FillSink(sink->Id, [&] { return IsQuestOver(quest.Id) || isBuilding(); });
+    WaitForActivity(query);
+}
+
+void QuestBot::Upgrade(const QuestValue& quest) {
+    const auto at = FocusPosition(quest);
+    if (!at) return Approach(quest);
+    const JournalQuery query{_game.State()->Journal, _game.Resolve<IParamsService>().Current<ParamsWrapper>()};
+    if (const auto awaited = FindAwaitedActivity(query, *_game.Resolve<IParamsService>().Current<ParamsWrapper>());
+        awaited && Any(_game.State()->Activities, [&](const auto& activity) { return awaited->Matches(*activity); })) {
+        WaitForActivity(query);
+        TapNear(*at, "Claim");
+        return;
+    }
+    for (const auto& need : Needed()) {
+        if (AsInventoryType(need->Type) != InventoryType::Character) continue;
+        Gather(need->Type, _game.Held(need->Type) + need->Amount);
+    }
+    if (TapNear(*at, "Upgrade/Action")) {
+        _game.Wait(1);
+        WaitForActivity(query);
+        TapNear(*at, "Claim");
+    }
+}
+
+void QuestBot::Rescue(const QuestValue& quest) {
+    const auto goal = quest.TargetValueAs<NpcQuestValues>();
+    if (!goal) return Approach(quest);
+    for (const NpcQuestValue& target : goal->Values) {
+        const auto npc = _game.State()->FindNpc(target.Id);
+        if (npc && (npc->State == NpcState::Frozen || npc->State == NpcState::Roped)) {
+            Drag(target.Id);
+            return;
+        }
+    }
+    // All are by the fire: the ice melts.
+    _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 30);
+}
+
+void QuestBot::Talk(const QuestValue& quest) {
+    const auto goal = quest.TargetValueAs<NpcQuestValues>();
+    if (!goal) return Approach(quest);
+    for (const NpcQuestValue& target : goal->Values) {
+        const std::string button = target.Id + "/TalkButton";
+        if (!_game.FindInWorld(target.Id)) continue;
+        TryWalk(_game.FindInWorld(target.Id)->Position(),
+                {.Within = 1.6f, .Until = [&] { return _game.CanTap(button); }});
+        for (int frame = 0; frame < 300 && !_game.CanTap(button); ++frame) _game.Step();
+        if (!_game.CanTap(button)) continue;
+        _game.Tap(button);
+        _game.Wait(0.6);
+        Settle();
+        return;
+    }
+    Approach(quest);
+}
+
+void QuestBot::Destroy(const QuestValue& quest) {
+    const auto goal = quest.TargetValueAs<HurdleQuestValue>();
+    std::string id = quest.FocusObjectType == ObjectType::Hurdle ? quest.FocusObjectId : std::string{};
+    if (id.empty() && goal) id = goal->Value;
+    if (!HitHurdles(id, [&] { return IsQuestOver(quest.Id); })) WaitOver(60, "regrowth of " + id);
+}
+
+void QuestBot::Deliver(const QuestValue& quest) {
+    if (quest.TargetValueType == TargetValueType::Sink) {
+        return FillSink(quest.TargetValue, [&] { return IsQuestOver(quest.Id); });
+    }
+    const auto goal = quest.TargetValueAs<CollectableQuestValue>();
+    if (!goal) return Approach(quest);
+    Gather(goal->Value->Type, goal->Value->Amount);
+    if (quest.FocusObjectType == ObjectType::Sink) {
+        return FillSink(quest.FocusObjectId, [&] { return IsQuestOver(quest.Id); });
+    }
+    Approach(quest);
+}
+
+void QuestBot::Slay(const QuestValue& quest) {
+    const auto at = FocusPosition(quest);
+    if (!at) return Approach(quest);
+    // The bow shoots at what comes into its reach.
+    TryWalk(*at, {.Within = 3, .Until = [&] { return IsQuestOver(quest.Id); }, .Limit = 30});
+    _game.Wait(3);
+}
+
+void QuestBot::Travel(const QuestValue& quest) {
+    const auto at = FocusPosition(quest);
+    if (!at) return Approach(quest);
+    const LocalityType from = _game.State()->Locality;
+    // A sign's post offers the way when the character stands by it; anything else is entered.
+    TryWalk(*at, {.Within = 0.5f, .Until = [&] { return IsQuestOver(quest.Id) || _game.CanTap("Go"); }});
+    if (_game.CanTap("Go")) {
+        _game.Tap("Go");
+        _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Default) && _game.State()->Locality != from; }, 60);
+        _game.WaitUntilLoaded();
+    }
+    _game.Wait(1);
+}
+
+void QuestBot::Approach(const QuestValue& quest) {
+    if (const auto at = FocusPosition(quest)) {
+        TryWalk(*at, {.Within = 1, .Until = [&] { return IsQuestOver(quest.Id); }});
+    }
+    _game.Wait(2);
+}
+
+// The player's means.
+
+List<Collectable> QuestBot::Needed() const {
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    auto& cache = _game.Resolve<ICollectablesCacheService>();
+    const QuestFacts facts{.World = _game.State(),
+                           .Params = params,
+                           .User = _game.Resolve<IUserService>().Latest()->Properties<Properties>(),
+                           .Added = cache.AddedCollectables().Value(),
+                           .Removed = cache.RemovedCollectables().Value(),
+                           .PendingSinks = cache.Sinks().Value()};
+    return NeededCollectables(JournalQuery{_game.State()->Journal, params}, facts);
+}
+
+bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool()>& until) {
+    if (_game.Held(type) >= amount) return true;
+    return HitHurdles(NameOf(type, Spelling::Lower), [&] { return _game.Held(type) >= amount || (until && until()); });
+}
+
+bool QuestBot::HitHurdles(const std::string& id, const std::function<bool()>& until, int most) {
+    auto& render = _game.Resolve<IRenderService>();
+    for (int hurdles = 0; hurdles < most; ++hurdles) {
+        if (until()) return true;
+        const Task<RenderObjects> search = render.FindAsync(id, ObjectType::Hurdle, 40);
+        _game.WaitUntil([&] { return search.IsCompleted(); }, 5);
+        const Vector3 player = _game.Player()->Position();
+        RenderObjects found = search.Result();
+        std::erase_if(found, [&](const Ref<IRenderObject>& object) {
+            if (!object || !object->Parent() || !object->Parent()->ActiveInHierarchy()) return true;
+            if (Contains(_unbreakable, object->Id())) return true;
+            const auto hurdle = _game.State()->FindHurdle(object->Id());
+            return hurdle && hurdle->Complete();
+        });
+        if (found.empty()) return false;
+        const Ref<IRenderObject> nearest =
+            MinBy(found, [&](const auto& object) { return LevelDistance(object->Parent()->Position(), player); });
+        const std::string hurdleId = nearest->Id();
+        const auto health = [&] {
+            const auto hurdle = _game.State()->FindHurdle(hurdleId);
+            return hurdle ? std::optional<int>{hurdle->LatestHealth} : std::nullopt;
+        };
+        const auto isBroken = [&] {
+            const auto hurdle = _game.State()->FindHurdle(hurdleId);
+            return (hurdle && hurdle->Complete()) || !nearest || !nearest->Parent()->ActiveInHierarchy();
+        };
+        const auto before = health();
+        if (!TryWalk(nearest->Parent()->Position(), {.Within = 1, .Until = [&] { return until() || isBroken(); }})) {
+            _unbreakable.push_back(hurdleId);
+            continue;
+        }
+        for (int blows = 0; blows < 16 && !until() && !isBroken(); ++blows) _game.Wait(0.5);
+        if (!isBroken() && !until() && health() == before) _unbreakable.push_back(hurdleId);
+    }
+    return until();
+}
+
+Shared<Sink> QuestBot::SinkOf(const std::string& buildingId) const {
+    return FirstOrDefault(_game.State()->Sinks, [&](const Shared<Sink>& sink) {
+        return sink->Building && sink->Building->Id == buildingId && !sink->Hidden;
+    });
+}
+
+void QuestBot::FillSink(const std::string& sinkId, const std::function<bool()>& until) {
+    for (int rounds = 0; rounds < 12 && !until(); ++rounds) {
+        const auto sink = _game.State()->FindSink(sinkId);
+        if (!sink) throw Error(Format("there is no sink \"{0}\" to fill", sinkId));
+        if (!sink->Unlocked) {
+            _game.Wait(1);
+            continue;
+        }
+        bool hasAll = true;
+        for (const auto& left : sink->Left()) {
+            if (left->Amount <= 0 || AsInventoryType(left->Type) != InventoryType::Character) continue;
+            hasAll = Gather(left->Type, left->Amount, until) && hasAll;
+        }
+        const Ref<SceneObject> object = _game.FindInWorld(sinkId);
+        const Vector3 at = object ? object->Position() : AsVector(sink->Position);
+        const auto isFilled = [&] { return until() || _game.State()->FindSink(sinkId)->Ready(); };
+        TryWalk(at, {.Within = 0.3f, .Until = isFilled});
+        _game.Wait(1.5);
+        if (!hasAll && !isFilled()) WaitOver(60, "regrowth for " + sinkId);
+    }
+}
+
+void QuestBot::Drag(const std::string& npcId) {
+    const auto roped = [&] {
+        const auto npc = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
+        return npc ? npc->Id : std::string{};
+    };
+    if (roped().empty()) {
+        const Ref<SceneObject> npc = _game.FindInWorld(npcId);
+        if (!npc) throw Error(Format("there is no settler \"{0}\" to rope", npcId));
+        TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }});
+        for (int frame = 0; frame < 300 && roped().empty(); ++frame) _game.Step();
+        if (roped().empty()) {
+            throw Error(Format("the character could not rope \"{0}\" with {1} ropes", npcId,
+                               _game.Held(CollectableType::Rope)));
+        }
+    }
+    const std::string dragged = roped();
+    const auto isDelivered = [&] {
+        const auto npc = _game.State()->FindNpc(dragged);
+        return !npc || npc->State >= NpcState::Delivered;
+    };
+    // Past the fire, so that the block in tow slides into it.
+    const Vector3 fire = BonfirePosition();
+    const Vector3 from = _game.FindInWorld(dragged)->Position();
+    const Vector3 beyond = fire + Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized() * 3.2f;
+    TryWalk(beyond, {.Until = isDelivered});
+    _game.WaitUntil(isDelivered, 10);
+}
+
+bool QuestBot::TapNear(Vector3 point, const std::string& button, float within) {
+    if (!_game.CanTap(button)) TryWalk(point, {.Within = within, .Until = [&] { return _game.CanTap(button); }});
+    for (int frame = 0; frame < 120 && !_game.CanTap(button); ++frame) _game.Step();
+    if (!_game.CanTap(button)) return false;
+    _game.Tap(button);
+    return true;
+}
+
+void QuestBot::WaitForActivity(const JournalQuery& query) {
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const auto awaited = FindAwaitedActivity(query, *params);
+    if (!awaited) return;
+    const auto activity =
+        FirstOrDefault(_game.State()->Activities, [&](const auto& running) { return awaited->Matches(*running); });
+    if (!activity) return;
+    const double left =
+        (activity->StartedAt + TimeSpan::FromSeconds(awaited->Seconds) - _game.Clock().UtcNow()).TotalSeconds();
+    WaitOver(left + 0.5, Format("{0} {1}", NameOf(awaited->Type, Spelling::Lower), awaited->Id));
+}
+
+void QuestBot::WaitOver(double seconds, const std::string& reason) {
+    if (seconds <= 0) return;
+    _waits.push_back({ActiveQuestId(), reason, GameSeconds(), seconds});
+    if (seconds <= LongestSitting) return _game.Wait(seconds);
+    _game.LeaveFor(TimeSpan::FromSeconds(seconds));
+    _game.Wait(0.5);
+}
+
+bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
+    try {
+        _game.WalkTo(point, options);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+std::optional<Vector3> QuestBot::FocusPosition(const QuestValue& quest) const {
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const FocusTarget target = QuestFocusTarget(quest, *_game.State(), *params, false);
+    if (target.Type == ObjectType::None) return std::nullopt;
+    const Task<Ref<IRenderObject>> search = _game.Resolve<IRenderService>().FindAsync(target.Id, target.Type);
+    _game.WaitUntil([&] { return search.IsCompleted(); }, 5);
+    const Ref<IRenderObject> found = search.Result();
+    if (!found || !found->Parent()) return std::nullopt;
+    return found->Parent()->Position();
+}
+
+Vector3 QuestBot::BonfirePosition() const {
+    const Ref<SceneObject> fire = _game.FindInWorld("bonfire");
+    return fire ? fire->Position() : Vector3{};
+}
+
+}  // namespace Borea

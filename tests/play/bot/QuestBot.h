@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/quests/JournalQuery.h"
+#include "support/Game.h"
+#include "support/OfferDecliner.h"
+
+namespace Borea {
+
+/// A time that the player spent waiting for the game: a countdown, a regrowth.
+struct BotWait {
+    std::string QuestId;
+    std::string Reason;
+    /// Of game time, since the first start.
+    double StartedAt = 0;
+    double Seconds = 0;
+};
+
+/// A player who knows nothing but what the world and the screen show. Each step it reads the active quest and does
+/// what its kind asks, through the joystick and taps alone; it may wait for a countdown as a player who looks away.
+class QuestBot {
+public:
+    explicit QuestBot(Game& game);
+
+    /// After each start of the game: the screens and services are new.
+    void OnStarted();
+
+    /// Empty once the line has ended.
+    std::string ActiveQuestId() const;
+    bool HasEnded() const { return ActiveQuestId().empty(); }
+    /// The active quest, or none.
+    Shared<QuestValue> ActiveQuest() const;
+    /// The ids of the whole line, in order.
+    std::vector<std::string> QuestIds() const;
+
+    /// Skips the comic, if it shows, and waits for the first card.
+    void PassOpening();
+    /// Plays until the line has moved past the active quest. Throws, naming what held it up, after `limit` seconds.
+    void PlayQuest(double limit = 600);
+    /// Lets cutscenes, dialogs, rewards and the turning card end, so that the world can be played.
+    void Settle(double limit = 90);
+
+    /// Seconds of game time since the first start.
+    double GameSeconds() const;
+    const std::vector<BotWait>& Waits() const { return _waits; }
+
+private:
+    bool IsQuestOver(const std::string& id) const;
+    bool IsCutscenePlaying() const;
+    /// Taps the way out of the screen on top, never a purchase or an advert. False when none is open.
+    bool DismissOverlay();
+
+    void Take(const QuestValue& quest);
+    void Collect(const QuestValue& quest);
+    void BuildOrActivate(const QuestValue& quest);
+    void Upgrade(const QuestValue& quest);
+    void Rescue(const QuestValue& quest);
+    void Talk(const QuestValue& quest);
+    void Destroy(const QuestValue& quest);
+    void Deliver(const QuestValue& quest);
+    void Slay(const QuestValue& quest);
+    /// Goes where the quest takes place: to the other city by its sign, or into the trigger.
+    void Travel(const QuestValue& quest);
+    void Approach(const QuestValue& quest);
+
+    /// The goods that the card lists as still needed.
+    List<Collectable> Needed() const;
+    /// Breaks hurdles that yield it until that much is carried. False when none can be found or reached.
+    bool Gather(CollectableType type, int amount, const std::function<bool()>& until = {});
+    /// Hits hurdles that the render service finds for the id (a type, a tag or a yield) until the condition holds.
+    bool HitHurdles(const std::string& id, const std::function<bool()>& until, int most = 60);
+    /// Carries what the sink lacks to it, gathering it first.
+    void FillSink(const std::string& sinkId, const std::function<bool()>& until);
+    Shared<Sink> SinkOf(const std::string& buildingId) const;
+    /// Drags the settler to the fire.
+    void Drag(const std::string& npcId);
+    /// Stands by the object until the button shows, and taps it.
+    bool TapNear(Vector3 point, const std::string& button, float within = 2.5f);
+    /// Waits for the countdown of the quest's activity, as a player who turns to something else.
+    void WaitForActivity(const JournalQuery& query);
+    void WaitOver(double seconds, const std::string& reason);
+    /// Walks, ignoring a walk that gets stuck: the caller reads the world again.
+    bool TryWalk(Vector3 point, const WalkOptions& options);
+
+    std::optional<Vector3> FocusPosition(const QuestValue& quest) const;
+    Vector3 BonfirePosition() const;
+
+    Game& _game;
+    std::optional<OfferDecliner> _decliner;
+    std::vector<BotWait> _waits;
+    DateTime _startedAt;
+    /// Hurdles that stood a hit and did not break, which the character's tools cannot break.
+    std::vector<std::string> _unbreakable;
+};
+
+}  // namespace Borea
