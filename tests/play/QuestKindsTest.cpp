@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "expeditions/ForestRoad.h"
 #include "model/common/RecordChanges.h"
 #include "play/bot/QuestBot.h"
 #include "support/Tuning.h"
@@ -13,7 +14,13 @@ struct KindLine {
     /// The quests, as configured.
     const char* Quests;
     /// Sinks that the quests before these would have opened.
-    std::vector<std::string> OpenSinks;
+    std::vector<std::string> OpenSinks = {};
+    /// The rest of the quest line's section.
+    const char* Progress = "";
+    /// Whether the sled is built and its dog at home.
+    bool HasSled = false;
+    /// The rest of the configuration.
+    const char* Configuration = "";
 };
 
 void PrintTo(const KindLine& line, std::ostream* stream) {
@@ -21,13 +28,14 @@ void PrintTo(const KindLine& line, std::ostream* stream) {
 }
 
 /// The tools and the lit fire of the first chapter.
-void FirstQuestsDone(World::Builder& world, const std::vector<std::string>& openSinks) {
+void FirstQuestsDone(World::Builder& world, const KindLine& line) {
+    if (line.HasSled) ReadySledAndDog(world);
     world.Buildings = world.Buildings.Without(HasId("bonfire"))
                           .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 2}));
     Character::Builder character{*world.Character};
     character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 1})};
     world.Character = character.Build();
-    for (const std::string& id : openSinks) {
+    for (const std::string& id : line.OpenSinks) {
         const auto sink = First(world.Sinks, HasId(id));
         world.Sinks = world.Sinks.Without(HasId(id)).With(With(sink, &Sink::Unlocked, true));
     }
@@ -37,10 +45,10 @@ class QuestKinds : public testing::TestWithParam<KindLine> {};
 
 TEST_P(QuestKinds, TheBotPlaysTheLineByInputAlone) {
     const KindLine& line = GetParam();
-    Game game{Tuned(Format(R"({{"progress": {{"quests": {0}}}}})", line.Quests))};
+    Game game{Tuned(Format(R"({{"progress": {{"quests": {0}{1}}}{2}}})", line.Quests, line.Progress, line.Configuration))};
     QuestBot bot{game};
     const std::vector<std::string> ids = bot.QuestIds();
-    game.RestartAtQuest(ids.front(), [&](World::Builder& world) { FirstQuestsDone(world, line.OpenSinks); });
+    game.RestartAtQuest(ids.front(), [&](World::Builder& world) { FirstQuestsDone(world, line); });
     bot.OnStarted();
 
     std::vector<std::string> played;
@@ -72,7 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Play, QuestKinds,
            "rewards": "soft:5"},
           {"id": "k-after", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
            "targetValue": "wood:2", "focusObjectType": "hurdle", "focusObjectId": "wood", "rewards": "soft:5"}])",
-                                                  {"dormitory-1-sink"}}),
+                                                  {"dormitory-1-sink"}},
+        KindLine{"TravelToTheOtherCityAndBack", R"([
+          {"id": "k-there", "actionType": "trigger", "locality": "varada", "targetValueType": "locality",
+           "targetValue": "varada", "focusObjectType": "sign", "focusObjectId": "sign-to-varada", "rewards": "soft:5"},
+          {"id": "k-back", "actionType": "trigger", "locality": "home", "targetValueType": "locality",
+           "targetValue": "home", "focusObjectType": "sign", "focusObjectId": "sign-to-home", "rewards": "soft:5"}])",
+                 {},
+                 R"(, "signs": [{"id": "sign-to-varada", "locality": "varada", "unlockQuestId": "k-there"},
+                               {"id": "sign-to-home", "locality": "home", "unlockQuestId": "auto"}])"},
+        KindLine{"CollectOnAnExpedition", R"([
+          {"id": "k-forest", "actionType": "collect", "locality": "forest_steams", "targetValueType": "collectable",
+           "targetValue": "wood:8", "focusObjectType": "hurdle", "focusObjectId": "wood", "rewards": "soft:5"}])",
+                 {}, "", true,
+                 R"(, "expeditions": {"values": [{"locality": "forest_steams", "unlockQuestId": "k-forest", "fromMap": true}]})"}),
                          [](const testing::TestParamInfo<KindLine>& info) { return std::string(info.param.Name); });
 
 }  // namespace

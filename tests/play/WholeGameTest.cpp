@@ -70,7 +70,9 @@ public:
                 chapterWaits = _bot.Waits().size();
             }
             chapter = &now;
+            const double questStart = _bot.GameSeconds();
             _bot.PlayQuest();
+            std::cout << Format("  {0}: {1}\n", id, Clock(_bot.GameSeconds() - questStart));
             _played.push_back(id);
             if (++played >= nextRestart && !_bot.HasEnded()) {
                 RestartAndCompare();

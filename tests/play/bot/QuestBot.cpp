@@ -1,9 +1,12 @@
 #include "play/bot/QuestBot.h"
 
+#include <iostream>
+
 #include "base/Sequences.h"
 #include "base/Text.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
+#include "model/expeditions/ExpeditionIndex.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
 #include "presentation/cutscenes/ICutscenesService.h"
@@ -35,6 +38,11 @@ Vector3 AsVector(const Point3& point) {
 }
 
 }  // namespace
+
+void QuestBot::Trace(const std::string& line) const {
+    static const bool isTraced = std::getenv("BOREA_PLAY_TRACE") != nullptr;
+    if (isTraced) std::cerr << Format("[{0,7:F1}] {1}: {2}\n", GameSeconds(), ActiveQuestId(), line);
+}
 
 QuestBot::QuestBot(Game& game) : _game(game), _startedAt(game.Clock().UtcNow()) {
     OnStarted();
@@ -92,6 +100,7 @@ bool QuestBot::DismissOverlay() {
         for (const char* way : WaysOut) {
             const std::string path = name + "/" + way;
             if (_game.CanTap(path)) {
+                Trace("taps " + path);
                 _game.Tap(path);
                 _game.Wait(0.4);
                 return true;
@@ -133,10 +142,15 @@ void QuestBot::PlayQuest(double limit) {
             throw Error(Format("the quest \"{0}\" ({1} {2}) is still open after {3} s of play", id,
                                NameOf(quest->ActionType), quest->TargetValue, limit));
         }
-        if (quest->Locality != _game.State()->Locality && IsCity(quest->Locality)) {
-            Travel(*quest);
+        if (_game.IsPlaying(WorldType::Temporary)) {
+            PlayExpedition();
             continue;
         }
+        if (quest->Locality != _game.State()->Locality) {
+            IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
+            continue;
+        }
+        Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
         switch (quest->ActionType) {
             case ActionType::Take: Take(*quest); break;
             case ActionType::Collect: Collect(*quest); break;
@@ -292,6 +306,131 @@ void QuestBot::Travel(const QuestValue& quest) {
     _game.Wait(1);
 }
 
+void QuestBot::SetOut(LocalityType locality) {
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const auto user = _game.Resolve<IUserService>().Latest()->Properties<Properties>();
+    const auto record = FirstOrDefault(user->Expeditions, Where(&ExpeditionIndex::Locality, locality));
+    if (!record) throw Error(Format("the quest \"{0}\" is in {1}, which is not open", ActiveQuestId(), NameOf(locality)));
+    // The first level not yet done, or else the last that is open.
+    Shared<ExpeditionLevelIndex> chosen;
+    for (const auto& level : record->Levels) {
+        if (level->State == ExpeditionLevelState::Locked) continue;
+        if (!chosen || chosen->State == ExpeditionLevelState::Completed) chosen = level;
+    }
+    if (!chosen) throw Error(Format("no level of {0} is open", NameOf(locality)));
+    const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
+        return entry->Locality == locality && entry->Level == chosen->Level && entry->ExpeditionQuestId == chosen->QuestId;
+    });
+    if (level) {
+        for (const auto& item : level->Cost) {
+            if (item && item->Collectable && AsInventoryType(item->Collectable->Type) == InventoryType::Character) {
+                Gather(item->Collectable->Type, item->Collectable->Amount);
+            }
+        }
+    }
+
+    const std::string choose = Format("ExpeditionsOverlay/{0}/Select", NameOf(locality));
+    const std::string play = Format("ExpeditionOverlay/Level{0}/Play", chosen->Level);
+    if (!_game.CanTap(play) && !_game.CanTap(choose)) {
+        const Ref<SceneObject> sled = FirstOrDefault(Game::FindAll("DogSled/Entrance"));
+        if (!sled) throw Error("there is no dog sled to set out on");
+        if (!TapNear(sled->Position(), "DogSled/Expeditions/Button", 0.3f)) {
+            throw Error("the dog sled offers no expeditions");
+        }
+    }
+    for (int frame = 0; frame < 300 && !_game.CanTap(choose) && !_game.CanTap(play); ++frame) _game.Step();
+    if (_game.CanTap(choose)) _game.Tap(choose);
+    for (int frame = 0; frame < 300 && !_game.CanTap(play); ++frame) _game.Step();
+    if (!_game.CanTap(play)) throw Error(Format("level {0} of {1} cannot be started", chosen->Level, NameOf(locality)));
+    Trace(Format("sets out for level {0} of {1}", chosen->Level, NameOf(locality)));
+    _game.Tap(play);
+    _game.Wait(0.5);
+    if (_game.IsVisible("NotEnoughCollectablesOverlay") || _game.IsVisible("FreeCollectableOverlay")) {
+        throw Error(Format("level {0} of {1} asks for more than the character carries", chosen->Level, NameOf(locality)));
+    }
+    _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Temporary); }, 30);
+    _game.Wait(2);
+}
+
+void QuestBot::PlayExpedition() {
+    constexpr auto Leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const Shared<Expedition> started = _game.State()->Expedition;
+    const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
+        return entry->Locality == started->Locality && entry->Level == started->Level &&
+               entry->ExpeditionQuestId == started->QuestId;
+    });
+    if (!level) throw Error(Format("level {0} of {1} has no configuration", started->Level, NameOf(started->Locality)));
+    const auto progress = [&](const auto& list, const auto& type) {
+        int amount = 0;
+        for (const auto& entry : list) {
+            if (entry && entry->Type == type) amount += entry->Amount;
+        }
+        return amount;
+    };
+    const auto expedition = [&] { return _game.State()->Expedition; };
+
+    for (int round = 0; round < 60; ++round) {
+        if (!_game.IsPlaying(WorldType::Temporary)) return;
+        if (_game.CanTap(Leave)) {
+            Trace("leaves the met level");
+            _game.Tap(Leave);
+            _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Default); }, 30);
+            _game.WaitUntilLoaded();
+            _game.Wait(1);
+            return Settle();
+        }
+        bool acted = false;
+        for (const auto& goal : level->DestroyObjectives) {
+            if (acted || progress(expedition()->Destroys, goal->Type) >= goal->Amount) continue;
+            HitHurdles("type:" + goal->Type, [&] { return progress(expedition()->Destroys, goal->Type) >= goal->Amount; });
+            acted = true;
+        }
+        for (const auto& goal : level->CollectObjectives) {
+            if (acted || progress(expedition()->Collects, goal->Type) >= goal->Amount) continue;
+            HitHurdles(NameOf(goal->Type, Spelling::Lower),
+                       [&] { return progress(expedition()->Collects, goal->Type) >= goal->Amount; });
+            acted = true;
+        }
+        for (const auto& goal : level->ResqueObjectives) {
+            if (acted || progress(expedition()->Rescues, goal->Type) >= goal->Amount) continue;
+            const auto frozen = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
+                return npc->Type == goal->Type && (npc->State == NpcState::Frozen || npc->State == NpcState::Roped);
+            });
+            if (!frozen) continue;
+            if (_game.Held(CollectableType::Rope) == 0 && frozen->State == NpcState::Frozen) {
+                HitHurdles("rope", [&] { return _game.Held(CollectableType::Rope) > 0; });
+            }
+            Drag(frozen->Id);
+            acted = true;
+        }
+        for (const auto& goal : level->SlayObjectives) {
+            if (acted || progress(expedition()->Slays, goal->Type) >= goal->Amount) continue;
+            const Task<RenderObjects> search =
+                _game.Resolve<IRenderService>().FindAsync(NameOf(goal->Type, Spelling::Lower), ObjectType::Enemy, 10);
+            _game.WaitUntil([&] { return search.IsCompleted(); }, 5);
+            if (search.Result().empty() || !search.Result().front()->Parent()) continue;
+            // The bow shoots at what comes into its reach.
+            TryWalk(search.Result().front()->Parent()->Position(),
+                    {.Within = 3, .Until = [&] { return progress(expedition()->Slays, goal->Type) >= goal->Amount; },
+                     .Limit = 30});
+            _game.Wait(3);
+            acted = true;
+        }
+        for (const auto& goal : level->BlockerableObjectives) {
+            if (acted || progress(expedition()->Blockers, goal->Type) >= goal->Amount) continue;
+            const auto sink = FirstOrDefault(_game.State()->Sinks, [&](const Shared<Sink>& candidate) {
+                return candidate->Unlocked && !candidate->Completed && Contains(candidate->Id, goal->Type);
+            });
+            if (!sink) continue;
+            FillSink(sink->Id, [&] { return progress(expedition()->Blockers, goal->Type) >= goal->Amount; });
+            acted = true;
+        }
+        if (!acted) _game.Wait(1);
+    }
+    throw Error(Format("level {0} of {1} was not met by playing it", started->Level, NameOf(started->Locality)));
+}
+
 void QuestBot::Approach(const QuestValue& quest) {
     if (const auto at = FocusPosition(quest)) {
         TryWalk(*at, {.Within = 1, .Until = [&] { return IsQuestOver(quest.Id); }});
@@ -345,6 +484,7 @@ bool QuestBot::HitHurdles(const std::string& id, const std::function<bool()>& un
             return (hurdle && hurdle->Complete()) || !nearest || !nearest->Parent()->ActiveInHierarchy();
         };
         const auto before = health();
+        Trace(Format("hits {0} for {1}", hurdleId, id));
         if (!TryWalk(nearest->Parent()->Position(), {.Within = 1, .Until = [&] { return until() || isBroken(); }})) {
             _unbreakable.push_back(hurdleId);
             continue;
@@ -399,6 +539,7 @@ void QuestBot::Drag(const std::string& npcId) {
         }
     }
     const std::string dragged = roped();
+    Trace("drags " + dragged + " to the fire");
     const auto isDelivered = [&] {
         const auto npc = _game.State()->FindNpc(dragged);
         return !npc || npc->State >= NpcState::Delivered;
@@ -415,6 +556,7 @@ bool QuestBot::TapNear(Vector3 point, const std::string& button, float within) {
     if (!_game.CanTap(button)) TryWalk(point, {.Within = within, .Until = [&] { return _game.CanTap(button); }});
     for (int frame = 0; frame < 120 && !_game.CanTap(button); ++frame) _game.Step();
     if (!_game.CanTap(button)) return false;
+    Trace("taps " + button);
     _game.Tap(button);
     return true;
 }
@@ -428,11 +570,12 @@ void QuestBot::WaitForActivity(const JournalQuery& query) {
     if (!activity) return;
     const double left =
         (activity->StartedAt + TimeSpan::FromSeconds(awaited->Seconds) - _game.Clock().UtcNow()).TotalSeconds();
-    WaitOver(left + 0.5, Format("{0} {1}", NameOf(awaited->Type, Spelling::Lower), awaited->Id));
+    WaitOver(left + 0.5, Format("{0} {1}", NameOf(awaited->Type, Spelling::Lower), activity->Id));
 }
 
 void QuestBot::WaitOver(double seconds, const std::string& reason) {
     if (seconds <= 0) return;
+    Trace(Format("waits {0:F0} s for {1}", seconds, reason));
     _waits.push_back({ActiveQuestId(), reason, GameSeconds(), seconds});
     if (seconds <= LongestSitting) return _game.Wait(seconds);
     _game.LeaveFor(TimeSpan::FromSeconds(seconds));
@@ -460,7 +603,8 @@ std::optional<Vector3> QuestBot::FocusPosition(const QuestValue& quest) const {
 }
 
 Vector3 QuestBot::BonfirePosition() const {
-    const Ref<SceneObject> fire = _game.FindInWorld("bonfire");
+    // An expedition's fire is a camp's.
+    const Ref<SceneObject> fire = _game.FindInWorld(_game.IsPlaying(WorldType::Temporary) ? "Fire" : "bonfire");
     return fire ? fire->Position() : Vector3{};
 }
 

@@ -48,6 +48,8 @@ public:
     const std::vector<BotWait>& Waits() const { return _waits; }
 
 private:
+    /// With BOREA_PLAY_TRACE set, says what the player does.
+    void Trace(const std::string& line) const;
     bool IsQuestOver(const std::string& id) const;
     bool IsCutscenePlaying() const;
     /// Taps the way out of the screen on top, never a purchase or an advert. False when none is open.
@@ -64,6 +66,10 @@ private:
     void Slay(const QuestValue& quest);
     /// Goes where the quest takes place: to the other city by its sign, or into the trigger.
     void Travel(const QuestValue& quest);
+    /// Boards the sled for the first level of the locality not yet done, with what it costs.
+    void SetOut(LocalityType locality);
+    /// Meets the running level's objectives and goes home.
+    void PlayExpedition();
     void Approach(const QuestValue& quest);
 
     /// The goods that the card lists as still needed.
