@@ -17,8 +17,9 @@ struct KindLine {
     std::vector<std::string> OpenSinks = {};
     /// The rest of the quest line's section.
     const char* Progress = "";
-    /// Whether the sled is built and its dog at home.
+    /// Whether the sled is built and its dog at home, and whether the trader works his post.
     bool HasSled = false;
+    bool HasTrader = false;
     /// The rest of the configuration.
     const char* Configuration = "";
 };
@@ -30,6 +31,19 @@ void PrintTo(const KindLine& line, std::ostream* stream) {
 /// The tools and the lit fire of the first chapter.
 void FirstQuestsDone(World::Builder& world, const KindLine& line) {
     if (line.HasSled) ReadySledAndDog(world);
+    if (line.HasTrader) {
+        world.Buildings =
+            world.Buildings.Without(HasId("trading-post"))
+                .With(Share(Building{"trading-post", BuildingType::TradingPost, BuildingState::Active, 1}));
+        world.Npc = world.Npc.Without(HasId("trader"))
+                        .With(Share(Npc{.Id = "trader",
+                                        .Type = NpcType::Trader,
+                                        .State = NpcState::Idle,
+                                        .Locality = LocalityType::Home,
+                                        .CurrentLocationId = "trading-post",
+                                        .Building = Share(BuildingIndex{"trading-post"})}));
+        world.Collectables = {Collectable::Of(CollectableType::Soft, 40)};
+    }
     world.Buildings = world.Buildings.Without(HasId("bonfire"))
                           .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 2}));
     Character::Builder character{*world.Character};
@@ -45,7 +59,8 @@ class QuestKinds : public testing::TestWithParam<KindLine> {};
 
 TEST_P(QuestKinds, TheBotPlaysTheLineByInputAlone) {
     const KindLine& line = GetParam();
-    Game game{Tuned(Format(R"({{"progress": {{"quests": {0}{1}}}{2}}})", line.Quests, line.Progress, line.Configuration))};
+    Game game{
+        Tuned(Format(R"({{"progress": {{"quests": {0}{1}}}{2}}})", line.Quests, line.Progress, line.Configuration))};
     QuestBot bot{game};
     const std::vector<std::string> ids = bot.QuestIds();
     game.RestartAtQuest(ids.front(), [&](World::Builder& world) { FirstQuestsDone(world, line); });
@@ -60,28 +75,31 @@ TEST_P(QuestKinds, TheBotPlaysTheLineByInputAlone) {
     EXPECT_EQ(played, ids);
 }
 
-INSTANTIATE_TEST_SUITE_P(Play, QuestKinds,
-                         testing::Values(KindLine{"CollectFromAYield", R"([
+INSTANTIATE_TEST_SUITE_P(
+    Play, QuestKinds,
+    testing::Values(
+        KindLine{"CollectFromAYield", R"([
           {"id": "k-stone", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
            "targetValue": "stone:4", "focusObjectType": "hurdle", "focusObjectId": "stone", "rewards": "soft:5"}])"},
-                                         KindLine{"DestroyByType", R"([
+        KindLine{"DestroyByType", R"([
           {"id": "k-firs", "actionType": "destroy", "locality": "home", "targetValueType": "hurdle",
            "targetValue": "fir:3", "focusObjectType": "hurdle", "focusObjectId": "type:fir", "rewards": "soft:5"}])"},
-                                         KindLine{"UseASink",
-                                                  R"([
+        KindLine{"UseASink",
+                 R"([
           {"id": "k-fill", "actionType": "use", "locality": "home", "targetValueType": "sink",
            "targetValue": "corn-emitter-sink", "focusObjectType": "sink", "focusObjectId": "corn-emitter-sink",
            "rewards": "soft:5"}])",
-                                                  {"corn-emitter-sink"}},
-                                         KindLine{"BuildOnATimer",
-                                                  R"([
+                 {"corn-emitter-sink"}},
+        KindLine{"BuildOnATimer",
+                 R"([
           {"id": "k-build", "actionType": "build", "locality": "home", "targetValueType": "building",
            "targetValue": "dormitory-1", "focusObjectType": "sink", "focusObjectId": "dormitory-1-sink",
            "rewards": "soft:5"},
           {"id": "k-after", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
            "targetValue": "wood:2", "focusObjectType": "hurdle", "focusObjectId": "wood", "rewards": "soft:5"}])",
-                                                  {"dormitory-1-sink"}},
-        KindLine{"TravelToTheOtherCityAndBack", R"([
+                 {"dormitory-1-sink"}},
+        KindLine{"TravelToTheOtherCityAndBack",
+                 R"([
           {"id": "k-there", "actionType": "trigger", "locality": "varada", "targetValueType": "locality",
            "targetValue": "varada", "focusObjectType": "sign", "focusObjectId": "sign-to-varada", "rewards": "soft:5"},
           {"id": "k-back", "actionType": "trigger", "locality": "home", "targetValueType": "locality",
@@ -89,12 +107,28 @@ INSTANTIATE_TEST_SUITE_P(Play, QuestKinds,
                  {},
                  R"(, "signs": [{"id": "sign-to-varada", "locality": "varada", "unlockQuestId": "k-there"},
                                {"id": "sign-to-home", "locality": "home", "unlockQuestId": "auto"}])"},
-        KindLine{"CollectOnAnExpedition", R"([
+        KindLine{
+            "CollectOnAnExpedition",
+            R"([
           {"id": "k-forest", "actionType": "collect", "locality": "forest_steams", "targetValueType": "collectable",
            "targetValue": "wood:8", "focusObjectType": "hurdle", "focusObjectId": "wood", "rewards": "soft:5"}])",
-                 {}, "", true,
-                 R"(, "expeditions": {"values": [{"locality": "forest_steams", "unlockQuestId": "k-forest", "fromMap": true}]})"}),
-                         [](const testing::TestParamInfo<KindLine>& info) { return std::string(info.param.Name); });
+            {},
+            "",
+            true,
+            false,
+            R"(, "expeditions": {"values": [{"locality": "forest_steams", "unlockQuestId": "k-forest", "fromMap": true}]})"},
+        KindLine{"CollectByATrade",
+                 R"([
+          {"id": "k-trade", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
+           "targetValue": "rope:3", "focusObjectType": "npc", "focusObjectId": "trader", "rewards": "soft:5"}])",
+                 {},
+                 "",
+                 false,
+                 true,
+                 R"(, "trader": {"values": [{"id": "trade-rope", "collectable": "rope:3", "questIndexRange": "0-99",
+                     "requiredCollectables": "wood:10,soft:20", "buildingType": "trading_post", "tradeTimeSeconds": 120,
+                     "adsSkipSeconds": 60, "maxCount": 0}]})"}),
+    [](const testing::TestParamInfo<KindLine>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace Borea

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
+#include "model/common/RecordChanges.h"
 #include "model/expeditions/ExpeditionIndex.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
@@ -187,12 +188,52 @@ void QuestBot::Take(const QuestValue& quest) {
 void QuestBot::Collect(const QuestValue& quest) {
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
     if (!goal) return Approach(quest);
+    if (Trade()) return;
     const bool fromHurdles = quest.FocusObjectType == ObjectType::Hurdle || quest.FocusObjectType == ObjectType::None;
     const std::string yield =
         quest.FocusObjectType == ObjectType::Hurdle ? quest.FocusObjectId : NameOf(goal->Value->Type, Spelling::Lower);
     if (fromHurdles && HitHurdles(yield, [&] { return IsQuestOver(quest.Id); })) return;
     if (fromHurdles) return WaitOver(60, "regrowth of " + yield);
     Approach(quest);
+}
+
+bool QuestBot::Trade() {
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const auto trade = FindAwaitedTrade(JournalQuery{_game.State()->Journal, params}, *params);
+    if (!trade) return false;
+    const auto post = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, trade->BuildingType));
+    const Ref<SceneObject> place = FirstOrDefault(Game::FindAll(NameOf(trade->BuildingType) + "/Entrance"));
+    if (!post || !place)
+        throw Error(Format("there is no {0} for the trade {1}", NameOf(trade->BuildingType), trade->Id));
+
+    const std::string cell = "TraderOverlay/" + trade->Id;
+    const auto open = [&] {
+        if (!_game.IsVisible("TraderOverlay") && !TapNear(place->Position(), "TradeButton/Button", 0.3f)) {
+            throw Error(Format("the {0} offers no trade", post->Id));
+        }
+        _game.WaitUntil([&] { return _game.IsVisible(cell); }, 5);
+    };
+    const auto isRunning = [&] {
+        return Any(OrBlank(_game.State()->Trader).ActiveItems, [&](const auto& item) { return item->Id == trade->Id; });
+    };
+    if (!isRunning()) {
+        for (const auto& price : trade->RequiredCollectables) {
+            if (AsInventoryType(price->Type) == InventoryType::Character) Gather(price->Type, price->Amount);
+        }
+        open();
+        if (!_game.CanTap(cell + "/Trade/Go")) throw Error(Format("the trade {0} cannot be started", trade->Id));
+        Trace("trades at " + cell);
+        _game.Tap(cell + "/Trade/Go");
+        _game.Wait(0.5);
+        WaitOver(trade->TradeTimeSeconds, "the trade " + trade->Id);
+    }
+    open();
+    const std::string claim = cell + "/Progress/Claim";
+    for (int frame = 0; frame < 300 && !_game.CanTap(claim); ++frame) _game.Step();
+    if (_game.CanTap(claim)) _game.Tap(claim);
+    _game.Wait(1);
+    Settle();
+    return true;
 }
 
 void QuestBot::BuildOrActivate(const QuestValue& quest) {
@@ -310,7 +351,8 @@ void QuestBot::SetOut(LocalityType locality) {
     const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
     const auto user = _game.Resolve<IUserService>().Latest()->Properties<Properties>();
     const auto record = FirstOrDefault(user->Expeditions, Where(&ExpeditionIndex::Locality, locality));
-    if (!record) throw Error(Format("the quest \"{0}\" is in {1}, which is not open", ActiveQuestId(), NameOf(locality)));
+    if (!record)
+        throw Error(Format("the quest \"{0}\" is in {1}, which is not open", ActiveQuestId(), NameOf(locality)));
     // The first level not yet done, or else the last that is open.
     Shared<ExpeditionLevelIndex> chosen;
     for (const auto& level : record->Levels) {
@@ -319,7 +361,8 @@ void QuestBot::SetOut(LocalityType locality) {
     }
     if (!chosen) throw Error(Format("no level of {0} is open", NameOf(locality)));
     const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
-        return entry->Locality == locality && entry->Level == chosen->Level && entry->ExpeditionQuestId == chosen->QuestId;
+        return entry->Locality == locality && entry->Level == chosen->Level &&
+               entry->ExpeditionQuestId == chosen->QuestId;
     });
     if (level) {
         for (const auto& item : level->Cost) {
@@ -346,7 +389,8 @@ void QuestBot::SetOut(LocalityType locality) {
     _game.Tap(play);
     _game.Wait(0.5);
     if (_game.IsVisible("NotEnoughCollectablesOverlay") || _game.IsVisible("FreeCollectableOverlay")) {
-        throw Error(Format("level {0} of {1} asks for more than the character carries", chosen->Level, NameOf(locality)));
+        throw Error(
+            Format("level {0} of {1} asks for more than the character carries", chosen->Level, NameOf(locality)));
     }
     _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Temporary); }, 30);
     _game.Wait(2);
@@ -383,7 +427,8 @@ void QuestBot::PlayExpedition() {
         bool acted = false;
         for (const auto& goal : level->DestroyObjectives) {
             if (acted || progress(expedition()->Destroys, goal->Type) >= goal->Amount) continue;
-            HitHurdles("type:" + goal->Type, [&] { return progress(expedition()->Destroys, goal->Type) >= goal->Amount; });
+            HitHurdles("type:" + goal->Type,
+                       [&] { return progress(expedition()->Destroys, goal->Type) >= goal->Amount; });
             acted = true;
         }
         for (const auto& goal : level->CollectObjectives) {
@@ -412,7 +457,8 @@ void QuestBot::PlayExpedition() {
             if (search.Result().empty() || !search.Result().front()->Parent()) continue;
             // The bow shoots at what comes into its reach.
             TryWalk(search.Result().front()->Parent()->Position(),
-                    {.Within = 3, .Until = [&] { return progress(expedition()->Slays, goal->Type) >= goal->Amount; },
+                    {.Within = 3,
+                     .Until = [&] { return progress(expedition()->Slays, goal->Type) >= goal->Amount; },
                      .Limit = 30});
             _game.Wait(3);
             acted = true;

@@ -57,6 +57,8 @@ private:
 
     void Take(const QuestValue& quest);
     void Collect(const QuestValue& quest);
+    /// Trades at the post for what the quest asks, when a trade gives it. False when none does.
+    bool Trade();
     void BuildOrActivate(const QuestValue& quest);
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
