@@ -8,6 +8,14 @@
 namespace Borea {
 namespace {
 
+/// A settler at work in a building.
+struct Post {
+    const char* Npc;
+    NpcType Kind;
+    const char* Building;
+    BuildingType Type;
+};
+
 /// A short line of one kind of quest, on Home as the first quests leave it.
 struct KindLine {
     const char* Name;
@@ -17,9 +25,9 @@ struct KindLine {
     std::vector<std::string> OpenSinks = {};
     /// The rest of the quest line's section.
     const char* Progress = "";
-    /// Whether the sled is built and its dog at home, and whether the trader works his post.
+    /// Whether the sled is built and its dog at home.
     bool HasSled = false;
-    bool HasTrader = false;
+    std::vector<Post> Staffed = {};
     /// The rest of the configuration.
     const char* Configuration = "";
 };
@@ -31,19 +39,20 @@ void PrintTo(const KindLine& line, std::ostream* stream) {
 /// The tools and the lit fire of the first chapter.
 void FirstQuestsDone(World::Builder& world, const KindLine& line) {
     if (line.HasSled) ReadySledAndDog(world);
-    if (line.HasTrader) {
-        world.Buildings =
-            world.Buildings.Without(HasId("trading-post"))
-                .With(Share(Building{"trading-post", BuildingType::TradingPost, BuildingState::Active, 1}));
-        world.Npc = world.Npc.Without(HasId("trader"))
-                        .With(Share(Npc{.Id = "trader",
-                                        .Type = NpcType::Trader,
+    for (const Post& post : line.Staffed) {
+        Building::Builder building{Building{post.Building, post.Type, BuildingState::Active, 1}};
+        building.NpcIndices = {Share(NpcIndex{.NpcId = post.Npc})};
+        world.Buildings = world.Buildings.Without(HasId(post.Building)).With(building.Build());
+        world.Npc = world.Npc.Without(HasId(post.Npc))
+                        .With(Share(Npc{.Id = post.Npc,
+                                        .Type = post.Kind,
                                         .State = NpcState::Idle,
                                         .Locality = LocalityType::Home,
-                                        .CurrentLocationId = "trading-post",
-                                        .Building = Share(BuildingIndex{"trading-post"})}));
-        world.Collectables = {Collectable::Of(CollectableType::Soft, 40)};
+                                        .CurrentLocationId = post.Building,
+                                        .Building = Share(BuildingIndex{post.Building})}));
     }
+    // What the first chapter pays.
+    world.Collectables = {Collectable::Of(CollectableType::Soft, 150)};
     world.Buildings = world.Buildings.Without(HasId("bonfire"))
                           .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 2}));
     Character::Builder character{*world.Character};
@@ -78,56 +87,54 @@ TEST_P(QuestKinds, TheBotPlaysTheLineByInputAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Play, QuestKinds,
     testing::Values(
-        KindLine{"CollectFromAYield", R"([
+        KindLine{.Name = "CollectFromAYield", .Quests = R"([
           {"id": "k-stone", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
            "targetValue": "stone:4", "focusObjectType": "hurdle", "focusObjectId": "stone", "rewards": "soft:5"}])"},
-        KindLine{"DestroyByType", R"([
+        KindLine{.Name = "DestroyByType", .Quests = R"([
           {"id": "k-firs", "actionType": "destroy", "locality": "home", "targetValueType": "hurdle",
            "targetValue": "fir:3", "focusObjectType": "hurdle", "focusObjectId": "type:fir", "rewards": "soft:5"}])"},
-        KindLine{"UseASink",
-                 R"([
+        KindLine{.Name = "UseASink",
+                 .Quests = R"([
           {"id": "k-fill", "actionType": "use", "locality": "home", "targetValueType": "sink",
            "targetValue": "corn-emitter-sink", "focusObjectType": "sink", "focusObjectId": "corn-emitter-sink",
            "rewards": "soft:5"}])",
-                 {"corn-emitter-sink"}},
-        KindLine{"BuildOnATimer",
-                 R"([
+                 .OpenSinks = {"corn-emitter-sink"}},
+        KindLine{.Name = "BuildOnATimer",
+                 .Quests = R"([
           {"id": "k-build", "actionType": "build", "locality": "home", "targetValueType": "building",
            "targetValue": "dormitory-1", "focusObjectType": "sink", "focusObjectId": "dormitory-1-sink",
            "rewards": "soft:5"},
           {"id": "k-after", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
            "targetValue": "wood:2", "focusObjectType": "hurdle", "focusObjectId": "wood", "rewards": "soft:5"}])",
-                 {"dormitory-1-sink"}},
-        KindLine{"TravelToTheOtherCityAndBack",
-                 R"([
+                 .OpenSinks = {"dormitory-1-sink"}},
+        KindLine{.Name = "TravelToTheOtherCityAndBack",
+                 .Quests = R"([
           {"id": "k-there", "actionType": "trigger", "locality": "varada", "targetValueType": "locality",
            "targetValue": "varada", "focusObjectType": "sign", "focusObjectId": "sign-to-varada", "rewards": "soft:5"},
           {"id": "k-back", "actionType": "trigger", "locality": "home", "targetValueType": "locality",
            "targetValue": "home", "focusObjectType": "sign", "focusObjectId": "sign-to-home", "rewards": "soft:5"}])",
-                 {},
-                 R"(, "signs": [{"id": "sign-to-varada", "locality": "varada", "unlockQuestId": "k-there"},
-                               {"id": "sign-to-home", "locality": "home", "unlockQuestId": "auto"}])"},
-        KindLine{
-            "CollectOnAnExpedition",
-            R"([
+                 .Progress = R"(, "signs": [{"id": "sign-to-varada", "locality": "varada", "unlockQuestId": "k-there"},
+                                           {"id": "sign-to-home", "locality": "home", "unlockQuestId": "auto"}])"},
+        KindLine{.Name = "CollectOnAnExpedition",
+                 .Quests = R"([
           {"id": "k-forest", "actionType": "collect", "locality": "forest_steams", "targetValueType": "collectable",
            "targetValue": "wood:8", "focusObjectType": "hurdle", "focusObjectId": "wood", "rewards": "soft:5"}])",
-            {},
-            "",
-            true,
-            false,
-            R"(, "expeditions": {"values": [{"locality": "forest_steams", "unlockQuestId": "k-forest", "fromMap": true}]})"},
-        KindLine{"CollectByATrade",
-                 R"([
+                 .HasSled = true,
+                 .Configuration = R"(, "expeditions": {"values": [
+                     {"locality": "forest_steams", "unlockQuestId": "k-forest", "fromMap": true}]})"},
+        KindLine{.Name = "CollectByATrade",
+                 .Quests = R"([
           {"id": "k-trade", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
            "targetValue": "rope:3", "focusObjectType": "npc", "focusObjectId": "trader", "rewards": "soft:5"}])",
-                 {},
-                 "",
-                 false,
-                 true,
-                 R"(, "trader": {"values": [{"id": "trade-rope", "collectable": "rope:3", "questIndexRange": "0-99",
-                     "requiredCollectables": "wood:10,soft:20", "buildingType": "trading_post", "tradeTimeSeconds": 120,
-                     "adsSkipSeconds": 60, "maxCount": 0}]})"}),
+                 .Staffed = {{"trader", NpcType::Trader, "trading-post", BuildingType::TradingPost}},
+                 .Configuration = R"(, "trader": {"values": [{"id": "trade-rope", "collectable": "rope:3",
+                     "questIndexRange": "0-99", "requiredCollectables": "wood:10,soft:20", "buildingType": "trading_post",
+                     "tradeTimeSeconds": 120, "adsSkipSeconds": 60, "maxCount": 0}]})"},
+        KindLine{.Name = "UpgradeAToolAtItsWorkshop",
+                 .Quests = R"([
+          {"id": "k-pickaxe", "actionType": "upgrade", "locality": "home", "targetValueType": "level",
+           "targetValue": "pickaxe::2", "focusObjectType": "building", "focusObjectId": "smithy", "rewards": "soft:5"}])",
+                 .Staffed = {{"smith", NpcType::Smith, "smithy", BuildingType::Smithy}}}),
     [](const testing::TestParamInfo<KindLine>& info) { return std::string(info.param.Name); });
 
 }  // namespace

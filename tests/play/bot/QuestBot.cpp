@@ -101,7 +101,7 @@ bool QuestBot::DismissOverlay() {
         for (const char* way : WaysOut) {
             const std::string path = name + "/" + way;
             if (_game.CanTap(path)) {
-                Trace("taps " + path);
+                Trace(Format("taps {0} of [{1}]", path, Join(_game.Texts(name), ", ")));
                 _game.Tap(path);
                 _game.Wait(0.4);
                 return true;
@@ -253,24 +253,30 @@ void QuestBot::BuildOrActivate(const QuestValue& quest) {
 }
 
 void QuestBot::Upgrade(const QuestValue& quest) {
-    const auto at = FocusPosition(quest);
-    if (!at) return Approach(quest);
-    const JournalQuery query{_game.State()->Journal, _game.Resolve<IParamsService>().Current<ParamsWrapper>()};
-    if (const auto awaited = FindAwaitedActivity(query, *_game.Resolve<IParamsService>().Current<ParamsWrapper>());
-        awaited && Any(_game.State()->Activities, [&](const auto& activity) { return awaited->Matches(*activity); })) {
-        WaitForActivity(query);
-        TapNear(*at, "Claim");
-        return;
-    }
-    for (const auto& need : Needed()) {
-        if (AsInventoryType(need->Type) != InventoryType::Character) continue;
-        Gather(need->Type, _game.Held(need->Type) + need->Amount);
-    }
-    if (TapNear(*at, "Upgrade/Action")) {
+    const Ref<SceneObject> building = FocusObject(quest);
+    if (!building) return Approach(quest);
+    // The panel of that building, not of another one on the way, shows on the spot before its door.
+    const std::string name = BaseName(building->Name());
+    const Ref<SceneObject> entrance = FirstOrDefault(Game::FindAll(name + "/Entrance"));
+    const Vector3 at = (entrance ? entrance : building)->Position();
+    const std::string action = name + "/Upgrade/Action", claim = name + "/UpgradeTimer/Claim";
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const JournalQuery query{_game.State()->Journal, params};
+    const auto awaited = FindAwaitedActivity(query, *params);
+    const auto isRunning = [&] {
+        return awaited &&
+               Any(_game.State()->Activities, [&](const auto& activity) { return awaited->Matches(*activity); });
+    };
+    if (!isRunning()) {
+        for (const auto& need : Needed()) {
+            if (AsInventoryType(need->Type) != InventoryType::Character) continue;
+            Gather(need->Type, need->Amount);
+        }
+        if (!TapNear(at, action, 0.3f)) return;
         _game.Wait(1);
-        WaitForActivity(query);
-        TapNear(*at, "Claim");
     }
+    WaitForActivity(query);
+    TapNear(at, claim, 0.3f);
 }
 
 void QuestBot::Rescue(const QuestValue& quest) {
@@ -638,14 +644,18 @@ bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
 }
 
 std::optional<Vector3> QuestBot::FocusPosition(const QuestValue& quest) const {
+    const Ref<SceneObject> found = FocusObject(quest);
+    return found ? std::optional<Vector3>{found->Position()} : std::nullopt;
+}
+
+Ref<SceneObject> QuestBot::FocusObject(const QuestValue& quest) const {
     const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
     const FocusTarget target = QuestFocusTarget(quest, *_game.State(), *params, false);
-    if (target.Type == ObjectType::None) return std::nullopt;
+    if (target.Type == ObjectType::None) return nullptr;
     const Task<Ref<IRenderObject>> search = _game.Resolve<IRenderService>().FindAsync(target.Id, target.Type);
     _game.WaitUntil([&] { return search.IsCompleted(); }, 5);
     const Ref<IRenderObject> found = search.Result();
-    if (!found || !found->Parent()) return std::nullopt;
-    return found->Parent()->Position();
+    return found ? found->Parent() : nullptr;
 }
 
 Vector3 QuestBot::BonfirePosition() const {

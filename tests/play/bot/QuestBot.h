@@ -93,6 +93,8 @@ private:
     /// Walks, ignoring a walk that gets stuck: the caller reads the world again.
     bool TryWalk(Vector3 point, const WalkOptions& options);
 
+    /// What the card's camera would show, or none.
+    Ref<SceneObject> FocusObject(const QuestValue& quest) const;
     std::optional<Vector3> FocusPosition(const QuestValue& quest) const;
     Vector3 BonfirePosition() const;
 
