@@ -298,17 +298,49 @@ void QuestBot::Talk(const QuestValue& quest) {
     if (!goal) return Approach(quest);
     for (const NpcQuestValue& target : goal->Values) {
         const std::string button = target.Id + "/TalkButton";
-        if (!_game.FindInWorld(target.Id)) continue;
-        TryWalk(_game.FindInWorld(target.Id)->Position(),
-                {.Within = 1.6f, .Until = [&] { return _game.CanTap(button); }});
-        for (int frame = 0; frame < 300 && !_game.CanTap(button); ++frame) _game.Step();
-        if (!_game.CanTap(button)) continue;
+        const auto canTalk = [&] { return _game.CanTap(button); };
+        // A hungry settler thinks of nothing but the food.
+        if (const auto npc = _game.State()->FindNpc(target.Id); npc && npc->Order) Feed(target.Id);
+        // Settlers walk about their work: follow until the button shows.
+        for (int tries = 0; tries < 10 && !canTalk(); ++tries) {
+            const Ref<SceneObject> npc = _game.FindInWorld(target.Id);
+            if (!npc) break;
+            TryWalk(npc->Position(), {.Within = 1.2f, .Until = canTalk, .Limit = 20});
+            for (int frame = 0; frame < 30 && !canTalk(); ++frame) _game.Step();
+        }
+        if (!canTalk()) continue;
+        Trace("talks to " + target.Id);
         _game.Tap(button);
         _game.Wait(0.6);
         Settle();
         return;
     }
     Approach(quest);
+}
+
+void QuestBot::Feed(const std::string& npcId) {
+    const auto isFed = [&] {
+        const auto npc = _game.State()->FindNpc(npcId);
+        return !npc || !npc->Order ||
+               !Any(npc->Order->Requests, [](const auto& request) { return request->Amount > 0; });
+    };
+    if (isFed()) return;
+    const Ref<SceneObject> supply = FirstOrDefault(Game::FindAll("Counter/SupplyArea"));
+    const auto order = _game.State()->FindNpc(npcId)->Order;
+    if (!supply) {
+        throw Error(Format("{0} waits for {1}, and the town has no counter to feed them at", npcId,
+                           CollectablesConverter::Write(order->Requests)));
+    }
+    for (const auto& request : order->Requests) {
+        if (request->Amount <= 0) continue;
+        if (!Gather(request->Type, request->Amount)) {
+            throw Error(Format("{0} waits for {1} {2}, which the town does not give", npcId, request->Amount,
+                               NameOf(request->Type, Spelling::Lower)));
+        }
+    }
+    Trace("brings " + CollectablesConverter::Write(order->Requests) + " to the counter for " + npcId);
+    TryWalk(supply->Position(), {.Within = 0.3f, .Until = isFed});
+    for (int frame = 0; frame < 1800 && !isFed(); ++frame) _game.Step();
 }
 
 void QuestBot::Destroy(const QuestValue& quest) {
@@ -635,12 +667,21 @@ void QuestBot::WaitOver(double seconds, const std::string& reason) {
 }
 
 bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
-    try {
-        _game.WalkTo(point, options);
-        return true;
-    } catch (const Error&) {
-        return false;
+    // A screen that opens on the way, such as an offer, is closed, and the walk goes on.
+    auto& ui = _game.Resolve<IUiService>();
+    WalkOptions walk = options;
+    walk.Until = [&] { return (options.Until && options.Until()) || !ui.Overlays().empty(); };
+    for (int screens = 0; screens < 5; ++screens) {
+        try {
+            _game.WalkTo(point, walk);
+        } catch (const Error& failure) {
+            Trace(failure.what());
+            return false;
+        }
+        if (ui.Overlays().empty()) return true;
+        Settle();
     }
+    return !options.Until || options.Until();
 }
 
 std::optional<Vector3> QuestBot::FocusPosition(const QuestValue& quest) const {

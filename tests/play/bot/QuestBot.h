@@ -63,6 +63,8 @@ private:
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
     void Talk(const QuestValue& quest);
+    /// Brings what a hungry settler ordered to the counter, and waits until they have eaten.
+    void Feed(const std::string& npcId);
     void Destroy(const QuestValue& quest);
     void Deliver(const QuestValue& quest);
     void Slay(const QuestValue& quest);
