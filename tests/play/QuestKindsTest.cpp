@@ -134,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                  .Quests = R"([
           {"id": "k-pickaxe", "actionType": "upgrade", "locality": "home", "targetValueType": "level",
            "targetValue": "pickaxe::2", "focusObjectType": "building", "focusObjectId": "smithy", "rewards": "soft:5"}])",
-                 .Staffed = {{"smith", NpcType::Smith, "smithy", BuildingType::Smithy}}}),
+                 .Staffed = {{"smith", NpcType::Smith, "smithy", BuildingType::Smithy}}},
+        KindLine{.Name = "CollectFromAFactory",
+                 .Quests = R"([
+          {"id": "k-planks", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
+           "targetValue": "plank:2", "focusObjectType": "building", "focusObjectId": "sawmill", "rewards": "soft:5"}])",
+                 .Staffed = {{"woodcutter", NpcType::Woodcutter, "sawmill", BuildingType::Sawmill}}}),
     [](const testing::TestParamInfo<KindLine>& info) { return std::string(info.param.Name); });
 
 }  // namespace

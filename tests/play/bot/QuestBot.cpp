@@ -188,7 +188,14 @@ void QuestBot::Take(const QuestValue& quest) {
 void QuestBot::Collect(const QuestValue& quest) {
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
     if (!goal) return Approach(quest);
-    if (Trade()) return;
+    // The card leads to where the goods come from: a trader, a factory, or the hurdles that yield them.
+    const bool atTrader = (quest.FocusObjectType == ObjectType::Npc && quest.FocusObjectId == "trader") ||
+                          quest.FocusObjectId == "trading-post";
+    if (atTrader && Trade()) return;
+    if (quest.FocusObjectType == ObjectType::Building &&
+        Produce(quest.FocusObjectId, [&] { return IsQuestOver(quest.Id); })) {
+        return;
+    }
     const bool fromHurdles = quest.FocusObjectType == ObjectType::Hurdle || quest.FocusObjectType == ObjectType::None;
     const std::string yield =
         quest.FocusObjectType == ObjectType::Hurdle ? quest.FocusObjectId : NameOf(goal->Value->Type, Spelling::Lower);
@@ -236,12 +243,50 @@ bool QuestBot::Trade() {
     return true;
 }
 
+bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>& until) {
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const auto factory = FirstOrDefault(params->Factories->Values, Where(&FactoryValue::Id, factoryId));
+    if (!factory) return false;
+    const std::string sinkId = factoryId + Sink::AppendPostfix, sourceId = factoryId + Source::Postfix;
+    const auto source = [&] { return _game.State()->FindSource(sourceId); };
+    const auto pile = [&] { return source() && source()->Value ? source()->Value->Amount : 0; };
+    if (!_game.State()->FindSink(sinkId) || !source()) {
+        throw Error(Format("the factory \"{0}\" has no input or no pile: is it built?", factoryId));
+    }
+    for (int cycles = 0; cycles < 20 && !until(); ++cycles) {
+        if (pile() > 0) {
+            Trace(Format("takes {0} from {1}", pile(), sourceId));
+            const Ref<SceneObject> object = _game.FindInWorld(sourceId);
+            TryWalk(object ? object->Position() : AsVector(source()->Position),
+                    {.Within = 0.3f, .Until = [&] { return until() || pile() == 0; }});
+            _game.Wait(1);
+            continue;
+        }
+        // One cycle's inputs into its box, and the time it takes.
+        for (const auto& input : factory->RequiredCollectables) {
+            if (AsInventoryType(input->Type) == InventoryType::Character) Gather(input->Type, input->Amount, until);
+        }
+        const auto sink = _game.State()->FindSink(sinkId);
+        const Ref<SceneObject> box = _game.FindInWorld(sinkId);
+        Trace("fills " + sinkId);
+        TryWalk(box ? box->Position() : AsVector(sink->Position), {.Within = 0.3f, .Until = until});
+        _game.Wait(1.5);
+        WaitOver(factory->Duration + 0.5, "the product of " + factoryId);
+        if (pile() == 0) _game.Wait(2);
+    }
+    return true;
+}
+
 void QuestBot::BuildOrActivate(const QuestValue& quest) {
     const auto building = quest.TargetValueAs<BuildingQuestValue>();
     const std::string buildingId = building ? building->IdOpt : std::string{};
     Shared<Sink> sink;
     if (quest.FocusObjectType == ObjectType::Sink) sink = _game.State()->FindSink(quest.FocusObjectId);
     if (!sink) sink = SinkOf(buildingId);
+    if (!sink && quest.FocusObjectType == ObjectType::Sink) {
+        throw Error(Format("the quest \"{0}\" ({1} {2}) leads to the sink \"{3}\", which the world lacks", quest.Id,
+                           NameOf(quest.ActionType), quest.TargetValue, quest.FocusObjectId));
+    }
     if (!sink) return Approach(quest);
 
     const JournalQuery query{_game.State()->Journal, _game.Resolve<IParamsService>().Current<ParamsWrapper>()};
@@ -416,7 +461,9 @@ void QuestBot::SetOut(LocalityType locality) {
         const Ref<SceneObject> sled = FirstOrDefault(Game::FindAll("DogSled/Entrance"));
         if (!sled) throw Error("there is no dog sled to set out on");
         if (!TapNear(sled->Position(), "DogSled/Expeditions/Button", 0.3f)) {
-            throw Error("the dog sled offers no expeditions");
+            const auto built = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, BuildingType::DogSled));
+            throw Error(Format("the dog sled ({0}) offers no expeditions",
+                               built ? NameOf(built->State) : std::string("not in the world")));
         }
     }
     for (int frame = 0; frame < 300 && !_game.CanTap(choose) && !_game.CanTap(play); ++frame) _game.Step();
@@ -516,9 +563,13 @@ void QuestBot::PlayExpedition() {
 }
 
 void QuestBot::Approach(const QuestValue& quest) {
-    if (const auto at = FocusPosition(quest)) {
-        TryWalk(*at, {.Within = 1, .Until = [&] { return IsQuestOver(quest.Id); }});
+    const Ref<SceneObject> focus = FocusObject(quest);
+    if (!focus && quest.FocusObjectType != ObjectType::None) {
+        throw Error(Format("the quest \"{0}\" ({1} {2}) leads to {3} \"{4}\", which is nowhere in the world", quest.Id,
+                           NameOf(quest.ActionType), quest.TargetValue, NameOf(quest.FocusObjectType),
+                           quest.FocusObjectId));
     }
+    if (focus) TryWalk(focus->Position(), {.Within = 1, .Until = [&] { return IsQuestOver(quest.Id); }});
     _game.Wait(2);
 }
 
@@ -590,9 +641,10 @@ void QuestBot::FillSink(const std::string& sinkId, const std::function<bool()>& 
         const auto sink = _game.State()->FindSink(sinkId);
         if (!sink) throw Error(Format("there is no sink \"{0}\" to fill", sinkId));
         if (!sink->Unlocked) {
-            _game.Wait(1);
+            _game.WaitUntil([&] { return until() || _game.State()->FindSink(sinkId)->Unlocked; }, 10);
             continue;
         }
+        Trace(Format("fills {0} with {1}", sinkId, CollectablesConverter::Write(sink->Left())));
         bool hasAll = true;
         for (const auto& left : sink->Left()) {
             if (left->Amount <= 0 || AsInventoryType(left->Type) != InventoryType::Character) continue;
@@ -654,7 +706,8 @@ void QuestBot::WaitForActivity(const JournalQuery& query) {
     if (!activity) return;
     const double left =
         (activity->StartedAt + TimeSpan::FromSeconds(awaited->Seconds) - _game.Clock().UtcNow()).TotalSeconds();
-    WaitOver(left + 0.5, Format("{0} {1}", NameOf(awaited->Type, Spelling::Lower), activity->Id));
+    const std::string what = NameOf(awaited->Type, Spelling::Lower);
+    WaitOver(left + 0.5, activity->Id.empty() || activity->Id == what ? what : Format("{0} {1}", what, activity->Id));
 }
 
 void QuestBot::WaitOver(double seconds, const std::string& reason) {

@@ -59,6 +59,8 @@ private:
     void Collect(const QuestValue& quest);
     /// Trades at the post for what the quest asks, when a trade gives it. False when none does.
     bool Trade();
+    /// Feeds the factory's box and takes its products until the condition holds. False when it is no factory.
+    bool Produce(const std::string& factoryId, const std::function<bool()>& until);
     void BuildOrActivate(const QuestValue& quest);
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
