@@ -25,8 +25,11 @@ struct KindLine {
     std::vector<std::string> OpenSinks = {};
     /// The rest of the quest line's section.
     const char* Progress = "";
-    /// Whether the sled is built and its dog at home.
+    /// Whether the sled is built and its dog at home, and whether the huntress has made the bow.
     bool HasSled = false;
+    bool HasBow = false;
+    /// What the character carries, as "rope:2".
+    const char* Carried = "";
     std::vector<Post> Staffed = {};
     /// The rest of the configuration.
     const char* Configuration = "";
@@ -57,6 +60,8 @@ void FirstQuestsDone(World::Builder& world, const KindLine& line) {
                           .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 2}));
     Character::Builder character{*world.Character};
     character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 1})};
+    if (line.HasBow) character.Tools = character.Tools.With(Share(Tool{ToolType::Bow, 1}));
+    if (*line.Carried) character.Collectables = CollectablesConverter::Read(line.Carried);
     world.Character = character.Build();
     for (const std::string& id : line.OpenSinks) {
         const auto sink = First(world.Sinks, HasId(id));
@@ -77,11 +82,13 @@ TEST_P(QuestKinds, TheBotPlaysTheLineByInputAlone) {
 
     std::vector<std::string> played;
     while (!bot.HasEnded() && played.size() <= ids.size()) {
-        played.push_back(bot.ActiveQuestId());
-        bot.PlayQuest(300);
+        if (std::string id = bot.PlayQuest(300); !id.empty()) played.push_back(std::move(id));
     }
     EXPECT_TRUE(bot.HasEnded());
-    EXPECT_EQ(played, ids);
+    // A quest fulfilled before its turn opens complete and may pass unseen, as the glade's wood does.
+    EXPECT_THAT(ids, testing::IsSupersetOf(played));
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back(), ids.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
                  .HasSled = true,
                  .Configuration = R"(, "expeditions": {"values": [
                      {"locality": "forest_steams", "unlockQuestId": "k-forest", "fromMap": true}]})"},
+        // The plots that the earlier quests of the game's line open take a share of the wood on the way to the sled.
+        KindLine{.Name = "SlayOnTheSecondLevelOfAnExpedition",
+                 .Quests = R"([
+          {"id": "k-glade", "actionType": "collect", "locality": "forest_steams", "targetValueType": "collectable",
+           "targetValue": "wood:8", "focusObjectType": "hurdle", "focusObjectId": "wood", "rewards": "soft:5"},
+          {"id": "k-springs", "actionType": "slain", "locality": "forest_steams", "targetValueType": "enemy",
+           "targetValue": "wolf:2", "focusObjectType": "enemy", "focusObjectId": "wolf", "rewards": "soft:5"}])",
+                 .HasSled = true,
+                 .HasBow = true,
+                 .Carried = "rope:2,wood:60",
+                 .Configuration = R"(, "expeditions": {"values": [
+                     {"locality": "forest_steams", "unlockQuestId": "k-glade", "fromMap": true}]})"},
         KindLine{.Name = "CollectByATrade",
                  .Quests = R"([
           {"id": "k-trade", "actionType": "collect", "locality": "home", "targetValueType": "collectable",

@@ -71,9 +71,10 @@ public:
             }
             chapter = &now;
             const double questStart = _bot.GameSeconds();
-            _bot.PlayQuest();
-            std::cout << Format("  {0}: {1}\n", id, Clock(_bot.GameSeconds() - questStart));
-            _played.push_back(id);
+            const std::string quest = _bot.PlayQuest();
+            if (quest.empty()) break;
+            std::cout << Format("  {0}: {1}\n", quest, Clock(_bot.GameSeconds() - questStart));
+            _played.push_back(quest);
             if (++played >= nextRestart && !_bot.HasEnded()) {
                 RestartAndCompare();
                 nextRestart = played + Draw();

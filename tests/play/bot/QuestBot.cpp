@@ -132,10 +132,10 @@ void QuestBot::Settle(double limit) {
     }
 }
 
-void QuestBot::PlayQuest(double limit) {
+std::string QuestBot::PlayQuest(double limit) {
     Settle();
     const Shared<QuestValue> quest = ActiveQuest();
-    if (!quest) return;
+    if (!quest) return {};
     const std::string id = quest->Id;
     const double until = GameSeconds() + limit;
     while (!IsQuestOver(id)) {
@@ -174,6 +174,7 @@ void QuestBot::PlayQuest(double limit) {
         _game.Wait(0.5);
     }
     Settle();
+    return id;
 }
 
 // What each kind of quest asks.
@@ -447,17 +448,22 @@ void QuestBot::SetOut(LocalityType locality) {
         return entry->Locality == locality && entry->Level == chosen->Level &&
                entry->ExpeditionQuestId == chosen->QuestId;
     });
-    if (level) {
-        for (const auto& item : level->Cost) {
-            if (item && item->Collectable && AsInventoryType(item->Collectable->Type) == InventoryType::Character) {
-                Gather(item->Collectable->Type, item->Collectable->Amount);
-            }
-        }
-    }
+    const auto carried = [&] {
+        return Filter(level ? level->Cost : List<ExpeditionItem>{}, [](const Shared<ExpeditionItem>& item) {
+            return item && item->Collectable && AsInventoryType(item->Collectable->Type) == InventoryType::Character;
+        });
+    };
+    const auto hasCost = [&] {
+        return All(carried(),
+                   [&](const auto& item) { return _game.Held(item->Collectable->Type) >= item->Collectable->Amount; });
+    };
 
     const std::string choose = Format("ExpeditionsOverlay/{0}/Select", NameOf(locality));
     const std::string play = Format("ExpeditionOverlay/Level{0}/Play", chosen->Level);
-    if (!_game.CanTap(play) && !_game.CanTap(choose)) {
+    // An open plot on the way to the sled takes what it can of the load: gather again and go again.
+    for (int tries = 0; tries < 4 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
+        Settle();
+        for (const auto& item : carried()) Gather(item->Collectable->Type, item->Collectable->Amount);
         const Ref<SceneObject> sled = FirstOrDefault(Game::FindAll("DogSled/Entrance"));
         if (!sled) throw Error("there is no dog sled to set out on");
         if (!TapNear(sled->Position(), "DogSled/Expeditions/Button", 0.3f)) {
@@ -465,17 +471,19 @@ void QuestBot::SetOut(LocalityType locality) {
             throw Error(Format("the dog sled ({0}) offers no expeditions",
                                built ? NameOf(built->State) : std::string("not in the world")));
         }
+        for (int frame = 0; frame < 300 && !_game.CanTap(choose) && !_game.CanTap(play); ++frame) _game.Step();
     }
-    for (int frame = 0; frame < 300 && !_game.CanTap(choose) && !_game.CanTap(play); ++frame) _game.Step();
     if (_game.CanTap(choose)) _game.Tap(choose);
     for (int frame = 0; frame < 300 && !_game.CanTap(play); ++frame) _game.Step();
     if (!_game.CanTap(play)) throw Error(Format("level {0} of {1} cannot be started", chosen->Level, NameOf(locality)));
-    Trace(Format("sets out for level {0} of {1}", chosen->Level, NameOf(locality)));
+    Trace(Format("sets out for level {0} of {1} with {2}", chosen->Level, NameOf(locality),
+                 CollectablesConverter::Write(CombinedInventory(*_game.State()).Collectables())));
     _game.Tap(play);
     _game.Wait(0.5);
     if (_game.IsVisible("NotEnoughCollectablesOverlay") || _game.IsVisible("FreeCollectableOverlay")) {
-        throw Error(
-            Format("level {0} of {1} asks for more than the character carries", chosen->Level, NameOf(locality)));
+        throw Error(Format("level {0} of {1} asks for more than the character carries: {2}{3}", chosen->Level,
+                           NameOf(locality), Join(_game.Texts("NotEnoughCollectablesOverlay"), " "),
+                           Join(_game.Texts("FreeCollectableOverlay"), " ")));
     }
     _game.WaitUntil([&] { return _game.IsPlaying(WorldType::Temporary); }, 30);
     _game.Wait(2);
@@ -522,6 +530,16 @@ void QuestBot::PlayExpedition() {
                        [&] { return progress(expedition()->Collects, goal->Type) >= goal->Amount; });
             acted = true;
         }
+        // Blockers bar the ways to the rest.
+        for (const auto& goal : level->BlockerableObjectives) {
+            if (acted || progress(expedition()->Blockers, goal->Type) >= goal->Amount) continue;
+            const auto sink = FirstOrDefault(_game.State()->Sinks, [&](const Shared<Sink>& candidate) {
+                return candidate->Unlocked && !candidate->Completed && Contains(candidate->Id, goal->Type);
+            });
+            if (!sink) continue;
+            FillSink(sink->Id, [&] { return progress(expedition()->Blockers, goal->Type) >= goal->Amount; });
+            acted = true;
+        }
         for (const auto& goal : level->ResqueObjectives) {
             if (acted || progress(expedition()->Rescues, goal->Type) >= goal->Amount) continue;
             const auto frozen = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
@@ -546,15 +564,6 @@ void QuestBot::PlayExpedition() {
                      .Until = [&] { return progress(expedition()->Slays, goal->Type) >= goal->Amount; },
                      .Limit = 30});
             _game.Wait(3);
-            acted = true;
-        }
-        for (const auto& goal : level->BlockerableObjectives) {
-            if (acted || progress(expedition()->Blockers, goal->Type) >= goal->Amount) continue;
-            const auto sink = FirstOrDefault(_game.State()->Sinks, [&](const Shared<Sink>& candidate) {
-                return candidate->Unlocked && !candidate->Completed && Contains(candidate->Id, goal->Type);
-            });
-            if (!sink) continue;
-            FillSink(sink->Id, [&] { return progress(expedition()->Blockers, goal->Type) >= goal->Amount; });
             acted = true;
         }
         if (!acted) _game.Wait(1);
@@ -601,7 +610,9 @@ bool QuestBot::HitHurdles(const std::string& id, const std::function<bool()>& un
         const Vector3 player = _game.Player()->Position();
         RenderObjects found = search.Result();
         std::erase_if(found, [&](const Ref<IRenderObject>& object) {
+            // In a city the search also gives the way to what is not there, which is no hurdle to hit.
             if (!object || !object->Parent() || !object->Parent()->ActiveInHierarchy()) return true;
+            if (object->ObjectType() != ObjectType::Hurdle) return true;
             if (Contains(_unbreakable, object->Id())) return true;
             const auto hurdle = _game.State()->FindHurdle(object->Id());
             return hurdle && hurdle->Complete();

@@ -38,8 +38,9 @@ public:
 
     /// Skips the comic, if it shows, and waits for the first card.
     void PassOpening();
-    /// Plays until the line has moved past the active quest. Throws, naming what held it up, after `limit` seconds.
-    void PlayQuest(double limit = 600);
+    /// Plays until the line has moved past the quest that is active once the screen has settled, and gives its id;
+    /// none when the line has ended. Throws, naming what held it up, after `limit` seconds.
+    std::string PlayQuest(double limit = 600);
     /// Lets cutscenes, dialogs, rewards and the turning card end, so that the world can be played.
     void Settle(double limit = 90);
 
