@@ -41,6 +41,17 @@ struct Progress {
     }
 };
 
+/// What only one of two sorted lists holds, marked "-" before and "+" after.
+std::vector<std::string> Changes(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::vector<std::string> lost, gained;
+    std::ranges::set_difference(before, after, std::back_inserter(lost));
+    std::ranges::set_difference(after, before, std::back_inserter(gained));
+    std::vector<std::string> changes;
+    for (const std::string& entry : lost) changes.push_back("-" + entry);
+    for (const std::string& entry : gained) changes.push_back("+" + entry);
+    return changes;
+}
+
 std::string Clock(double seconds) {
     const int whole = static_cast<int>(seconds + 0.5);
     return whole >= 60 ? Format("{0}m {1:D2}s", whole / 60, whole % 60) : Format("{0}s", whole);
@@ -117,8 +128,10 @@ private:
         ++_restarts;
         EXPECT_EQ(after.Quest, before.Quest) << "the restart lost the quest";
         EXPECT_EQ(after.Goods, before.Goods) << "the restart at " << before.Quest << " changed the goods";
-        EXPECT_EQ(after.Buildings, before.Buildings) << "the restart at " << before.Quest << " changed the town";
-        EXPECT_EQ(after.Rescued, before.Rescued) << "the restart at " << before.Quest << " changed the settlers";
+        EXPECT_THAT(Changes(before.Buildings, after.Buildings), testing::IsEmpty())
+            << "the restart at " << before.Quest << " changed the town";
+        EXPECT_THAT(Changes(before.Rescued, after.Rescued), testing::IsEmpty())
+            << "the restart at " << before.Quest << " changed the settlers";
     }
 
     void EndChapter(const Chapter& chapter, double startedAt, std::size_t firstWait) {

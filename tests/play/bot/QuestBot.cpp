@@ -410,6 +410,10 @@ void QuestBot::Deliver(const QuestValue& quest) {
 }
 
 void QuestBot::Slay(const QuestValue& quest) {
+    if (!_game.State()->Character->HasTool(ToolType::Bow)) {
+        throw Error(
+            Format("the quest \"{0}\" asks for {1}, and the character has no bow", quest.Id, quest.TargetValue));
+    }
     const auto at = FocusPosition(quest);
     if (!at) return Approach(quest);
     // The bow shoots at what comes into its reach.
