@@ -441,16 +441,27 @@ void QuestBot::SetOut(LocalityType locality) {
     const auto record = FirstOrDefault(user->Expeditions, Where(&ExpeditionIndex::Locality, locality));
     if (!record)
         throw Error(Format("the quest \"{0}\" is in {1}, which is not open", ActiveQuestId(), NameOf(locality)));
-    // The first level not yet done, or else the last that is open.
+    // The level of the quest's own expedition quest, else the first not yet done, or else the last that is open.
+    const auto quest = ActiveQuest();
+    const std::string expeditionQuest =
+        quest && quest->TargetValueType == TargetValueType::Expedition ? quest->TargetValue : std::string{};
     Shared<ExpeditionLevelIndex> chosen;
     for (const auto& level : record->Levels) {
         if (level->State == ExpeditionLevelState::Locked) continue;
+        const bool isQuests = Any(params->Expeditions->Levels, [&](const auto& entry) {
+            return entry->Locality == locality && entry->Level == level->Level &&
+                   entry->ExpeditionQuestId == expeditionQuest;
+        });
+        if (!expeditionQuest.empty() && (level->QuestId == expeditionQuest || isQuests)) {
+            chosen = level;
+            break;
+        }
         if (!chosen || chosen->State == ExpeditionLevelState::Completed) chosen = level;
     }
     if (!chosen) throw Error(Format("no level of {0} is open", NameOf(locality)));
     const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
         return entry->Locality == locality && entry->Level == chosen->Level &&
-               entry->ExpeditionQuestId == chosen->QuestId;
+               (entry->ExpeditionQuestId == chosen->QuestId || entry->ExpeditionQuestId == expeditionQuest);
     });
     const auto carried = [&] {
         return Filter(level ? level->Cost : List<ExpeditionItem>{}, [](const Shared<ExpeditionItem>& item) {
@@ -607,6 +618,7 @@ bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool
 
 bool QuestBot::HitHurdles(const std::string& id, const std::function<bool()>& until, int most) {
     auto& render = _game.Resolve<IRenderService>();
+    int unreachable = 0;
     for (int hurdles = 0; hurdles < most; ++hurdles) {
         if (until()) return true;
         const Task<RenderObjects> search = render.FindAsync(id, ObjectType::Hurdle, 40);
@@ -635,10 +647,14 @@ bool QuestBot::HitHurdles(const std::string& id, const std::function<bool()>& un
         };
         const auto before = health();
         Trace(Format("hits {0} for {1}", hurdleId, id));
-        if (!TryWalk(nearest->Parent()->Position(), {.Within = 1, .Until = [&] { return until() || isBroken(); }})) {
+        // One that cannot be reached, as beyond a ring not yet open, is left for good.
+        if (!TryWalk(nearest->Parent()->Position(),
+                     {.Within = 1, .Until = [&] { return until() || isBroken(); }, .Limit = 20})) {
             _unbreakable.push_back(hurdleId);
+            if (++unreachable == 6) return until();
             continue;
         }
+        unreachable = 0;
         for (int blows = 0; blows < 16 && !until() && !isBroken(); ++blows) _game.Wait(0.5);
         if (!isBroken() && !until() && health() == before) _unbreakable.push_back(hurdleId);
     }
