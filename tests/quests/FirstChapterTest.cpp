@@ -150,13 +150,12 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheSmithsForge) {
 
     AwaitQuest("talk-smith-forge", 60);
     Talk("smith");
-    _game.WaitUntil([&] { return ActiveQuest().empty(); }, 30);
-    EXPECT_TRUE(_game.State()->FindSink("mine-sink")->Unlocked) << "and at the end the mine's";
-    EXPECT_FALSE(_game.IsVisible("Quest/Frame"));
+    // The next chapter begins with the sled dog.
+    _game.WaitUntil([&] { return ActiveQuest() == "rescue-dog"; }, 30);
     EXPECT_THAT(_game.Warnings(), testing::IsEmpty()) << "every quest's camera found its object";
 
     _game.Restart();
-    EXPECT_EQ(ActiveQuest(), "");
+    EXPECT_EQ(ActiveQuest(), "rescue-dog");
     EXPECT_EQ(_game.State()->FindNpc("smith")->Building->Id, "smithy");
     EXPECT_EQ(_game.Held(Soft), 5 + 5 + 10 + 20 - 25 + 15 + 10 + 10 + 10 + 15 + 20 + 10 + 30 + 25);
     EXPECT_EQ(_game.Held(Rope), 2) << "the huntress and the woodcutter still wait for theirs";
