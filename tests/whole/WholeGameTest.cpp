@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "base/Random.h"
+#include "model/common/RecordChanges.h"
 #include "play/bot/Chapters.h"
 #include "play/bot/QuestBot.h"
 #include "world/store/IStore.h"
@@ -66,8 +67,35 @@ public:
         if (const char* out = std::getenv("BOREA_PLAY_OUT")) _out = out;
     }
 
+    /// Plays from the first card of a new game.
     void Play() {
         _bot.PassOpening();
+        PlayOn();
+    }
+
+    /// Plays from the quest, in the world that the earlier quests would have left.
+    void PlayFrom(const std::string& questId, const std::function<void(World::Builder&)>& earlier) {
+        _fromNewGame = false;
+        _bot.PassOpening();
+        _game.RestartAtQuest(questId, earlier);
+        _bot.OnStarted();
+        _bot.Settle();
+        PlayOn();
+    }
+
+    /// The quests played, in order, each after the one before, up to the line's last.
+    void ExpectInOrderToTheEnd() const {
+        // A quest fulfilled before its turn may pass too quickly to be seen, but none comes back.
+        std::ptrdiff_t last = -1;
+        for (const std::string& id : _played) {
+            const std::ptrdiff_t at = std::ranges::find(_ids, id) - _ids.begin();
+            EXPECT_GT(at, last) << id << " came out of order";
+            last = at;
+        }
+        EXPECT_EQ(last + 1, std::ssize(_ids)) << "the line ends with its last quest";
+    }
+
+    void PlayOn() {
         const Chapter* chapter = nullptr;
         double chapterStart = _bot.GameSeconds();
         std::size_t chapterWaits = 0;
@@ -107,7 +135,8 @@ public:
         if (longest) {
             std::cout << Format("The longest wait in the first half hour: {0} for {1} at \"{2}\"\n",
                                 Clock(longest->Seconds), longest->Reason, longest->QuestId);
-            EXPECT_LE(longest->Seconds, LongestEarlyWait) << longest->Reason << " at " << longest->QuestId;
+            if (_fromNewGame)
+                EXPECT_LE(longest->Seconds, LongestEarlyWait) << longest->Reason << " at " << longest->QuestId;
         }
     }
 
@@ -168,23 +197,71 @@ private:
     std::filesystem::path _out;
     RandomSource _random{24};
     int _restarts = 0;
+    /// The first half hour's promise holds only for a game played from its start.
+    bool _fromNewGame = true;
 };
 
-TEST(Play, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
-    const auto wallStart = std::chrono::steady_clock::now();
+/// Says how long the test took on the clock of the wall.
+struct WallClock {
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+    ~WallClock() {
+        const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+        std::cout << Format("Played in {0} of wall time\n", Clock(wall));
+    }
+};
+
+TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
+    const WallClock wall;
     WholeGame whole;
     whole.Play();
     whole.Summarize();
-    // A quest fulfilled before its turn may pass too quickly to be seen, but none comes back.
-    std::ptrdiff_t last = -1;
-    for (const std::string& id : whole._played) {
-        const std::ptrdiff_t at = std::ranges::find(whole._ids, id) - whole._ids.begin();
-        EXPECT_GT(at, last) << id << " came out of order";
-        last = at;
+    whole.ExpectInOrderToTheEnd();
+}
+
+Shared<Building> Standing(const std::string& id, BuildingType type, int level = 1) {
+    const BuildingState state = type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
+    return Share(Building{.Id = id, .Type = type, .State = state, .Level = level});
+}
+
+/// The town as the first chapter leaves it: the fire at its third level, the workshops and the sled standing, the
+/// people thawed, the tools made.
+void WhatTheFirstChapterLeaves(World::Builder& world) {
+    for (const auto& building :
+         {Standing("bonfire", BuildingType::Bonfire, 3), Standing("smithy", BuildingType::Smithy),
+          Standing("dormitory-1", BuildingType::Dormitory, 2), Standing("hunters-lodge", BuildingType::HuntersLodge),
+          Standing("counter", BuildingType::Counter), Standing("sawmill", BuildingType::Sawmill),
+          Standing("corn-emitter", BuildingType::CornEmitter), Standing("trading-post", BuildingType::TradingPost),
+          Standing("dogsled", BuildingType::DogSled)}) {
+        world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
+        world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
     }
-    EXPECT_EQ(last + 1, std::ssize(whole._ids)) << "the line ends with its last quest";
-    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::cout << Format("Played in {0} of wall time\n", Clock(wall));
+    for (const auto& [id, type] : {std::pair{"smith", NpcType::Smith},
+                                   {"villager-1", NpcType::Villager},
+                                   {"villager-2", NpcType::Villager},
+                                   {"villager-3", NpcType::Villager},
+                                   {"huntress", NpcType::Huntress},
+                                   {"woodcutter", NpcType::Woodcutter},
+                                   {"trader", NpcType::Trader}}) {
+        world.Npc = world.Npc.Without(HasId(id)).With(
+            Share(Npc{.Id = id, .Type = type, .State = NpcState::Idle, .Locality = LocalityType::Home}));
+    }
+    world.Hunger = Share(Hunger{.Enabled = true, .Value = 1});
+    Character::Builder character{*world.Character};
+    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}),
+                       Share(Tool{ToolType::Bow, 1}), Share(Tool{ToolType::Sickle, 1})};
+    character.Collectables = {Collectable::Of(CollectableType::Soft, 120), Collectable::Of(CollectableType::Wood, 40),
+                              Collectable::Of(CollectableType::Stone, 30), Collectable::Of(CollectableType::Plank, 12),
+                              Collectable::Of(CollectableType::Rope, 1)};
+    world.Character = character.Build();
+}
+
+/// The line from the sled dog on, in the town that the first chapter leaves.
+TEST(Whole, TheLineFromTheSledDogIsPlayedToItsEndByInputAlone) {
+    const WallClock wall;
+    WholeGame whole;
+    whole.PlayFrom("rescue-dog", WhatTheFirstChapterLeaves);
+    whole.Summarize();
+    whole.ExpectInOrderToTheEnd();
 }
 
 }  // namespace
