@@ -533,6 +533,16 @@ void QuestBot::PlayExpedition() {
             return Settle();
         }
         bool acted = false;
+        // Blockers bar the ways to the rest.
+        for (const auto& goal : level->BlockerableObjectives) {
+            if (acted || progress(expedition()->Blockers, goal->Type) >= goal->Amount) continue;
+            const auto sink = FirstOrDefault(_game.State()->Sinks, [&](const Shared<Sink>& candidate) {
+                return candidate->Unlocked && !candidate->Completed && Contains(candidate->Id, goal->Type);
+            });
+            if (!sink) continue;
+            FillSink(sink->Id, [&] { return progress(expedition()->Blockers, goal->Type) >= goal->Amount; });
+            acted = true;
+        }
         for (const auto& goal : level->DestroyObjectives) {
             if (acted || progress(expedition()->Destroys, goal->Type) >= goal->Amount) continue;
             HitHurdles("type:" + goal->Type,
@@ -543,16 +553,6 @@ void QuestBot::PlayExpedition() {
             if (acted || progress(expedition()->Collects, goal->Type) >= goal->Amount) continue;
             HitHurdles(NameOf(goal->Type, Spelling::Lower),
                        [&] { return progress(expedition()->Collects, goal->Type) >= goal->Amount; });
-            acted = true;
-        }
-        // Blockers bar the ways to the rest.
-        for (const auto& goal : level->BlockerableObjectives) {
-            if (acted || progress(expedition()->Blockers, goal->Type) >= goal->Amount) continue;
-            const auto sink = FirstOrDefault(_game.State()->Sinks, [&](const Shared<Sink>& candidate) {
-                return candidate->Unlocked && !candidate->Completed && Contains(candidate->Id, goal->Type);
-            });
-            if (!sink) continue;
-            FillSink(sink->Id, [&] { return progress(expedition()->Blockers, goal->Type) >= goal->Amount; });
             acted = true;
         }
         for (const auto& goal : level->ResqueObjectives) {
@@ -613,7 +613,31 @@ List<Collectable> QuestBot::Needed() const {
 
 bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool()>& until) {
     if (_game.Held(type) >= amount) return true;
+    if (IsOnlyFind(type) || type == CollectableType::Meat || type == CollectableType::Skin) {
+        return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
+    }
     return HitHurdles(NameOf(type, Spelling::Lower), [&] { return _game.Held(type) >= amount || (until && until()); });
+}
+
+bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {
+    auto& render = _game.Resolve<IRenderService>();
+    for (int tries = 0; tries < 12 && !until(); ++tries) {
+        const Task<RenderObjects> search = render.FindAsync(NameOf(type), ObjectType::Collectable, 20);
+        _game.WaitUntil([&] { return search.IsCompleted(); }, 5);
+        RenderObjects found = search.Result();
+        std::erase_if(found, [](const Ref<IRenderObject>& object) {
+            return !object || !object->Parent() || !object->Parent()->ActiveInHierarchy();
+        });
+        if (found.empty()) return until();
+        const Vector3 player = _game.Player()->Position();
+        const Ref<IRenderObject> nearest =
+            MinBy(found, [&](const auto& object) { return LevelDistance(object->Parent()->Position(), player); });
+        Trace(Format("picks up the {0}", NameOf(type)));
+        const auto isTaken = [&] { return until() || !nearest || !nearest->Parent(); };
+        TryWalk(nearest->Parent()->Position(), {.Within = 0.3f, .Until = isTaken, .Limit = 30});
+        _game.Wait(0.5);
+    }
+    return until();
 }
 
 bool QuestBot::HitHurdles(const std::string& id, const std::function<bool()>& until, int most) {
