@@ -703,7 +703,20 @@ void QuestBot::FillSink(const std::string& sinkId, const std::function<bool()>& 
         bool hasAll = true;
         for (const auto& left : sink->Left()) {
             if (left->Amount <= 0 || AsInventoryType(left->Type) != InventoryType::Character) continue;
-            hasAll = Gather(left->Type, left->Amount, until) && hasAll;
+            const auto enough = [&, type = left->Type, amount = left->Amount] {
+                return _game.Held(type) >= amount || until();
+            };
+            bool got = Gather(left->Type, left->Amount, until);
+            // What no hurdle yields is made in a workshop of the town.
+            if (!got) {
+                const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+                for (const auto& factory : params->Factories->Values) {
+                    if (got || factory->CollectableType != left->Type) continue;
+                    if (!_game.State()->FindSink(factory->Id + Sink::AppendPostfix)) continue;
+                    got = Produce(factory->Id, enough) && enough();
+                }
+            }
+            hasAll = got && hasAll;
         }
         const Ref<SceneObject> object = _game.FindInWorld(sinkId);
         const Vector3 at = object ? object->Position() : AsVector(sink->Position);
@@ -808,8 +821,14 @@ Ref<SceneObject> QuestBot::FocusObject(const QuestValue& quest) const {
 }
 
 Vector3 QuestBot::BonfirePosition() const {
-    // An expedition's fire is a camp's.
-    const Ref<SceneObject> fire = _game.FindInWorld(_game.IsPlaying(WorldType::Temporary) ? "Fire" : "bonfire");
+    // An expedition's fire is a camp's, whose hearth thaws what is pulled into it; other things there burn too.
+    Ref<SceneObject> fire;
+    if (_game.IsPlaying(WorldType::Temporary)) {
+        fire = _game.FindInWorld("Hearth");
+        if (!fire) fire = _game.FindInWorld("Fire");
+    } else {
+        fire = _game.FindInWorld("bonfire");
+    }
     return fire ? fire->Position() : Vector3{};
 }
 
