@@ -161,6 +161,26 @@ TEST_F(Scripts, TheTalkButtonPlaysTheLinesAndCompletesTheQuest) {
     Play().WaitUntil([&] { return Play().State()->Journal->ActiveQuestId == "two"; });
 }
 
+TEST_F(Scripts, AHungrySettlerStillTalksWhenTheQuestAsksForItAndThenOrdersAgain) {
+    AddSettler("traveller", "Traveller", {5, 0, -5})["overrides"]["Talk"]["DialogBubbleConfig"] =
+        ParseJson(R"({"quests": [{"questId": "one", "lines": [{"author": "Traveller", "key": "talk"}]}]})");
+    Start();
+    Npc::Builder hungry{*With(Record("traveller"), &Npc::State, Idle)};
+    hungry.Order = Share(NpcOrderIndex{.Requests = {Collectable::Of(CollectableType::Corn, 3)}});
+    Dispatch(NpcUpdated{hungry.Build()});
+
+    Play().WalkTo("traveller", {.Within = 1.5f});
+    Play().Wait(0.5);
+    ASSERT_TRUE(Play().CanTap("TalkButton")) << "the quest does not wait for the meal";
+    Play().Tap("TalkButton");
+    Play().Wait(2);
+    Play().TapAt({270, 480});
+    Play().WaitUntil([&] { return Play().State()->Journal->ActiveQuestId == "two"; });
+    Play().Wait(0.5);
+    EXPECT_FALSE(Play().IsVisible("TalkButton"));
+    EXPECT_TRUE(Record("traveller")->Order);
+}
+
 TEST_F(TownLife, TheShamanCountsTheSettlersAndTheRescues) {
     Params["expeditions"]["quests"] = ParseJson(
         R"([{"id": "lost", "targetType": "resque", "targetValue": "count:2"}, {"id": "open", "targetType": "resque", "targetValue": "count:0"}])");

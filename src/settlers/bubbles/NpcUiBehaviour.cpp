@@ -101,7 +101,9 @@ void NpcUiBehaviour::RefreshSortingOrder(int positionOrderIndex) {
 void NpcUiBehaviour::OnNpcUpdated() {
     const Shared<Npc> npc = Record();
     if (!npc || _isBusy) return;
-    if (npc->Order) return RenderHungry(*npc);
+    // A settler whom the quest line sends the player to talk with does so even while hungry, lest the line wait on
+    // food.
+    if (npc->Order && !(npc->State >= NpcState::Idle && ShouldShowDialogView())) return RenderHungry(*npc);
 
     switch (npc->State) {
         case NpcState::Locked: return RenderLocked();

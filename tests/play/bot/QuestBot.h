@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/quests/JournalQuery.h"
+#include "support/Game.h"
+#include "support/OfferDecliner.h"
+
+namespace Borea {
+
+/// A time that the player spent waiting for the game: a countdown, a regrowth.
+struct BotWait {
+    std::string QuestId;
+    std::string Reason;
+    /// Of game time, since the first start.
+    double StartedAt = 0;
+    double Seconds = 0;
+};
+
+/// A player who knows nothing but what the world and the screen show. Each step it reads the active quest and does
+/// what its kind asks, through the joystick and taps alone; it may wait for a countdown as a player who looks away.
+class QuestBot {
+public:
+    explicit QuestBot(Game& game);
+
+    /// After each start of the game: the screens and services are new.
+    void OnStarted();
+
+    /// Empty once the line has ended.
+    std::string ActiveQuestId() const;
+    bool HasEnded() const { return ActiveQuestId().empty(); }
+    /// The active quest, or none.
+    Shared<QuestValue> ActiveQuest() const;
+    /// The ids of the whole line, in order.
+    std::vector<std::string> QuestIds() const;
+
+    /// Skips the comic, if it shows, and waits for the first card.
+    void PassOpening();
+    /// Plays until the line has moved past the quest that is active once the screen has settled, and gives its id;
+    /// none when the line has ended. Throws, naming what held it up, after `limit` seconds.
+    std::string PlayQuest(double limit = 600);
+    /// Lets cutscenes, dialogs, rewards and the turning card end, so that the world can be played.
+    void Settle(double limit = 90);
+
+    /// Seconds of game time since the first start.
+    double GameSeconds() const;
+    const std::vector<BotWait>& Waits() const { return _waits; }
+
+private:
+    /// With BOREA_PLAY_TRACE set, says what the player does.
+    void Trace(const std::string& line) const;
+    bool IsQuestOver(const std::string& id) const;
+    bool IsCutscenePlaying() const;
+    /// Taps the way out of the screen on top, never a purchase or an advert. False when none is open.
+    bool DismissOverlay();
+
+    void Take(const QuestValue& quest);
+    void Collect(const QuestValue& quest);
+    /// Trades at the post for what the quest asks, when a trade gives it. False when none does.
+    bool Trade();
+    /// Feeds the factory's box and takes its products until the condition holds. False when it is no factory.
+    bool Produce(const std::string& factoryId, const std::function<bool()>& until);
+    void BuildOrActivate(const QuestValue& quest);
+    void Upgrade(const QuestValue& quest);
+    void Rescue(const QuestValue& quest);
+    void Talk(const QuestValue& quest);
+    /// Brings what a hungry settler ordered to the counter, and waits until they have eaten.
+    void Feed(const std::string& npcId);
+    void Destroy(const QuestValue& quest);
+    void Deliver(const QuestValue& quest);
+    void Slay(const QuestValue& quest);
+    /// Goes where the quest takes place: to the other city by its sign, or into the trigger.
+    void Travel(const QuestValue& quest);
+    /// Boards the sled for the first level of the locality not yet done, with what it costs.
+    void SetOut(LocalityType locality);
+    /// Meets the running level's objectives and goes home.
+    void PlayExpedition();
+    void Approach(const QuestValue& quest);
+
+    /// The goods that the card lists as still needed.
+    List<Collectable> Needed() const;
+    /// Breaks hurdles that yield it until that much is carried. False when none can be found or reached.
+    bool Gather(CollectableType type, int amount, const std::function<bool()>& until = {});
+    /// Walks to what lies about of the type, the nearest first, until the condition holds. False when none is left.
+    bool PickUp(CollectableType type, const std::function<bool()>& until);
+    /// Hits hurdles that the render service finds for the id (a type, a tag or a yield) until the condition holds.
+    bool HitHurdles(const std::string& id, const std::function<bool()>& until, int most = 60);
+    /// Carries what the sink lacks to it, gathering it first.
+    void FillSink(const std::string& sinkId, const std::function<bool()>& until);
+    Shared<Sink> SinkOf(const std::string& buildingId) const;
+    /// Drags the settler to the fire.
+    void Drag(const std::string& npcId);
+    /// Stands by the object until the button shows, and taps it.
+    bool TapNear(Vector3 point, const std::string& button, float within = 2.5f);
+    /// Waits for the countdown of the quest's activity, as a player who turns to something else.
+    void WaitForActivity(const JournalQuery& query);
+    void WaitOver(double seconds, const std::string& reason);
+    /// Walks, ignoring a walk that gets stuck: the caller reads the world again.
+    bool TryWalk(Vector3 point, const WalkOptions& options);
+
+    /// What the card's camera would show, or none.
+    Ref<SceneObject> FocusObject(const QuestValue& quest) const;
+    std::optional<Vector3> FocusPosition(const QuestValue& quest) const;
+    Vector3 BonfirePosition() const;
+
+    Game& _game;
+    std::optional<OfferDecliner> _decliner;
+    std::vector<BotWait> _waits;
+    DateTime _startedAt;
+    /// Hurdles that stood a hit and did not break, which the character's tools cannot break.
+    std::vector<std::string> _unbreakable;
+};
+
+}  // namespace Borea
