@@ -9,7 +9,7 @@ namespace {
 Shared<World> Sled(LocalityType locality, BuildingState sled, std::vector<NpcState> dogs) {
     World::Builder world;
     world.Locality = locality;
-    world.Buildings = {Share(Building{.Id = "dog-sled", .Type = BuildingType::DogSled, .State = sled})};
+    world.Buildings = {Share(Building{.Id = "dogsled", .Type = BuildingType::DogSled, .State = sled})};
     List<Npc>::Vector npcs;
     for (std::size_t i = 0; i < dogs.size(); ++i) {
         npcs.push_back(Share(Npc{
@@ -36,7 +36,7 @@ TEST(DogSled, AtHomeItWaitsForEveryDogToBeRescuedAndElsewhereNeedsNone) {
         {LocalityType::Varada, BuildingState::Locked, {}, false},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(DogSledBehaviour::IsEnabledIn(*Sled(row.Locality, row.State, row.Dogs), "dog-sled"), row.Enabled)
+        EXPECT_EQ(DogSledBehaviour::IsEnabledIn(*Sled(row.Locality, row.State, row.Dogs), "dogsled"), row.Enabled)
             << NameOf(row.Locality) << " " << NameOf(row.State) << " with " << row.Dogs.size() << " dogs";
     }
     EXPECT_FALSE(DogSledBehaviour::IsEnabledIn(*Sled(LocalityType::Varada, BuildingState::Idle, {}), "other"));

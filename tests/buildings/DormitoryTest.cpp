@@ -21,7 +21,7 @@ constexpr auto Tuning = R"({"buildings": {"levels": [
     {"id": "dormitory-1", "type": "dormitory", "level": 8, "maxNpc": 5, "levelUpSeconds": 5,
      "produceCollectable": "soft:2", "produceDuration": 60, "maxCollectables": 20}]}})";
 
-/// Home with a second dormitory, of the same levels, by the road.
+/// Home's second dormitory, behind the smithy, with the same levels as the first.
 GameOptions WithSecondDormitory() {
     Json tuning = ParseJson(Tuning);
     Json& levels = tuning["buildings"]["levels"];
@@ -29,23 +29,7 @@ GameOptions WithSecondDormitory() {
         level["id"] = "dormitory-2";
         levels.push_back(std::move(level));
     }
-
-    GameOptions options = Tuned(tuning.dump());
-    const auto asset = [&](const std::string& path) -> std::string& {
-        return options.Assets[path] = Files::Read(Files::AssetFolder() / path);
-    };
-    std::string& world = asset("templates/Worlds-Stripped/Localities/Home.json");
-    Json home = ParseJson(world);
-    for (const char* list : {"dormitories", "buildings"})
-        home["WorldBehaviour"][list].push_back("Buildings/Dormitory2");
-    world = home.dump();
-
-    std::string& plots = asset("templates/Worlds-Stripped/Home/Buildings.json");
-    Json buildings = ParseJson(plots);
-    buildings["children"].push_back(ParseJson(R"({"name": "Dormitory2", "template": "Buildings/Dormitory",
-        "position": [12, 0, -5.5], "BuildingBehaviour": {"id": "dormitory-2"}, "MarkerBehaviour": {"subjectId": "dormitory-2"}})"));
-    plots = buildings.dump();
-    return options;
+    return Tuned(tuning.dump());
 }
 
 class Dormitories : public Town {

@@ -1,9 +1,7 @@
-#include <cstdlib>
-#include <filesystem>
-
 #include "buildings/Town.h"
 #include "engine/scene/Scene.h"
 #include "framework/overlays/IUiService.h"
+#include "support/Languages.h"
 #include "ui/overlays/RewardOverlay.h"
 
 // The screens of Home that name goods, buildings and tools, in every language the game speaks.
@@ -14,26 +12,15 @@ namespace {
 using enum CollectableType;
 using testing::IsEmpty;
 
-/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-void Shoot(Game& game, const std::string& name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
-}
-
-GameOptions InLanguage(const char* language) {
-    GameOptions options = Tuned();
-    options.Facts.SystemLanguage = language;
-    return options;
-}
-
-/// Home with the smithy built and its smith at work, a dormitory that can grow, and the sawmill's and the train's
-/// sinks open. The character has no tools yet.
+/// Home with the smithy built and its smith at work, a dormitory that can grow, the bridge to the station built, and
+/// the sawmill's and the train's sinks open. The character has no tools yet.
 class InterfaceTexts : public Town, public testing::WithParamInterface<const char*> {
 protected:
-    InterfaceTexts() : Town(InLanguage(GetParam())) {
+    InterfaceTexts() : Town(InLanguage(GetParam(), Tuned())) {
         Prepare([](World::Builder& world) {
             SetBuilding(world, "smithy", BuildingState::Idle);
             SetBuilding(world, "dormitory-1", BuildingState::Active);
+            SetBuilding(world, "bridge", BuildingState::Idle);
             world.Npc =
                 Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
             Character::Builder character{*world.Character};
@@ -48,7 +35,7 @@ protected:
     /// Fails on every text of the screen that overflows its box or lacks a glyph, and keeps the picture.
     void Check(const std::string& screen) {
         EXPECT_THAT(game.TextFaults(), IsEmpty()) << screen;
-        Shoot(game, screen + "-" + GetParam() + ".png");
+        KeepShot(game, screen + "-" + GetParam() + ".png");
     }
 
     const std::string language = GetParam();
@@ -108,8 +95,7 @@ TEST_P(InterfaceTexts, FitTheirBoxesAndHaveEveryGlyph) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InterfaceTexts,
-                         testing::Values("en", "ru", "fr", "de", "pt", "es", "it", "ja", "uk", "pl"));
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceTexts, testing::ValuesIn(SpokenLanguages));
 
 }  // namespace
 }  // namespace Borea

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "base/Enum.h"
 #include "base/Sequences.h"
 #include "commerce/offers/IOffersUiService.h"
@@ -15,25 +12,18 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "scene/core/CoreBehaviour.h"
-#include "support/Game.h"
+#include "support/Languages.h"
 
 namespace Borea {
 namespace {
 
 using testing::IsEmpty;
 
-void Shoot(Game& game, const std::string& name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
-}
-
 /// The shop and the offer screens of the game's own catalogue, in each language the game speaks.
 class OfferTexts : public testing::TestWithParam<const char*> {};
 
 TEST_P(OfferTexts, FitTheirBoxesAndHaveEveryGlyph) {
-    GameOptions options;
-    options.Facts.SystemLanguage = GetParam();
-    Game game{options};
+    Game game{InLanguage(GetParam())};
     const std::string language = GetParam();
     auto& ui = game.Resolve<IUiService>();
     const auto closeAll = [&] {
@@ -60,7 +50,7 @@ TEST_P(OfferTexts, FitTheirBoxesAndHaveEveryGlyph) {
         game.WaitUntil([&] { return shop.IsCompleted(); });
         game.Wait(1.5);
         EXPECT_THAT(game.TextFaults(), IsEmpty()) << NameOf(section);
-        Shoot(game, "shop-" + NameOf(section) + "-" + language + ".png");
+        KeepShot(game, "shop-" + NameOf(section) + "-" + language + ".png");
         closeAll();
     }
 
@@ -75,13 +65,12 @@ TEST_P(OfferTexts, FitTheirBoxesAndHaveEveryGlyph) {
         game.WaitUntil([&] { return shown.IsCompleted(); });
         game.Wait(0.8);
         EXPECT_THAT(game.TextFaults(), IsEmpty()) << name;
-        Shoot(game, std::string("offer-") + name + "-" + language + ".png");
+        KeepShot(game, std::string("offer-") + name + "-" + language + ".png");
         closeAll();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OfferTexts,
-                         testing::Values("en", "ru", "fr", "de", "pt", "es", "it", "ja", "uk", "pl"));
+INSTANTIATE_TEST_SUITE_P(Languages, OfferTexts, testing::ValuesIn(SpokenLanguages));
 
 }  // namespace
 }  // namespace Borea

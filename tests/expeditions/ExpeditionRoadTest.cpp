@@ -261,11 +261,11 @@ TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {
     EXPECT_FALSE(sled()->IsWorking());
 
     game.RestartWith([](World::Builder& world) {
-        Building::Builder building{*world.Build()->FindBuilding("dog-sled")};
+        Building::Builder building{*world.Build()->FindBuilding("dogsled")};
         building.NpcIndices = {Share(NpcIndex{.Weight = 1, .NpcId = "dog-1"})};
-        world.Buildings = world.Buildings.Without(Where(&Building::Id, std::string("dog-sled"))).With(building.Build());
+        world.Buildings = world.Buildings.Without(Where(&Building::Id, std::string("dogsled"))).With(building.Build());
         Npc::Builder dog{*world.Build()->FindNpc("dog-1")};
-        dog.CurrentLocationId = "dog-sled";
+        dog.CurrentLocationId = "dogsled";
         world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(dog.Build());
     });
     game.Wait(1);

@@ -46,9 +46,9 @@ protected:
     void StartLevel(const ExpeditionLevel& level) {
         game.RestartWith([&](World::Builder& world) {
             world.Buildings =
-                world.Buildings.Without(Where(&Building::Id, std::string("dog-sled")))
+                world.Buildings.Without(Where(&Building::Id, std::string("dogsled")))
                     .With(Share(Building{
-                        .Id = "dog-sled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
+                        .Id = "dogsled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
             Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
             world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(Share(dog));
             Character::Builder character{*world.Character};

@@ -12,9 +12,9 @@ namespace Borea {
 /// The town's sled built and its dog rescued, so that the party can set out.
 inline void ReadySledAndDog(World::Builder& world) {
     world.Buildings =
-        world.Buildings.Without(Where(&Building::Id, std::string("dog-sled")))
+        world.Buildings.Without(Where(&Building::Id, std::string("dogsled")))
             .With(Share(
-                Building{.Id = "dog-sled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
+                Building{.Id = "dogsled", .Type = BuildingType::DogSled, .State = BuildingState::Idle, .Level = 1}));
     Npc dog{.Id = "dog-1", .Type = NpcType::Dog, .State = NpcState::Idle, .Locality = LocalityType::Home};
     world.Npc = world.Npc.Without(Where(&Npc::Id, std::string("dog-1"))).With(Share(dog));
 }

@@ -153,7 +153,7 @@ TEST(Wolves, MeetThePlayerAtHomeAndFleeWhenLow) {
     Game game;
     game.WaitUntil([&] { return InArea(game, "home-wolves") == 3; });
     Give(game, ToolType::Bow);
-    game.WalkTo({37, 0, -7}, {.Within = 1});
+    game.WalkTo({39, 0, -8.2f}, {.Within = 1});
     bool fled = false;
     game.WaitUntil(
         [&] {

@@ -549,8 +549,10 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     FeedTown();
     AwaitQuest("build-dog-sled");
     ChopUntil(20);
-    // South of the street, where the sawmill's sink would take the wood in passing.
-    for (const Vector3 way : {Vector3{8, 0, -4}, Vector3{20.8f, 0, -4.5f}, Vector3{36, 0, -6}}) _game.WalkTo(way);
+    // South of the sawmill, whose sink would take the wood in passing, and then along the street between those who
+    // still wait in the ice, who would take the ropes.
+    for (const Vector3 way : {Vector3{8, 0, -4}, Vector3{20.8f, 0, -4.5f}, Vector3{28, 0, -1}, Vector3{38.5f, 0, -1}})
+        _game.WalkTo(way);
     Build("dogsled");
     Shoot("chapter1-dog-sled.png");
     _game.WaitUntil([&] { return ActiveQuest() != "build-dog-sled"; }, 30);

@@ -69,6 +69,41 @@ TEST_F(Home, EveryPlaceOfEveryBuildingLiesOnTheMesh) {
     EXPECT_GT(places, 10);
 }
 
+// Old saves are given the potion maker and the archaeologist where the town has them: frozen where they are found, and
+// then at work, at the door of their own building.
+TEST_F(Home, TheNewcomersOfOldSavesStandWhereTheTownHasThem) {
+    const auto firstPlace = [](const std::string& id) {
+        const Ref<BuildingBehaviour> building =
+            FirstOrDefault(Scenes::FindComponents<BuildingBehaviour>(Inactive::Include),
+                           [&](const Ref<BuildingBehaviour>& each) { return each->Id() == id; });
+        return building->NpcPositions().front()->Owner().Position().WithY(0);
+    };
+    EXPECT_LT(Distance(firstPlace("potions-factory"), Vector3{34.17f, 0, 0.85f}), 0.01f);
+    EXPECT_LT(Distance(firstPlace("archaeological-tent"), Vector3{12.38f, 0, 15.24f}), 0.01f);
+    EXPECT_LT(Distance(PositionOf("potion-maker").WithY(0), Vector3{-15.25f, 0, 16.21f}), 0.01f);
+    EXPECT_LT(Distance(PositionOf("archaeologist").WithY(0), Vector3{38.91f, 0, -10.14f}), 0.01f);
+}
+
+// The far rings are shut by what the game has: the station's by the stream until the bridge is built, the outcrop's by
+// fallen rock. Hurdles block only near the view, so each is looked at from beside it.
+TEST_F(Home, TheStreamAndTheScreeCloseTheirRings) {
+    const auto reaches = [&](Vector3 from, Vector3 to) {
+        Play.WalkTo(from, {.Within = 0.5f});
+        Play.Wait(1);
+        return NavMesh::CalculatePath(from, to).Status == NavMeshPathStatus::PathComplete;
+    };
+    const Vector3 belowTheBridge{29.6f, 0, 17.4f}, atTheStation{42.6f, 0, 17.9f};
+    EXPECT_TRUE(reaches(belowTheBridge, atTheStation)) << "over the bridge";
+    EXPECT_TRUE(reaches({37.6f, 0, -6}, {36, 0, -7.5f})) << "up to the scree";
+    EXPECT_FALSE(reaches({37.6f, 0, -6}, {40, 0, -11})) << "but not through it";
+
+    Play.RestartWith([](World::Builder& world) {
+        world.Buildings = Replacing(
+            world.Buildings, With(world.Build()->FindBuilding("bridge"), &Building::State, BuildingState::Locked));
+    });
+    EXPECT_FALSE(reaches(belowTheBridge, atTheStation)) << "its footing bars the way";
+}
+
 TEST_F(Home, TheSmithIsDraggedToTheBonfireAndThaws) {
     Play.WalkTo("smith", {.Within = 1.4f});
     Play.Wait(1);

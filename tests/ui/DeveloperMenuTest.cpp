@@ -16,6 +16,7 @@
 #include "model/quests/Journal.h"
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
+#include "support/Languages.h"
 #include "support/Tuning.h"
 #include "ui/developer/CollectablesDeveloperTabView.h"
 #include "ui/developer/CommonsDeveloperTabView.h"
@@ -33,15 +34,17 @@ namespace {
 
 using enum CollectableType;
 
+Ref<DeveloperSettingsOverlay> OpenMenu(Game& game) {
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    const auto opening = game.Resolve<IUiService>().OpenOverlayAsync<DeveloperSettingsOverlay>(store);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    game.Wait(0.5);
+    return opening.Result();
+}
+
 class DeveloperMenu : public testing::Test {
 protected:
-    Ref<DeveloperSettingsOverlay> OpenMenu() {
-        const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-        const auto opening = game.Resolve<IUiService>().OpenOverlayAsync<DeveloperSettingsOverlay>(store);
-        game.WaitUntil([&] { return opening.IsCompleted(); });
-        game.Wait(0.5);
-        return opening.Result();
-    }
+    Ref<DeveloperSettingsOverlay> OpenMenu() { return Borea::OpenMenu(game); }
 
     template <class View>
     Ref<View> Tab() {
@@ -91,16 +94,24 @@ TEST_F(DeveloperMenu, AHiddenHudIsBackAfterARestart) {
     EXPECT_TRUE(game.CanTap("Settings"));
 }
 
-TEST_F(DeveloperMenu, EveryTabShowsItsControlsWhole) {
-    OpenMenu();
+class DeveloperMenuTexts : public testing::TestWithParam<const char*> {};
+
+TEST_P(DeveloperMenuTexts, EveryTabShowsItsControlsWhole) {
+    const std::string language = GetParam();
+    Game game{InLanguage(language)};
+    OpenMenu(game);
     const auto tabs = Scenes::FindComponents<DeveloperSettingsTabs>().at(0);
     ASSERT_EQ(tabs->CreatedTabs().size(), 7u);
     for (const auto& created : tabs->CreatedTabs()) {
         tabs->OnSelectTabContent(created.Tab.Get());
         game.Wait(0.2);
-        EXPECT_THAT(game.TextFaults(), testing::IsEmpty()) << created.TabContent->Owner().Name();
+        const std::string name = created.TabContent->Owner().Name();
+        EXPECT_THAT(game.TextFaults(), testing::IsEmpty()) << name;
+        KeepShot(game, "developer-" + name + "-" + language + ".png");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DeveloperMenuTexts, testing::ValuesIn(SpokenLanguages));
 
 TEST_F(DeveloperMenu, SliderRangesFollowTheirValues) {
     const std::tuple<DevValueType, float, float> cases[] = {{DevValueType::WalkSpeed, 1, 10},

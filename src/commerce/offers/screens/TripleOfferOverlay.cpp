@@ -144,7 +144,7 @@ void TripleOfferOverlay::RenderMainProduct(const Shared<Tarnis::Product>& produc
                              Tarnis::ProductExtensions::NativePrice<std::string>(product));
     const auto discount = PercentOf(product, Tarnis::FeatureType::DiscountRate);
     _discountLayout->SetActive(discount.has_value());
-    if (discount) _discountText->SetText(Format("{0}% OFF", *discount));
+    if (discount) _discountText->SetText(Format(Localization().GetString("offer.triple.discount"), *discount));
     _countdown.Start(*this, [this] { OnIntervalLoop(); });
 }
 
