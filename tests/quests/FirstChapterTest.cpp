@@ -153,6 +153,7 @@ protected:
         const Vector3 player = _game.Player()->Position();
         const auto isClear = [&](const Ref<IRenderObject>& hurdle) {
             const Vector3 at = hurdle->Parent()->Position();
+            if (Any(_unreachable, [&](const Vector3& skipped) { return Distance(skipped, at) < 0.1f; })) return false;
             return !Any(_game.State()->Sinks, [&](const Shared<Sink>& sink) {
                 return sink->Unlocked && sink->Type == SinkType::Default &&
                        Distance(Vector3{sink->Position.X, 0, sink->Position.Z}, Vector3{at.X, 0, at.Z}) < 3.5f;
@@ -165,12 +166,30 @@ protected:
             ->Parent();
     }
 
+    /// Walks up to the point, and when a building stands in the way, around it from the north, the side of the street.
+    bool Reach(Vector3 point, const std::function<bool()>& done) {
+        for (const Vector3 via : {point, point + Vector3{0, 0, 3.5f}}) {
+            try {
+                if (via != point) _game.WalkTo(via, {.Within = 0.5f, .Limit = 30});
+                _game.WalkTo(point, {.Within = 1, .Until = done, .Limit = 30});
+                return true;
+            } catch (const std::exception&) {
+                continue;
+            }
+        }
+        return false;
+    }
+
     /// Breaks the nearest hurdles until that is done.
     void Break(const std::string& what, const std::function<bool()>& done) {
         for (int hurdles = 0; hurdles < 60 && !done(); ++hurdles) {
             const Ref<SceneObject> hurdle = NearestHurdle(what);
             ASSERT_TRUE(hurdle) << "no " << what << " is left to break";
-            _game.WalkTo(hurdle->Position(), {.Within = 1, .Until = done});
+            if (!Reach(hurdle->Position(), done)) {
+                // Walled in by others of its kind: one of those first.
+                _unreachable.push_back(hurdle->Position());
+                continue;
+            }
             _game.Wait(2);
             DismissScreens();
         }
@@ -342,6 +361,7 @@ protected:
     Base::DateTime _began = _game.Clock().UtcNow();
     std::vector<std::pair<std::string, double>> _waits;
     int _meals = 0;
+    std::vector<Vector3> _unreachable;
 };
 
 TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
@@ -409,19 +429,13 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     EXPECT_EQ(_game.Held(Rope), 2) << "the huntress and the woodcutter still wait for theirs";
     const double forge = Now();
 
-    // The quarry, beds for the villagers, and a pickaxe that bites into ore.
+    // The quarry and beds for the villagers.
     AwaitQuest("collect-stone");
     Gather(Stone, 10, "stone");
     AwaitQuest("build-dormitory");
     Gather(Stone, 5, "stone");
     ChopUntil(20);
     Build("dormitory-1");
-    AwaitQuest("upgrade-pickaxe");
-    Gather(Stone, 10, "stone");
-    ChopUntil(15);
-    Upgrade("Smithy/", std::string{"Smithy/Entrance"});
-    AwaitQuest("destroy-iron");
-    Break("iron", Completes());
 
     // The trader's post in the western woods, and the trader beside it.
     AwaitQuest("build-trading-post");
@@ -503,6 +517,13 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     Talk("huntress");
     AwaitQuest("take-bow");
     Upgrade("HuntersLodge/", std::string{"HuntersLodge/Entrance"});
+    FeedTown();
+    AwaitQuest("upgrade-pickaxe");
+    Gather(Stone, 10, "stone");
+    ChopUntil(15);
+    Upgrade("Smithy/", std::string{"Smithy/Entrance"});
+    AwaitQuest("destroy-iron");
+    Break("iron", Completes());
     FeedTown();
     AwaitQuest("slain-wolves");
     Hunt(2);
