@@ -262,6 +262,14 @@ protected:
         ++_meals;
     }
 
+    /// Gathers the stone and wood that the building's sink asks for, once its quest has come, and builds it.
+    void BuildFor(const std::string& quest, const std::string& building, int stone, int wood) {
+        AwaitQuest(quest);
+        Gather(Stone, stone, "stone");
+        ChopUntil(wood);
+        Build(building);
+    }
+
     /// Hands in the goods at a plot's sink and waits out the build.
     void Build(const std::string& building) {
         const auto done = Completes();
@@ -432,16 +440,10 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     // The quarry and beds for the villagers.
     AwaitQuest("collect-stone");
     Gather(Stone, 10, "stone");
-    AwaitQuest("build-dormitory");
-    Gather(Stone, 5, "stone");
-    ChopUntil(20);
-    Build("dormitory-1");
+    BuildFor("build-dormitory", "dormitory-1", 5, 20);
 
     // The trader's post in the western woods, and the trader beside it.
-    AwaitQuest("build-trading-post");
-    Gather(Stone, 10, "stone");
-    ChopUntil(20);
-    Build("trading-post");
+    BuildFor("build-trading-post", "trading-post", 10, 20);
     // The coil lies beside the trader, so a player who has passed it may have him in tow already.
     if (AwaitQuestOrLater("rescue-trader")) {
         _game.WalkTo("trading-post-rope", {.Within = 0.5f, .Until = [&] { return Roped() == "trader"; }});
@@ -462,14 +464,8 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     Shoot("chapter1-trading-post.png");
 
     // The counter and the corn; once the corn is cut, the town is hungry.
-    AwaitQuest("build-counter");
-    Gather(Stone, 5, "stone");
-    ChopUntil(20);
-    Build("counter");
-    AwaitQuest("build-corn-field");
-    Gather(Stone, 5, "stone");
-    ChopUntil(15);
-    Build("corn-emitter");
+    BuildFor("build-counter", "counter", 5, 20);
+    BuildFor("build-corn-field", "corn-emitter", 5, 15);
     AwaitQuest("collect-corn");
     {
         // The new field ripens first.
@@ -498,10 +494,7 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
 
     // The huntress, her lodge, a bow and the wolves in the east.
     FeedTown();
-    AwaitQuest("build-hunters-lodge");
-    Gather(Stone, 5, "stone");
-    ChopUntil(25);
-    Build("hunters-lodge");
+    BuildFor("build-hunters-lodge", "hunters-lodge", 5, 25);
     AwaitQuest("rescue-huntress");
     Drag("huntress");
     AwaitThawed("huntress");
@@ -536,10 +529,7 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
 
     // The woodcutter's sawmill, more beds, a bigger fire, and the sled.
     FeedTown();
-    AwaitQuest("build-sawmill");
-    Gather(Stone, 10, "stone");
-    ChopUntil(25);
-    Build("sawmill");
+    BuildFor("build-sawmill", "sawmill", 10, 25);
     FeedTown();
     AwaitQuest("collect-plank");
     ChopUntil(8);
