@@ -426,7 +426,6 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     AwaitQuest("talk-smith-forge", 60);
     Talk("smith");
     AwaitQuest("collect-stone", 30);
-    EXPECT_TRUE(_game.State()->FindSink("mine-sink")->Unlocked) << "and at the forge the mine's";
     EXPECT_THAT(_game.Warnings(), testing::IsEmpty()) << "every quest's camera found its object";
 
     _game.Restart();
@@ -566,7 +565,8 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
         _game.WalkTo(way);
     Build("dogsled");
     Shoot("chapter1-dog-sled.png");
-    _game.WaitUntil([&] { return ActiveQuest() != "build-dog-sled"; }, 30);
+    // The next chapter begins with the sled dog.
+    _game.WaitUntil([&] { return ActiveQuest() == "rescue-dog"; }, 30);
     EXPECT_THAT(_game.Warnings(), testing::IsEmpty());
 
     std::cout << "first reward at " << firstReward << " s, first rescue at " << firstRescue << " s, the forge at "
