@@ -249,9 +249,9 @@ protected:
 
     /// Once the town is hungry, as its bar shows, cuts what corn is ripe, brings it to the counter and picks up what
     /// the settlers paid there.
-    void FeedTown() {
+    void FeedTown(bool anyway = false) {
         const Shared<Hunger> hunger = _game.State()->Hunger;
-        if (!hunger || !hunger->Enabled || hunger->Value > 0.5f) return;
+        if (!hunger || !hunger->Enabled || (hunger->Value > 0.5f && !anyway)) return;
         HarvestCorn([&] { return false; });
         if (_game.Held(Corn) == 0) return;
         _game.WalkTo("counter-append-sink", {.Until = [&] { return _game.Held(Corn) == 0; }});
@@ -293,7 +293,9 @@ protected:
                                  ? std::get<Vector3>(at)
                                  : _game.FindInWorld(std::get<std::string>(at))->Position();
         // The panel opens as the character walks up, so one who stands there already steps back first.
-        for (int approaches = 0; approaches < 3 && !canTap(); ++approaches) {
+        for (int approaches = 0; approaches < 6 && !canTap(); ++approaches) {
+            // A worker who has gone to the counter hungry comes back once fed.
+            if (approaches > 0) FeedTown(true);
             if (approaches > 0) _game.WalkTo(spot + Vector3{0, 0, -3.5f});
             _game.WalkTo(spot, {.Until = canTap});
             _game.Wait(1);
