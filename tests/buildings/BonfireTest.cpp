@@ -144,7 +144,7 @@ TEST(Bonfire, OneTapPaysForOneUpgrade) {
 }
 
 TEST(Bonfire, AnUpgradeThatWaitsForItsClaimIsAnnouncedAndTapped) {
-    // Level 3 takes 120 s and asks for a tap; this one ran out while the player was elsewhere.
+    // Level 3 takes a minute and asks for a tap; this one ran out while the player was elsewhere.
     Game game{Camp()};
     game.RestartWith([](World::Builder& world) {
         Building::Builder fire{*FirstOrDefault(world.Buildings, Where(&Building::Type, BuildingType::Bonfire))};

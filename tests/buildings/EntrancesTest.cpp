@@ -59,7 +59,7 @@ void MidChapter(World::Builder& world) {
 
 TEST(TradingPostAtHome, IsBuiltInTheWoodsWorkedByTheThawedTraderAndTrades) {
     Game game;
-    game.RestartAtQuest("rescue-villager", MidChapter);
+    game.RestartAtQuest("rescue-trader", MidChapter);
     EXPECT_EQ(StateOf(game, "trading-post"), BuildingState::Locked);
     EXPECT_FALSE(ShowsFoundation("trading-post")) << "the plot is still overgrown";
     EXPECT_EQ(Trader(game)->State, NpcState::Frozen);
@@ -100,7 +100,7 @@ TEST(TradingPostAtHome, IsBuiltInTheWoodsWorkedByTheThawedTraderAndTrades) {
     game.Tap("TradeButton/Button");
     game.WaitUntil([&] { return game.IsVisible("TraderOverlay"); }, 5);
     game.Wait(0.5);
-    EXPECT_FALSE(game.IsVisible("TraderOverlay/trade-rope/Locked")) << "the first rows are open at this quest";
+    EXPECT_FALSE(game.IsVisible("TraderOverlay/trade-rope/Locked")) << "the first rows open with the trader's rescue";
     EXPECT_TRUE(game.IsVisible("TraderOverlay/trade-dig-shovel/Locked")) << "the spade comes with the next quest";
 
     const int ropes = game.Held(Rope);
@@ -168,9 +168,9 @@ TEST(MineAtHome, ShowsItsExpeditionButtonOnceBuiltAndOpensTheMines) {
 class SideActivityTexts : public testing::TestWithParam<const char*> {};
 
 TEST_P(SideActivityTexts, FitTheirBoxesAndHaveEveryGlyph) {
-    // A line that stands at the position where the trading post opens.
+    // A line that stands at the position where the trader's first rows open.
     std::string quests;
-    for (int quest = 0; quest <= 8; ++quest) {
+    for (int quest = 0; quest <= 19; ++quest) {
         quests +=
             Format(R"({0}{"id": "quest-{1}", "actionType": "trigger", "locality": "home", "targetValueType": "none",
                            "targetValue": "never"})",
@@ -179,7 +179,7 @@ TEST_P(SideActivityTexts, FitTheirBoxesAndHaveEveryGlyph) {
     GameOptions options = Tuned(R"({"progress": {"quests": [)" + quests + "]}}");
     options.Facts.SystemLanguage = GetParam();
     Game game{options};
-    game.RestartAtQuest("quest-8");
+    game.RestartAtQuest("quest-19");
     const std::string language = GetParam();
     Give(game, Wood, 30);
     Give(game, Soft, 40);
