@@ -102,13 +102,7 @@ protected:
     }
 
     /// Ties the rope to the frozen settler, drags it to the fire and waits until it thaws and leaves.
-    void Rescue(const std::string& id, Vector3 fire) {
-        const auto state = [&] { return game.State()->FindNpc(id)->State; };
-        game.WalkTo(id, {.Within = 1.2f, .Until = [&] { return state() == NpcState::Roped; }});
-        game.WaitUntil([&] { return state() == NpcState::Roped; }, 5);
-        game.WalkTo(fire, {.Within = 1, .Until = [&] { return state() != NpcState::Roped; }, .Limit = 120});
-        game.WaitUntil([&] { return state() == NpcState::Hidden; }, 10);
-    }
+    void Rescue(const std::string& id, Vector3 fire) { game.RescueAt(id, fire); }
 
     /// The wooden keys of the cavern's cages lie in its west and its east.
     void FetchCageKeys() {

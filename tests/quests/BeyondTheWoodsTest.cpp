@@ -156,21 +156,7 @@ protected:
     }
 
     /// Walks up to the settler, following it while it walks, taps its button and reads the dialog to its end.
-    void Talk(const std::string& id) {
-        const auto canTalk = [&] { return _game.CanTap(id + "/TalkButton"); };
-        for (int tries = 0; tries < 10 && !canTalk(); ++tries) {
-            _game.WalkTo(id, {.Within = 1.2f, .Until = canTalk});
-            _game.Wait(0.5);
-        }
-        _game.WaitUntil(canTalk, 10);
-        _game.Tap(id + "/TalkButton");
-        _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
-        for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
-            _game.Wait(0.6);
-            if (_game.CanTap("Continue")) _game.Tap("Continue");
-        }
-        _game.Wait(0.6);
-    }
+    void Talk(const std::string& id) { _game.Talk(id); }
 
     /// Breaks the nearest standing hurdles of a type, in the world being played, until the condition holds.
     void Break(const std::string& type, const std::function<bool()>& enough, int most = 30) {
@@ -282,13 +268,7 @@ protected:
     }
 
     /// Drags a settler frozen on an expedition to its fire, and waits until it has left by the escape.
-    void Free(const std::string& id, Vector3 fire) {
-        const auto state = [&] { return _game.State()->FindNpc(id)->State; };
-        _game.WalkTo(id, {.Within = 1.2f, .Until = [&] { return state() == NpcState::Roped; }});
-        _game.WaitUntil([&] { return state() == NpcState::Roped; }, 5);
-        _game.WalkTo(fire, {.Within = 1, .Until = [&] { return state() != NpcState::Roped; }, .Limit = 120});
-        _game.WaitUntil([&] { return state() == NpcState::Hidden; }, 10);
-    }
+    void Free(const std::string& id, Vector3 fire) { _game.RescueAt(id, fire); }
 
     Game _game{{.QuestLine = true}};
     std::optional<OfferDecliner> _decliner;

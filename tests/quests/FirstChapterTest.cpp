@@ -33,12 +33,7 @@ protected:
     void DeclineOffers() {
         _decliner.emplace(_game.Resolve<IUiService>());
         // A sink passed on the way asks for what the character lacks; a player who buys nothing closes it.
-        _declining = _game.Resolve<IUiService>().OpenListener().Subscribe([this](const Ref<IOverlayBase>& overlay) {
-            if (!overlay.As<NotEnoughCollectablesOverlay>()) return;
-            _closings.push_back(Engine::Timer(1).Subscribe([overlay] {
-                if (overlay) overlay->CloseAsync().Forget();
-            }));
-        });
+        _shortfalls.emplace(_game.Resolve<IUiService>());
     }
 
     std::string ActiveQuest() const { return _game.State()->Journal->ActiveQuestId; }
@@ -121,18 +116,7 @@ protected:
     /// Walks up to the settler, taps its button and reads the dialog to its end.
     void Talk(const std::string& id) {
         // One who walks to their new home is followed there.
-        for (int tries = 0; tries < 6 && !_game.CanTap(id + "/TalkButton"); ++tries) {
-            _game.WalkTo(id, {.Within = 1.6f, .Until = [&] { return _game.CanTap(id + "/TalkButton"); }});
-            _game.Wait(1);
-        }
-        _game.WaitUntil([&] { return _game.CanTap(id + "/TalkButton"); }, 10);
-        _game.Tap(id + "/TalkButton");
-        _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
-        for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
-            _game.Wait(0.6);
-            if (_game.CanTap("Continue")) _game.Tap("Continue");
-        }
-        _game.Wait(0.6);
+        _game.Talk(id, {.Within = 1.6f, .Tries = 6, .Pause = 1});
     }
 
     /// Seconds of game time since the test began.
@@ -366,8 +350,7 @@ protected:
 
     Game _game{{.QuestLine = true, .ShowsOpening = true}};
     std::optional<OfferDecliner> _decliner;
-    Subscription _declining;
-    std::vector<Subscription> _closings;
+    std::optional<OverlayDecliner<NotEnoughCollectablesOverlay>> _shortfalls;
     Base::DateTime _began = _game.Clock().UtcNow();
     std::vector<std::pair<std::string, double>> _waits;
     int _meals = 0;

@@ -104,19 +104,7 @@ protected:
     /// Walks up to the settler, taps its button and reads the dialog to its end.
     void Talk(const std::string& id) {
         // One who is still walking home is followed.
-        const auto canTalk = [&] { return _game.CanTap(id + "/TalkButton"); };
-        for (int tries = 0; tries < 40 && !canTalk(); ++tries) {
-            _game.WalkTo(id, {.Within = 1.2f, .Until = canTalk});
-            _game.Wait(1);
-        }
-        _game.WaitUntil(canTalk, 10);
-        _game.Tap(id + "/TalkButton");
-        _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
-        for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
-            _game.Wait(0.6);
-            if (_game.CanTap("Continue")) _game.Tap("Continue");
-        }
-        _game.Wait(0.6);
+        _game.Talk(id, {.Tries = 40, .Pause = 1});
     }
 
     /// Chops the nearest standing firs until the quest is done.

@@ -58,6 +58,15 @@ struct WalkOptions {
     double Limit = 60;
 };
 
+/// How patiently `Game::Talk` follows a settler who is still on the way.
+struct TalkOptions {
+    /// Metres from the settler at which the walk stops to look for the talk button.
+    float Within = 1.2f;
+    /// Walks tried, with a pause after each, before the button must show.
+    int Tries = 10;
+    double Pause = 0.5;
+};
+
 /// The real game without a window, on a virtual clock and a temporary data folder.
 /// A logged error fails the test unless it was expected.
 class Game final : public InterfaceDriver {
@@ -115,6 +124,10 @@ public:
     /// Steers the joystick along the navigation mesh, and lets go on arrival. It waits while the joystick is covered.
     void WalkTo(Base::Vector3 point, const WalkOptions& options = {});
     void WalkTo(std::string_view idOrPath, const WalkOptions& options = {});
+    /// Walks up to the settler, following it while it walks, taps its talk button and reads the dialog to its end.
+    void Talk(const std::string& id, const TalkOptions& options = {});
+    /// Ropes a frozen settler, drags it to the fire and waits until it has thawed and left by the escape.
+    void RescueAt(const std::string& id, Base::Vector3 fire);
 
     Engine::Bitmap Screenshot();
 

@@ -56,6 +56,30 @@ void Game::WalkTo(std::string_view idOrPath, const WalkOptions& options) {
     WalkTo(target->Position(), options);
 }
 
+void Game::Talk(const std::string& id, const TalkOptions& options) {
+    const auto canTalk = [&] { return CanTap(id + "/TalkButton"); };
+    for (int tries = 0; tries < options.Tries && !canTalk(); ++tries) {
+        WalkTo(id, {.Within = options.Within, .Until = canTalk});
+        Wait(options.Pause);
+    }
+    WaitUntil(canTalk, 10);
+    Tap(id + "/TalkButton");
+    WaitUntil([&] { return CanTap("Continue"); }, 5);
+    for (int lines = 0; lines < 12 && IsVisible("Continue"); ++lines) {
+        Wait(0.6);
+        if (CanTap("Continue")) Tap("Continue");
+    }
+    Wait(0.6);
+}
+
+void Game::RescueAt(const std::string& id, Vector3 fire) {
+    const auto state = [&] { return State()->FindNpc(id)->State; };
+    WalkTo(id, {.Within = 1.2f, .Until = [&] { return state() == NpcState::Roped; }});
+    WaitUntil([&] { return state() == NpcState::Roped; }, 5);
+    WalkTo(fire, {.Within = 1, .Until = [&] { return state() != NpcState::Roped; }, .Limit = 120});
+    WaitUntil([&] { return state() == NpcState::Hidden; }, 10);
+}
+
 void Game::WalkTo(Vector3 point, const WalkOptions& options) {
     const Ref<SceneObject> player = Player();
     const auto isDone = [&] {
