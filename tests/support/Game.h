@@ -27,6 +27,9 @@ class OffscreenSurface;
 
 namespace Borea {
 
+class CharacterBehaviour;
+class CoreBehaviour;
+
 struct GameOptions {
     /// The same seed and input give the same game.
     std::uint64_t Seed = 1;
@@ -171,6 +174,10 @@ private:
     std::uint64_t _starts = 0;
     bool _hasOpeningToSkip = false;
     std::unique_ptr<Engine::Application> _app;
+    /// The core and the character that the last search found: searching the whole scene every frame would take
+    /// most of a long test's time.
+    mutable Engine::Ref<CoreBehaviour> _core;
+    mutable Engine::Ref<CharacterBehaviour> _character;
 };
 
 }  // namespace Borea

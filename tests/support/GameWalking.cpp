@@ -36,8 +36,11 @@ std::vector<Vector3> PlanWay(Vector3 from, Vector3 to) {
 }  // namespace
 
 Ref<SceneObject> Game::Player() const {
-    return First(Scenes::FindComponents<CharacterBehaviour>(Inactive::Include), &CharacterBehaviour::Initialized)
-        ->Owner();
+    if (!_character || !_character->Initialized() || !_character->Owner().ActiveInHierarchy()) {
+        _character =
+            First(Scenes::FindComponents<CharacterBehaviour>(Inactive::Include), &CharacterBehaviour::Initialized);
+    }
+    return _character->Owner();
 }
 
 Ref<SceneObject> Game::FindInWorld(std::string_view idOrPath) const {

@@ -36,8 +36,12 @@ bool Game::IsPlaying(WorldType type) const {
 }
 
 IStore<World>& Game::Store() const {
+    if (_core && _core->PlayedStore()) return *_core->PlayedStore();
     for (const Ref<CoreBehaviour>& core : Scenes::FindComponents<CoreBehaviour>()) {
-        if (core->PlayedStore()) return *core->PlayedStore();
+        if (core->PlayedStore()) {
+            _core = core;
+            return *core->PlayedStore();
+        }
     }
     throw Error("no world is being played");
 }

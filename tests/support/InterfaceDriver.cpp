@@ -29,7 +29,9 @@ HitTest LookAtScreen() {
 
 /// An open overlay goes by its class name, without the number that its manager adds.
 bool IsNamed(const SceneObject& object, const std::string& name) {
-    return object.Name() == name || object.Name().starts_with(name + ".Instance.");
+    constexpr std::string_view Instance = ".Instance.";
+    const std::string_view whole = object.Name();
+    return whole.starts_with(name) && (whole.size() == name.size() || whole.substr(name.size()).starts_with(Instance));
 }
 
 bool Matches(const SceneObject& object, const std::vector<std::string>& names) {
@@ -172,16 +174,24 @@ void InterfaceDriver::PressKey(Key key) {
 }
 
 bool InterfaceDriver::Steer(Vector2 direction) {
-    for (const Ref<Joystick>& joystick : Scenes::FindComponents<Joystick>()) {
-        if (!joystick->IsActiveAndEnabled() || !InputRouter::Current().Enabled()) continue;
+    const auto steer = [&](const Ref<Joystick>& joystick) {
+        if (!joystick->IsActiveAndEnabled() || !InputRouter::Current().Enabled()) return false;
         if (!_stickOrigin || !joystick->IsHeld()) {
             ReleaseJoystick();
             _stickOrigin = FindThumbRest(*joystick);
-            if (!_stickOrigin) continue;
+            if (!_stickOrigin) return false;
             RawInput().PressPointer(*_stickOrigin);
         }
         RawInput().MovePointer(*_stickOrigin + direction * joystick->Reach());
         return true;
+    };
+    // One joystick is on the screen at a time: while it is covered or the input is off, there is no other to find.
+    if (_stick && _stick->IsActiveAndEnabled()) return steer(_stick);
+    for (const Ref<Joystick>& joystick : Scenes::FindComponents<Joystick>()) {
+        if (steer(joystick)) {
+            _stick = joystick;
+            return true;
+        }
     }
     return false;
 }

@@ -7,6 +7,11 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace Engine {
+class Joystick;
+}
 
 namespace Borea {
 
@@ -52,6 +57,8 @@ private:
     void DragFrom(Base::Vector2 start, Base::Vector2 pixels, int frames, int restingFrames);
 
     std::optional<Base::Vector2> _stickOrigin;
+    /// The joystick last steered, tried first, so that a walk does not search the scene for it every frame.
+    Engine::Ref<Engine::Joystick> _stick;
 };
 
 }  // namespace Borea
