@@ -152,7 +152,7 @@ std::string QuestBot::PlayQuest(double limit) {
             continue;
         }
         Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
-        switch (quest->ActionType) {
+        if (!PlayBeyond(*quest)) switch (quest->ActionType) {
             case ActionType::Take: Take(*quest); break;
             case ActionType::Collect: Collect(*quest); break;
             case ActionType::Build:
@@ -616,7 +616,8 @@ bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool
     if (IsOnlyFind(type) || type == CollectableType::Meat || type == CollectableType::Skin) {
         return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
     }
-    return HitHurdles(NameOf(type, Spelling::Lower), [&] { return _game.Held(type) >= amount || (until && until()); });
+    const auto enough = [&] { return _game.Held(type) >= amount || (until && until()); };
+    return HitHurdles(NameOf(type, Spelling::Lower), enough) || MakeInWorkshop(type, enough);
 }
 
 bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {
@@ -735,6 +736,7 @@ void QuestBot::Drag(const std::string& npcId) {
     if (roped().empty()) {
         const Ref<SceneObject> npc = _game.FindInWorld(npcId);
         if (!npc) throw Error(Format("there is no settler \"{0}\" to rope", npcId));
+        ClimbToward(npc->Position());
         TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }});
         for (int frame = 0; frame < 300 && roped().empty(); ++frame) _game.Step();
         if (roped().empty()) {

@@ -100,6 +100,25 @@ private:
     /// Walks, ignoring a walk that gets stuck: the caller reads the world again.
     bool TryWalk(Vector3 point, const WalkOptions& options);
 
+    // Beyond the woods: the lake, the town's repairs and workshops of the second chapter, the old mine.
+
+    /// Does the quest in a way of its own when it is one of these; false when the ordinary way serves.
+    bool PlayBeyond(const QuestValue& quest);
+    /// What no hurdle yields, made in a workshop of the town that makes it, until the condition holds. False when
+    /// none stands.
+    bool MakeInWorkshop(CollectableType type, const std::function<bool()>& until);
+    /// Climbs a mended ladder first when the spot lies on the ledge above.
+    void ClimbToward(Vector3 point);
+    /// The boat and the net: boards, fishes, lands the catch at the pier and takes it from the pile.
+    bool PlayOnWater(const QuestValue& quest);
+    void Board();
+    /// Brings in about that many fish.
+    void Fish(int wanted);
+    /// Steers the boat at the moving target until the condition holds. False after `limit` seconds.
+    bool Row(const std::function<Vector3()>& target, const std::function<bool()>& until, double limit);
+    /// Rows to the spot by the lake, round the end of the pier's walk when that stands in the way.
+    bool RowAroundPier(Vector3 target, const std::function<bool()>& until);
+
     /// What the card's camera would show, or none.
     Ref<SceneObject> FocusObject(const QuestValue& quest) const;
     std::optional<Vector3> FocusPosition(const QuestValue& quest) const;
