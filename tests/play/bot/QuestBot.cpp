@@ -255,6 +255,7 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
         throw Error(Format("the factory \"{0}\" has no input or no pile: is it built?", factoryId));
     }
     for (int cycles = 0; cycles < 20 && !until(); ++cycles) {
+        TendWorkers(factoryId);
         if (pile() > 0) {
             Trace(Format("takes {0} from {1}", pile(), sourceId));
             const Ref<SceneObject> object = _game.FindInWorld(sourceId);
@@ -617,7 +618,7 @@ bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool
         return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
     }
     const auto enough = [&] { return _game.Held(type) >= amount || (until && until()); };
-    return HitHurdles(NameOf(type, Spelling::Lower), enough) || MakeInWorkshop(type, enough);
+    return HitHurdles(NameOf(type, Spelling::Lower), enough) || GrowOrMake(type, enough);
 }
 
 bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {
@@ -736,6 +737,7 @@ void QuestBot::Drag(const std::string& npcId) {
     if (roped().empty()) {
         const Ref<SceneObject> npc = _game.FindInWorld(npcId);
         if (!npc) throw Error(Format("there is no settler \"{0}\" to rope", npcId));
+        ClimbToward(npc->Position());
         ClimbToward(npc->Position());
         TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }});
         for (int frame = 0; frame < 300 && roped().empty(); ++frame) _game.Step();

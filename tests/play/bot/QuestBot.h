@@ -104,9 +104,12 @@ private:
 
     /// Does the quest in a way of its own when it is one of these; false when the ordinary way serves.
     bool PlayBeyond(const QuestValue& quest);
-    /// What no hurdle yields, made in a workshop of the town that makes it, until the condition holds. False when
-    /// none stands.
-    bool MakeInWorkshop(CollectableType type, const std::function<bool()>& until);
+    /// What no standing hurdle yields, reaped in a field once it is ripe or made in a workshop of the town, until the
+    /// condition holds. False when nothing in the town gives it.
+    bool GrowOrMake(CollectableType type, const std::function<bool()>& until);
+    bool Reap(CollectableType type, const std::function<bool()>& until);
+    /// A workshop stands still while its worker queues at the counter: feeds whoever waits there first.
+    void TendWorkers(const std::string& buildingId);
     /// Climbs a mended ladder first when the spot lies on the ledge above.
     void ClimbToward(Vector3 point);
     /// The boat and the net: boards, fishes, lands the catch at the pier and takes it from the pile.
