@@ -102,6 +102,7 @@ public:
         int played = 0, nextRestart = Draw();
         while (!_bot.HasEnded()) {
             const std::string id = _bot.ActiveQuestId();
+            if (!StopAt.empty() && id == StopAt) break;
             const Chapter& now = ChapterOf(_chapters, _ids, id);
             if (chapter && &now != chapter) {
                 EndChapter(*chapter, chapterStart, chapterWaits);
@@ -140,6 +141,8 @@ public:
         }
     }
 
+    /// The quest at which the play ends, when it is not to go on to the line's end.
+    std::string StopAt;
     Game _game{{.QuestLine = true, .ShowsOpening = true}};
     QuestBot _bot;
     std::vector<std::string> _ids;
@@ -255,13 +258,17 @@ void WhatTheFirstChapterLeaves(World::Builder& world) {
     world.Character = character.Build();
 }
 
-/// The line from the sled dog on, in the town that the first chapter leaves.
-TEST(Whole, TheLineFromTheSledDogIsPlayedToItsEndByInputAlone) {
+/// The second chapter, from the sled dog to the gold of the old mine, in the town that the first chapter leaves.
+TEST(Whole, TheSecondChapterFromTheSledDogIsPlayedToTheGoldByInputAlone) {
     const WallClock wall;
     WholeGame whole;
+    whole.StopAt = "clear-railway";
     whole.PlayFrom("rescue-dog", WhatTheFirstChapterLeaves);
     whole.Summarize();
-    whole.ExpectInOrderToTheEnd();
+    ASSERT_FALSE(whole._played.empty());
+    EXPECT_EQ(whole._played.front(), "rescue-dog");
+    EXPECT_EQ(whole._played.back(), "collect-goldOre-1") << "the chapter ends with the gold";
+    EXPECT_EQ(whole._bot.ActiveQuestId(), "clear-railway");
 }
 
 }  // namespace

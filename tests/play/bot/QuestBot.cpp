@@ -153,22 +153,22 @@ std::string QuestBot::PlayQuest(double limit) {
         }
         Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
         if (!PlayBeyond(*quest)) switch (quest->ActionType) {
-            case ActionType::Take: Take(*quest); break;
-            case ActionType::Collect: Collect(*quest); break;
-            case ActionType::Build:
-            case ActionType::Activate:
-            case ActionType::Repair: BuildOrActivate(*quest); break;
-            case ActionType::Upgrade: Upgrade(*quest); break;
-            case ActionType::Deliver:
-            case ActionType::Rescue: Rescue(*quest); break;
-            case ActionType::Talk: Talk(*quest); break;
-            case ActionType::Destroy: Destroy(*quest); break;
-            case ActionType::Use:
-            case ActionType::Sell: Deliver(*quest); break;
-            case ActionType::Slain: Slay(*quest); break;
-            case ActionType::Trigger: Travel(*quest); break;
-            default: Approach(*quest); break;
-        }
+                case ActionType::Take: Take(*quest); break;
+                case ActionType::Collect: Collect(*quest); break;
+                case ActionType::Build:
+                case ActionType::Activate:
+                case ActionType::Repair: BuildOrActivate(*quest); break;
+                case ActionType::Upgrade: Upgrade(*quest); break;
+                case ActionType::Deliver:
+                case ActionType::Rescue: Rescue(*quest); break;
+                case ActionType::Talk: Talk(*quest); break;
+                case ActionType::Destroy: Destroy(*quest); break;
+                case ActionType::Use:
+                case ActionType::Sell: Deliver(*quest); break;
+                case ActionType::Slain: Slay(*quest); break;
+                case ActionType::Trigger: Travel(*quest); break;
+                default: Approach(*quest); break;
+            }
         if (IsQuestOver(id)) break;
         if (IsCutscenePlaying() || !_game.Resolve<IUiService>().Overlays().empty()) Settle();
         _game.Wait(0.5);
@@ -205,9 +205,9 @@ void QuestBot::Collect(const QuestValue& quest) {
     Approach(quest);
 }
 
-bool QuestBot::Trade() {
+bool QuestBot::Trade(Shared<TraderValue> trade) {
     const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
-    const auto trade = FindAwaitedTrade(JournalQuery{_game.State()->Journal, params}, *params);
+    if (!trade) trade = FindAwaitedTrade(JournalQuery{_game.State()->Journal, params}, *params);
     if (!trade) return false;
     const auto post = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, trade->BuildingType));
     const Ref<SceneObject> place = FirstOrDefault(Game::FindAll(NameOf(trade->BuildingType) + "/Entrance"));
@@ -533,7 +533,7 @@ void QuestBot::PlayExpedition() {
             _game.Wait(1);
             return Settle();
         }
-        bool acted = false;
+        bool acted = OpenGates();
         // Blockers bar the ways to the rest.
         for (const auto& goal : level->BlockerableObjectives) {
             if (acted || progress(expedition()->Blockers, goal->Type) >= goal->Amount) continue;

@@ -58,8 +58,8 @@ private:
 
     void Take(const QuestValue& quest);
     void Collect(const QuestValue& quest);
-    /// Trades at the post for what the quest asks, when a trade gives it. False when none does.
-    bool Trade();
+    /// Trades at the post for what the quest asks, or else that trade, when a trade gives it. False when none does.
+    bool Trade(Shared<TraderValue> trade = nullptr);
     /// Feeds the factory's box and takes its products until the condition holds. False when it is no factory.
     bool Produce(const std::string& factoryId, const std::function<bool()>& until);
     void BuildOrActivate(const QuestValue& quest);
@@ -110,6 +110,13 @@ private:
     bool Reap(CollectableType type, const std::function<bool()>& until);
     /// A workshop stands still while its worker queues at the counter: feeds whoever waits there first.
     void TendWorkers(const std::string& buildingId);
+    /// Serves those at the front of the counter's queue while the town gives what they ordered.
+    void FeedTheQueue();
+    /// Opens the nearest gate on the way in whose key lies about, which the level's objectives may not name.
+    /// False when none is left.
+    bool OpenGates();
+    /// Goes after the nearest beast that the level asks to slay, south of that z. False when none is left there.
+    bool HuntBefore(float z);
     /// Climbs a mended ladder first when the spot lies on the ledge above.
     void ClimbToward(Vector3 point);
     /// The boat and the net: boards, fishes, lands the catch at the pier and takes it from the pile.
@@ -133,6 +140,10 @@ private:
     DateTime _startedAt;
     /// Hurdles that stood a hit and did not break, which the character's tools cannot break.
     std::vector<std::string> _unbreakable;
+    /// Gates tried in this run, which are not tried again.
+    std::vector<std::string> _triedGates;
+    /// When the counter's queue was last served, in game seconds.
+    double _fedAt = -1000;
 };
 
 }  // namespace Borea

@@ -4,10 +4,19 @@
 #include "objects/emitters/EmitterBehaviour.h"
 #include "objects/emitters/EmitterTileBehaviour.h"
 #include "play/bot/QuestBot.h"
+#include "presentation/render/IRenderService.h"
+#include "quests/rules/QuestTrades.h"
 
 namespace Borea {
 
 bool QuestBot::PlayBeyond(const QuestValue& quest) {
+    // A town kept fed keeps its workers at work: those who wait at the counter are served now and then.
+    if (_game.IsPlaying(WorldType::Default) && GameSeconds() > _fedAt + 60) {
+        _fedAt = GameSeconds();
+        FeedTheQueue();
+    }
+    // "This place needs" its worker, who waits at the counter.
+    if (quest.FocusObjectType == ObjectType::Building) TendWorkers(quest.FocusObjectId);
     return PlayOnWater(quest);
 }
 
@@ -30,9 +39,10 @@ bool QuestBot::Reap(CollectableType type, const std::function<bool()>& until) {
             for (const Ref<EmitterTileBehaviour>& tile : field->Tiles()) {
                 if (until() || !record() || record()->State != EmitterState::Process) break;
                 if (Contains(record()->Received, tile->Id())) continue;
-                TryWalk(tile->Owner().Position(), {.Within = 0.4f, .Until = [&] {
-                            return until() || !record() || Contains(record()->Received, tile->Id());
-                        }, .Limit = 20});
+                TryWalk(tile->Owner().Position(),
+                        {.Within = 0.4f,
+                         .Until = [&] { return until() || !record() || Contains(record()->Received, tile->Id()); },
+                         .Limit = 20});
                 _game.Wait(0.5);
             }
         }
@@ -42,6 +52,7 @@ bool QuestBot::Reap(CollectableType type, const std::function<bool()>& until) {
 }
 
 bool QuestBot::GrowOrMake(CollectableType type, const std::function<bool()>& until) {
+    if (until()) return true;
     if (Reap(type, until)) return true;
     const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
     for (const auto& factory : params->Factories->Values) {
@@ -50,28 +61,113 @@ bool QuestBot::GrowOrMake(CollectableType type, const std::function<bool()>& unt
         Trace(Format("makes {0} at {1}", NameOf(type, Spelling::Lower), factory->Id));
         if (Produce(factory->Id, until) && until()) return true;
     }
+    // What the town has used up is bought at the trading post, if it stands and a trade gives it.
+    const auto trade = FindOffer(type, JournalQuery{_game.State()->Journal, params}.Index(), *params);
+    const bool hasPost = trade && Any(_game.State()->Buildings, [&](const Shared<Building>& building) {
+                             return building->Type == trade->BuildingType && building->State != BuildingState::Locked;
+                         });
+    for (int trades = 0; hasPost && trades < 6 && !until(); ++trades) {
+        Trace(Format("buys {0} with {1}", NameOf(type, Spelling::Lower), trade->Id));
+        try {
+            if (!Trade(trade)) break;
+        } catch (const Error& failure) {
+            // A row that the screen does not offer is no way to it.
+            Trace(failure.what());
+            Settle();
+            break;
+        }
+    }
     return until();
 }
 
 void QuestBot::TendWorkers(const std::string& buildingId) {
     const auto building = _game.State()->FindBuilding(buildingId);
-    if (!building || building->State != BuildingState::Idle) return;
+    if (building && building->State == BuildingState::Idle) FeedTheQueue();
+}
+
+void QuestBot::FeedTheQueue() {
     const auto isHungry = [](const Shared<Npc>& npc) {
         return npc->Order && Any(npc->Order->Requests, [](const auto& request) { return request->Amount > 0; });
     };
-    // The one at the front of the queue is served first; the rest follow it.
+    // Those at the front of the counter's queue are served first, and the rest move up.
     for (int served = 0; served < 12; ++served) {
-        const auto hungry = Filter(_game.State()->Npc, isHungry);
-        if (hungry.empty()) return;
-        const auto front = MinBy(hungry, [](const Shared<Npc>& npc) {
-            return npc->CurrentLocationId == "counter" ? npc->CurrentLocationWeight : 1000;
+        const auto front = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
+            return isHungry(npc) && npc->CurrentLocationId == "counter" && npc->CurrentLocationWeight == 0;
         });
-        Trace(Format("feeds {0}, whose hunger keeps {1} idle", front->Id, buildingId));
+        if (!front) return;
+        for (const auto& request : front->Order->Requests) {
+            if (request->Amount > 0 && !Gather(request->Type, request->Amount)) {
+                Trace(Format("has no {0} for {1} at the counter", NameOf(request->Type, Spelling::Lower), front->Id));
+                return;
+            }
+        }
+        Trace(Format("feeds {0} at the counter", front->Id));
         Feed(front->Id);
-        if (isHungry(_game.State()->FindNpc(front->Id))) return;
-        const auto now = _game.State()->FindBuilding(buildingId);
-        if (now && now->State == BuildingState::Active) return;
+        if (const auto npc = _game.State()->FindNpc(front->Id); npc && isHungry(npc)) return;
     }
+}
+
+bool QuestBot::OpenGates() {
+    const auto isKey = [](CollectableType type) {
+        return type == CollectableType::GateWoodKey || type == CollectableType::GateIronKey;
+    };
+    const auto isShut = [&](const Shared<Sink>& sink) {
+        return sink->Unlocked && !sink->Completed && !sink->Ready() && !Contains(_triedGates, sink->Id);
+    };
+    // The party comes in from the south: what bars the way first is the southmost. A gate there is opened with its
+    // key; anything else is left to the level's objectives.
+    const auto shut = Filter(_game.State()->Sinks, isShut);
+    if (shut.empty()) return false;
+    const auto first = MinBy(shut, [](const Shared<Sink>& sink) { return sink->Position.Z; });
+    const auto left = Filter(first->Left(), [](const auto& item) { return item->Amount > 0; });
+    if (left.empty() || !All(left, [&](const auto& item) { return isKey(item->Type); })) return false;
+    // The wolves on this side are hunted first: beyond the gate there may be no way back to them.
+    if (HuntBefore(first->Position.Z)) return true;
+    _triedGates.push_back(first->Id);
+    Trace("opens the gate of " + first->Id);
+    FillSink(first->Id, [&] {
+        const auto sink = _game.State()->FindSink(first->Id);
+        return !sink || sink->Completed || sink->Ready();
+    });
+    _game.Wait(2);
+    return true;
+}
+
+bool QuestBot::HuntBefore(float z) {
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const Shared<Expedition> running = _game.State()->Expedition;
+    if (!running) return false;
+    const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
+        return entry->Locality == running->Locality && entry->Level == running->Level &&
+               entry->ExpeditionQuestId == running->QuestId;
+    });
+    if (!level) return false;
+    for (const auto& goal : level->SlayObjectives) {
+        int slain = 0;
+        for (const auto& entry : running->Slays) {
+            if (entry && entry->Type == goal->Type) slain += entry->Amount;
+        }
+        if (slain >= goal->Amount) continue;
+        const Task<RenderObjects> search =
+            _game.Resolve<IRenderService>().FindAsync(NameOf(goal->Type, Spelling::Lower), ObjectType::Enemy, 10);
+        _game.WaitUntil([&] { return search.IsCompleted(); }, 5);
+        const auto near = Filter(search.Result(), [&](const Ref<IRenderObject>& enemy) {
+            return enemy && enemy->Parent() && enemy->Parent()->ActiveInHierarchy() &&
+                   enemy->Parent()->Position().Z < z;
+        });
+        if (near.empty()) continue;
+        const Vector3 at = _game.Player()->Position();
+        const auto nearest = MinBy(near, [&](const auto& enemy) { return Distance(enemy->Parent()->Position(), at); });
+        Trace(Format("hunts the {0} before the gate", NameOf(goal->Type, Spelling::Lower)));
+        // The bow shoots at what comes into its reach.
+        TryWalk(nearest->Parent()->Position(),
+                {.Within = 3,
+                 .Until = [&] { return !nearest->Parent() || !nearest->Parent()->ActiveInHierarchy(); },
+                 .Limit = 30});
+        _game.Wait(3);
+        return true;
+    }
+    return false;
 }
 
 void QuestBot::ClimbToward(Vector3 point) {

@@ -31,7 +31,9 @@ bool QuestBot::PlayOnWater(const QuestValue& quest) {
     if (quest.ActionType != ActionType::Collect || quest.TargetValueType != TargetValueType::Collectable) return false;
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
     if (!goal || goal->Value->Type != CollectableType::Fish) return false;
-    const auto enough = [&] { return IsQuestOver(quest.Id) || _game.Held(CollectableType::Fish) >= goal->Value->Amount; };
+    const auto enough = [&] {
+        return IsQuestOver(quest.Id) || _game.Held(CollectableType::Fish) >= goal->Value->Amount;
+    };
     for (int trips = 0; trips < 6 && !enough(); ++trips) {
         Fish(goal->Value->Amount - _game.Held(CollectableType::Fish));
     }
@@ -58,7 +60,6 @@ bool QuestBot::Row(const std::function<Vector3()>& target, const std::function<b
             _game.ReleaseJoystick();
             Trace(Format("the boat got no nearer than {0:F1}, {1:F1} to {2:F1}, {3:F1}", hull->Position().X,
                          hull->Position().Z, target().X, target().Z));
-            if (std::getenv("BOTCH_SHOT")) _game.Screenshot().WritePng(std::getenv("BOTCH_SHOT"));
             return false;
         }
         const Vector2 ahead = (target() - hull->Position()).XZ();
@@ -89,14 +90,17 @@ bool QuestBot::RowAroundPier(Vector3 target, const std::function<bool()>& until)
     if (end) {
         constexpr float Clear = 3.4f, HalfWalk = 1.6f;
         const Vector3 tip = end->Position();
-        const auto side = [&](Vector3 point) { return point.Z > tip.Z + HalfWalk ? 1 : point.Z < tip.Z - HalfWalk ? -1 : 0; };
+        const auto side = [&](Vector3 point) {
+            return point.Z > tip.Z + HalfWalk ? 1 : point.Z < tip.Z - HalfWalk ? -1 : 0;
+        };
         const float x = tip.X + Clear;
         const int from = side(hull->Position()), to = side(target);
         if (from == 0 || from != to) {
             const Vector3 out{x, 0, hull->Position().Z};
             Row([&] { return out; }, [&] { return until() || hull->Position().X >= x - 0.5f; }, 20);
             const Vector3 round{x, 0, to == 0 ? tip.Z - 2 * HalfWalk : target.Z};
-            Row([&] { return round; }, [&] { return until() || Distance(hull->Position().XZ(), round.XZ()) < 0.8f; }, 20);
+            Row([&] { return round; }, [&] { return until() || Distance(hull->Position().XZ(), round.XZ()) < 0.8f; },
+                20);
         }
     }
     // The ring that lands the boat ends the trip when the boat crosses it on its way elsewhere.
@@ -115,9 +119,9 @@ bool QuestBot::RowAroundPier(Vector3 target, const std::function<bool()>& until)
     Row([&] { return target; }, [&] { return until() || Distance(hull->Position().XZ(), target.XZ()) < 0.7f; }, 40);
     for (int frame = 0; frame < 600 && !until(); ++frame) _game.Step();
     if (!until()) {
-        Trace(Format("the boat rests at {0:F1}, {1:F1}, {2} units aboard, {3:F1} m from {4:F1}, {5:F1}", hull->Position().X,
-                     hull->Position().Z, BoatUnits(*_game.State()), Distance(hull->Position().XZ(), target.XZ()), target.X, target.Z));
-        if (std::getenv("BOTCH_SHOT")) _game.Screenshot().WritePng(std::getenv("BOTCH_SHOT"));
+        Trace(Format("the boat rests at {0:F1}, {1:F1}, {2} units aboard, {3:F1} m from {4:F1}, {5:F1}",
+                     hull->Position().X, hull->Position().Z, BoatUnits(*_game.State()),
+                     Distance(hull->Position().XZ(), target.XZ()), target.X, target.Z));
     }
     return until();
 }
@@ -126,9 +130,10 @@ void QuestBot::Fish(int wanted) {
     Board();
     const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
     const int net = PlayerExtensions::RenderAmount(params->Character->Capacities, CollectableType::Aquatic);
-    const float multiplier = PlayerExtensions::RenderMultiplier(params->Character->Capacities, CollectableType::Aquatic);
-    const int units = std::min(net > 0 ? net : wanted,
-                               static_cast<int>(std::ceil(wanted * (multiplier > 0 ? multiplier : 1.0f))));
+    const float multiplier =
+        PlayerExtensions::RenderMultiplier(params->Character->Capacities, CollectableType::Aquatic);
+    const int units =
+        std::min(net > 0 ? net : wanted, static_cast<int>(std::ceil(wanted * (multiplier > 0 ? multiplier : 1.0f))));
     const auto caught = [&] { return BoatUnits(*_game.State()); };
     const Ref<SceneObject> hull = BoatHull();
     Trace(Format("fishes for {0} units", units));
