@@ -95,7 +95,9 @@ TEST_P(StoryTexts, DialogLinesAndSpeakersFitTheirBubble) {
     KeepShot(game, "dialog-" + language + ".png");
 
     std::vector<std::string> lines;
-    for (const std::string& key : KeysStartingWith("talk.")) lines.push_back(Localized(game, key));
+    for (const char* prefix : {"talk.", "beyond."}) {  // the second chapter keeps its dialogs apart
+        for (const std::string& key : KeysStartingWith(prefix)) lines.push_back(Localized(game, key));
+    }
     ExpectEachFits(game, "Speech/Line", lines);
     std::vector<std::string> names{Localized(game, "player.name")};
     for (const std::string& key : speakers) names.push_back(Localized(game, key));
