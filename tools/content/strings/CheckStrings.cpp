@@ -32,9 +32,9 @@ void CheckTranslations(Check& check) {
         for (const auto& [key, english] : strings.English()) {
             if (table.contains(key)) continue;
             const auto place = std::filesystem::path(english.File).lexically_relative(StringTables::Folder);
-            const std::string file = (std::filesystem::path(StringTables::Folder) / language /
-                                      place.lexically_relative(*place.begin()))
-                                         .generic_string();
+            const std::string file =
+                (std::filesystem::path(StringTables::Folder) / language / place.lexically_relative(*place.begin()))
+                    .generic_string();
             check.Add(file, key, "has no translation");
         }
     }
