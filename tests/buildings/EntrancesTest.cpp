@@ -101,7 +101,7 @@ TEST(TradingPostAtHome, IsBuiltInTheWoodsWorkedByTheThawedTraderAndTrades) {
     game.WaitUntil([&] { return game.IsVisible("TraderOverlay"); }, 5);
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("TraderOverlay/trade-rope/Locked")) << "the first rows open with the trader's rescue";
-    EXPECT_TRUE(game.IsVisible("TraderOverlay/trade-dig-shovel/Locked")) << "the spade comes with the next quest";
+    EXPECT_TRUE(game.IsVisible("TraderOverlay/trade-dig-shovel/Locked")) << "the spade comes later in the line";
 
     const int ropes = game.Held(Rope);
     game.Tap("TraderOverlay/trade-rope/Trade/Go");
