@@ -109,21 +109,21 @@ TEST_F(SettlerRules, NameWhatKeepsSettlersFromTheirPlaces) {
 TEST_F(SettlerRules, TheHighestFireTheLineAsksForWarmsEveryoneInTown) {
     const std::string town = R"({"name": "Fire", "tag": "NpcFire", "SphereCollider": {"trigger": true}},)" +
                              Building("bonfire", "Bonfire", {{2, 0, 0}, {-2, 0, 0}, {0, 2, 0}});
-    const std::string three = Settler("anna", "Villager") + "," + Settler("smith", "Smith") + "," +
+    const std::string people = Settler("anna", "Villager") + "," + Settler("smith", "Smith") + "," +
                               Settler("dog", "Dog") + "," + Settler("guard", "TrainStocker");
     const std::string home = R"("locality": "Home", "others": ["Settlers", "Hunger"])";
     const auto fire = [](int second, int third, int asked) {
         return Base::Format(R"(, "bonfire": {{"levels": [{{"level": 1, "npcCount": 1}}, {{"level": 2, "npcCount": {0}}},
             {{"level": 3, "npcCount": {1}}}]}}, "progress": {{"quests": [{{"id": "grow", "actionType": "upgrade",
             "targetValueType": "level", "targetValue": "bonfire::{2}"}}]}})",
-                      second, third, asked);
+                            second, third, asked);
     };
     // The settler who only comes by train is not the fire's.
-    EXPECT_EQ(ProblemsWith(three, town, home, fire(3, 9, 2)), "");
-    EXPECT_THAT(ProblemsWith(three, town, home, fire(2, 9, 2)),
+    EXPECT_EQ(ProblemsWith(people, town, home, fire(3, 9, 2)), "");
+    EXPECT_THAT(ProblemsWith(people, town, home, fire(2, 9, 2)),
                 testing::HasSubstr("at level 2, the highest that the quest line asks for, warms 2 settlers, but the "
                                    "town has 3"));
-    EXPECT_EQ(ProblemsWith(three, town, home, fire(2, 3, 3)), "") << "a higher level asked for has the room";
+    EXPECT_EQ(ProblemsWith(people, town, home, fire(2, 3, 3)), "") << "a higher level asked for has the room";
 }
 
 }  // namespace

@@ -224,9 +224,8 @@ private:
         const auto row = asked > 0 ? FirstOrDefault(levels, Where(&BonfireLevel::Level, asked))
                                    : MaxBy(levels, &BonfireLevel::Level);
         if (!row) return;
-        const int everyone = CountIf(settlers, [](const Ref<NpcBehaviour>& settler) {
-            return !IsManualControl(settler->Type());
-        });
+        const int everyone =
+            CountIf(settlers, [](const Ref<NpcBehaviour>& settler) { return !IsManualControl(settler->Type()); });
         if (row->NpcCount < static_cast<float>(everyone)) {
             Add(object, Format("at level {0}, the highest that the quest line asks for, warms {1} settlers, but the "
                                "town has {2}: the last ones would stay in the ice",
