@@ -110,7 +110,7 @@ TEST_F(SettlerRules, TheHighestFireTheLineAsksForWarmsEveryoneInTown) {
     const std::string town = R"({"name": "Fire", "tag": "NpcFire", "SphereCollider": {"trigger": true}},)" +
                              Building("bonfire", "Bonfire", {{2, 0, 0}, {-2, 0, 0}, {0, 2, 0}});
     const std::string people = Settler("anna", "Villager") + "," + Settler("smith", "Smith") + "," +
-                              Settler("dog", "Dog") + "," + Settler("guard", "TrainStocker");
+                               Settler("dog", "Dog") + "," + Settler("guard", "TrainStocker");
     const std::string home = R"("locality": "Home", "others": ["Settlers", "Hunger"])";
     const auto fire = [](int second, int third, int asked) {
         return Base::Format(R"(, "bonfire": {{"levels": [{{"level": 1, "npcCount": 1}}, {{"level": 2, "npcCount": {0}}},
