@@ -471,6 +471,8 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
         ASSERT_TRUE(done()) << "the corn is cut";
     }
     _game.WaitUntil([&] { return _game.IsVisible("HungerTutorialOverlay"); }, 10);
+    // Once the screen has grown to its size.
+    _game.Wait(1);
     Shoot("chapter1-hunger.png");
     DismissScreens();
     EXPECT_TRUE(_game.State()->Hunger->Enabled);
