@@ -4,6 +4,7 @@
 
 #include "base/Sequences.h"
 #include "base/Text.h"
+#include "engine/navigation/NavMesh.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/common/RecordChanges.h"
@@ -116,7 +117,8 @@ void QuestBot::Settle(double limit) {
     for (;;) {
         const bool isBusy = IsCutscenePlaying() || !_game.Resolve<IUiService>().Overlays().empty() ||
                             (_game.State()->Journal && _game.State()->Journal->State == JournalState::Complete) ||
-                            (!HasEnded() && !_game.IsVisible("Quest/Active"));
+                            (!HasEnded() && !_game.IsPlaying(WorldType::Temporary) &&
+                             !_game.IsVisible("Quest/Active"));
         if (!isBusy) break;
         if (GameSeconds() > until) {
             std::vector<std::string> open;
@@ -151,6 +153,7 @@ std::string QuestBot::PlayQuest(double limit) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;
         }
+        if (FetchFromHome(*quest)) continue;
         Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
         switch (quest->ActionType) {
             case ActionType::Take: Take(*quest); break;
@@ -166,7 +169,9 @@ std::string QuestBot::PlayQuest(double limit) {
             case ActionType::Use:
             case ActionType::Sell: Deliver(*quest); break;
             case ActionType::Slain: Slay(*quest); break;
-            case ActionType::Trigger: Travel(*quest); break;
+            case ActionType::Trigger:
+                quest->TargetValueType == TargetValueType::Expedition ? Raid(*quest) : Travel(*quest);
+                break;
             default: Approach(*quest); break;
         }
         if (IsQuestOver(id)) break;
@@ -445,19 +450,23 @@ void QuestBot::SetOut(LocalityType locality) {
     const auto quest = ActiveQuest();
     const std::string expeditionQuest =
         quest && quest->TargetValueType == TargetValueType::Expedition ? quest->TargetValue : std::string{};
-    Shared<ExpeditionLevelIndex> chosen;
+    const auto running = FirstOrDefault(record->Quests, [&](const auto& entry) { return entry->Id == expeditionQuest; });
+    const List<int> counted = running ? running->Values : List<int>{};
+    Shared<ExpeditionLevelIndex> chosen, questLevel;
     for (const auto& level : record->Levels) {
         if (level->State == ExpeditionLevelState::Locked) continue;
         const bool isQuests = Any(params->Expeditions->Levels, [&](const auto& entry) {
             return entry->Locality == locality && entry->Level == level->Level &&
                    entry->ExpeditionQuestId == expeditionQuest;
         });
+        // Of the quest's levels, the first that it has not counted yet, as each counts once.
         if (!expeditionQuest.empty() && (level->QuestId == expeditionQuest || isQuests)) {
-            chosen = level;
-            break;
+            if (!questLevel || Contains(counted, questLevel->Level)) questLevel = level;
+            continue;
         }
         if (!chosen || chosen->State == ExpeditionLevelState::Completed) chosen = level;
     }
+    if (questLevel) chosen = questLevel;
     if (!chosen) throw Error(Format("no level of {0} is open", NameOf(locality)));
     const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
         return entry->Locality == locality && entry->Level == chosen->Level &&
@@ -474,7 +483,9 @@ void QuestBot::SetOut(LocalityType locality) {
     };
 
     const std::string choose = Format("ExpeditionsOverlay/{0}/Select", NameOf(locality));
-    const std::string play = Format("ExpeditionOverlay/Level{0}/Play", chosen->Level);
+    // A level met before is played again by its other button.
+    const std::string play = Format("ExpeditionOverlay/Level{0}/{1}", chosen->Level,
+                                    chosen->State == ExpeditionLevelState::Completed ? "Replay" : "Play");
     // An open plot on the way to the sled takes what it can of the load: gather again and go again.
     for (int tries = 0; tries < 4 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
         Settle();
@@ -557,6 +568,7 @@ void QuestBot::PlayExpedition() {
         }
         for (const auto& goal : level->ResqueObjectives) {
             if (acted || progress(expedition()->Rescues, goal->Type) >= goal->Amount) continue;
+            if ((acted = OpenLocks())) continue;
             const auto frozen = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
                 return npc->Type == goal->Type && (npc->State == NpcState::Frozen || npc->State == NpcState::Roped);
             });
@@ -614,7 +626,9 @@ List<Collectable> QuestBot::Needed() const {
 bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool()>& until) {
     if (_game.Held(type) >= amount) return true;
     if (IsOnlyFind(type) || type == CollectableType::Meat || type == CollectableType::Skin) {
-        return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
+        if (PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); })) return true;
+        // A key that lies nowhere about is locked in a box, which breaks open.
+        if (!IsOnlyFind(type)) return false;
     }
     return HitHurdles(NameOf(type, Spelling::Lower), [&] { return _game.Held(type) >= amount || (until && until()); });
 }
@@ -748,11 +762,19 @@ void QuestBot::Drag(const std::string& npcId) {
         const auto npc = _game.State()->FindNpc(dragged);
         return !npc || npc->State >= NpcState::Delivered;
     };
-    // Past the fire, so that the block in tow slides into it.
+    // Past the fire, so that the block in tow slides into it; where rock stands behind the fire, past it another way.
     const Vector3 fire = BonfirePosition();
     const Vector3 from = _game.FindInWorld(dragged)->Position();
-    const Vector3 beyond = fire + Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized() * 3.2f;
-    TryWalk(beyond, {.Until = isDelivered});
+    const Vector3 away = Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized();
+    // The way that the block can take, so that it follows through a gap rather than catch on the rock beside it.
+    for (const Vector3 corner : NavMesh::CalculatePath(from, fire).Corners) {
+        if (isDelivered()) break;
+        TryWalk(corner, {.Within = 0.3f, .Until = isDelivered, .Limit = 20});
+    }
+    for (const float degrees : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+        const Vector3 beyond = fire + Quaternion::AngleAxis(degrees, {0, 1, 0}) * away * 3.2f;
+        if (isDelivered() || TryWalk(beyond, {.Until = isDelivered, .Limit = 30}) || isDelivered()) break;
+    }
     _game.WaitUntil(isDelivered, 10);
 }
 
