@@ -300,9 +300,11 @@ void OpenTheSecondChaptersMap(Game& game) {
     const auto finish = [&](Task<> write) {
         while (!write.IsCompleted()) game.Step();
     };
-    for (const auto& [locality, levels] :
-         {std::pair{LocalityType::ForestSteams, 3}, {LocalityType::AbandonedMines, 3}, {LocalityType::MountainPass, 3},
-          {LocalityType::MountainCamp, 3}, {LocalityType::Mines, 1}}) {
+    for (const auto& [locality, levels] : {std::pair{LocalityType::ForestSteams, 3},
+                                           {LocalityType::AbandonedMines, 3},
+                                           {LocalityType::MountainPass, 3},
+                                           {LocalityType::MountainCamp, 3},
+                                           {LocalityType::Mines, 1}}) {
         finish(expeditions.UnlockAsync(locality));
         for (int level = 1; level <= levels; ++level) finish(expeditions.LevelCompletedAsync(locality, level));
     }

@@ -117,8 +117,7 @@ void QuestBot::Settle(double limit) {
     for (;;) {
         const bool isBusy = IsCutscenePlaying() || !_game.Resolve<IUiService>().Overlays().empty() ||
                             (_game.State()->Journal && _game.State()->Journal->State == JournalState::Complete) ||
-                            (!HasEnded() && !_game.IsPlaying(WorldType::Temporary) &&
-                             !_game.IsVisible("Quest/Active"));
+                            (!HasEnded() && !_game.IsPlaying(WorldType::Temporary) && !_game.IsVisible("Quest/Active"));
         if (!isBusy) break;
         if (GameSeconds() > until) {
             std::vector<std::string> open;
@@ -450,7 +449,8 @@ void QuestBot::SetOut(LocalityType locality) {
     const auto quest = ActiveQuest();
     const std::string expeditionQuest =
         quest && quest->TargetValueType == TargetValueType::Expedition ? quest->TargetValue : std::string{};
-    const auto running = FirstOrDefault(record->Quests, [&](const auto& entry) { return entry->Id == expeditionQuest; });
+    const auto running =
+        FirstOrDefault(record->Quests, [&](const auto& entry) { return entry->Id == expeditionQuest; });
     const List<int> counted = running ? running->Values : List<int>{};
     Shared<ExpeditionLevelIndex> chosen, questLevel;
     for (const auto& level : record->Levels) {
@@ -766,10 +766,40 @@ void QuestBot::Drag(const std::string& npcId) {
     const Vector3 fire = BonfirePosition();
     const Vector3 from = _game.FindInWorld(dragged)->Position();
     const Vector3 away = Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized();
-    // The way that the block can take, so that it follows through a gap rather than catch on the rock beside it.
-    for (const Vector3 corner : NavMesh::CalculatePath(from, fire).Corners) {
-        if (isDelivered()) break;
-        TryWalk(corner, {.Within = 0.3f, .Until = isDelivered, .Limit = 20});
+    // Along the way that the block can take, so that it follows through a gap rather than catch on what stands
+    // beside it; where it catches all the same, back to it, and on again from where it is.
+    const auto block = [&] {
+        const Ref<SceneObject> towed = _game.FindInWorld(dragged);
+        return towed ? towed->Position() : fire;
+    };
+    // A block that catches on a corner is tugged off it from one side or the other, and the way is planned afresh
+    // from where it comes to rest.
+    const auto walkRound = [&](Vector3 corner) {
+        if (TryWalk(corner, {.Within = 0.3f, .Until = isDelivered, .Limit = 20})) return true;
+        const Vector3 towed = block(), at = _game.Player()->Position();
+        const Vector3 rope{at.X - towed.X, 0, at.Z - towed.Z};
+        for (const float degrees : {70.f, -70.f, 110.f, -110.f}) {
+            if (isDelivered() || LevelDistance(block(), towed) > 0.7f) break;
+            TryWalk(towed + Quaternion::AngleAxis(degrees, {0, 1, 0}) * rope,
+                    {.Within = 0.3f, .Until = isDelivered, .Limit = 6});
+        }
+        return isDelivered();
+    };
+    for (int leads = 0; leads < 6 && !isDelivered(); ++leads) {
+        bool isFollowing = true;
+        const std::vector<Vector3> corners = NavMesh::CalculatePath(block(), fire + away * 3.2f).Corners;
+        for (std::size_t at = 1; at < corners.size() && !isDelivered() && isFollowing; ++at) {
+            // A way hugs what it turns round, and the block is wider than the character: each turn is taken wide.
+            Vector3 corner = corners[at];
+            if (at + 1 < corners.size()) {
+                const Vector3 in = Vector3{corner.X - corners[at - 1].X, 0, corner.Z - corners[at - 1].Z}.Normalized();
+                const Vector3 out = Vector3{corners[at + 1].X - corner.X, 0, corners[at + 1].Z - corner.Z}.Normalized();
+                const Vector3 wide = corner + (in - out).Normalized() * 2.f;
+                if (TryWalk(wide, {.Within = 0.3f, .Until = isDelivered, .Limit = 12})) continue;
+            }
+            isFollowing = walkRound(corner);
+        }
+        if (isFollowing) break;
     }
     for (const float degrees : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
         const Vector3 beyond = fire + Quaternion::AngleAxis(degrees, {0, 1, 0}) * away * 3.2f;

@@ -1,6 +1,6 @@
 #include "base/Sequences.h"
-#include "model/common/RecordChanges.h"
 #include "framework/params/IParamsService.h"
+#include "model/common/RecordChanges.h"
 #include "play/bot/QuestBot.h"
 
 namespace Borea {
