@@ -265,8 +265,8 @@ TEST(Whole, TheLineFromTheSledDogIsPlayedToItsEndByInputAlone) {
     whole.ExpectInOrderToTheEnd();
 }
 
-/// The town as the second chapter leaves it: the workshops of the road built, the fire at its fourth level, everyone
-/// but this chapter's newcomers thawed, the pickaxe at its third level.
+/// The town as the second chapter leaves it: the workshops of the road built, the fire at its fourth level, the
+/// workers of the road thawed, the pickaxe at its third level.
 void WhatTheSecondChapterLeaves(World::Builder& world) {
     WhatTheFirstChapterLeaves(world);
     for (const auto& building :
@@ -277,14 +277,20 @@ void WhatTheSecondChapterLeaves(World::Builder& world) {
         world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
         world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
     }
-    const std::vector<std::string> newcomers{"potion-maker", "archaeologist", "shaman-kidnapped"};
-    world.Npc = Map(world.Npc, [&](const Shared<Npc>& npc) {
-        if (Contains(newcomers, npc->Id) || npc->State >= NpcState::Idle) return npc;
-        Npc::Builder thawed{*npc};
-        thawed.State = NpcState::Idle;
-        thawed.Position = {2.5f, 0, -3.5f};
-        return thawed.Build();
-    });
+    // Those whom the chapter thawed; the others still wait in the ice about the town.
+    for (const auto& [id, type] : {std::pair{"dog-1", NpcType::Dog},
+                                   {"rope-weaver", NpcType::RopeWeaver},
+                                   {"stonemason", NpcType::Stonemason},
+                                   {"potter", NpcType::Potter},
+                                   {"shaman", NpcType::Shaman},
+                                   {"nailer", NpcType::Nailer},
+                                   {"cook", NpcType::Cook}}) {
+        world.Npc = world.Npc.Without(HasId(id)).With(Share(Npc{.Id = id,
+                                                                .Type = type,
+                                                                .State = NpcState::Idle,
+                                                                .Locality = LocalityType::Home,
+                                                                .Position = {2.5f, 0, -3.5f}}));
+    }
     Character::Builder character{*world.Character};
     character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 3}),
                        Share(Tool{ToolType::Bow, 1}), Share(Tool{ToolType::Sickle, 1})};

@@ -148,6 +148,7 @@ std::string QuestBot::PlayQuest(double limit) {
             PlayExpedition();
             continue;
         }
+        if (DeliverTowed()) continue;
         if (quest->Locality != _game.State()->Locality) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;
@@ -166,7 +167,9 @@ std::string QuestBot::PlayQuest(double limit) {
             case ActionType::Talk: Talk(*quest); break;
             case ActionType::Destroy: Destroy(*quest); break;
             case ActionType::Use:
-            case ActionType::Sell: Deliver(*quest); break;
+            case ActionType::Sell:
+                if (!UseGoods(*quest)) Deliver(*quest);
+                break;
             case ActionType::Slain: Slay(*quest); break;
             case ActionType::Trigger:
                 quest->TargetValueType == TargetValueType::Expedition ? Raid(*quest) : Travel(*quest);
@@ -339,8 +342,8 @@ void QuestBot::Rescue(const QuestValue& quest) {
             return;
         }
     }
-    // All are by the fire: the ice melts.
-    _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 30);
+    // All are by the fire: the ice melts, the thicker the slower.
+    _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 90);
 }
 
 void QuestBot::Talk(const QuestValue& quest) {
@@ -749,7 +752,13 @@ void QuestBot::Drag(const std::string& npcId) {
     if (roped().empty()) {
         const Ref<SceneObject> npc = _game.FindInWorld(npcId);
         if (!npc) throw Error(Format("there is no settler \"{0}\" to rope", npcId));
-        TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }});
+        // What stands in the way, as fallen rock, is broken through.
+        for (int tries = 0; tries < 6; ++tries) {
+            if (TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }, .Limit = 30}) ||
+                !ClearAround(_game.Player()->Position(), 2.5f)) {
+                break;
+            }
+        }
         for (int frame = 0; frame < 300 && roped().empty(); ++frame) _game.Step();
         if (roped().empty()) {
             throw Error(Format("the character could not rope \"{0}\" with {1} ropes", npcId,
@@ -777,6 +786,8 @@ void QuestBot::Drag(const std::string& npcId) {
     const auto walkRound = [&](Vector3 corner) {
         if (TryWalk(corner, {.Within = 0.3f, .Until = isDelivered, .Limit = 20})) return true;
         const Vector3 towed = block(), at = _game.Player()->Position();
+        // A tree that holds it is cut down.
+        if (ClearAround(towed, 1.8f)) return isDelivered();
         const Vector3 rope{at.X - towed.X, 0, at.Z - towed.Z};
         for (const float degrees : {70.f, -70.f, 110.f, -110.f}) {
             if (isDelivered() || LevelDistance(block(), towed) > 0.7f) break;
@@ -785,9 +796,20 @@ void QuestBot::Drag(const std::string& npcId) {
         }
         return isDelivered();
     };
+    // The shortest way first; where the block keeps catching on it, a wider one that comes to the fire from aside.
+    const auto wayFrom = [&](int lead) {
+        const Vector3 goal = fire + away * 3.2f;
+        if (lead < 2) return NavMesh::CalculatePath(block(), goal).Corners;
+        constexpr std::array turns{45.f, -45.f, 80.f, -80.f};
+        const Vector3 via = fire - Quaternion::AngleAxis(turns[(lead - 2) % turns.size()], {0, 1, 0}) * away * 8.f;
+        std::vector<Vector3> corners = NavMesh::CalculatePath(block(), via).Corners;
+        const std::vector<Vector3> rest = NavMesh::CalculatePath(via, goal).Corners;
+        if (!corners.empty() && !rest.empty()) corners.insert(corners.end(), rest.begin() + 1, rest.end());
+        return corners;
+    };
     for (int leads = 0; leads < 6 && !isDelivered(); ++leads) {
         bool isFollowing = true;
-        const std::vector<Vector3> corners = NavMesh::CalculatePath(block(), fire + away * 3.2f).Corners;
+        const std::vector<Vector3> corners = wayFrom(leads);
         for (std::size_t at = 1; at < corners.size() && !isDelivered() && isFollowing; ++at) {
             // A way hugs what it turns round, and the block is wider than the character: each turn is taken wide.
             Vector3 corner = corners[at];

@@ -107,6 +107,10 @@ private:
     void TakeChest(const QuestValue& quest);
     /// Opens the level's gates and cages with keys from its strongboxes. False when none is shut.
     bool OpenLocks();
+    /// Brings whoever the rope took on the way to the fire. False when nobody is on the rope.
+    bool DeliverTowed();
+    /// Breaks the hurdles that stand so near the point, as those that hold a towed block. False when none broke.
+    bool ClearAround(Vector3 point, float within);
 
     // Between the towns.
     /// Goes home for what the quest's sink in another town lacks and comes back. False when nothing lacks.
@@ -115,6 +119,8 @@ private:
     void ChangeCity(LocalityType to);
     /// Gets that much of the type, from hurdles or from the workshop that makes it. False when it cannot be had.
     bool Obtain(CollectableType type, int amount);
+    /// Drinks the potion or opens the find that the quest asks to use. False when it is no such good.
+    bool UseGoods(const QuestValue& quest);
 
     /// What the card's camera would show, or none.
     Ref<SceneObject> FocusObject(const QuestValue& quest) const;

@@ -1,6 +1,8 @@
 #include "base/Sequences.h"
+#include "engine/scene/Scene.h"
 #include "framework/params/IParamsService.h"
 #include "model/common/RecordChanges.h"
+#include "objects/hurdles/HurdlePlaceholder.h"
 #include "play/bot/QuestBot.h"
 
 namespace Borea {
@@ -60,6 +62,39 @@ bool QuestBot::OpenLocks() {
         opened = true;
     }
     return opened;
+}
+
+bool QuestBot::DeliverTowed() {
+    const auto towed = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
+    if (!towed) return false;
+    // The rope takes whoever frozen it passes; no sign lets a block on a rope through, so the fire comes first.
+    Trace("finds " + towed->Id + " on the rope");
+    Drag(towed->Id);
+    return true;
+}
+
+bool QuestBot::ClearAround(Vector3 point, float within) {
+    const auto isStanding = [&](const std::string& id) {
+        const auto hurdle = _game.State()->FindHurdle(id);
+        return !hurdle || !hurdle->Complete();
+    };
+    std::vector<std::pair<std::string, Vector3>> near;
+    for (const Ref<HurdlePlaceholder>& hurdle : Scenes::FindComponents<HurdlePlaceholder>()) {
+        if (!hurdle->Owner().ActiveInHierarchy() || Contains(_unbreakable, hurdle->Id())) continue;
+        const Vector3 at = hurdle->Owner().Position();
+        if (Distance(at.XZ(), point.XZ()) <= within && isStanding(hurdle->Id())) near.emplace_back(hurdle->Id(), at);
+    }
+    std::ranges::sort(near, {}, [&](const auto& hurdle) { return Distance(hurdle.second.XZ(), point.XZ()); });
+    bool cleared = false;
+    for (const auto& [id, at] : near) {
+        Trace("clears " + id + " out of the way");
+        const auto isBroken = [&, id = id] { return !isStanding(id); };
+        TryWalk(at, {.Within = 1, .Until = isBroken, .Limit = 10});
+        for (int blows = 0; blows < 16 && !isBroken(); ++blows) _game.Wait(0.5);
+        if (!isBroken()) _unbreakable.push_back(id);
+        cleared = isBroken() || cleared;
+    }
+    return cleared;
 }
 
 }  // namespace Borea

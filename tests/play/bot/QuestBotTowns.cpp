@@ -63,4 +63,36 @@ bool QuestBot::Obtain(CollectableType type, int amount) {
     return enough();
 }
 
+// What the town's newcomers bring: a potion to drink, finds to open at the tent.
+
+bool QuestBot::UseGoods(const QuestValue& quest) {
+    if (quest.TargetValueType != TargetValueType::Collectable) return false;
+    const auto goal = quest.TargetValueAs<CollectableQuestValue>();
+    if (!goal) return false;
+    const CollectableType type = goal->Value->Type;
+    if (type == CollectableType::PotionSpeed) {
+        constexpr auto Drink = "HomeHud/Speed";
+        _game.WaitUntil([&] { return IsQuestOver(quest.Id) || _game.CanTap(Drink); }, 10);
+        if (!_game.CanTap(Drink))
+            throw Error(Format("the quest \"{0}\" asks for a potion that the screen does not offer", quest.Id));
+        Trace("drinks a speed potion");
+        _game.Tap(Drink);
+        _game.Wait(1);
+        return true;
+    }
+    if (type != CollectableType::Fossil) return false;
+    // A find is opened at the tent, which spends it.
+    constexpr auto Collections = "CollectionsButton/Button", Open = "CollectionsOverlay/Panel/Open/One";
+    const Ref<SceneObject> tent = FirstOrDefault(Game::FindAll("ArchaeologicalTent/Entrance"));
+    if (!tent) throw Error("there is no archaeological tent to open a find at");
+    if (!TapNear(tent->Position(), Collections, 0.3f)) throw Error("the tent offers no collections");
+    _game.WaitUntil([&] { return _game.CanTap(Open); }, 5);
+    if (!_game.CanTap(Open)) throw Error("the collections offer no find to open");
+    Trace("opens a find at the tent");
+    _game.Tap(Open);
+    _game.Wait(2);
+    Settle();
+    return true;
+}
+
 }  // namespace Borea
