@@ -148,7 +148,7 @@ std::string QuestBot::PlayQuest(double limit) {
             PlayExpedition();
             continue;
         }
-        if (DeliverTowed()) continue;
+        if (quest->Locality != _game.State()->Locality && IsCity(quest->Locality) && DeliverTowed()) continue;
         if (quest->Locality != _game.State()->Locality) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;

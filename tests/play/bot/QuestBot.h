@@ -107,7 +107,8 @@ private:
     void TakeChest(const QuestValue& quest);
     /// Opens the level's gates and cages with keys from its strongboxes. False when none is shut.
     bool OpenLocks();
-    /// Brings whoever the rope took on the way to the fire. False when nobody is on the rope.
+    /// Brings whoever the rope took on the way to the fire, as no road lets a block on a rope through. False when
+    /// nobody is on the rope.
     bool DeliverTowed();
     /// Breaks the hurdles that stand so near the point, as those that hold a towed block. False when none broke.
     bool ClearAround(Vector3 point, float within);

@@ -67,7 +67,7 @@ bool QuestBot::OpenLocks() {
 bool QuestBot::DeliverTowed() {
     const auto towed = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
     if (!towed) return false;
-    // The rope takes whoever frozen it passes; no sign lets a block on a rope through, so the fire comes first.
+    // The rope takes whoever frozen it passes on the way.
     Trace("finds " + towed->Id + " on the rope");
     Drag(towed->Id);
     return true;
