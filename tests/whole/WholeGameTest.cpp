@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "base/Random.h"
+#include "expeditions/progress/IExpeditionsService.h"
 #include "model/common/RecordChanges.h"
 #include "play/bot/Chapters.h"
 #include "play/bot/QuestBot.h"
@@ -260,6 +261,68 @@ TEST(Whole, TheLineFromTheSledDogIsPlayedToItsEndByInputAlone) {
     const WallClock wall;
     WholeGame whole;
     whole.PlayFrom("rescue-dog", WhatTheFirstChapterLeaves);
+    whole.Summarize();
+    whole.ExpectInOrderToTheEnd();
+}
+
+/// The town as the second chapter leaves it: the workshops of the road built, the fire at its fourth level, the
+/// workers of the road thawed, the pickaxe at its third level.
+void WhatTheSecondChapterLeaves(World::Builder& world) {
+    WhatTheFirstChapterLeaves(world);
+    for (const auto& building :
+         {Standing("bonfire", BuildingType::Bonfire, 4), Standing("rope-factory", BuildingType::RopeFactory),
+          Standing("stonework", BuildingType::Stonework), Standing("bridge", BuildingType::Bridge),
+          Standing("smelter", BuildingType::Smelter), Standing("forge", BuildingType::Forge),
+          Standing("kitchen", BuildingType::Kitchen), Standing("mine", BuildingType::Mine)}) {
+        world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
+        world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
+    }
+    // Those whom the chapter thawed; the others still wait in the ice about the town.
+    for (const auto& [id, type] : {std::pair{"dog-1", NpcType::Dog},
+                                   {"rope-weaver", NpcType::RopeWeaver},
+                                   {"stonemason", NpcType::Stonemason},
+                                   {"potter", NpcType::Potter},
+                                   {"shaman", NpcType::Shaman},
+                                   {"nailer", NpcType::Nailer},
+                                   {"cook", NpcType::Cook}}) {
+        world.Npc = world.Npc.Without(HasId(id)).With(Share(Npc{.Id = id,
+                                                                .Type = type,
+                                                                .State = NpcState::Idle,
+                                                                .Locality = LocalityType::Home,
+                                                                .Position = {2.5f, 0, -3.5f}}));
+    }
+    Character::Builder character{*world.Character};
+    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 3}),
+                       Share(Tool{ToolType::Bow, 1}), Share(Tool{ToolType::Sickle, 1})};
+    character.Collectables = {Collectable::Of(CollectableType::Soft, 200), Collectable::Of(CollectableType::Wood, 40),
+                              Collectable::Of(CollectableType::Stone, 20), Collectable::Of(CollectableType::Rope, 4),
+                              Collectable::Of(CollectableType::Plank, 4)};
+    world.Character = character.Build();
+}
+
+/// The sled's map as the second chapter leaves it: its five localities open and played through.
+void OpenTheSecondChaptersMap(Game& game) {
+    auto& expeditions = game.Resolve<IExpeditionsService>();
+    const auto finish = [&](Task<> write) {
+        while (!write.IsCompleted()) game.Step();
+    };
+    for (const auto& [locality, levels] : {std::pair{LocalityType::ForestSteams, 3},
+                                           {LocalityType::AbandonedMines, 3},
+                                           {LocalityType::MountainPass, 3},
+                                           {LocalityType::MountainCamp, 3},
+                                           {LocalityType::Mines, 1}}) {
+        finish(expeditions.UnlockAsync(locality));
+        for (int level = 1; level <= levels; ++level) finish(expeditions.LevelCompletedAsync(locality, level));
+    }
+}
+
+/// The third chapter, from the line cleared of the tree that stopped the gold train, in the town that the second
+/// chapter leaves.
+TEST(Whole, TheLineFromTheBrakingTrainIsPlayedToItsEndByInputAlone) {
+    const WallClock wall;
+    WholeGame whole;
+    OpenTheSecondChaptersMap(whole._game);
+    whole.PlayFrom("clear-railway", WhatTheSecondChapterLeaves);
     whole.Summarize();
     whole.ExpectInOrderToTheEnd();
 }

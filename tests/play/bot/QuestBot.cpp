@@ -4,6 +4,7 @@
 
 #include "base/Sequences.h"
 #include "base/Text.h"
+#include "engine/navigation/NavMesh.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/common/RecordChanges.h"
@@ -116,7 +117,7 @@ void QuestBot::Settle(double limit) {
     for (;;) {
         const bool isBusy = IsCutscenePlaying() || !_game.Resolve<IUiService>().Overlays().empty() ||
                             (_game.State()->Journal && _game.State()->Journal->State == JournalState::Complete) ||
-                            (!HasEnded() && !_game.IsVisible("Quest/Active"));
+                            (!HasEnded() && !_game.IsPlaying(WorldType::Temporary) && !_game.IsVisible("Quest/Active"));
         if (!isBusy) break;
         if (GameSeconds() > until) {
             std::vector<std::string> open;
@@ -147,10 +148,12 @@ std::string QuestBot::PlayQuest(double limit) {
             PlayExpedition();
             continue;
         }
+        if (quest->Locality != _game.State()->Locality && IsCity(quest->Locality) && DeliverTowed()) continue;
         if (quest->Locality != _game.State()->Locality) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;
         }
+        if (FetchFromHome(*quest)) continue;
         Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
         switch (quest->ActionType) {
             case ActionType::Take: Take(*quest); break;
@@ -164,9 +167,13 @@ std::string QuestBot::PlayQuest(double limit) {
             case ActionType::Talk: Talk(*quest); break;
             case ActionType::Destroy: Destroy(*quest); break;
             case ActionType::Use:
-            case ActionType::Sell: Deliver(*quest); break;
+            case ActionType::Sell:
+                if (!UseGoods(*quest)) Deliver(*quest);
+                break;
             case ActionType::Slain: Slay(*quest); break;
-            case ActionType::Trigger: Travel(*quest); break;
+            case ActionType::Trigger:
+                quest->TargetValueType == TargetValueType::Expedition ? Raid(*quest) : Travel(*quest);
+                break;
             default: Approach(*quest); break;
         }
         if (IsQuestOver(id)) break;
@@ -335,8 +342,8 @@ void QuestBot::Rescue(const QuestValue& quest) {
             return;
         }
     }
-    // All are by the fire: the ice melts.
-    _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 30);
+    // All are by the fire: the ice melts, the thicker the slower.
+    _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 90);
 }
 
 void QuestBot::Talk(const QuestValue& quest) {
@@ -445,19 +452,24 @@ void QuestBot::SetOut(LocalityType locality) {
     const auto quest = ActiveQuest();
     const std::string expeditionQuest =
         quest && quest->TargetValueType == TargetValueType::Expedition ? quest->TargetValue : std::string{};
-    Shared<ExpeditionLevelIndex> chosen;
+    const auto running =
+        FirstOrDefault(record->Quests, [&](const auto& entry) { return entry->Id == expeditionQuest; });
+    const List<int> counted = running ? running->Values : List<int>{};
+    Shared<ExpeditionLevelIndex> chosen, questLevel;
     for (const auto& level : record->Levels) {
         if (level->State == ExpeditionLevelState::Locked) continue;
         const bool isQuests = Any(params->Expeditions->Levels, [&](const auto& entry) {
             return entry->Locality == locality && entry->Level == level->Level &&
                    entry->ExpeditionQuestId == expeditionQuest;
         });
+        // Of the quest's levels, the first that it has not counted yet, as each counts once.
         if (!expeditionQuest.empty() && (level->QuestId == expeditionQuest || isQuests)) {
-            chosen = level;
-            break;
+            if (!questLevel || Contains(counted, questLevel->Level)) questLevel = level;
+            continue;
         }
         if (!chosen || chosen->State == ExpeditionLevelState::Completed) chosen = level;
     }
+    if (questLevel) chosen = questLevel;
     if (!chosen) throw Error(Format("no level of {0} is open", NameOf(locality)));
     const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
         return entry->Locality == locality && entry->Level == chosen->Level &&
@@ -474,7 +486,9 @@ void QuestBot::SetOut(LocalityType locality) {
     };
 
     const std::string choose = Format("ExpeditionsOverlay/{0}/Select", NameOf(locality));
-    const std::string play = Format("ExpeditionOverlay/Level{0}/Play", chosen->Level);
+    // A level met before is played again by its other button.
+    const std::string play = Format("ExpeditionOverlay/Level{0}/{1}", chosen->Level,
+                                    chosen->State == ExpeditionLevelState::Completed ? "Replay" : "Play");
     // An open plot on the way to the sled takes what it can of the load: gather again and go again.
     for (int tries = 0; tries < 4 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
         Settle();
@@ -557,6 +571,7 @@ void QuestBot::PlayExpedition() {
         }
         for (const auto& goal : level->ResqueObjectives) {
             if (acted || progress(expedition()->Rescues, goal->Type) >= goal->Amount) continue;
+            if ((acted = OpenLocks())) continue;
             const auto frozen = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
                 return npc->Type == goal->Type && (npc->State == NpcState::Frozen || npc->State == NpcState::Roped);
             });
@@ -614,7 +629,9 @@ List<Collectable> QuestBot::Needed() const {
 bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool()>& until) {
     if (_game.Held(type) >= amount) return true;
     if (IsOnlyFind(type) || type == CollectableType::Meat || type == CollectableType::Skin) {
-        return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
+        if (PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); })) return true;
+        // A key that lies nowhere about is locked in a box, which breaks open.
+        if (!IsOnlyFind(type)) return false;
     }
     return HitHurdles(NameOf(type, Spelling::Lower), [&] { return _game.Held(type) >= amount || (until && until()); });
 }
@@ -735,7 +752,13 @@ void QuestBot::Drag(const std::string& npcId) {
     if (roped().empty()) {
         const Ref<SceneObject> npc = _game.FindInWorld(npcId);
         if (!npc) throw Error(Format("there is no settler \"{0}\" to rope", npcId));
-        TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }});
+        // What stands in the way, as fallen rock, is broken through.
+        for (int tries = 0; tries < 6; ++tries) {
+            if (TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }, .Limit = 30}) ||
+                !ClearAround(_game.Player()->Position(), 2.5f)) {
+                break;
+            }
+        }
         for (int frame = 0; frame < 300 && roped().empty(); ++frame) _game.Step();
         if (roped().empty()) {
             throw Error(Format("the character could not rope \"{0}\" with {1} ropes", npcId,
@@ -748,11 +771,62 @@ void QuestBot::Drag(const std::string& npcId) {
         const auto npc = _game.State()->FindNpc(dragged);
         return !npc || npc->State >= NpcState::Delivered;
     };
-    // Past the fire, so that the block in tow slides into it.
+    // Past the fire, so that the block in tow slides into it; where rock stands behind the fire, past it another way.
     const Vector3 fire = BonfirePosition();
     const Vector3 from = _game.FindInWorld(dragged)->Position();
-    const Vector3 beyond = fire + Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized() * 3.2f;
-    TryWalk(beyond, {.Until = isDelivered});
+    const Vector3 away = Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized();
+    // Along the way that the block can take, so that it follows through a gap rather than catch on what stands
+    // beside it; where it catches all the same, back to it, and on again from where it is.
+    const auto block = [&] {
+        const Ref<SceneObject> towed = _game.FindInWorld(dragged);
+        return towed ? towed->Position() : fire;
+    };
+    // A block that catches on a corner is tugged off it from one side or the other, and the way is planned afresh
+    // from where it comes to rest.
+    const auto walkRound = [&](Vector3 corner) {
+        if (TryWalk(corner, {.Within = 0.3f, .Until = isDelivered, .Limit = 20})) return true;
+        const Vector3 towed = block(), at = _game.Player()->Position();
+        // A tree that holds it is cut down.
+        if (ClearAround(towed, 1.8f)) return isDelivered();
+        const Vector3 rope{at.X - towed.X, 0, at.Z - towed.Z};
+        for (const float degrees : {70.f, -70.f, 110.f, -110.f}) {
+            if (isDelivered() || LevelDistance(block(), towed) > 0.7f) break;
+            TryWalk(towed + Quaternion::AngleAxis(degrees, {0, 1, 0}) * rope,
+                    {.Within = 0.3f, .Until = isDelivered, .Limit = 6});
+        }
+        return isDelivered();
+    };
+    // The shortest way first; where the block keeps catching on it, a wider one that comes to the fire from aside.
+    const auto wayFrom = [&](int lead) {
+        const Vector3 goal = fire + away * 3.2f;
+        if (lead < 2) return NavMesh::CalculatePath(block(), goal).Corners;
+        constexpr std::array turns{45.f, -45.f, 80.f, -80.f};
+        const Vector3 via = fire - Quaternion::AngleAxis(turns[(lead - 2) % turns.size()], {0, 1, 0}) * away * 8.f;
+        std::vector<Vector3> corners = NavMesh::CalculatePath(block(), via).Corners;
+        const std::vector<Vector3> rest = NavMesh::CalculatePath(via, goal).Corners;
+        if (!corners.empty() && !rest.empty()) corners.insert(corners.end(), rest.begin() + 1, rest.end());
+        return corners;
+    };
+    for (int leads = 0; leads < 6 && !isDelivered(); ++leads) {
+        bool isFollowing = true;
+        const std::vector<Vector3> corners = wayFrom(leads);
+        for (std::size_t at = 1; at < corners.size() && !isDelivered() && isFollowing; ++at) {
+            // A way hugs what it turns round, and the block is wider than the character: each turn is taken wide.
+            Vector3 corner = corners[at];
+            if (at + 1 < corners.size()) {
+                const Vector3 in = Vector3{corner.X - corners[at - 1].X, 0, corner.Z - corners[at - 1].Z}.Normalized();
+                const Vector3 out = Vector3{corners[at + 1].X - corner.X, 0, corners[at + 1].Z - corner.Z}.Normalized();
+                const Vector3 wide = corner + (in - out).Normalized() * 2.f;
+                if (TryWalk(wide, {.Within = 0.3f, .Until = isDelivered, .Limit = 12})) continue;
+            }
+            isFollowing = walkRound(corner);
+        }
+        if (isFollowing) break;
+    }
+    for (const float degrees : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+        const Vector3 beyond = fire + Quaternion::AngleAxis(degrees, {0, 1, 0}) * away * 3.2f;
+        if (isDelivered() || TryWalk(beyond, {.Until = isDelivered, .Limit = 30}) || isDelivered()) break;
+    }
     _game.WaitUntil(isDelivered, 10);
 }
 

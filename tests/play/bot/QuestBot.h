@@ -100,6 +100,29 @@ private:
     /// Walks, ignoring a walk that gets stuck: the caller reads the world again.
     bool TryWalk(Vector3 point, const WalkOptions& options);
 
+    // The sled's rescues.
+    /// Sets out for the levels that the quest's expedition quest counts, or takes the chest for one that is met.
+    void Raid(const QuestValue& quest);
+    /// Takes the chest that the settler holds for a met rescue, and claims what is in it.
+    void TakeChest(const QuestValue& quest);
+    /// Opens the level's gates and cages with keys from its strongboxes. False when none is shut.
+    bool OpenLocks();
+    /// Brings whoever the rope took on the way to the fire, as no road lets a block on a rope through. False when
+    /// nobody is on the rope.
+    bool DeliverTowed();
+    /// Breaks the hurdles that stand so near the point, as those that hold a towed block. False when none broke.
+    bool ClearAround(Vector3 point, float within);
+
+    // Between the towns.
+    /// Goes home for what the quest's sink in another town lacks and comes back. False when nothing lacks.
+    bool FetchFromHome(const QuestValue& quest);
+    /// Takes the road to the other town by the button on the screen.
+    void ChangeCity(LocalityType to);
+    /// Gets that much of the type, from hurdles or from the workshop that makes it. False when it cannot be had.
+    bool Obtain(CollectableType type, int amount);
+    /// Drinks the potion or opens the find that the quest asks to use. False when it is no such good.
+    bool UseGoods(const QuestValue& quest);
+
     /// What the card's camera would show, or none.
     Ref<SceneObject> FocusObject(const QuestValue& quest) const;
     std::optional<Vector3> FocusPosition(const QuestValue& quest) const;
