@@ -32,7 +32,10 @@ struct Progress {
         Progress progress{.Quest = world->Journal ? world->Journal->ActiveQuestId : "",
                           .Goods = CollectablesConverter::Write(CombinedInventory(*world).Collectables())};
         for (const auto& building : world->Buildings) {
-            progress.Buildings.push_back(Format("{0}:{1}:{2}", building->Id, NameOf(building->State), building->Level));
+            // Idle and Active follow whether a building's settlers are about, which is no progress of the player's.
+            const BuildingState state =
+                building->State == BuildingState::Active ? BuildingState::Idle : building->State;
+            progress.Buildings.push_back(Format("{0}:{1}:{2}", building->Id, NameOf(state), building->Level));
         }
         for (const auto& npc : world->Npc) {
             if (npc->State >= NpcState::Idle) progress.Rescued.push_back(npc->Id);

@@ -33,8 +33,7 @@ int SettlerLocationsHash(const World& world) {
 
 /// A workplace is active while one of its settlers is well and about.
 BuildingState StateByStaff(const Building& building, const World& world) {
-    const bool needsNoStaff = building.Type == BuildingType::Bonfire || building.Type == BuildingType::Dormitory ||
-                              building.Type == BuildingType::ExitPoint;
+    const bool needsNoStaff = building.Type == BuildingType::Bonfire || building.Type == BuildingType::Dormitory;
     if (needsNoStaff || building.State == BuildingState::Broken) return building.State;
 
     const bool isStaffed = Any(building.NpcIndices, [&](const Shared<NpcIndex>& slot) {
