@@ -34,6 +34,12 @@ float LevelDistance(Vector3 a, Vector3 b) {
     return Distance(a.XZ(), b.XZ());
 }
 
+/// The card points at the trader or his post: what it asks is bought there.
+bool LeadsToTrader(const QuestValue& quest) {
+    return (quest.FocusObjectType == ObjectType::Npc && quest.FocusObjectId == "trader") ||
+           quest.FocusObjectId == "trading-post";
+}
+
 Vector3 AsVector(const Point3& point) {
     return {point.X, point.Y, point.Z};
 }
@@ -180,6 +186,10 @@ std::string QuestBot::PlayQuest(double limit) {
 // What each kind of quest asks.
 
 void QuestBot::Take(const QuestValue& quest) {
+    // A tool that the card leads to a trader for is bought there.
+    if (LeadsToTrader(quest) && Trade()) return;
+    // One that the card leads to a workshop for is made there, as a tool's next level is.
+    if (quest.FocusObjectType == ObjectType::Building) return Upgrade(quest);
     const auto at = FocusPosition(quest);
     if (!at) return Approach(quest);
     TryWalk(*at, {.Within = 0.15f, .Until = [&] { return IsQuestOver(quest.Id); }});
@@ -190,9 +200,7 @@ void QuestBot::Collect(const QuestValue& quest) {
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
     if (!goal) return Approach(quest);
     // The card leads to where the goods come from: a trader, a factory, or the hurdles that yield them.
-    const bool atTrader = (quest.FocusObjectType == ObjectType::Npc && quest.FocusObjectId == "trader") ||
-                          quest.FocusObjectId == "trading-post";
-    if (atTrader && Trade()) return;
+    if (LeadsToTrader(quest) && Trade()) return;
     if (quest.FocusObjectType == ObjectType::Building &&
         Produce(quest.FocusObjectId, [&] { return IsQuestOver(quest.Id); })) {
         return;
