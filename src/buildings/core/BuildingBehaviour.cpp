@@ -130,8 +130,8 @@ void BuildingBehaviour::FollowWorld() {
     const auto staff = [record](const World& world) {
         const Shared<Building> building = record(world);
         if (!building) return std::optional<std::pair<int, int>>{};
-        return std::optional(std::pair{static_cast<int>(building->State),
-                                       static_cast<int>(StateByStaff(*building, world))});
+        return std::optional(
+            std::pair{static_cast<int>(building->State), static_cast<int>(StateByStaff(*building, world))});
     };
     const auto sink = [this](const World& world) {
         return FirstOrDefault(world.Sinks, [this](const Shared<Sink>& each) { return Contains(each->Id, _id); });
