@@ -25,6 +25,11 @@ constexpr std::array WaysOut{"Continue", "Claim", "Close", "Ok", "Done", "Back"}
 /// Shorter waits are sat through; longer ones are spent away from the game.
 constexpr double LongestSitting = 5;
 
+/// A building's or a settler's button shows only this near, so the screen is not searched for it from farther.
+constexpr float ButtonReach = 4;
+/// While a button is awaited in place, the screen is read once in so many frames.
+constexpr int LookEvery = 5;
+
 std::string BaseName(const std::string& name) {
     const auto instance = name.find(".Instance.");
     return instance == std::string::npos ? name : name.substr(0, instance);
@@ -359,8 +364,9 @@ void QuestBot::Talk(const QuestValue& quest) {
         for (int tries = 0; tries < 10 && !canTalk(); ++tries) {
             const Ref<SceneObject> npc = _game.FindInWorld(target.Id);
             if (!npc) break;
-            TryWalk(npc->Position(), {.Within = 1.2f, .Until = canTalk, .Limit = 20});
-            for (int frame = 0; frame < 30 && !canTalk(); ++frame) _game.Step();
+            const auto isNear = [&] { return npc && IsNear(npc->Position()); };
+            TryWalk(npc->Position(), {.Within = 1.2f, .Until = [&] { return isNear() && canTalk(); }, .Limit = 20});
+            for (int frame = 0; frame < 30 && !canTalk(); frame += LookEvery) _game.Step(LookEvery);
         }
         if (!canTalk()) continue;
         Trace("talks to " + target.Id);
@@ -764,9 +770,15 @@ void QuestBot::Drag(const std::string& npcId) {
     _game.WaitUntil(isDelivered, 10);
 }
 
+bool QuestBot::IsNear(Vector3 point) const {
+    return LevelDistance(_game.Player()->Position(), point) <= ButtonReach;
+}
+
 bool QuestBot::TapNear(Vector3 point, const std::string& button, float within) {
-    if (!_game.CanTap(button)) TryWalk(point, {.Within = within, .Until = [&] { return _game.CanTap(button); }});
-    for (int frame = 0; frame < 120 && !_game.CanTap(button); ++frame) _game.Step();
+    if (!_game.CanTap(button)) {
+        TryWalk(point, {.Within = within, .Until = [&] { return IsNear(point) && _game.CanTap(button); }});
+    }
+    for (int frame = 0; frame < 120 && !_game.CanTap(button); frame += LookEvery) _game.Step(LookEvery);
     if (!_game.CanTap(button)) return false;
     Trace("taps " + button);
     _game.Tap(button);

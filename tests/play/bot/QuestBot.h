@@ -92,6 +92,8 @@ private:
     Shared<Sink> SinkOf(const std::string& buildingId) const;
     /// Drags the settler to the fire.
     void Drag(const std::string& npcId);
+    /// Whether the character stands near enough to the point for its buttons to show.
+    bool IsNear(Vector3 point) const;
     /// Stands by the object until the button shows, and taps it.
     bool TapNear(Vector3 point, const std::string& button, float within = 2.5f);
     /// Waits for the countdown of the quest's activity, as a player who turns to something else.
