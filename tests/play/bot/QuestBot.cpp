@@ -1,6 +1,7 @@
 #include "play/bot/QuestBot.h"
 
 #include <iostream>
+#include <map>
 
 #include "base/Sequences.h"
 #include "base/Text.h"
@@ -27,6 +28,9 @@ constexpr double LongestSitting = 5;
 
 /// A building's or a settler's button shows only this near, so the screen is not searched for it from farther.
 constexpr float ButtonReach = 4;
+/// The town is fed once its hunger has fallen this far (from 1), and looked at again after so many seconds.
+constexpr float HungryBelow = 0.5f;
+constexpr double MealEvery = 60;
 /// While a button is awaited in place, the screen is read once in so many frames.
 constexpr int LookEvery = 5;
 
@@ -162,6 +166,8 @@ std::string QuestBot::PlayQuest(double limit) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;
         }
+        FeedTown();
+        BringInTow();
         Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
         switch (quest->ActionType) {
             case ActionType::Take: Take(*quest); break;
@@ -327,11 +333,18 @@ void QuestBot::Upgrade(const QuestValue& quest) {
                Any(_game.State()->Activities, [&](const auto& activity) { return awaited->Matches(*activity); });
     };
     if (!isRunning()) {
+        bool hasAll = true;
         for (const auto& need : Needed()) {
             if (AsInventoryType(need->Type) != InventoryType::Character) continue;
-            Gather(need->Type, need->Amount);
+            hasAll = Gather(need->Type, need->Amount) && hasAll;
         }
-        if (!TapNear(at, action, 0.3f)) return;
+        if (!TapNear(at, action, 0.3f)) {
+            Trace(Format("cannot upgrade at {0} with {1}, short of {2}", name,
+                         CollectablesConverter::Write(CombinedInventory(*_game.State()).Collectables()),
+                         CollectablesConverter::Write(Needed())));
+            if (!hasAll) WaitOver(60, "regrowth for the upgrade");
+            return;
+        }
         _game.Wait(1);
     }
     WaitForActivity(query);
@@ -378,6 +391,59 @@ void QuestBot::Talk(const QuestValue& quest) {
     Approach(quest);
 }
 
+void QuestBot::FeedTown() {
+    const Shared<Hunger> hunger = _game.State()->Hunger;
+    if (!hunger || !hunger->Enabled || hunger->Value > HungryBelow || GameSeconds() < _nextMeal) return;
+    if (_game.IsPlaying(WorldType::Temporary) || _game.State()->Locality != LocalityType::Home) return;
+    const Ref<SceneObject> supply = FirstOrDefault(Game::FindAll("Counter/SupplyArea"));
+    if (!supply) return;
+    // Corn that is not ripe yet is looked for again a while later, not at every step.
+    _nextMeal = GameSeconds() + MealEvery;
+    std::map<CollectableType, int> ordered;
+    for (const auto& npc : _game.State()->Npc) {
+        if (!npc->Order) continue;
+        for (const auto& request : npc->Order->Requests) {
+            if (request->Amount > 0) ordered[request->Type] += request->Amount;
+        }
+    }
+    bool carries = false;
+    for (const auto& [type, amount] : ordered) {
+        Gather(type, amount);
+        carries = carries || _game.Held(type) > 0;
+    }
+    if (!carries) return;
+    const auto isHandedIn = [&] {
+        return std::ranges::all_of(ordered, [&](const auto& order) { return _game.Held(order.first) == 0; });
+    };
+    Trace(Format("brings food to the counter for a town {0:F0}% fed", hunger->Value * 100));
+    TryWalk(supply->Position(), {.Within = 0.3f, .Until = isHandedIn});
+    // The queue takes its food and pays for it into the counter's pile.
+    _game.Wait(8);
+    const auto coins = [&] {
+        const auto pile = _game.State()->FindSource(CounterId() + Source::Postfix);
+        return pile && pile->Value ? pile->Value->Amount : 0;
+    };
+    if (coins() > 0) {
+        if (const Ref<SceneObject> pile = _game.FindInWorld(CounterId() + Source::Postfix)) {
+            TryWalk(pile->Position(), {.Within = 0.5f, .Until = [&] { return coins() == 0; }});
+        }
+    }
+}
+
+void QuestBot::BringInTow() {
+    // A settler in the ice takes the rope of whoever passes with one; the block holds the character back until it is
+    // pulled to the fire.
+    const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
+    if (!roped || roped->Locality != _game.State()->Locality) return;
+    Trace(roped->Id + " is in tow");
+    Drag(roped->Id);
+}
+
+std::string QuestBot::CounterId() const {
+    const auto counter = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, BuildingType::Counter));
+    return counter ? counter->Id : std::string{};
+}
+
 void QuestBot::Feed(const std::string& npcId) {
     const auto isFed = [&] {
         const auto npc = _game.State()->FindNpc(npcId);
@@ -393,9 +459,14 @@ void QuestBot::Feed(const std::string& npcId) {
     }
     for (const auto& request : order->Requests) {
         if (request->Amount <= 0) continue;
-        if (!Gather(request->Type, request->Amount)) {
-            throw Error(Format("{0} waits for {1} {2}, which the town does not give", npcId, request->Amount,
-                               NameOf(request->Type, Spelling::Lower)));
+        const std::string what = NameOf(request->Type, Spelling::Lower);
+        // What was cut grows again.
+        for (int tries = 0; !Gather(request->Type, request->Amount); ++tries) {
+            if (tries == 6) {
+                throw Error(
+                    Format("{0} waits for {1} {2}, which the town does not give", npcId, request->Amount, what));
+            }
+            WaitOver(20, Format("the {0} to grow again", what));
         }
     }
     Trace("brings " + CollectablesConverter::Write(order->Requests) + " to the counter for " + npcId);
@@ -630,7 +701,10 @@ bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool
     if (IsOnlyFind(type) || type == CollectableType::Meat || type == CollectableType::Skin) {
         return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
     }
-    return HitHurdles(NameOf(type, Spelling::Lower), [&] { return _game.Held(type) >= amount || (until && until()); });
+    const auto enough = [&] { return _game.Held(type) >= amount || (until && until()); };
+    // What grows in a field is found as the field; its plants are hurdles of the crop's own type.
+    const std::string name = NameOf(type, Spelling::Lower);
+    return HitHurdles(name, enough) || HitHurdles("type:" + name, enough);
 }
 
 bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {
@@ -779,6 +853,13 @@ bool QuestBot::TapNear(Vector3 point, const std::string& button, float within) {
         TryWalk(point, {.Within = within, .Until = [&] { return IsNear(point) && _game.CanTap(button); }});
     }
     for (int frame = 0; frame < 120 && !_game.CanTap(button); frame += LookEvery) _game.Step(LookEvery);
+    if (!_game.CanTap(button) && IsNear(point)) {
+        // A panel that closed while the character stood in its place shows again when it steps in anew.
+        const Vector3 from = _game.Player()->Position();
+        TryWalk(from + Vector3{0, 0, -ButtonReach}, {.Within = 0.5f, .Limit = 10});
+        TryWalk(point, {.Within = within, .Until = [&] { return IsNear(point) && _game.CanTap(button); }});
+        for (int frame = 0; frame < 60 && !_game.CanTap(button); frame += LookEvery) _game.Step(LookEvery);
+    }
     if (!_game.CanTap(button)) return false;
     Trace("taps " + button);
     _game.Tap(button);

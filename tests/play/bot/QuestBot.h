@@ -66,6 +66,11 @@ private:
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
     void Talk(const QuestValue& quest);
+    /// Once the town is hungry, brings what its settlers ordered to the counter and picks up what they paid there.
+    void FeedTown();
+    std::string CounterId() const;
+    /// Pulls a settler that took a rope in passing to the fire.
+    void BringInTow();
     /// Brings what a hungry settler ordered to the counter, and waits until they have eaten.
     void Feed(const std::string& npcId);
     void Destroy(const QuestValue& quest);
@@ -113,6 +118,8 @@ private:
     DateTime _startedAt;
     /// Hurdles that stood a hit and did not break, which the character's tools cannot break.
     std::vector<std::string> _unbreakable;
+    /// Of game time: when the town's hunger is looked at again.
+    double _nextMeal = 0;
 };
 
 }  // namespace Borea
