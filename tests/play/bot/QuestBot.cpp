@@ -11,6 +11,7 @@
 #include "model/expeditions/ExpeditionIndex.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "objects/hurdles/HurdleBehaviour.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
 #include "quests/rules/QuestFocus.h"
@@ -561,11 +562,27 @@ void QuestBot::SetOut(LocalityType locality) {
     const std::string choose = Format("ExpeditionsOverlay/{0}/Select", NameOf(locality));
     const std::string play = Format("ExpeditionOverlay/Level{0}/Play", chosen->Level);
     // An open plot on the way to the sled takes what it can of the load: gather again and go again.
-    for (int tries = 0; tries < 4 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
+    // Where a box took some of the load last time: the next walk goes round it, on one side or the other.
+    std::optional<Vector3> lostAt;
+    for (int tries = 0; tries < 6 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
         Settle();
-        for (const auto& item : carried()) Gather(item->Collectable->Type, item->Collectable->Amount);
         const Ref<SceneObject> sled = FirstOrDefault(Game::FindAll("DogSled/Entrance"));
         if (!sled) throw Error("there is no dog sled to set out on");
+        for (const auto& item : carried()) Gather(item->Collectable->Type, item->Collectable->Amount);
+        if (lostAt) {
+            const Vector3 way = Vector3{sled->Position().X - lostAt->X, 0, sled->Position().Z - lostAt->Z}.Normalized();
+            const float side = tries % 2 == 0 ? 3.5f : -3.5f;
+            TryWalk(*lostAt - way * 3 + Vector3{-way.Z, 0, way.X} * side, {.Within = 1, .Limit = 20});
+            TryWalk(*lostAt + way * 3 + Vector3{-way.Z, 0, way.X} * side, {.Within = 1, .Limit = 20});
+        }
+        if (hasCost()) {
+            TryWalk(sled->Position(), {.Within = 2, .Until = [&] { return !hasCost(); }});
+            if (!hasCost()) {
+                lostAt = _game.Player()->Position();
+                Trace(Format("lost some of the load at {0:F1}, {1:F1}", lostAt->X, lostAt->Z));
+                continue;
+            }
+        }
         if (!TapNear(sled->Position(), "DogSled/Expeditions/Button", 0.3f)) {
             const auto built = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, BuildingType::DogSled));
             throw Error(Format("the dog sled ({0}) offers no expeditions",
@@ -702,9 +719,40 @@ bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool
         return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
     }
     const auto enough = [&] { return _game.Held(type) >= amount || (until && until()); };
-    // What grows in a field is found as the field; its plants are hurdles of the crop's own type.
-    const std::string name = NameOf(type, Spelling::Lower);
-    return HitHurdles(name, enough) || HitHurdles("type:" + name, enough);
+    if (HitHurdles(NameOf(type, Spelling::Lower), enough)) return true;
+    // What grows in a field is found as the field: its ripe plants are cut one by one.
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    for (const auto& crop : params->Emitters->Values) {
+        if (crop->CollectableType == type && Harvest(crop->Id, enough)) return true;
+    }
+    return enough();
+}
+
+bool QuestBot::Harvest(const std::string& fieldId, const std::function<bool()>& until) {
+    const Ref<SceneObject> field = _game.FindInWorld(fieldId);
+    if (!field) return false;
+    const auto ripe = [&] {
+        return Filter(field->GetComponentsInChildren<HurdleBehaviour>(), [](const Ref<HurdleBehaviour>& plant) {
+            const Ref<SceneObject> root = plant->Owner().Find("Root");
+            return root && root->ActiveSelf();
+        });
+    };
+    for (int plants = 0; plants < 12 && !until(); ++plants) {
+        const auto standing = ripe();
+        if (standing.empty()) break;
+        const Vector3 plant = standing.front()->Owner().Position();
+        Trace(Format("cuts the {0} at {1:F1}, {2:F1}", fieldId, plant.X, plant.Z));
+        // From the path below its row, with the sickle out.
+        TryWalk(plant - Vector3{0, 0, 1.2f}, {.Within = 0.4f, .Until = until, .Limit = 20});
+        _game.WaitUntil(
+            [&] {
+                return until() || !Any(ripe(), [&](const Ref<HurdleBehaviour>& other) {
+                           return Distance(other->Owner().Position(), plant) < 0.5f;
+                       });
+            },
+            10);
+    }
+    return until();
 }
 
 bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {

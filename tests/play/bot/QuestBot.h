@@ -88,6 +88,8 @@ private:
     List<Collectable> Needed() const;
     /// Breaks hurdles that yield it until that much is carried. False when none can be found or reached.
     bool Gather(CollectableType type, int amount, const std::function<bool()>& until = {});
+    /// Cuts the ripe plants of the field until the condition holds.
+    bool Harvest(const std::string& fieldId, const std::function<bool()>& until);
     /// Walks to what lies about of the type, the nearest first, until the condition holds. False when none is left.
     bool PickUp(CollectableType type, const std::function<bool()>& until);
     /// Hits hurdles that the render service finds for the id (a type, a tag or a yield) until the condition holds.
