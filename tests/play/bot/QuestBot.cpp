@@ -1,6 +1,7 @@
 #include "play/bot/QuestBot.h"
 
 #include <iostream>
+#include <map>
 
 #include "base/Sequences.h"
 #include "base/Text.h"
@@ -11,6 +12,7 @@
 #include "model/expeditions/ExpeditionIndex.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "objects/hurdles/HurdleBehaviour.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
 #include "quests/rules/QuestFocus.h"
@@ -26,6 +28,14 @@ constexpr std::array WaysOut{"Continue", "Claim", "Close", "Ok", "Done", "Back"}
 /// Shorter waits are sat through; longer ones are spent away from the game.
 constexpr double LongestSitting = 5;
 
+/// A building's or a settler's button shows only this near, so the screen is not searched for it from farther.
+constexpr float ButtonReach = 4;
+/// The town is fed once its hunger has fallen this far (from 1), and looked at again after so many seconds.
+constexpr float HungryBelow = 0.5f;
+constexpr double MealEvery = 60;
+/// While a button is awaited in place, the screen is read once in so many frames.
+constexpr int LookEvery = 5;
+
 std::string BaseName(const std::string& name) {
     const auto instance = name.find(".Instance.");
     return instance == std::string::npos ? name : name.substr(0, instance);
@@ -33,6 +43,12 @@ std::string BaseName(const std::string& name) {
 
 float LevelDistance(Vector3 a, Vector3 b) {
     return Distance(a.XZ(), b.XZ());
+}
+
+/// The card points at the trader or his post: what it asks is bought there.
+bool LeadsToTrader(const QuestValue& quest) {
+    return (quest.FocusObjectType == ObjectType::Npc && quest.FocusObjectId == "trader") ||
+           quest.FocusObjectId == "trading-post";
 }
 
 Vector3 AsVector(const Point3& point) {
@@ -153,6 +169,8 @@ std::string QuestBot::PlayQuest(double limit) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;
         }
+        FeedTown();
+        BringInTow();
         if (FetchFromHome(*quest)) continue;
         Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
         switch (quest->ActionType) {
@@ -187,6 +205,10 @@ std::string QuestBot::PlayQuest(double limit) {
 // What each kind of quest asks.
 
 void QuestBot::Take(const QuestValue& quest) {
+    // A tool that the card leads to a trader for is bought there.
+    if (LeadsToTrader(quest) && Trade()) return;
+    // One that the card leads to a workshop for is made there, as a tool's next level is.
+    if (quest.FocusObjectType == ObjectType::Building) return Upgrade(quest);
     const auto at = FocusPosition(quest);
     if (!at) return Approach(quest);
     TryWalk(*at, {.Within = 0.15f, .Until = [&] { return IsQuestOver(quest.Id); }});
@@ -197,9 +219,7 @@ void QuestBot::Collect(const QuestValue& quest) {
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
     if (!goal) return Approach(quest);
     // The card leads to where the goods come from: a trader, a factory, or the hurdles that yield them.
-    const bool atTrader = (quest.FocusObjectType == ObjectType::Npc && quest.FocusObjectId == "trader") ||
-                          quest.FocusObjectId == "trading-post";
-    if (atTrader && Trade()) return;
+    if (LeadsToTrader(quest) && Trade()) return;
     if (quest.FocusObjectType == ObjectType::Building &&
         Produce(quest.FocusObjectId, [&] { return IsQuestOver(quest.Id); })) {
         return;
@@ -321,11 +341,18 @@ void QuestBot::Upgrade(const QuestValue& quest) {
                Any(_game.State()->Activities, [&](const auto& activity) { return awaited->Matches(*activity); });
     };
     if (!isRunning()) {
+        bool hasAll = true;
         for (const auto& need : Needed()) {
             if (AsInventoryType(need->Type) != InventoryType::Character) continue;
-            Gather(need->Type, need->Amount);
+            hasAll = Gather(need->Type, need->Amount) && hasAll;
         }
-        if (!TapNear(at, action, 0.3f)) return;
+        if (!TapNear(at, action, 0.3f)) {
+            Trace(Format("cannot upgrade at {0} with {1}, short of {2}", name,
+                         CollectablesConverter::Write(CombinedInventory(*_game.State()).Collectables()),
+                         CollectablesConverter::Write(Needed())));
+            if (!hasAll) WaitOver(60, "regrowth for the upgrade");
+            return;
+        }
         _game.Wait(1);
     }
     WaitForActivity(query);
@@ -358,8 +385,9 @@ void QuestBot::Talk(const QuestValue& quest) {
         for (int tries = 0; tries < 10 && !canTalk(); ++tries) {
             const Ref<SceneObject> npc = _game.FindInWorld(target.Id);
             if (!npc) break;
-            TryWalk(npc->Position(), {.Within = 1.2f, .Until = canTalk, .Limit = 20});
-            for (int frame = 0; frame < 30 && !canTalk(); ++frame) _game.Step();
+            const auto isNear = [&] { return npc && IsNear(npc->Position()); };
+            TryWalk(npc->Position(), {.Within = 1.2f, .Until = [&] { return isNear() && canTalk(); }, .Limit = 20});
+            for (int frame = 0; frame < 30 && !canTalk(); frame += LookEvery) _game.Step(LookEvery);
         }
         if (!canTalk()) continue;
         Trace("talks to " + target.Id);
@@ -369,6 +397,59 @@ void QuestBot::Talk(const QuestValue& quest) {
         return;
     }
     Approach(quest);
+}
+
+void QuestBot::FeedTown() {
+    const Shared<Hunger> hunger = _game.State()->Hunger;
+    if (!hunger || !hunger->Enabled || hunger->Value > HungryBelow || GameSeconds() < _nextMeal) return;
+    if (_game.IsPlaying(WorldType::Temporary) || _game.State()->Locality != LocalityType::Home) return;
+    const Ref<SceneObject> supply = FirstOrDefault(Game::FindAll("Counter/SupplyArea"));
+    if (!supply) return;
+    // Corn that is not ripe yet is looked for again a while later, not at every step.
+    _nextMeal = GameSeconds() + MealEvery;
+    std::map<CollectableType, int> ordered;
+    for (const auto& npc : _game.State()->Npc) {
+        if (!npc->Order) continue;
+        for (const auto& request : npc->Order->Requests) {
+            if (request->Amount > 0) ordered[request->Type] += request->Amount;
+        }
+    }
+    bool carries = false;
+    for (const auto& [type, amount] : ordered) {
+        Gather(type, amount);
+        carries = carries || _game.Held(type) > 0;
+    }
+    if (!carries) return;
+    const auto isHandedIn = [&] {
+        return std::ranges::all_of(ordered, [&](const auto& order) { return _game.Held(order.first) == 0; });
+    };
+    Trace(Format("brings food to the counter for a town {0:F0}% fed", hunger->Value * 100));
+    TryWalk(supply->Position(), {.Within = 0.3f, .Until = isHandedIn});
+    // The queue takes its food and pays for it into the counter's pile.
+    _game.Wait(8);
+    const auto coins = [&] {
+        const auto pile = _game.State()->FindSource(CounterId() + Source::Postfix);
+        return pile && pile->Value ? pile->Value->Amount : 0;
+    };
+    if (coins() > 0) {
+        if (const Ref<SceneObject> pile = _game.FindInWorld(CounterId() + Source::Postfix)) {
+            TryWalk(pile->Position(), {.Within = 0.5f, .Until = [&] { return coins() == 0; }});
+        }
+    }
+}
+
+void QuestBot::BringInTow() {
+    // A settler in the ice takes the rope of whoever passes with one; the block holds the character back until it is
+    // pulled to the fire.
+    const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
+    if (!roped || roped->Locality != _game.State()->Locality) return;
+    Trace(roped->Id + " is in tow");
+    Drag(roped->Id);
+}
+
+std::string QuestBot::CounterId() const {
+    const auto counter = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, BuildingType::Counter));
+    return counter ? counter->Id : std::string{};
 }
 
 void QuestBot::Feed(const std::string& npcId) {
@@ -386,9 +467,14 @@ void QuestBot::Feed(const std::string& npcId) {
     }
     for (const auto& request : order->Requests) {
         if (request->Amount <= 0) continue;
-        if (!Gather(request->Type, request->Amount)) {
-            throw Error(Format("{0} waits for {1} {2}, which the town does not give", npcId, request->Amount,
-                               NameOf(request->Type, Spelling::Lower)));
+        const std::string what = NameOf(request->Type, Spelling::Lower);
+        // What was cut grows again.
+        for (int tries = 0; !Gather(request->Type, request->Amount); ++tries) {
+            if (tries == 6) {
+                throw Error(
+                    Format("{0} waits for {1} {2}, which the town does not give", npcId, request->Amount, what));
+            }
+            WaitOver(20, Format("the {0} to grow again", what));
         }
     }
     Trace("brings " + CollectablesConverter::Write(order->Requests) + " to the counter for " + npcId);
@@ -490,11 +576,27 @@ void QuestBot::SetOut(LocalityType locality) {
     const std::string play = Format("ExpeditionOverlay/Level{0}/{1}", chosen->Level,
                                     chosen->State == ExpeditionLevelState::Completed ? "Replay" : "Play");
     // An open plot on the way to the sled takes what it can of the load: gather again and go again.
-    for (int tries = 0; tries < 4 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
+    // Where a box took some of the load last time: the next walk goes round it, on one side or the other.
+    std::optional<Vector3> lostAt;
+    for (int tries = 0; tries < 6 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
         Settle();
-        for (const auto& item : carried()) Gather(item->Collectable->Type, item->Collectable->Amount);
         const Ref<SceneObject> sled = FirstOrDefault(Game::FindAll("DogSled/Entrance"));
         if (!sled) throw Error("there is no dog sled to set out on");
+        for (const auto& item : carried()) Gather(item->Collectable->Type, item->Collectable->Amount);
+        if (lostAt) {
+            const Vector3 way = Vector3{sled->Position().X - lostAt->X, 0, sled->Position().Z - lostAt->Z}.Normalized();
+            const float side = tries % 2 == 0 ? 3.5f : -3.5f;
+            TryWalk(*lostAt - way * 3 + Vector3{-way.Z, 0, way.X} * side, {.Within = 1, .Limit = 20});
+            TryWalk(*lostAt + way * 3 + Vector3{-way.Z, 0, way.X} * side, {.Within = 1, .Limit = 20});
+        }
+        if (hasCost()) {
+            TryWalk(sled->Position(), {.Within = 2, .Until = [&] { return !hasCost(); }});
+            if (!hasCost()) {
+                lostAt = _game.Player()->Position();
+                Trace(Format("lost some of the load at {0:F1}, {1:F1}", lostAt->X, lostAt->Z));
+                continue;
+            }
+        }
         if (!TapNear(sled->Position(), "DogSled/Expeditions/Button", 0.3f)) {
             const auto built = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, BuildingType::DogSled));
             throw Error(Format("the dog sled ({0}) offers no expeditions",
@@ -633,7 +735,41 @@ bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool
         // A key that lies nowhere about is locked in a box, which breaks open.
         if (!IsOnlyFind(type)) return false;
     }
-    return HitHurdles(NameOf(type, Spelling::Lower), [&] { return _game.Held(type) >= amount || (until && until()); });
+    const auto enough = [&] { return _game.Held(type) >= amount || (until && until()); };
+    if (HitHurdles(NameOf(type, Spelling::Lower), enough)) return true;
+    // What grows in a field is found as the field: its ripe plants are cut one by one.
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    for (const auto& crop : params->Emitters->Values) {
+        if (crop->CollectableType == type && Harvest(crop->Id, enough)) return true;
+    }
+    return enough();
+}
+
+bool QuestBot::Harvest(const std::string& fieldId, const std::function<bool()>& until) {
+    const Ref<SceneObject> field = _game.FindInWorld(fieldId);
+    if (!field) return false;
+    const auto ripe = [&] {
+        return Filter(field->GetComponentsInChildren<HurdleBehaviour>(), [](const Ref<HurdleBehaviour>& plant) {
+            const Ref<SceneObject> root = plant->Owner().Find("Root");
+            return root && root->ActiveSelf();
+        });
+    };
+    for (int plants = 0; plants < 12 && !until(); ++plants) {
+        const auto standing = ripe();
+        if (standing.empty()) break;
+        const Vector3 plant = standing.front()->Owner().Position();
+        Trace(Format("cuts the {0} at {1:F1}, {2:F1}", fieldId, plant.X, plant.Z));
+        // From the path below its row, with the sickle out.
+        TryWalk(plant - Vector3{0, 0, 1.2f}, {.Within = 0.4f, .Until = until, .Limit = 20});
+        _game.WaitUntil(
+            [&] {
+                return until() || !Any(ripe(), [&](const Ref<HurdleBehaviour>& other) {
+                           return Distance(other->Owner().Position(), plant) < 0.5f;
+                       });
+            },
+            10);
+    }
+    return until();
 }
 
 bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {
@@ -830,9 +966,22 @@ void QuestBot::Drag(const std::string& npcId) {
     _game.WaitUntil(isDelivered, 10);
 }
 
+bool QuestBot::IsNear(Vector3 point) const {
+    return LevelDistance(_game.Player()->Position(), point) <= ButtonReach;
+}
+
 bool QuestBot::TapNear(Vector3 point, const std::string& button, float within) {
-    if (!_game.CanTap(button)) TryWalk(point, {.Within = within, .Until = [&] { return _game.CanTap(button); }});
-    for (int frame = 0; frame < 120 && !_game.CanTap(button); ++frame) _game.Step();
+    if (!_game.CanTap(button)) {
+        TryWalk(point, {.Within = within, .Until = [&] { return IsNear(point) && _game.CanTap(button); }});
+    }
+    for (int frame = 0; frame < 120 && !_game.CanTap(button); frame += LookEvery) _game.Step(LookEvery);
+    if (!_game.CanTap(button) && IsNear(point)) {
+        // A panel that closed while the character stood in its place shows again when it steps in anew.
+        const Vector3 from = _game.Player()->Position();
+        TryWalk(from + Vector3{0, 0, -ButtonReach}, {.Within = 0.5f, .Limit = 10});
+        TryWalk(point, {.Within = within, .Until = [&] { return IsNear(point) && _game.CanTap(button); }});
+        for (int frame = 0; frame < 60 && !_game.CanTap(button); frame += LookEvery) _game.Step(LookEvery);
+    }
     if (!_game.CanTap(button)) return false;
     Trace("taps " + button);
     _game.Tap(button);

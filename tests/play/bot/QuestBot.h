@@ -66,6 +66,11 @@ private:
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
     void Talk(const QuestValue& quest);
+    /// Once the town is hungry, brings what its settlers ordered to the counter and picks up what they paid there.
+    void FeedTown();
+    std::string CounterId() const;
+    /// Pulls a settler that took a rope in passing to the fire.
+    void BringInTow();
     /// Brings what a hungry settler ordered to the counter, and waits until they have eaten.
     void Feed(const std::string& npcId);
     void Destroy(const QuestValue& quest);
@@ -83,6 +88,8 @@ private:
     List<Collectable> Needed() const;
     /// Breaks hurdles that yield it until that much is carried. False when none can be found or reached.
     bool Gather(CollectableType type, int amount, const std::function<bool()>& until = {});
+    /// Cuts the ripe plants of the field until the condition holds.
+    bool Harvest(const std::string& fieldId, const std::function<bool()>& until);
     /// Walks to what lies about of the type, the nearest first, until the condition holds. False when none is left.
     bool PickUp(CollectableType type, const std::function<bool()>& until);
     /// Hits hurdles that the render service finds for the id (a type, a tag or a yield) until the condition holds.
@@ -92,6 +99,8 @@ private:
     Shared<Sink> SinkOf(const std::string& buildingId) const;
     /// Drags the settler to the fire.
     void Drag(const std::string& npcId);
+    /// Whether the character stands near enough to the point for its buttons to show.
+    bool IsNear(Vector3 point) const;
     /// Stands by the object until the button shows, and taps it.
     bool TapNear(Vector3 point, const std::string& button, float within = 2.5f);
     /// Waits for the countdown of the quest's activity, as a player who turns to something else.
@@ -134,6 +143,8 @@ private:
     DateTime _startedAt;
     /// Hurdles that stood a hit and did not break, which the character's tools cannot break.
     std::vector<std::string> _unbreakable;
+    /// Of game time: when the town's hunger is looked at again.
+    double _nextMeal = 0;
 };
 
 }  // namespace Borea
