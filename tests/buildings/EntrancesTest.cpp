@@ -101,7 +101,7 @@ TEST(TradingPostAtHome, IsBuiltInTheWoodsWorkedByTheThawedTraderAndTrades) {
     game.WaitUntil([&] { return game.IsVisible("TraderOverlay"); }, 5);
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("TraderOverlay/trade-rope/Locked")) << "the first rows open with the trader's rescue";
-    EXPECT_TRUE(game.IsVisible("TraderOverlay/trade-dig-shovel/Locked")) << "the spade comes with the next quest";
+    EXPECT_TRUE(game.IsVisible("TraderOverlay/trade-saw/Locked")) << "the saw comes with the corn";
 
     const int ropes = game.Held(Rope);
     game.Tap("TraderOverlay/trade-rope/Trade/Go");
@@ -192,10 +192,10 @@ TEST_P(SideActivityTexts, FitTheirBoxesAndHaveEveryGlyph) {
     game.Wait(0.6);
     EXPECT_THAT(game.TextFaults(), IsEmpty());
     Shoot(game, "trader-" + language + ".png");
+    // A first session closes the screen without an advert.
     game.Tap("TraderOverlay/Close");
-    game.WaitUntil([&] { return game.IsVisible("CloseAdvert"); }, 5);
-    game.CloseAdvert();
     game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("CloseAdvert"));
 
     Give(game, Fossil, 3);
     auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);

@@ -148,5 +148,22 @@ TEST_F(Workshops, TheSmithsBlowsRingOnTheAnvilOnlyWhileHeWorks) {
     EXPECT_NEAR(widest, 1.1f, 0.02f);
 }
 
+TEST_F(Workshops, AWorkplaceFollowsItsWorkerWhoChangesWithoutAStep) {
+    LightFire();
+    AwaitArrival("smith", "smithy");
+    game.WaitUntil([&] { return BuildingOf("smithy")->State == BuildingState::Active; });
+
+    // The smith stays where he stands, but is no longer about: the smithy stands idle, and works again with him.
+    const auto setSmith = [&](NpcState state) {
+        game.Store().Dispatch(NpcUpdated{With(game.State()->FindNpc("smith"), &Npc::State, state)});
+        game.Step();
+    };
+    setSmith(NpcState::Delivered);
+    EXPECT_EQ(BuildingOf("smithy")->State, BuildingState::Idle);
+    setSmith(NpcState::Idle);
+    EXPECT_EQ(BuildingOf("smithy")->State, BuildingState::Active);
+    EXPECT_EQ(game.State()->FindNpc("smith")->CurrentLocationId, "smithy");
+}
+
 }  // namespace
 }  // namespace Borea

@@ -73,6 +73,8 @@ TEST_F(Adverts, ARewardedOneClosedEarlyEarnsNothing) {
 }
 
 TEST_F(Adverts, AnInterstitialHoldsTheInputAndIsCountedWithoutErasingLaterUpdates) {
+    // From the first session on, which the game's own configuration leaves to later ones.
+    Params["ads"]["placements"] = ParseJson(R"([{"name": "ad_interstitial_building_complete", "enabled": true}])");
     Start();
     SetActiveTime(40);
     const Task<> advert = Ads().InterstitialAsync(InterstitialBuildingComplete{});
@@ -179,6 +181,7 @@ TEST_F(Adverts, TheBannerGivesWayToLocksSuchAsThatOfATransition) {
 }
 
 TEST_F(Adverts, OnlyAScreenThatAsksIsFollowedByAnInterstitial) {
+    Params["ads"]["placements"] = ParseJson(R"([{"name": "ad_interstitial_trade_complete", "enabled": true}])");
     Start();
     ClosingUi ui;
     const OverlaysAdsService service{Ads(), ui};

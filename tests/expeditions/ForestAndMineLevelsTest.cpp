@@ -4,6 +4,7 @@
 
 #include "base/Sequences.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
@@ -337,6 +338,55 @@ INSTANTIATE_TEST_SUITE_P(ForestAndMine, ShippedLevels,
                                          ShippedLevel{LocalityType::Mines, 1},
                                          ShippedLevel{LocalityType::Mines, 2, "Land/Embers", false},
                                          ShippedLevel{LocalityType::Mines, 3, "Land/Embers", true}),
+                         [](const auto& info) {
+                             return Format("{0}{1}", NameOf(info.param.Locality), info.param.Level);
+                         });
+
+/// A world seen from where the party arrives and from the middle of the way on, as the game's camera shows it.
+struct WorldView {
+    LocalityType Locality;
+    int Level;
+    Vector3 Middle;
+};
+
+class ExpeditionWorlds : public LevelPlay, public testing::TestWithParam<WorldView> {
+protected:
+    /// Draws the frame, keeps it when BOREA_SHOT names a folder, and holds what it cost to a phone's frame.
+    void Measure(const std::string& name) {
+        const Engine::Bitmap picture = game.Screenshot();
+        if (const char* folder = std::getenv("BOREA_SHOT"))
+            picture.WritePng(std::filesystem::path(folder) / (name + ".png"));
+        const Engine::FrameStatistics counts = game.App().Instance<Engine::FrameRenderer>().Statistics();
+        std::printf("%s: %d draw calls, %d triangles\n", name.c_str(), counts.DrawCalls, counts.Triangles);
+        EXPECT_LE(counts.DrawCalls, 250) << name;
+        EXPECT_LE(counts.Triangles, 200'000) << name;
+    }
+};
+
+/// The scenery of every world, its props and lamps included, keeps to what a phone draws in a frame, and none of it
+/// stands in the way from the arrival to the middle.
+TEST_P(ExpeditionWorlds, KeepToTheFrameBudgetFromTheArrivalToTheMiddle) {
+    const WorldView& view = GetParam();
+    const auto level = PlainLevel(view.Locality, view.Level);
+    ASSERT_TRUE(level);
+    StartLevel(*level);
+    const std::string name = Format("world-{0}-{1}", NameOf(view.Locality), view.Level);
+    Measure(name + "-arrival");
+    game.WalkTo(view.Middle, {.Within = 0.8f});
+    EXPECT_LT(Distance(game.Player()->Position(), view.Middle), 1.2f) << "the way to the middle is open";
+    Measure(name + "-middle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ExpeditionWorlds,
+                         testing::Values(WorldView{LocalityType::ForestSteams, 1, {0, 0, 6}},
+                                         WorldView{LocalityType::ForestSteams, 3, {0, 0, 7}},
+                                         WorldView{LocalityType::Mines, 1, {0, 0, 9}},
+                                         WorldView{LocalityType::Mines, 3, {-4, 0, 14}},
+                                         WorldView{LocalityType::AbandonedMines, 3, {0, 0, 10}},
+                                         WorldView{LocalityType::MountainPass, 3, {0.5f, 0, 9}},
+                                         WorldView{LocalityType::MountainCamp, 3, {0, 0, 9}},
+                                         WorldView{LocalityType::RobbersCave, 1, {0, 0, 3}},
+                                         WorldView{LocalityType::RobbersCamp, 1, {0, 0, 6}}),
                          [](const auto& info) {
                              return Format("{0}{1}", NameOf(info.param.Locality), info.param.Level);
                          });

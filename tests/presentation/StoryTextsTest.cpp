@@ -95,8 +95,13 @@ TEST_P(StoryTexts, DialogLinesAndSpeakersFitTheirBubble) {
     KeepShot(game, "dialog-" + language + ".png");
 
     std::vector<std::string> lines;
-    for (const std::string& key : KeysStartingWith("talk.")) lines.push_back(Localized(game, key));
+    for (const char* prefix : {"talk.", "beyond."}) {  // the second chapter keeps its dialogs apart
+        for (const std::string& key : KeysStartingWith(prefix)) lines.push_back(Localized(game, key));
+    }
     ExpectEachFits(game, "Speech/Line", lines);
+    const auto longest = std::ranges::max_element(lines, {}, &std::string::size);
+    TextAt("Speech/Line")->SetText(*longest);
+    KeepShot(game, "dialog-longest-" + language + ".png");
     std::vector<std::string> names{Localized(game, "player.name")};
     for (const std::string& key : speakers) names.push_back(Localized(game, key));
     ExpectEachFits(game, "Stage/Name/Label", names);  // on the side of whoever speaks

@@ -359,6 +359,8 @@ TEST_P(ExpeditionQuests, PlayTheirOwnVariantOfTheLevel) {
     _game.Step(2);
 
     SetOut(rescue.Locality, rescue.Level);
+    _game.Wait(1);
+    Shot("expedition-" + ToLowerAscii(rescue.Locality));
     const std::string here = ToLowerAscii(rescue.Locality);
     const auto generated = Filter(_game.State()->Npc, [&](const Shared<Npc>& npc) { return Contains(npc->Id, here); });
     EXPECT_EQ(CountIf(generated, Where(&Npc::Type, NpcType::Villager)), rescue.Villagers);

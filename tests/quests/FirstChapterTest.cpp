@@ -362,6 +362,8 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     SkipOpening();
     EXPECT_TRUE(_game.Resolve<IUserService>().Latest()->Properties<Properties>()->ComicViewed);
     AwaitQuest("take-shovel");
+    _game.Wait(1);
+    Shoot("chapter1-new-game.png");
 
     _game.WalkTo("shovel", {.Until = [&] { return IsComplete(); }});
     const double firstReward = Now();
@@ -388,9 +390,11 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
     const double firstRescue = Now();
     EXPECT_LE(firstRescue, 5 * 60) << "and the first rescue within five";
     AwaitQuest("talk-smith");
+    Shoot("chapter1-first-rescue.png");
     Talk("smith");
 
     AwaitQuest("rescue-villager");
+    Shoot("chapter1-after-the-talk.png");
     EXPECT_TRUE(_game.State()->FindSink("trading-post-sink")->Unlocked) << "the trading post's plot opens";
     Drag("villager-1");
     AwaitQuest("rescue-villagers");
@@ -467,6 +471,8 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
         ASSERT_TRUE(done()) << "the corn is cut";
     }
     _game.WaitUntil([&] { return _game.IsVisible("HungerTutorialOverlay"); }, 10);
+    // Once the screen has grown to its size.
+    _game.Wait(1);
     Shoot("chapter1-hunger.png");
     DismissScreens();
     EXPECT_TRUE(_game.State()->Hunger->Enabled);
@@ -585,6 +591,35 @@ TEST_F(FirstChapter, TheFirePaysARopeForEachSettlerSoThatAnyOrderOfRescuesGoesOn
     AwaitQuest("talk-smith");
     Talk("smith");
     AwaitQuest("collect-wood-smithy", 30);
+}
+
+/// The three villagers whom no quest names wait in ice that the second pickaxe breaks, a rope each: the fire has room
+/// for them, and freeing them leaves the line where it was.
+TEST_F(FirstChapter, TheVillagersNoQuestNamesCanBeFreedOnTheWay) {
+    SkipOpening();
+    _game.RestartAtQuest("upgrade-bow", [](World::Builder& world) {
+        world.Buildings = world.Buildings.Without(HasId("bonfire"))
+                              .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 2}));
+        for (const char* id : {"smith", "villager-1", "villager-2", "villager-3", "huntress", "woodcutter", "trader"}) {
+            Npc::Builder thawed{*FirstOrDefault(world.Npc, HasId(id))};
+            thawed.State = NpcState::Idle;
+            thawed.Position = {2.5f, 0, -3.5f};
+            world.Npc = Replacing(world.Npc, thawed.Build());
+        }
+        Character::Builder character{*world.Character};
+        character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}),
+                           Share(Tool{ToolType::Bow, 1}), Share(Tool{ToolType::Sickle, 1})};
+        character.Collectables = {Collectable::Of(Rope, 3)};
+        world.Character = character.Build();
+    });
+    DeclineOffers();
+    AwaitQuest("upgrade-bow");
+    for (const char* villager : {"villager-4", "villager-5", "villager-6"}) {
+        AwaitThawed(Drag(villager));
+        Shoot(Format("chapter1-{0}.png", villager));
+    }
+    EXPECT_EQ(WorldExtensions::AvailableNpcCount(*_game.State()), 10);
+    EXPECT_EQ(_game.State()->Journal->ActiveQuestId, "upgrade-bow");
 }
 
 }  // namespace

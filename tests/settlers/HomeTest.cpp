@@ -129,7 +129,8 @@ TEST_F(Home, TheSmithIsDraggedToTheBonfireAndThaws) {
     Play.WaitUntil([&] { return Play.IsVisible("smith/Smile"); }, 5);
     EXPECT_NEAR(Play.App().Time().Now - delivered, 2, 0.1) << "the ice melts";
     AwaitState("smith", Idle);
-    EXPECT_EQ(Play.Resolve<IUserService>().Latest()->Properties<Properties>()->InterstitialsCounter, 1);
+    EXPECT_EQ(Play.Resolve<IUserService>().Latest()->Properties<Properties>()->InterstitialsCounter, 0)
+        << "a new player's first rescue is followed by no advert";
     Play.WaitUntil([&] { return Record("smith")->CurrentLocationId == "smithy"; }, 60);
 
     Play.Restart();

@@ -32,6 +32,8 @@ protected:
         Params["counter"] =
             ParseJson(R"({"orders": [{"indexRange": "0", "requests": "Corn:3:1", "rewards": "Soft:10"}]})");
         Params["progress"]["quests"] = Json::array();
+        // The rescue's advert from the first session on, which the game's own configuration leaves to later ones.
+        Params["ads"]["placements"] = ParseJson(R"([{"name": "ad_interstitial_complete_rescue", "enabled": true}])");
     }
 
     /// A node for the settler's template, to which a test may add.

@@ -186,7 +186,10 @@ bool InterfaceDriver::Steer(Vector2 direction) {
         return true;
     };
     // One joystick is on the screen at a time: while it is covered or the input is off, there is no other to find.
+    // It is off while the camera shows something or a cutscene plays; the scene is searched again only now and then,
+    // in case a new one took its place.
     if (_stick && _stick->IsActiveAndEnabled()) return steer(_stick);
+    if (_stick && ++_framesWithoutStick % StickSearchFrames != 0) return false;
     for (const Ref<Joystick>& joystick : Scenes::FindComponents<Joystick>()) {
         if (steer(joystick)) {
             _stick = joystick;

@@ -59,6 +59,9 @@ private:
     std::optional<Base::Vector2> _stickOrigin;
     /// The joystick last steered, tried first, so that a walk does not search the scene for it every frame.
     Engine::Ref<Engine::Joystick> _stick;
+    /// Steps that found the joystick off, of which every `StickSearchFrames`th looks for another.
+    int _framesWithoutStick = 0;
+    static constexpr int StickSearchFrames = 30;
 };
 
 }  // namespace Borea

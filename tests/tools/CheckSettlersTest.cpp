@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "base/Format.h"
 #include "content/check/Rule.h"
 #include "tools/ContentProject.h"
 
@@ -47,10 +48,12 @@ protected:
 
     /// The report on a town with these settlers and these further nodes.
     std::string ProblemsWith(const std::string& settlers, const std::string& nodes,
-                             const std::string& world = R"("locality": "Home", "others": ["Settlers", "Hunger"])") {
+                             const std::string& world = R"("locality": "Home", "others": ["Settlers", "Hunger"])",
+                             const std::string& moreConfig = "") {
         Write("content/config/all.json", R"({
             "npc": {"entries": [{"type": "smith", "buildingType": "smithy"}, {"type": "shaman", "buildingType": "bonfire"}]},
-            "buildings": {"values": [{"id": "smithy", "buildingType": "smithy", "introduced": true}]}})");
+            "buildings": {"values": [{"id": "smithy", "buildingType": "smithy", "introduced": true}]})" +
+                                             moreConfig + "}");
         Write("assets/templates/Town.json", R"({"WorldBehaviour": {)" + world + R"(}, "children": [
             {"name": "Settlers", "NpcsBehaviour": {"npcParent": "."}, "children": [)" +
                                                 settlers + R"(]},
@@ -101,6 +104,26 @@ TEST_F(SettlerRules, NameWhatKeepsSettlersFromTheirPlaces) {
         EXPECT_THAT(ProblemsWith(settlers, nodes), testing::HasSubstr(problem)) << problem;
     EXPECT_THAT(ProblemsWith(everyone, town, R"("locality": "Home", "others": ["Settlers"])"),
                 testing::HasSubstr("is never bound"));
+}
+
+TEST_F(SettlerRules, TheHighestFireTheLineAsksForWarmsEveryoneInTown) {
+    const std::string town = R"({"name": "Fire", "tag": "NpcFire", "SphereCollider": {"trigger": true}},)" +
+                             Building("bonfire", "Bonfire", {{2, 0, 0}, {-2, 0, 0}, {0, 2, 0}});
+    const std::string people = Settler("anna", "Villager") + "," + Settler("smith", "Smith") + "," +
+                               Settler("dog", "Dog") + "," + Settler("guard", "TrainStocker");
+    const std::string home = R"("locality": "Home", "others": ["Settlers", "Hunger"])";
+    const auto fire = [](int second, int third, int asked) {
+        return Base::Format(R"(, "bonfire": {{"levels": [{{"level": 1, "npcCount": 1}}, {{"level": 2, "npcCount": {0}}},
+            {{"level": 3, "npcCount": {1}}}]}}, "progress": {{"quests": [{{"id": "grow", "actionType": "upgrade",
+            "targetValueType": "level", "targetValue": "bonfire::{2}"}}]}})",
+                            second, third, asked);
+    };
+    // The settler who only comes by train is not the fire's.
+    EXPECT_EQ(ProblemsWith(people, town, home, fire(3, 9, 2)), "");
+    EXPECT_THAT(ProblemsWith(people, town, home, fire(2, 9, 2)),
+                testing::HasSubstr("at level 2, the highest that the quest line asks for, warms 2 settlers, but the "
+                                   "town has 3"));
+    EXPECT_EQ(ProblemsWith(people, town, home, fire(2, 3, 3)), "") << "a higher level asked for has the room";
 }
 
 }  // namespace

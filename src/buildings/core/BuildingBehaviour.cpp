@@ -25,12 +25,6 @@ namespace Borea {
 
 namespace {
 
-/// Changes whenever a settler arrives somewhere or leaves.
-int SettlerLocationsHash(const World& world) {
-    return HashCodeSafe(world.Npc,
-                        [](const Shared<Npc>& npc) { return std::hash<std::string>{}(npc->CurrentLocationId); });
-}
-
 /// A workplace is active while one of its settlers is well and about.
 BuildingState StateByStaff(const Building& building, const World& world) {
     const bool needsNoStaff = building.Type == BuildingType::Bonfire || building.Type == BuildingType::Dormitory;
@@ -132,8 +126,12 @@ void BuildingBehaviour::InitializeParts() {
 void BuildingBehaviour::FollowWorld() {
     const auto record = [this](const World& world) { return world.FindBuilding(_id); };
     const auto state = [record](const World& world) { return OrBlank(record(world)).State; };
-    const auto locations = [record](const World& world) {
-        return record(world) ? std::optional(SettlerLocationsHash(world)) : std::nullopt;
+    // A settler takes a slot, leaves it, or falls ill without moving a step: the staff is read again each time.
+    const auto staff = [record](const World& world) {
+        const Shared<Building> building = record(world);
+        if (!building) return std::optional<std::pair<int, int>>{};
+        return std::optional(
+            std::pair{static_cast<int>(building->State), static_cast<int>(StateByStaff(*building, world))});
     };
     const auto sink = [this](const World& world) {
         return FirstOrDefault(world.Sinks, [this](const Shared<Sink>& each) { return Contains(each->Id, _id); });
@@ -142,7 +140,7 @@ void BuildingBehaviour::FollowWorld() {
     Observe(record).Subscribe(this, &BuildingBehaviour::OnBuildingChanged);
     OnBuildingUnlockChanged(CurrentState(), true);
     Observe(state).Subscribe(this, &BuildingBehaviour::RefreshLook);
-    Observe(locations).Subscribe(this, &BuildingBehaviour::OnSettlersMoved);
+    Observe(staff).Subscribe(this, &BuildingBehaviour::OnSettlersMoved);
     Observe(sink).Subscribe(this, [this](const Shared<Sink>& changed) {
         if (changed && Record()) RefreshLook();
     });

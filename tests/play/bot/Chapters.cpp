@@ -16,8 +16,8 @@ std::vector<Chapter> ReadChapters(const std::filesystem::path& progressSource,
     text << file.rdbuf();
     const std::string source = text.str();
 
-    // Each chapter opens with the first quest id after its comment.
-    static const std::regex heading(R"(//\s*Chapter\s+(\d+)\s*:\s*([^\n]*))");
+    // Each chapter opens with the first quest id after its comment; its title ends at the first full stop.
+    static const std::regex heading(R"(//\s*Chapter\s+(\d+)\s*:\s*([^\n.]*))");
     static const std::regex id(R"re(\{\s*"id"\s*:\s*"([^"]+)")re");
     std::vector<Chapter> chapters;
     for (auto match = std::sregex_iterator(source.begin(), source.end(), heading); match != std::sregex_iterator();

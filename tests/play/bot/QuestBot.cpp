@@ -1,15 +1,18 @@
 #include "play/bot/QuestBot.h"
 
 #include <iostream>
+#include <map>
 
 #include "base/Sequences.h"
 #include "base/Text.h"
+#include "engine/navigation/NavMesh.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/common/RecordChanges.h"
 #include "model/expeditions/ExpeditionIndex.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "objects/hurdles/HurdleBehaviour.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
 #include "quests/rules/QuestFocus.h"
@@ -25,6 +28,14 @@ constexpr std::array WaysOut{"Continue", "Claim", "Close", "Ok", "Done", "Back"}
 /// Shorter waits are sat through; longer ones are spent away from the game.
 constexpr double LongestSitting = 5;
 
+/// A building's or a settler's button shows only this near, so the screen is not searched for it from farther.
+constexpr float ButtonReach = 4;
+/// The town is fed once its hunger has fallen this far (from 1), and looked at again after so many seconds.
+constexpr float HungryBelow = 0.5f;
+constexpr double MealEvery = 60;
+/// While a button is awaited in place, the screen is read once in so many frames.
+constexpr int LookEvery = 5;
+
 std::string BaseName(const std::string& name) {
     const auto instance = name.find(".Instance.");
     return instance == std::string::npos ? name : name.substr(0, instance);
@@ -32,6 +43,12 @@ std::string BaseName(const std::string& name) {
 
 float LevelDistance(Vector3 a, Vector3 b) {
     return Distance(a.XZ(), b.XZ());
+}
+
+/// The card points at the trader or his post: what it asks is bought there.
+bool LeadsToTrader(const QuestValue& quest) {
+    return (quest.FocusObjectType == ObjectType::Npc && quest.FocusObjectId == "trader") ||
+           quest.FocusObjectId == "trading-post";
 }
 
 Vector3 AsVector(const Point3& point) {
@@ -116,7 +133,7 @@ void QuestBot::Settle(double limit) {
     for (;;) {
         const bool isBusy = IsCutscenePlaying() || !_game.Resolve<IUiService>().Overlays().empty() ||
                             (_game.State()->Journal && _game.State()->Journal->State == JournalState::Complete) ||
-                            (!HasEnded() && !_game.IsVisible("Quest/Active"));
+                            (!HasEnded() && !_game.IsPlaying(WorldType::Temporary) && !_game.IsVisible("Quest/Active"));
         if (!isBusy) break;
         if (GameSeconds() > until) {
             std::vector<std::string> open;
@@ -147,10 +164,14 @@ std::string QuestBot::PlayQuest(double limit) {
             PlayExpedition();
             continue;
         }
+        if (quest->Locality != _game.State()->Locality && IsCity(quest->Locality) && DeliverTowed()) continue;
         if (quest->Locality != _game.State()->Locality) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;
         }
+        FeedTown();
+        BringInTow();
+        if (FetchFromHome(*quest)) continue;
         Trace(Format("{0} {1} at {2}", NameOf(quest->ActionType), quest->TargetValue, NameOf(_game.State()->Locality)));
         if (!PlayBeyond(*quest)) switch (quest->ActionType) {
                 case ActionType::Take: Take(*quest); break;
@@ -164,9 +185,13 @@ std::string QuestBot::PlayQuest(double limit) {
                 case ActionType::Talk: Talk(*quest); break;
                 case ActionType::Destroy: Destroy(*quest); break;
                 case ActionType::Use:
-                case ActionType::Sell: Deliver(*quest); break;
+                case ActionType::Sell:
+                    if (!UseGoods(*quest)) Deliver(*quest);
+                    break;
                 case ActionType::Slain: Slay(*quest); break;
-                case ActionType::Trigger: Travel(*quest); break;
+                case ActionType::Trigger:
+                    quest->TargetValueType == TargetValueType::Expedition ? Raid(*quest) : Travel(*quest);
+                    break;
                 default: Approach(*quest); break;
             }
         if (IsQuestOver(id)) break;
@@ -180,6 +205,10 @@ std::string QuestBot::PlayQuest(double limit) {
 // What each kind of quest asks.
 
 void QuestBot::Take(const QuestValue& quest) {
+    // A tool that the card leads to a trader for is bought there.
+    if (LeadsToTrader(quest) && Trade()) return;
+    // One that the card leads to a workshop for is made there, as a tool's next level is.
+    if (quest.FocusObjectType == ObjectType::Building) return Upgrade(quest);
     const auto at = FocusPosition(quest);
     if (!at) return Approach(quest);
     TryWalk(*at, {.Within = 0.15f, .Until = [&] { return IsQuestOver(quest.Id); }});
@@ -190,9 +219,7 @@ void QuestBot::Collect(const QuestValue& quest) {
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
     if (!goal) return Approach(quest);
     // The card leads to where the goods come from: a trader, a factory, or the hurdles that yield them.
-    const bool atTrader = (quest.FocusObjectType == ObjectType::Npc && quest.FocusObjectId == "trader") ||
-                          quest.FocusObjectId == "trading-post";
-    if (atTrader && Trade()) return;
+    if (LeadsToTrader(quest) && Trade()) return;
     if (quest.FocusObjectType == ObjectType::Building &&
         Produce(quest.FocusObjectId, [&] { return IsQuestOver(quest.Id); })) {
         return;
@@ -315,11 +342,18 @@ void QuestBot::Upgrade(const QuestValue& quest) {
                Any(_game.State()->Activities, [&](const auto& activity) { return awaited->Matches(*activity); });
     };
     if (!isRunning()) {
+        bool hasAll = true;
         for (const auto& need : Needed()) {
             if (AsInventoryType(need->Type) != InventoryType::Character) continue;
-            Gather(need->Type, need->Amount);
+            hasAll = Gather(need->Type, need->Amount) && hasAll;
         }
-        if (!TapNear(at, action, 0.3f)) return;
+        if (!TapNear(at, action, 0.3f)) {
+            Trace(Format("cannot upgrade at {0} with {1}, short of {2}", name,
+                         CollectablesConverter::Write(CombinedInventory(*_game.State()).Collectables()),
+                         CollectablesConverter::Write(Needed())));
+            if (!hasAll) WaitOver(60, "regrowth for the upgrade");
+            return;
+        }
         _game.Wait(1);
     }
     WaitForActivity(query);
@@ -336,8 +370,8 @@ void QuestBot::Rescue(const QuestValue& quest) {
             return;
         }
     }
-    // All are by the fire: the ice melts.
-    _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 30);
+    // All are by the fire: the ice melts, the thicker the slower.
+    _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 90);
 }
 
 void QuestBot::Talk(const QuestValue& quest) {
@@ -352,8 +386,9 @@ void QuestBot::Talk(const QuestValue& quest) {
         for (int tries = 0; tries < 10 && !canTalk(); ++tries) {
             const Ref<SceneObject> npc = _game.FindInWorld(target.Id);
             if (!npc) break;
-            TryWalk(npc->Position(), {.Within = 1.2f, .Until = canTalk, .Limit = 20});
-            for (int frame = 0; frame < 30 && !canTalk(); ++frame) _game.Step();
+            const auto isNear = [&] { return npc && IsNear(npc->Position()); };
+            TryWalk(npc->Position(), {.Within = 1.2f, .Until = [&] { return isNear() && canTalk(); }, .Limit = 20});
+            for (int frame = 0; frame < 30 && !canTalk(); frame += LookEvery) _game.Step(LookEvery);
         }
         if (!canTalk()) continue;
         Trace("talks to " + target.Id);
@@ -363,6 +398,59 @@ void QuestBot::Talk(const QuestValue& quest) {
         return;
     }
     Approach(quest);
+}
+
+void QuestBot::FeedTown() {
+    const Shared<Hunger> hunger = _game.State()->Hunger;
+    if (!hunger || !hunger->Enabled || hunger->Value > HungryBelow || GameSeconds() < _nextMeal) return;
+    if (_game.IsPlaying(WorldType::Temporary) || _game.State()->Locality != LocalityType::Home) return;
+    const Ref<SceneObject> supply = FirstOrDefault(Game::FindAll("Counter/SupplyArea"));
+    if (!supply) return;
+    // Corn that is not ripe yet is looked for again a while later, not at every step.
+    _nextMeal = GameSeconds() + MealEvery;
+    std::map<CollectableType, int> ordered;
+    for (const auto& npc : _game.State()->Npc) {
+        if (!npc->Order) continue;
+        for (const auto& request : npc->Order->Requests) {
+            if (request->Amount > 0) ordered[request->Type] += request->Amount;
+        }
+    }
+    bool carries = false;
+    for (const auto& [type, amount] : ordered) {
+        Gather(type, amount);
+        carries = carries || _game.Held(type) > 0;
+    }
+    if (!carries) return;
+    const auto isHandedIn = [&] {
+        return std::ranges::all_of(ordered, [&](const auto& order) { return _game.Held(order.first) == 0; });
+    };
+    Trace(Format("brings food to the counter for a town {0:F0}% fed", hunger->Value * 100));
+    TryWalk(supply->Position(), {.Within = 0.3f, .Until = isHandedIn});
+    // The queue takes its food and pays for it into the counter's pile.
+    _game.Wait(8);
+    const auto coins = [&] {
+        const auto pile = _game.State()->FindSource(CounterId() + Source::Postfix);
+        return pile && pile->Value ? pile->Value->Amount : 0;
+    };
+    if (coins() > 0) {
+        if (const Ref<SceneObject> pile = _game.FindInWorld(CounterId() + Source::Postfix)) {
+            TryWalk(pile->Position(), {.Within = 0.5f, .Until = [&] { return coins() == 0; }});
+        }
+    }
+}
+
+void QuestBot::BringInTow() {
+    // A settler in the ice takes the rope of whoever passes with one; the block holds the character back until it is
+    // pulled to the fire.
+    const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
+    if (!roped || roped->Locality != _game.State()->Locality) return;
+    Trace(roped->Id + " is in tow");
+    Drag(roped->Id);
+}
+
+std::string QuestBot::CounterId() const {
+    const auto counter = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, BuildingType::Counter));
+    return counter ? counter->Id : std::string{};
 }
 
 void QuestBot::Feed(const std::string& npcId) {
@@ -380,9 +468,14 @@ void QuestBot::Feed(const std::string& npcId) {
     }
     for (const auto& request : order->Requests) {
         if (request->Amount <= 0) continue;
-        if (!Gather(request->Type, request->Amount)) {
-            throw Error(Format("{0} waits for {1} {2}, which the town does not give", npcId, request->Amount,
-                               NameOf(request->Type, Spelling::Lower)));
+        const std::string what = NameOf(request->Type, Spelling::Lower);
+        // What was cut grows again.
+        for (int tries = 0; !Gather(request->Type, request->Amount); ++tries) {
+            if (tries == 6) {
+                throw Error(
+                    Format("{0} waits for {1} {2}, which the town does not give", npcId, request->Amount, what));
+            }
+            WaitOver(20, Format("the {0} to grow again", what));
         }
     }
     Trace("brings " + CollectablesConverter::Write(order->Requests) + " to the counter for " + npcId);
@@ -446,19 +539,24 @@ void QuestBot::SetOut(LocalityType locality) {
     const auto quest = ActiveQuest();
     const std::string expeditionQuest =
         quest && quest->TargetValueType == TargetValueType::Expedition ? quest->TargetValue : std::string{};
-    Shared<ExpeditionLevelIndex> chosen;
+    const auto running =
+        FirstOrDefault(record->Quests, [&](const auto& entry) { return entry->Id == expeditionQuest; });
+    const List<int> counted = running ? running->Values : List<int>{};
+    Shared<ExpeditionLevelIndex> chosen, questLevel;
     for (const auto& level : record->Levels) {
         if (level->State == ExpeditionLevelState::Locked) continue;
         const bool isQuests = Any(params->Expeditions->Levels, [&](const auto& entry) {
             return entry->Locality == locality && entry->Level == level->Level &&
                    entry->ExpeditionQuestId == expeditionQuest;
         });
+        // Of the quest's levels, the first that it has not counted yet, as each counts once.
         if (!expeditionQuest.empty() && (level->QuestId == expeditionQuest || isQuests)) {
-            chosen = level;
-            break;
+            if (!questLevel || Contains(counted, questLevel->Level)) questLevel = level;
+            continue;
         }
         if (!chosen || chosen->State == ExpeditionLevelState::Completed) chosen = level;
     }
+    if (questLevel) chosen = questLevel;
     if (!chosen) throw Error(Format("no level of {0} is open", NameOf(locality)));
     const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
         return entry->Locality == locality && entry->Level == chosen->Level &&
@@ -475,13 +573,31 @@ void QuestBot::SetOut(LocalityType locality) {
     };
 
     const std::string choose = Format("ExpeditionsOverlay/{0}/Select", NameOf(locality));
-    const std::string play = Format("ExpeditionOverlay/Level{0}/Play", chosen->Level);
+    // A level met before is played again by its other button.
+    const std::string play = Format("ExpeditionOverlay/Level{0}/{1}", chosen->Level,
+                                    chosen->State == ExpeditionLevelState::Completed ? "Replay" : "Play");
     // An open plot on the way to the sled takes what it can of the load: gather again and go again.
-    for (int tries = 0; tries < 4 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
+    // Where a box took some of the load last time: the next walk goes round it, on one side or the other.
+    std::optional<Vector3> lostAt;
+    for (int tries = 0; tries < 6 && !(hasCost() && (_game.CanTap(play) || _game.CanTap(choose))); ++tries) {
         Settle();
-        for (const auto& item : carried()) Gather(item->Collectable->Type, item->Collectable->Amount);
         const Ref<SceneObject> sled = FirstOrDefault(Game::FindAll("DogSled/Entrance"));
         if (!sled) throw Error("there is no dog sled to set out on");
+        for (const auto& item : carried()) Gather(item->Collectable->Type, item->Collectable->Amount);
+        if (lostAt) {
+            const Vector3 way = Vector3{sled->Position().X - lostAt->X, 0, sled->Position().Z - lostAt->Z}.Normalized();
+            const float side = tries % 2 == 0 ? 3.5f : -3.5f;
+            TryWalk(*lostAt - way * 3 + Vector3{-way.Z, 0, way.X} * side, {.Within = 1, .Limit = 20});
+            TryWalk(*lostAt + way * 3 + Vector3{-way.Z, 0, way.X} * side, {.Within = 1, .Limit = 20});
+        }
+        if (hasCost()) {
+            TryWalk(sled->Position(), {.Within = 2, .Until = [&] { return !hasCost(); }});
+            if (!hasCost()) {
+                lostAt = _game.Player()->Position();
+                Trace(Format("lost some of the load at {0:F1}, {1:F1}", lostAt->X, lostAt->Z));
+                continue;
+            }
+        }
         if (!TapNear(sled->Position(), "DogSled/Expeditions/Button", 0.3f)) {
             const auto built = FirstOrDefault(_game.State()->Buildings, Where(&Building::Type, BuildingType::DogSled));
             throw Error(Format("the dog sled ({0}) offers no expeditions",
@@ -558,6 +674,7 @@ void QuestBot::PlayExpedition() {
         }
         for (const auto& goal : level->ResqueObjectives) {
             if (acted || progress(expedition()->Rescues, goal->Type) >= goal->Amount) continue;
+            if ((acted = OpenLocks())) continue;
             const auto frozen = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
                 return npc->Type == goal->Type && (npc->State == NpcState::Frozen || npc->State == NpcState::Roped);
             });
@@ -615,10 +732,45 @@ List<Collectable> QuestBot::Needed() const {
 bool QuestBot::Gather(CollectableType type, int amount, const std::function<bool()>& until) {
     if (_game.Held(type) >= amount) return true;
     if (IsOnlyFind(type) || type == CollectableType::Meat || type == CollectableType::Skin) {
-        return PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); });
+        if (PickUp(type, [&] { return _game.Held(type) >= amount || (until && until()); })) return true;
+        // A key that lies nowhere about is locked in a box, which breaks open.
+        if (!IsOnlyFind(type)) return false;
     }
     const auto enough = [&] { return _game.Held(type) >= amount || (until && until()); };
-    return HitHurdles(NameOf(type, Spelling::Lower), enough) || GrowOrMake(type, enough);
+    if (HitHurdles(NameOf(type, Spelling::Lower), enough)) return true;
+    // What grows in a field is found as the field: its ripe plants are cut one by one.
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    for (const auto& crop : params->Emitters->Values) {
+        if (crop->CollectableType == type && Harvest(crop->Id, enough)) return true;
+    }
+    return GrowOrMake(type, enough) || enough();
+}
+
+bool QuestBot::Harvest(const std::string& fieldId, const std::function<bool()>& until) {
+    const Ref<SceneObject> field = _game.FindInWorld(fieldId);
+    if (!field) return false;
+    const auto ripe = [&] {
+        return Filter(field->GetComponentsInChildren<HurdleBehaviour>(), [](const Ref<HurdleBehaviour>& plant) {
+            const Ref<SceneObject> root = plant->Owner().Find("Root");
+            return root && root->ActiveSelf();
+        });
+    };
+    for (int plants = 0; plants < 12 && !until(); ++plants) {
+        const auto standing = ripe();
+        if (standing.empty()) break;
+        const Vector3 plant = standing.front()->Owner().Position();
+        Trace(Format("cuts the {0} at {1:F1}, {2:F1}", fieldId, plant.X, plant.Z));
+        // From the path below its row, with the sickle out.
+        TryWalk(plant - Vector3{0, 0, 1.2f}, {.Within = 0.4f, .Until = until, .Limit = 20});
+        _game.WaitUntil(
+            [&] {
+                return until() || !Any(ripe(), [&](const Ref<HurdleBehaviour>& other) {
+                           return Distance(other->Owner().Position(), plant) < 0.5f;
+                       });
+            },
+            10);
+    }
+    return until();
 }
 
 bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {
@@ -738,8 +890,13 @@ void QuestBot::Drag(const std::string& npcId) {
         const Ref<SceneObject> npc = _game.FindInWorld(npcId);
         if (!npc) throw Error(Format("there is no settler \"{0}\" to rope", npcId));
         ClimbToward(npc->Position());
-        ClimbToward(npc->Position());
-        TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }});
+        // What stands in the way, as fallen rock, is broken through.
+        for (int tries = 0; tries < 6; ++tries) {
+            if (TryWalk(npc->Position(), {.Within = 1.4f, .Until = [&] { return !roped().empty(); }, .Limit = 30}) ||
+                !ClearAround(_game.Player()->Position(), 2.5f)) {
+                break;
+            }
+        }
         for (int frame = 0; frame < 300 && roped().empty(); ++frame) _game.Step();
         if (roped().empty()) {
             throw Error(Format("the character could not rope \"{0}\" with {1} ropes", npcId,
@@ -752,17 +909,81 @@ void QuestBot::Drag(const std::string& npcId) {
         const auto npc = _game.State()->FindNpc(dragged);
         return !npc || npc->State >= NpcState::Delivered;
     };
-    // Past the fire, so that the block in tow slides into it.
+    // Past the fire, so that the block in tow slides into it; where rock stands behind the fire, past it another way.
     const Vector3 fire = BonfirePosition();
     const Vector3 from = _game.FindInWorld(dragged)->Position();
-    const Vector3 beyond = fire + Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized() * 3.2f;
-    TryWalk(beyond, {.Until = isDelivered});
+    const Vector3 away = Vector3{fire.X - from.X, 0, fire.Z - from.Z}.Normalized();
+    // Along the way that the block can take, so that it follows through a gap rather than catch on what stands
+    // beside it; where it catches all the same, back to it, and on again from where it is.
+    const auto block = [&] {
+        const Ref<SceneObject> towed = _game.FindInWorld(dragged);
+        return towed ? towed->Position() : fire;
+    };
+    // A block that catches on a corner is tugged off it from one side or the other, and the way is planned afresh
+    // from where it comes to rest.
+    const auto walkRound = [&](Vector3 corner) {
+        if (TryWalk(corner, {.Within = 0.3f, .Until = isDelivered, .Limit = 20})) return true;
+        const Vector3 towed = block(), at = _game.Player()->Position();
+        // A tree that holds it is cut down.
+        if (ClearAround(towed, 1.8f)) return isDelivered();
+        const Vector3 rope{at.X - towed.X, 0, at.Z - towed.Z};
+        for (const float degrees : {70.f, -70.f, 110.f, -110.f}) {
+            if (isDelivered() || LevelDistance(block(), towed) > 0.7f) break;
+            TryWalk(towed + Quaternion::AngleAxis(degrees, {0, 1, 0}) * rope,
+                    {.Within = 0.3f, .Until = isDelivered, .Limit = 6});
+        }
+        return isDelivered();
+    };
+    // The shortest way first; where the block keeps catching on it, a wider one that comes to the fire from aside.
+    const auto wayFrom = [&](int lead) {
+        const Vector3 goal = fire + away * 3.2f;
+        if (lead < 2) return NavMesh::CalculatePath(block(), goal).Corners;
+        constexpr std::array turns{45.f, -45.f, 80.f, -80.f};
+        const Vector3 via = fire - Quaternion::AngleAxis(turns[(lead - 2) % turns.size()], {0, 1, 0}) * away * 8.f;
+        std::vector<Vector3> corners = NavMesh::CalculatePath(block(), via).Corners;
+        const std::vector<Vector3> rest = NavMesh::CalculatePath(via, goal).Corners;
+        if (!corners.empty() && !rest.empty()) corners.insert(corners.end(), rest.begin() + 1, rest.end());
+        return corners;
+    };
+    for (int leads = 0; leads < 6 && !isDelivered(); ++leads) {
+        bool isFollowing = true;
+        const std::vector<Vector3> corners = wayFrom(leads);
+        for (std::size_t at = 1; at < corners.size() && !isDelivered() && isFollowing; ++at) {
+            // A way hugs what it turns round, and the block is wider than the character: each turn is taken wide.
+            Vector3 corner = corners[at];
+            if (at + 1 < corners.size()) {
+                const Vector3 in = Vector3{corner.X - corners[at - 1].X, 0, corner.Z - corners[at - 1].Z}.Normalized();
+                const Vector3 out = Vector3{corners[at + 1].X - corner.X, 0, corners[at + 1].Z - corner.Z}.Normalized();
+                const Vector3 wide = corner + (in - out).Normalized() * 2.f;
+                if (TryWalk(wide, {.Within = 0.3f, .Until = isDelivered, .Limit = 12})) continue;
+            }
+            isFollowing = walkRound(corner);
+        }
+        if (isFollowing) break;
+    }
+    for (const float degrees : {0.f, 45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+        const Vector3 beyond = fire + Quaternion::AngleAxis(degrees, {0, 1, 0}) * away * 3.2f;
+        if (isDelivered() || TryWalk(beyond, {.Until = isDelivered, .Limit = 30}) || isDelivered()) break;
+    }
     _game.WaitUntil(isDelivered, 10);
 }
 
+bool QuestBot::IsNear(Vector3 point) const {
+    return LevelDistance(_game.Player()->Position(), point) <= ButtonReach;
+}
+
 bool QuestBot::TapNear(Vector3 point, const std::string& button, float within) {
-    if (!_game.CanTap(button)) TryWalk(point, {.Within = within, .Until = [&] { return _game.CanTap(button); }});
-    for (int frame = 0; frame < 120 && !_game.CanTap(button); ++frame) _game.Step();
+    if (!_game.CanTap(button)) {
+        TryWalk(point, {.Within = within, .Until = [&] { return IsNear(point) && _game.CanTap(button); }});
+    }
+    for (int frame = 0; frame < 120 && !_game.CanTap(button); frame += LookEvery) _game.Step(LookEvery);
+    if (!_game.CanTap(button) && IsNear(point)) {
+        // A panel that closed while the character stood in its place shows again when it steps in anew.
+        const Vector3 from = _game.Player()->Position();
+        TryWalk(from + Vector3{0, 0, -ButtonReach}, {.Within = 0.5f, .Limit = 10});
+        TryWalk(point, {.Within = within, .Until = [&] { return IsNear(point) && _game.CanTap(button); }});
+        for (int frame = 0; frame < 60 && !_game.CanTap(button); frame += LookEvery) _game.Step(LookEvery);
+    }
     if (!_game.CanTap(button)) return false;
     Trace("taps " + button);
     _game.Tap(button);

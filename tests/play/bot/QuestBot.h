@@ -66,6 +66,11 @@ private:
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
     void Talk(const QuestValue& quest);
+    /// Once the town is hungry, brings what its settlers ordered to the counter and picks up what they paid there.
+    void FeedTown();
+    std::string CounterId() const;
+    /// Pulls a settler that took a rope in passing to the fire.
+    void BringInTow();
     /// Brings what a hungry settler ordered to the counter, and waits until they have eaten.
     void Feed(const std::string& npcId);
     void Destroy(const QuestValue& quest);
@@ -83,6 +88,8 @@ private:
     List<Collectable> Needed() const;
     /// Breaks hurdles that yield it until that much is carried. False when none can be found or reached.
     bool Gather(CollectableType type, int amount, const std::function<bool()>& until = {});
+    /// Cuts the ripe plants of the field until the condition holds.
+    bool Harvest(const std::string& fieldId, const std::function<bool()>& until);
     /// Walks to what lies about of the type, the nearest first, until the condition holds. False when none is left.
     bool PickUp(CollectableType type, const std::function<bool()>& until);
     /// Hits hurdles that the render service finds for the id (a type, a tag or a yield) until the condition holds.
@@ -92,6 +99,8 @@ private:
     Shared<Sink> SinkOf(const std::string& buildingId) const;
     /// Drags the settler to the fire.
     void Drag(const std::string& npcId);
+    /// Whether the character stands near enough to the point for its buttons to show.
+    bool IsNear(Vector3 point) const;
     /// Stands by the object until the button shows, and taps it.
     bool TapNear(Vector3 point, const std::string& button, float within = 2.5f);
     /// Waits for the countdown of the quest's activity, as a player who turns to something else.
@@ -129,6 +138,29 @@ private:
     /// Rows to the spot by the lake, round the end of the pier's walk when that stands in the way.
     bool RowAroundPier(Vector3 target, const std::function<bool()>& until);
 
+    // The sled's rescues.
+    /// Sets out for the levels that the quest's expedition quest counts, or takes the chest for one that is met.
+    void Raid(const QuestValue& quest);
+    /// Takes the chest that the settler holds for a met rescue, and claims what is in it.
+    void TakeChest(const QuestValue& quest);
+    /// Opens the level's gates and cages with keys from its strongboxes. False when none is shut.
+    bool OpenLocks();
+    /// Brings whoever the rope took on the way to the fire, as no road lets a block on a rope through. False when
+    /// nobody is on the rope.
+    bool DeliverTowed();
+    /// Breaks the hurdles that stand so near the point, as those that hold a towed block. False when none broke.
+    bool ClearAround(Vector3 point, float within);
+
+    // Between the towns.
+    /// Goes home for what the quest's sink in another town lacks and comes back. False when nothing lacks.
+    bool FetchFromHome(const QuestValue& quest);
+    /// Takes the road to the other town by the button on the screen.
+    void ChangeCity(LocalityType to);
+    /// Gets that much of the type, from hurdles or from the workshop that makes it. False when it cannot be had.
+    bool Obtain(CollectableType type, int amount);
+    /// Drinks the potion or opens the find that the quest asks to use. False when it is no such good.
+    bool UseGoods(const QuestValue& quest);
+
     /// What the card's camera would show, or none.
     Ref<SceneObject> FocusObject(const QuestValue& quest) const;
     std::optional<Vector3> FocusPosition(const QuestValue& quest) const;
@@ -144,6 +176,8 @@ private:
     std::vector<std::string> _triedGates;
     /// When the counter's queue was last served, in game seconds.
     double _fedAt = -1000;
+    /// Of game time: when the town's hunger is looked at again.
+    double _nextMeal = 0;
 };
 
 }  // namespace Borea

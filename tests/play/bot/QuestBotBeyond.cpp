@@ -89,6 +89,8 @@ void QuestBot::FeedTheQueue() {
     const auto isHungry = [](const Shared<Npc>& npc) {
         return npc->Order && Any(npc->Order->Requests, [](const auto& request) { return request->Amount > 0; });
     };
+    // Only Home has a counter.
+    if (_game.IsPlaying(WorldType::Temporary) || _game.State()->Locality != LocalityType::Home) return;
     // Those at the front of the counter's queue are served first, and the rest move up.
     for (int served = 0; served < 12; ++served) {
         const auto front = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {

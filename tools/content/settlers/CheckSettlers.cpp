@@ -202,10 +202,34 @@ private:
                 Add(object, Format("has {0} places of weight 0 for {1} settlers, who may all come to the fire at once",
                                    count(0), everyone));
             }
+            CheckFireRoom(object, settlers);
         } else if (IsWorkplace(type)) {
             if (count(0) != 1 || slots.front().Weight != 0) {
                 Add(object, "a workplace needs one place of weight 0, listed first, for its worker");
             }
+        }
+    }
+
+    /// The fire thaws a settler only while fewer than its level's count are about, so the highest level that the
+    /// quest line asks for must warm everyone who can live in the town, those that no quest names included.
+    void CheckFireRoom(const SceneObject& object, const std::vector<Ref<NpcBehaviour>>& settlers) {
+        const List<BonfireLevel> levels = OrBlank(_params.Bonfire).Levels;
+        if (levels.empty() || _world.Locality != LocalityType::Home) return;
+        int asked = 0;
+        for (const Shared<QuestValue>& quest : OrBlank(_params.Progress).Quests) {
+            if (quest->TargetValueType != TargetValueType::Level) continue;
+            const auto level = quest->TargetValueAs<UpgradeQuestValue>();
+            if (level && level->Type == UpgradeType::Bonfire) asked = std::max(asked, level->Level);
+        }
+        const auto row = asked > 0 ? FirstOrDefault(levels, Where(&BonfireLevel::Level, asked))
+                                   : MaxBy(levels, &BonfireLevel::Level);
+        if (!row) return;
+        const int everyone =
+            CountIf(settlers, [](const Ref<NpcBehaviour>& settler) { return !IsManualControl(settler->Type()); });
+        if (row->NpcCount < static_cast<float>(everyone)) {
+            Add(object, Format("at level {0}, the highest that the quest line asks for, warms {1} settlers, but the "
+                               "town has {2}: the last ones would stay in the ice",
+                               row->Level, row->NpcCount, everyone));
         }
     }
 

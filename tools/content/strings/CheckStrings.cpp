@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/Text.h"
 #include "content/check/Rule.h"
 #include "content/strings/StringTables.h"
@@ -24,6 +26,16 @@ void CheckTranslations(Check& check) {
             } else if (PlaceholdersOf(entry.Text) != PlaceholdersOf(english->second.Text)) {
                 check.Add(entry.File, key, "has other placeholders than the English text");
             }
+        }
+        if (language == StringTables::DefaultLanguage) continue;
+        // Every language stays complete: a text missing in one would show in English there.
+        for (const auto& [key, english] : strings.English()) {
+            if (table.contains(key)) continue;
+            const auto place = std::filesystem::path(english.File).lexically_relative(StringTables::Folder);
+            const std::string file =
+                (std::filesystem::path(StringTables::Folder) / language / place.lexically_relative(*place.begin()))
+                    .generic_string();
+            check.Add(file, key, "has no translation");
         }
     }
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "play/bot/Chapters.h"
+#include "play/bot/QuestBot.h"
+
+namespace Borea {
+
+/// Seconds as "3m 05s", or "42s" under a minute.
+std::string ClockText(double seconds);
+
+/// Plays the quest line by input alone, quits and starts again now and then to see that nothing is lost, and says
+/// what each chapter took. With BOREA_PLAY_OUT set it keeps a screenshot and a copy of the save of each chapter there.
+class WholeGame {
+public:
+    WholeGame();
+
+    /// Plays from the first card of a new game, up to the quest (not played) or to the line's end.
+    void Play(const std::string& stopAt = {});
+    /// Plays from the quest, in the world that the earlier quests would have left.
+    void PlayFrom(const std::string& questId, const std::function<void(World::Builder&)>& earlier,
+                  const std::string& stopAt = {});
+
+    /// The quest that opens the chapter; throws when the line has no such chapter.
+    std::string FirstQuestOf(int chapter) const;
+
+    /// The quests played, in order, each after the one before, up to the quest before `stopAt` or to the line's last.
+    void ExpectInOrder(const std::string& stopAt = {}) const;
+    void ExpectInOrderToTheEnd() const { ExpectInOrder(); }
+    /// The line's figures; and, for a game played from its start, that no early wait was long.
+    void Summarize() const;
+
+    Game _game{{.QuestLine = true, .ShowsOpening = true}};
+    QuestBot _bot;
+    std::vector<std::string> _ids;
+    std::vector<std::string> _played;
+
+private:
+    void PlayOn(const std::string& stopAt);
+    int Draw();
+    void RestartAndCompare();
+    void EndChapter(const Chapter& chapter);
+    /// A screenshot and a copy of the save, for looking at the chapter afterwards.
+    void Keep(const std::string& name);
+
+    std::vector<Chapter> _chapters;
+    std::filesystem::path _out;
+    RandomSource _random{24};
+    int _restarts = 0;
+    /// The first half hour's promise holds only for a game played from its start.
+    bool _fromNewGame = true;
+    /// Where the chapter being played began, on each clock.
+    double _chapterStart = 0;
+    std::size_t _chapterWaits = 0;
+    std::chrono::steady_clock::time_point _chapterWall = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _wall = std::chrono::steady_clock::now();
+};
+
+}  // namespace Borea
