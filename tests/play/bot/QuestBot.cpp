@@ -33,6 +33,8 @@ constexpr float ButtonReach = 4;
 /// The town is fed once its hunger has fallen this far (from 1), and looked at again after so many seconds.
 constexpr float HungryBelow = 0.5f;
 constexpr double MealEvery = 60;
+/// A walk allowed this many seconds or more crosses the town, and is tried again from aside when it is held up.
+constexpr double LongWalk = 60;
 /// While a button is awaited in place, the screen is read once in so many frames.
 constexpr int LookEvery = 5;
 
@@ -164,7 +166,7 @@ std::string QuestBot::PlayQuest(double limit) {
             PlayExpedition();
             continue;
         }
-        if (quest->Locality != _game.State()->Locality && IsCity(quest->Locality) && DeliverTowed()) continue;
+        if (quest->Locality != _game.State()->Locality && IsCity(quest->Locality) && BringInTow()) continue;
         if (quest->Locality != _game.State()->Locality) {
             IsCity(quest->Locality) ? Travel(*quest) : SetOut(quest->Locality);
             continue;
@@ -224,6 +226,15 @@ void QuestBot::Collect(const QuestValue& quest) {
         Produce(quest.FocusObjectId, [&] { return IsQuestOver(quest.Id); })) {
         return;
     }
+    // Holes are dug with the dig shovel, which lies where it was left until it is taken.
+    if (quest.FocusObjectType == ObjectType::DigHole && !_game.State()->Character->HasTool(ToolType::DigShovel)) {
+        if (const Ref<SceneObject> spade = _game.FindInWorld("digshovel")) {
+            Trace("takes the dig shovel");
+            TryWalk(spade->Position(),
+                    {.Within = 0.3f, .Until = [&] { return _game.State()->Character->HasTool(ToolType::DigShovel); }});
+            return;
+        }
+    }
     const bool fromHurdles = quest.FocusObjectType == ObjectType::Hurdle || quest.FocusObjectType == ObjectType::None;
     const std::string yield =
         quest.FocusObjectType == ObjectType::Hurdle ? quest.FocusObjectId : NameOf(goal->Value->Type, Spelling::Lower);
@@ -281,8 +292,17 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
     if (!_game.State()->FindSink(sinkId) || !source()) {
         throw Error(Format("the factory \"{0}\" has no input or no pile: is it built?", factoryId));
     }
-    for (int cycles = 0; cycles < 20 && !until(); ++cycles) {
+    // A workshop whose worker waits at the counter for what it makes itself makes nothing: it is given up after
+    // so many rounds that yield nothing.
+    constexpr int FruitlessRounds = 6;
+    for (int cycles = 0, fruitless = 0; cycles < 20 && !until(); ++cycles) {
         TendWorkers(factoryId);
+        if (pile() > 0) {
+            fruitless = 0;
+        } else if (++fruitless > FruitlessRounds) {
+            Trace(Format("gets nothing from {0}", factoryId));
+            return false;
+        }
         if (pile() > 0) {
             Trace(Format("takes {0} from {1}", pile(), sourceId));
             const Ref<SceneObject> object = _game.FindInWorld(sourceId);
@@ -291,11 +311,23 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
             _game.Wait(1);
             continue;
         }
-        // One cycle's inputs into its box, and the time it takes.
-        for (const auto& input : factory->RequiredCollectables) {
-            if (AsInventoryType(input->Type) == InventoryType::Character) Gather(input->Type, input->Amount, until);
-        }
+        // One cycle's inputs into its box, and the time it takes; what the town no longer gives makes nothing.
         const auto sink = _game.State()->FindSink(sinkId);
+        bool hasInputs = true;
+        for (const auto& input : factory->RequiredCollectables) {
+            if (AsInventoryType(input->Type) != InventoryType::Character) continue;
+            int boxed = 0;
+            for (const auto& item : sink ? sink->Current : List<Collectable>{}) {
+                if (item && item->Type == input->Type) boxed += item->Amount;
+            }
+            if (boxed >= input->Amount) continue;
+            hasInputs = Gather(input->Type, input->Amount - boxed, until) && hasInputs;
+        }
+        if (until()) break;
+        if (!hasInputs) {
+            Trace(Format("has no inputs for {0}", factoryId));
+            return false;
+        }
         const Ref<SceneObject> box = _game.FindInWorld(sinkId);
         Trace("fills " + sinkId);
         TryWalk(box ? box->Position() : AsVector(sink->Position), {.Within = 0.3f, .Until = until});
@@ -380,10 +412,10 @@ void QuestBot::Talk(const QuestValue& quest) {
     for (const NpcQuestValue& target : goal->Values) {
         const std::string button = target.Id + "/TalkButton";
         const auto canTalk = [&] { return _game.CanTap(button); };
-        // A hungry settler thinks of nothing but the food.
-        if (const auto npc = _game.State()->FindNpc(target.Id); npc && npc->Order) Feed(target.Id);
-        // Settlers walk about their work: follow until the button shows.
+        // Settlers walk about their work: follow until the button shows. One who does not talk may be hungry, and
+        // thinks of nothing but the food.
         for (int tries = 0; tries < 10 && !canTalk(); ++tries) {
+            if (const auto npc = _game.State()->FindNpc(target.Id); tries == 1 && npc && npc->Order) Feed(target.Id);
             const Ref<SceneObject> npc = _game.FindInWorld(target.Id);
             if (!npc) break;
             const auto isNear = [&] { return npc && IsNear(npc->Position()); };
@@ -400,12 +432,20 @@ void QuestBot::Talk(const QuestValue& quest) {
     Approach(quest);
 }
 
-void QuestBot::FeedTown() {
+void QuestBot::FeedTown(bool now) {
     const Shared<Hunger> hunger = _game.State()->Hunger;
-    if (!hunger || !hunger->Enabled || hunger->Value > HungryBelow || GameSeconds() < _nextMeal) return;
+    if (_isFeeding) return;
+    if (!now && (!hunger || !hunger->Enabled || hunger->Value > HungryBelow || GameSeconds() < _nextMeal)) return;
     if (_game.IsPlaying(WorldType::Temporary) || _game.State()->Locality != LocalityType::Home) return;
     const Ref<SceneObject> supply = FirstOrDefault(Game::FindAll("Counter/SupplyArea"));
     if (!supply) return;
+    // What the orders ask is made in workshops whose workers may be in the queue themselves: no second round of
+    // feeding starts while one is on its way.
+    _isFeeding = true;
+    struct Done {
+        bool& Flag;
+        ~Done() { Flag = false; }
+    } done{_isFeeding};
     // Corn that is not ripe yet is looked for again a while later, not at every step.
     _nextMeal = GameSeconds() + MealEvery;
     std::map<CollectableType, int> ordered;
@@ -424,7 +464,7 @@ void QuestBot::FeedTown() {
     const auto isHandedIn = [&] {
         return std::ranges::all_of(ordered, [&](const auto& order) { return _game.Held(order.first) == 0; });
     };
-    Trace(Format("brings food to the counter for a town {0:F0}% fed", hunger->Value * 100));
+    Trace(Format("brings food to the counter for a town {0:F0}% fed", hunger ? hunger->Value * 100 : 100.f));
     TryWalk(supply->Position(), {.Within = 0.3f, .Until = isHandedIn});
     // The queue takes its food and pays for it into the counter's pile.
     _game.Wait(8);
@@ -439,13 +479,14 @@ void QuestBot::FeedTown() {
     }
 }
 
-void QuestBot::BringInTow() {
+bool QuestBot::BringInTow() {
     // A settler in the ice takes the rope of whoever passes with one; the block holds the character back until it is
     // pulled to the fire.
     const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
-    if (!roped || roped->Locality != _game.State()->Locality) return;
+    if (!roped || roped->Locality != _game.State()->Locality) return false;
     Trace(roped->Id + " is in tow");
     Drag(roped->Id);
+    return true;
 }
 
 std::string QuestBot::CounterId() const {
@@ -562,8 +603,14 @@ void QuestBot::SetOut(LocalityType locality) {
         return entry->Locality == locality && entry->Level == chosen->Level &&
                (entry->ExpeditionQuestId == chosen->QuestId || entry->ExpeditionQuestId == expeditionQuest);
     });
+    // What the level takes and what it only asks to be carried, as ropes.
     const auto carried = [&] {
-        return Filter(level ? level->Cost : List<ExpeditionItem>{}, [](const Shared<ExpeditionItem>& item) {
+        std::vector<Shared<ExpeditionItem>> items;
+        if (level) {
+            items.assign(level->Cost.begin(), level->Cost.end());
+            items.insert(items.end(), level->Required.begin(), level->Required.end());
+        }
+        return Filter(items, [](const Shared<ExpeditionItem>& item) {
             return item && item->Collectable && AsInventoryType(item->Collectable->Type) == InventoryType::Character;
         });
     };
@@ -775,12 +822,14 @@ bool QuestBot::Harvest(const std::string& fieldId, const std::function<bool()>& 
 
 bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) {
     auto& render = _game.Resolve<IRenderService>();
+    std::vector<Vector3> unreachable;
     for (int tries = 0; tries < 12 && !until(); ++tries) {
         const Task<RenderObjects> search = render.FindAsync(NameOf(type), ObjectType::Collectable, 20);
         _game.WaitUntil([&] { return search.IsCompleted(); }, 5);
         RenderObjects found = search.Result();
-        std::erase_if(found, [](const Ref<IRenderObject>& object) {
-            return !object || !object->Parent() || !object->Parent()->ActiveInHierarchy();
+        std::erase_if(found, [&](const Ref<IRenderObject>& object) {
+            return !object || !object->Parent() || !object->Parent()->ActiveInHierarchy() ||
+                   Contains(unreachable, object->Parent()->Position());
         });
         if (found.empty()) return until();
         const Vector3 player = _game.Player()->Position();
@@ -788,7 +837,9 @@ bool QuestBot::PickUp(CollectableType type, const std::function<bool()>& until) 
             MinBy(found, [&](const auto& object) { return LevelDistance(object->Parent()->Position(), player); });
         Trace(Format("picks up the {0}", NameOf(type)));
         const auto isTaken = [&] { return until() || !nearest || !nearest->Parent(); };
-        TryWalk(nearest->Parent()->Position(), {.Within = 0.3f, .Until = isTaken, .Limit = 30});
+        // What lies where the walk cannot take the character is left there.
+        const Vector3 at = nearest->Parent()->Position();
+        if (!TryWalk(at, {.Within = 0.3f, .Until = isTaken, .Limit = 30})) unreachable.push_back(at);
         _game.Wait(0.5);
     }
     return until();
@@ -850,7 +901,14 @@ void QuestBot::FillSink(const std::string& sinkId, const std::function<bool()>& 
         const auto sink = _game.State()->FindSink(sinkId);
         if (!sink) throw Error(Format("there is no sink \"{0}\" to fill", sinkId));
         if (!sink->Unlocked) {
-            _game.WaitUntil([&] { return until() || _game.State()->FindSink(sinkId)->Unlocked; }, 10);
+            // A sink opens a moment after the quest that names it; the caller reads the world again after a while.
+            for (int frame = 0; frame < 600 && !until() && !_game.State()->FindSink(sinkId)->Unlocked; ++frame) {
+                _game.Step();
+            }
+            if (_game.State()->FindSink(sinkId)->Unlocked) continue;
+            // One that a hurdle of its own keeps shut, as snow on a footing, opens once that is cleared.
+            const Ref<SceneObject> object = _game.FindInWorld(sinkId);
+            if (!ClearAround(object ? object->Position() : AsVector(sink->Position), 4)) return;
             continue;
         }
         Trace(Format("fills {0} with {1}", sinkId, CollectablesConverter::Write(sink->Left())));
@@ -1017,12 +1075,31 @@ bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
     auto& ui = _game.Resolve<IUiService>();
     WalkOptions walk = options;
     walk.Until = [&] { return (options.Until && options.Until()) || !ui.Overlays().empty(); };
+    bool hasSidestepped = false;
     for (int screens = 0; screens < 5; ++screens) {
         try {
             _game.WalkTo(point, walk);
         } catch (const Error& failure) {
             Trace(failure.what());
-            return false;
+            // Short walks are the caller's own tries, which it follows up itself.
+            if (hasSidestepped || options.Limit < LongWalk) return false;
+            // Held up on a long walk, as in a gap that a settler or a pile closes: back out to one side or the other
+            // and try once more, as a player would.
+            hasSidestepped = true;
+            const Vector3 from = _game.Player()->Position();
+            const Vector3 toward = Vector3{point.X - from.X, 0, point.Z - from.Z}.Normalized();
+            // Round it on one side or the other, past where it held the character up.
+            const Vector3 across{-toward.Z, 0, toward.X};
+            for (const float side : {3.5f, -3.5f, 6.f, -6.f}) {
+                try {
+                    _game.WalkTo(from - toward * 1.5f + across * side, {.Within = 0.5f, .Limit = 6});
+                    _game.WalkTo(from + toward * 4.f + across * side, {.Within = 0.5f, .Limit = 10});
+                    break;
+                } catch (const Error&) {
+                }
+            }
+            --screens;
+            continue;
         }
         if (ui.Overlays().empty()) return true;
         Settle();

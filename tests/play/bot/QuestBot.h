@@ -66,11 +66,12 @@ private:
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
     void Talk(const QuestValue& quest);
-    /// Once the town is hungry, brings what its settlers ordered to the counter and picks up what they paid there.
-    void FeedTown();
+    /// Once the town is hungry, or `now`, brings what its settlers ordered to the counter and picks up what they paid
+    /// there.
+    void FeedTown(bool now = false);
     std::string CounterId() const;
-    /// Pulls a settler that took a rope in passing to the fire.
-    void BringInTow();
+    /// Pulls a settler that took a rope in passing to the fire. False when nobody is on the rope.
+    bool BringInTow();
     /// Brings what a hungry settler ordered to the counter, and waits until they have eaten.
     void Feed(const std::string& npcId);
     void Destroy(const QuestValue& quest);
@@ -117,10 +118,8 @@ private:
     /// condition holds. False when nothing in the town gives it.
     bool GrowOrMake(CollectableType type, const std::function<bool()>& until);
     bool Reap(CollectableType type, const std::function<bool()>& until);
-    /// A workshop stands still while its worker queues at the counter: feeds whoever waits there first.
+    /// A workshop stands still while its worker queues at the counter: feeds the town then.
     void TendWorkers(const std::string& buildingId);
-    /// Serves those at the front of the counter's queue while the town gives what they ordered.
-    void FeedTheQueue();
     /// Opens the nearest gate on the way in whose key lies about, which the level's objectives may not name.
     /// False when none is left.
     bool OpenGates();
@@ -145,9 +144,6 @@ private:
     void TakeChest(const QuestValue& quest);
     /// Opens the level's gates and cages with keys from its strongboxes. False when none is shut.
     bool OpenLocks();
-    /// Brings whoever the rope took on the way to the fire, as no road lets a block on a rope through. False when
-    /// nobody is on the rope.
-    bool DeliverTowed();
     /// Breaks the hurdles that stand so near the point, as those that hold a towed block. False when none broke.
     bool ClearAround(Vector3 point, float within);
 
@@ -174,8 +170,8 @@ private:
     std::vector<std::string> _unbreakable;
     /// Gates tried in this run, which are not tried again.
     std::vector<std::string> _triedGates;
-    /// When the counter's queue was last served, in game seconds.
-    double _fedAt = -1000;
+    /// While the town is being fed: what that asks for starts no second round.
+    bool _isFeeding = false;
     /// Of game time: when the town's hunger is looked at again.
     double _nextMeal = 0;
 };

@@ -10,11 +10,6 @@
 namespace Borea {
 
 bool QuestBot::PlayBeyond(const QuestValue& quest) {
-    // A town kept fed keeps its workers at work: those who wait at the counter are served now and then.
-    if (_game.IsPlaying(WorldType::Default) && GameSeconds() > _fedAt + 60) {
-        _fedAt = GameSeconds();
-        FeedTheQueue();
-    }
     // "This place needs" its worker, who waits at the counter.
     if (quest.FocusObjectType == ObjectType::Building) TendWorkers(quest.FocusObjectId);
     return PlayOnWater(quest);
@@ -31,7 +26,8 @@ bool QuestBot::Reap(CollectableType type, const std::function<bool()>& until) {
             // A field that grows is waited for; a ripe one is cut tile by tile with the sickle.
             if (record()->State != EmitterState::Process) {
                 const double left = (record()->EndsAt - _game.Clock().UtcNow()).TotalSeconds();
-                WaitOver(std::max(left, 0.0) + 1, "the " + field->Id() + " to ripen");
+                // The moment after is sat through below, so that the wait is no longer than the growing.
+                WaitOver(std::max(left, 0.0), "the " + field->Id() + " to ripen");
                 _game.Wait(1);
                 if (record()->State != EmitterState::Process) return until();
             }
@@ -82,31 +78,7 @@ bool QuestBot::GrowOrMake(CollectableType type, const std::function<bool()>& unt
 
 void QuestBot::TendWorkers(const std::string& buildingId) {
     const auto building = _game.State()->FindBuilding(buildingId);
-    if (building && building->State == BuildingState::Idle) FeedTheQueue();
-}
-
-void QuestBot::FeedTheQueue() {
-    const auto isHungry = [](const Shared<Npc>& npc) {
-        return npc->Order && Any(npc->Order->Requests, [](const auto& request) { return request->Amount > 0; });
-    };
-    // Only Home has a counter.
-    if (_game.IsPlaying(WorldType::Temporary) || _game.State()->Locality != LocalityType::Home) return;
-    // Those at the front of the counter's queue are served first, and the rest move up.
-    for (int served = 0; served < 12; ++served) {
-        const auto front = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
-            return isHungry(npc) && npc->CurrentLocationId == "counter" && npc->CurrentLocationWeight == 0;
-        });
-        if (!front) return;
-        for (const auto& request : front->Order->Requests) {
-            if (request->Amount > 0 && !Gather(request->Type, request->Amount)) {
-                Trace(Format("has no {0} for {1} at the counter", NameOf(request->Type, Spelling::Lower), front->Id));
-                return;
-            }
-        }
-        Trace(Format("feeds {0} at the counter", front->Id));
-        Feed(front->Id);
-        if (const auto npc = _game.State()->FindNpc(front->Id); npc && isHungry(npc)) return;
-    }
+    if (building && building->State == BuildingState::Idle) FeedTown(true);
 }
 
 bool QuestBot::OpenGates() {

@@ -64,15 +64,6 @@ bool QuestBot::OpenLocks() {
     return opened;
 }
 
-bool QuestBot::DeliverTowed() {
-    const auto towed = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
-    if (!towed) return false;
-    // The rope takes whoever frozen it passes on the way.
-    Trace("finds " + towed->Id + " on the rope");
-    Drag(towed->Id);
-    return true;
-}
-
 bool QuestBot::ClearAround(Vector3 point, float within) {
     const auto isStanding = [&](const std::string& id) {
         const auto hurdle = _game.State()->FindHurdle(id);

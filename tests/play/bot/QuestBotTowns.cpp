@@ -53,12 +53,10 @@ void QuestBot::ChangeCity(LocalityType to) {
 }
 
 bool QuestBot::Obtain(CollectableType type, int amount) {
+    // What no hurdle yields is grown, made or bought, as Gather does in its turn; a workshop takes a few rounds of it.
     const auto enough = [&] { return _game.Held(type) >= amount; };
-    if (Gather(type, amount) && enough()) return true;
-    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
-    for (const auto& factory : params->Factories->Values) {
-        if (factory->CollectableType != type || !_game.State()->FindSink(factory->Id + Sink::AppendPostfix)) continue;
-        for (int batches = 0; batches < 4 && !enough(); ++batches) Produce(factory->Id, enough);
+    for (int rounds = 0; rounds < 4 && !enough(); ++rounds) {
+        if (!Gather(type, amount) && !enough() && rounds > 0) break;
     }
     return enough();
 }
