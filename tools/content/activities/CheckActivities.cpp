@@ -61,6 +61,32 @@ void CheckTrades(Check& check, const ParamsWrapper& params, const Templates& tem
     }
 }
 
+/// A worker who is hungry enough queues at the counter and leaves the workshop still: when the settler served first
+/// orders what that workshop makes, only the trading post can give it, over the whole stretch in which it is ordered.
+void CheckCounterOrders(Check& check, const ParamsWrapper& params) {
+    const int last = params.Progress ? params.Progress->Quests.Count() - 1 : 0;
+    for (const Shared<CounterOrders>& order : OrBlank(params.Counter).Orders) {
+        if (!order->IndexRange) continue;
+        const int from = order->IndexRange->Min, to = std::min(order->IndexRange->Max, last);
+        for (const auto& request : order->Requests()) {
+            const bool isMade =
+                Any(OrBlank(params.Factories).Values, Where(&FactoryValue::CollectableType, request.Type));
+            if (!isMade || from > to) continue;
+            const bool isSold = Any(OrBlank(params.Trader).Values, [&](const Shared<TraderValue>& trade) {
+                return trade->BuildingType == BuildingType::TradingPost && trade->Collectable &&
+                       trade->Collectable->Type == request.Type && trade->QuestIndexRange &&
+                       trade->QuestIndexRange->Min <= from && trade->QuestIndexRange->Max >= to;
+            });
+            if (!isSold) {
+                check.Add(ConfigFile, Format("counter {0}-{1}", order->IndexRange->Min, order->IndexRange->Max),
+                          Format("settlers order {0}, which a workshop makes, but the trading post does not sell it "
+                                 "from {1} to {2}: a queue at the counter could wait for it for good",
+                                 NameOf(request.Type, Spelling::Lower), from, to));
+            }
+        }
+    }
+}
+
 void CheckCapacities(Check& check, const ParamsWrapper& params) {
     const auto& character = OrBlank(params.Character);
     const auto aquatic = FirstOrDefault(character.Capacities, Where(&CapacityValue::Type, CollectableType::Aquatic));
@@ -132,6 +158,7 @@ void CheckActivities(Check& check) {
     const auto params = FromParsedJson<ParamsWrapper>(check.Load<Configuration>().Document());
     const auto& templates = check.Load<Templates>();
     CheckTrades(check, *params, templates);
+    CheckCounterOrders(check, *params);
     CheckCapacities(check, *params);
     templates.ForEach<WorldBehaviour>([&](const std::string& file, const WorldBehaviour& world) {
         if (world.Locality == LocalityType::Home) CheckHome(check, templates, file, world);
