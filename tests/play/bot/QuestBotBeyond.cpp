@@ -78,7 +78,18 @@ bool QuestBot::GrowOrMake(CollectableType type, const std::function<bool()>& unt
 
 void QuestBot::TendWorkers(const std::string& buildingId) {
     const auto building = _game.State()->FindBuilding(buildingId);
-    if (building && building->State == BuildingState::Idle) FeedTown(true);
+    if (!building || building->State != BuildingState::Idle) return;
+    FeedTown(true);
+    // Its own worker, if still in the queue, is served by name.
+    const auto worker = FirstOrDefault(_game.State()->Npc, [&](const Shared<Npc>& npc) {
+        return npc->Building && npc->Building->Id == buildingId && npc->Order;
+    });
+    if (!worker || _isFeeding) return;
+    try {
+        Feed(worker->Id);
+    } catch (const Error& failure) {
+        Trace(failure.what());
+    }
 }
 
 bool QuestBot::OpenGates() {
