@@ -50,16 +50,7 @@ protected:
         std::string list;
         for (const auto& [name, product] : products) list += (list.empty() ? "" : ",") + product;
         Write("content/config/store.json", R"({"store": {"default": [)" + list + "]}}");
-        Check check{_project};
-        for (const auto& rule : Registered<Rule>::All()) {
-            if (rule->Name == "shop") rule->Run(check);
-        }
-        try {
-            check.ThrowIfAny();
-        } catch (const Base::ContentError& error) {
-            return error.what();
-        }
-        return {};
+        return RuleProblems("shop");
     }
 };
 

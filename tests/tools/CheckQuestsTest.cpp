@@ -25,16 +25,7 @@ protected:
             {"id": "q", "locality": "home", )" + quest +
                                                   "}]}}");
 
-        Check check{_project};
-        for (const auto& rule : Registered<Rule>::All()) {
-            if (rule->Name == "quests") rule->Run(check);
-        }
-        try {
-            check.ThrowIfAny();
-        } catch (const Base::ContentError& error) {
-            return error.what();
-        }
-        return {};
+        return RuleProblems("quests");
     }
 };
 

@@ -10,18 +10,7 @@ using testing::Not;
 
 class StringRules : public ContentProject {
 protected:
-    std::string Problems() {
-        Check check{_project};
-        for (const auto& rule : Registered<Rule>::All()) {
-            if (rule->Name == "strings") rule->Run(check);
-        }
-        try {
-            check.ThrowIfAny();
-        } catch (const Base::ContentError& error) {
-            return error.what();
-        }
-        return "";
-    }
+    std::string Problems() { return RuleProblems("strings"); }
 };
 
 TEST_F(StringRules, EveryLanguageHasEveryEnglishKeyWithItsPlaceholders) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/check/Rule.h"
 #include "content/cook/Cook.h"
 #include "engine/platform/Files.h"
 #include "support/TemporaryFolder.h"
@@ -28,6 +29,20 @@ protected:
             return error.what();
         }
         return "the cook succeeded";
+    }
+
+    /// What the check's rule of that name finds wrong, or nothing.
+    std::string RuleProblems(std::string_view rule) const {
+        Check check{_project};
+        for (const auto& registered : Registered<Rule>::All()) {
+            if (registered->Name == rule) registered->Run(check);
+        }
+        try {
+            check.ThrowIfAny();
+        } catch (const Base::ContentError& error) {
+            return error.what();
+        }
+        return {};
     }
 
     Base::TemporaryFolder _folder;

@@ -32,36 +32,51 @@ Shared<Building> Standing(const std::string& id, BuildingType type, int level = 
     return Share(Building{.Id = id, .Type = type, .State = state, .Level = level});
 }
 
-/// The town as the first chapter leaves it: the fire at its third level, the workshops and the sled standing, the
-/// people thawed, the tools made.
-void WhatTheFirstChapterLeaves(World::Builder& world) {
-    for (const auto& building :
-         {Standing("bonfire", BuildingType::Bonfire, 3), Standing("smithy", BuildingType::Smithy),
-          Standing("dormitory-1", BuildingType::Dormitory, 2), Standing("hunters-lodge", BuildingType::HuntersLodge),
-          Standing("counter", BuildingType::Counter), Standing("sawmill", BuildingType::Sawmill),
-          Standing("corn-emitter", BuildingType::CornEmitter), Standing("trading-post", BuildingType::TradingPost),
-          Standing("dogsled", BuildingType::DogSled)}) {
+/// The buildings standing, their sinks used up.
+void Stand(World::Builder& world, std::initializer_list<Shared<Building>> buildings) {
+    for (const auto& building : buildings) {
         world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
         world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
     }
-    for (const auto& [id, type] : {std::pair{"smith", NpcType::Smith},
-                                   {"villager-1", NpcType::Villager},
-                                   {"villager-2", NpcType::Villager},
-                                   {"villager-3", NpcType::Villager},
-                                   {"huntress", NpcType::Huntress},
-                                   {"woodcutter", NpcType::Woodcutter},
-                                   {"trader", NpcType::Trader}}) {
-        world.Npc = world.Npc.Without(HasId(id)).With(
-            Share(Npc{.Id = id, .Type = type, .State = NpcState::Idle, .Locality = LocalityType::Home}));
+}
+
+/// The settlers thawed and about at Home.
+void Thaw(World::Builder& world, std::initializer_list<std::pair<const char*, NpcType>> people, Point3 at = {}) {
+    for (const auto& [id, type] : people) {
+        world.Npc = world.Npc.Without(HasId(id)).With(Share(
+            Npc{.Id = id, .Type = type, .State = NpcState::Idle, .Locality = LocalityType::Home, .Position = at}));
     }
-    world.Hunger = Share(Hunger{.Enabled = true, .Value = 1});
+}
+
+/// The character with the shovel, the bow, the sickle and the pickaxe at that level, carrying that.
+void Equip(World::Builder& world, int pickaxe, decltype(Character::Builder::Collectables) carried) {
     Character::Builder character{*world.Character};
-    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 2}),
+    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, pickaxe}),
                        Share(Tool{ToolType::Bow, 1}), Share(Tool{ToolType::Sickle, 1})};
-    character.Collectables = {Collectable::Of(CollectableType::Soft, 120), Collectable::Of(CollectableType::Wood, 40),
-                              Collectable::Of(CollectableType::Stone, 30), Collectable::Of(CollectableType::Plank, 12),
-                              Collectable::Of(CollectableType::Rope, 1)};
+    character.Collectables = std::move(carried);
     world.Character = character.Build();
+}
+
+/// The town as the first chapter leaves it: the fire at its third level, the workshops and the sled standing, the
+/// people thawed, the tools made.
+void WhatTheFirstChapterLeaves(World::Builder& world) {
+    Stand(world, {Standing("bonfire", BuildingType::Bonfire, 3), Standing("smithy", BuildingType::Smithy),
+                  Standing("dormitory-1", BuildingType::Dormitory, 2),
+                  Standing("hunters-lodge", BuildingType::HuntersLodge), Standing("counter", BuildingType::Counter),
+                  Standing("sawmill", BuildingType::Sawmill), Standing("corn-emitter", BuildingType::CornEmitter),
+                  Standing("trading-post", BuildingType::TradingPost), Standing("dogsled", BuildingType::DogSled)});
+    Thaw(world, {{"smith", NpcType::Smith},
+                 {"villager-1", NpcType::Villager},
+                 {"villager-2", NpcType::Villager},
+                 {"villager-3", NpcType::Villager},
+                 {"huntress", NpcType::Huntress},
+                 {"woodcutter", NpcType::Woodcutter},
+                 {"trader", NpcType::Trader}});
+    world.Hunger = Share(Hunger{.Enabled = true, .Value = 1});
+    Equip(world, 2,
+          {Collectable::Of(CollectableType::Soft, 120), Collectable::Of(CollectableType::Wood, 40),
+           Collectable::Of(CollectableType::Stone, 30), Collectable::Of(CollectableType::Plank, 12),
+           Collectable::Of(CollectableType::Rope, 1)});
 }
 
 /// The second chapter, from the sled dog to the gold of the old mine, in the town that the first chapter leaves.
@@ -77,35 +92,24 @@ TEST(Whole, TheSecondChapterFromTheSledDogIsPlayedToTheGoldByInputAlone) {
 /// workers of the road thawed, the pickaxe at its third level.
 void WhatTheSecondChapterLeaves(World::Builder& world) {
     WhatTheFirstChapterLeaves(world);
-    for (const auto& building :
-         {Standing("bonfire", BuildingType::Bonfire, 4), Standing("rope-factory", BuildingType::RopeFactory),
-          Standing("stonework", BuildingType::Stonework), Standing("bridge", BuildingType::Bridge),
-          Standing("smelter", BuildingType::Smelter), Standing("forge", BuildingType::Forge),
-          Standing("kitchen", BuildingType::Kitchen), Standing("mine", BuildingType::Mine)}) {
-        world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
-        world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
-    }
+    Stand(world, {Standing("bonfire", BuildingType::Bonfire, 4), Standing("rope-factory", BuildingType::RopeFactory),
+                  Standing("stonework", BuildingType::Stonework), Standing("bridge", BuildingType::Bridge),
+                  Standing("smelter", BuildingType::Smelter), Standing("forge", BuildingType::Forge),
+                  Standing("kitchen", BuildingType::Kitchen), Standing("mine", BuildingType::Mine)});
     // Those whom the chapter thawed; the others still wait in the ice about the town.
-    for (const auto& [id, type] : {std::pair{"dog-1", NpcType::Dog},
-                                   {"rope-weaver", NpcType::RopeWeaver},
-                                   {"stonemason", NpcType::Stonemason},
-                                   {"potter", NpcType::Potter},
-                                   {"shaman", NpcType::Shaman},
-                                   {"nailer", NpcType::Nailer},
-                                   {"cook", NpcType::Cook}}) {
-        world.Npc = world.Npc.Without(HasId(id)).With(Share(Npc{.Id = id,
-                                                                .Type = type,
-                                                                .State = NpcState::Idle,
-                                                                .Locality = LocalityType::Home,
-                                                                .Position = {2.5f, 0, -3.5f}}));
-    }
-    Character::Builder character{*world.Character};
-    character.Tools = {Share(Tool{ToolType::Shovel, 1}), Share(Tool{ToolType::Pickaxe, 3}),
-                       Share(Tool{ToolType::Bow, 1}), Share(Tool{ToolType::Sickle, 1})};
-    character.Collectables = {Collectable::Of(CollectableType::Soft, 200), Collectable::Of(CollectableType::Wood, 40),
-                              Collectable::Of(CollectableType::Stone, 20), Collectable::Of(CollectableType::Rope, 4),
-                              Collectable::Of(CollectableType::Plank, 4)};
-    world.Character = character.Build();
+    Thaw(world,
+         {{"dog-1", NpcType::Dog},
+          {"rope-weaver", NpcType::RopeWeaver},
+          {"stonemason", NpcType::Stonemason},
+          {"potter", NpcType::Potter},
+          {"shaman", NpcType::Shaman},
+          {"nailer", NpcType::Nailer},
+          {"cook", NpcType::Cook}},
+         {2.5f, 0, -3.5f});
+    Equip(world, 3,
+          {Collectable::Of(CollectableType::Soft, 200), Collectable::Of(CollectableType::Wood, 40),
+           Collectable::Of(CollectableType::Stone, 20), Collectable::Of(CollectableType::Rope, 4),
+           Collectable::Of(CollectableType::Plank, 4)});
 }
 
 /// The sled's map as the second chapter leaves it: its five localities open and played through.
