@@ -257,7 +257,9 @@ bool QuestBot::Trade(Shared<TraderValue> trade) {
         if (!_game.IsVisible("TraderOverlay") && !TapNear(place->Position(), "TradeButton/Button", 0.3f)) {
             throw Error(Format("the {0} offers no trade", post->Id));
         }
-        _game.WaitUntil([&] { return _game.IsVisible(cell); }, 5);
+        // A row below the first few lies outside the list's window until the list is dragged up to it.
+        _game.WaitUntil([&] { return !Game::FindAll(cell).empty(); }, 5);
+        _game.ScrollTo(cell);
     };
     const auto isRunning = [&] {
         return Any(OrBlank(_game.State()->Trader).ActiveItems, [&](const auto& item) { return item->Id == trade->Id; });
