@@ -571,6 +571,7 @@ void QuestBot::Travel(const QuestValue& quest) {
 }
 
 void QuestBot::SetOut(LocalityType locality) {
+    if (EnterFromBuilding(locality)) return;
     const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
     const auto user = _game.Resolve<IUserService>().Latest()->Properties<Properties>();
     const auto record = FirstOrDefault(user->Expeditions, Where(&ExpeditionIndex::Locality, locality));
@@ -707,6 +708,7 @@ void QuestBot::PlayExpedition() {
             FillSink(sink->Id, [&] { return progress(expedition()->Blockers, goal->Type) >= goal->Amount; });
             acted = true;
         }
+        acted = acted || CollectForQuest();
         for (const auto& goal : level->DestroyObjectives) {
             if (acted || progress(expedition()->Destroys, goal->Type) >= goal->Amount) continue;
             HitHurdles("type:" + goal->Type,
