@@ -311,8 +311,9 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
             _game.Wait(1);
             continue;
         }
-        // One cycle's inputs into its box, and the time it takes; what the town no longer gives makes nothing.
+        // A batch's inputs into its box, and the time it takes; what the town no longer gives makes nothing.
         const auto sink = _game.State()->FindSink(sinkId);
+        const int batch = BatchOf(*factory);
         bool hasInputs = true;
         for (const auto& input : factory->RequiredCollectables) {
             if (AsInventoryType(input->Type) != InventoryType::Character) continue;
@@ -320,8 +321,9 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
             for (const auto& item : sink ? sink->Current : List<Collectable>{}) {
                 if (item && item->Type == input->Type) boxed += item->Amount;
             }
-            if (boxed >= input->Amount) continue;
-            hasInputs = Gather(input->Type, input->Amount - boxed, until) && hasInputs;
+            if (boxed >= input->Amount * batch) continue;
+            Gather(input->Type, input->Amount * batch - boxed, until);
+            hasInputs = boxed + _game.Held(input->Type) >= input->Amount && hasInputs;
         }
         if (until()) break;
         if (!hasInputs) {
@@ -332,7 +334,7 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
         Trace("fills " + sinkId);
         TryWalk(box ? box->Position() : AsVector(sink->Position), {.Within = 0.3f, .Until = until});
         _game.Wait(1.5);
-        WaitOver(factory->Duration + 0.5, "the product of " + factoryId);
+        WaitOver(factory->Duration * CyclesIn(*factory) + 0.5, "the product of " + factoryId);
         if (pile() == 0) _game.Wait(2);
     }
     return true;

@@ -164,6 +164,11 @@ private:
     /// In an expedition, breaks what yields the goods that the quest asks to collect there. False when it asks
     /// none, or none can be reached yet.
     bool CollectForQuest();
+    /// How many products a workshop is loaded for at once: what the card still lists, as far as its box holds and a
+    /// minute's wait lasts.
+    int BatchOf(const FactoryValue& factory) const;
+    /// How many products the inputs in the workshop's box make, at least one.
+    int CyclesIn(const FactoryValue& factory) const;
 
     /// What the card's camera would show, or none.
     Ref<SceneObject> FocusObject(const QuestValue& quest) const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Sequences.h"
 #include "framework/params/IParamsService.h"
 #include "model/expeditions/ExpeditionIndex.h"
@@ -79,6 +81,49 @@ bool QuestBot::CollectForQuest() {
     // What no hurdle within reach yields yet lies beyond what the objectives open: they come first.
     Trace(Format("looks for {0} for the quest", NameOf(type, Spelling::Lower)));
     return HitHurdles(NameOf(type, Spelling::Lower), enough);
+}
+
+namespace {
+
+/// A wait for a batch that the player sits out, as the line promises no longer one early on.
+constexpr double LongestBatch = 60;
+
+int AmountOf(const List<Collectable>& goods, CollectableType type) {
+    int amount = 0;
+    for (const auto& item : goods) {
+        if (item && item->Type == type) amount += item->Amount;
+    }
+    return amount;
+}
+
+}  // namespace
+
+int QuestBot::BatchOf(const FactoryValue& factory) const {
+    const int made = std::max(factory.Amount, 1);
+    int listed = AmountOf(Needed(), factory.CollectableType);
+    // A card that asks for the product itself lists the workshop's inputs instead.
+    const auto quest = ActiveQuest();
+    if (quest && quest->ActionType == ActionType::Collect) {
+        const auto goal = quest->TargetValueAs<CollectableQuestValue>();
+        if (goal && goal->Value->Type == factory.CollectableType) listed = std::max(listed, goal->Value->Amount);
+    }
+    listed -= _game.Held(factory.CollectableType);
+    int most = std::max(1, static_cast<int>((LongestBatch - 1) / std::max(factory.Duration, 1.f)));
+    for (const auto& input : factory.RequiredCollectables) {
+        const int held = AmountOf(factory.MaxCollectables, input->Type);
+        if (input->Amount > 0 && held > 0) most = std::min(most, held / input->Amount);
+    }
+    return std::clamp((listed + made - 1) / made, 1, std::max(most, 1));
+}
+
+int QuestBot::CyclesIn(const FactoryValue& factory) const {
+    const auto sink = _game.State()->FindSink(factory.Id + Sink::AppendPostfix);
+    int cycles = BatchOf(factory);
+    for (const auto& input : factory.RequiredCollectables) {
+        if (input->Amount <= 0) continue;
+        cycles = std::min(cycles, AmountOf(sink ? sink->Current : List<Collectable>{}, input->Type) / input->Amount);
+    }
+    return std::max(cycles, 1);
 }
 
 }  // namespace Borea
