@@ -26,6 +26,11 @@ int Planks(const Game& game) {
     return pile && pile->Value ? pile->Value->Amount : -1;
 }
 
+/// On the pile or picked up from it by the character, who stands beside it.
+int Made(const Game& game) {
+    return Planks(game) + game.Held(Plank);
+}
+
 Shared<FactoryActiveItem> Product(const Game& game) {
     return OrBlank(FirstOrDefault(game.State()->Factories, HasId(Sawmill))).ActiveItem;
 }
@@ -95,11 +100,26 @@ TEST(Factory, AnOverdueProductIsMadeOnce) {
     Give(game, Corn, 1);
     game.WalkTo("counter-append-sink");
     game.WaitUntil([&] { return game.Held(Corn) == 0; });
-    EXPECT_EQ(Planks(game), 1);
+    EXPECT_EQ(Made(game), 1);
     game.Wait(15);
-    EXPECT_EQ(Planks(game), 1);
+    EXPECT_EQ(Made(game), 1);
     EXPECT_EQ(Inputs(game), "wood:0");
     EXPECT_THAT(game.Warnings(), Not(Contains(HasSubstr("No product running"))));
+}
+
+TEST(Factory, WhatWasMadeWhileThePlayerLookedAwayIsOnThePileOnTheirReturn) {
+    Game game{Workshop{}};
+    MakeActive(game);
+    Deliver(game, 6);
+    ASSERT_TRUE(Product(game));
+
+    // The game stays open behind another app for half a minute: three planks' time.
+    game.LeaveFor(TimeSpan::FromSeconds(31));
+    game.Step(2);
+    EXPECT_EQ(Made(game), 3) << "at once, not a plank's time later";
+    EXPECT_EQ(Inputs(game), "wood:0");
+    game.Wait(12);
+    EXPECT_EQ(Made(game), 3) << "and made once";
 }
 
 TEST(Factory, AnIdleFactoryKeepsItsGoodsUntilItsWorkerComes) {
