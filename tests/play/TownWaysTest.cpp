@@ -4,20 +4,13 @@
 #include "model/common/RecordChanges.h"
 #include "play/bot/QuestBot.h"
 #include "support/Game.h"
+#include "support/Tuning.h"
 
 // The ways through the town that the quest line sends the character along, walked by the stick as a player follows
 // the path line.
 
 namespace Borea {
 namespace {
-
-/// A settler at its place in a workshop.
-struct AtWork {
-    const char* Npc;
-    NpcType Kind;
-    const char* Building;
-    BuildingType Type;
-};
 
 /// The workshops of the second chapter standing and worked, the way that the character walks between them.
 struct Way {
@@ -31,20 +24,11 @@ void PrintTo(const Way& way, std::ostream* stream) {
 }
 
 void StaffedTown(World::Builder& world, Vector3 start) {
-    for (const AtWork& post : {AtWork{"rope-weaver", NpcType::RopeWeaver, "rope-factory", BuildingType::RopeFactory},
-                               AtWork{"trader", NpcType::Trader, "trading-post", BuildingType::TradingPost},
-                               AtWork{"villager-1", NpcType::Villager, "corn-emitter", BuildingType::CornEmitter}}) {
-        Building::Builder building{Building{post.Building, post.Type, BuildingState::Active, 1}};
-        building.NpcIndices = {Share(NpcIndex{.NpcId = post.Npc})};
-        world.Buildings = world.Buildings.Without(HasId(post.Building)).With(building.Build());
+    for (const Post& post : {Post{"rope-weaver", NpcType::RopeWeaver, "rope-factory", BuildingType::RopeFactory},
+                             Post{"trader", NpcType::Trader, "trading-post", BuildingType::TradingPost},
+                             Post{"villager-1", NpcType::Villager, "corn-emitter", BuildingType::CornEmitter}}) {
+        Staff(world, post);
         world.Sinks = world.Sinks.Without(HasId(std::string(post.Building) + "-sink"));
-        world.Npc = world.Npc.Without(HasId(post.Npc))
-                        .With(Share(Npc{.Id = post.Npc,
-                                        .Type = post.Kind,
-                                        .State = NpcState::Idle,
-                                        .Locality = LocalityType::Home,
-                                        .CurrentLocationId = post.Building,
-                                        .Building = Share(BuildingIndex{post.Building})}));
     }
     world.Buildings = world.Buildings.Without(HasId("bonfire"))
                           .With(Share(Building{"bonfire", BuildingType::Bonfire, BuildingState::Active, 3}));
