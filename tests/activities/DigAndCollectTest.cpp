@@ -8,6 +8,7 @@
 #include "model/common/RecordChanges.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 
 namespace Borea {
@@ -16,7 +17,7 @@ namespace {
 using enum CollectableType;
 
 void Shoot(Game& game, std::string_view name) {
-    if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(std::string(shot) + std::string(name));
+    KeepShot(game, "dig-and-collect" + std::string(name));
 }
 
 int PiecesHeld(const World& world) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "model/actions/Actions.h"
 #include "model/world/World.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 
 namespace Borea {
@@ -45,10 +46,7 @@ protected:
         game.Wait(1);
     }
 
-    void KeepShot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOTS"))
-            game.Screenshot().WritePng(std::filesystem::path(folder) / name);
-    }
+    void KeepShot(const std::string& name) { Borea::KeepShot(game, name); }
 
     /// Lets the fish that swims nearest to the net touch it.
     void SwimIntoNet() {

@@ -12,6 +12,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 #include "ui/overlays/RewardOverlay.h"
@@ -36,12 +37,6 @@ const std::string_view Trades = R"({
         {"id": "far", "collectable": "nail:1", "questIndexRange": "0-99", "requiredCollectables": "wood:1",
          "buildingType": "varada_trading_post", "tradeTimeSeconds": 30}]},
     "collectables": {"exchanges": [{"type": "wood", "hardRate": 0.5}, {"type": "soft", "hardRate": 0.1}]}})";
-
-/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-void KeepShot(Game& game, const std::string& name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
-}
 
 class TradingPost : public testing::Test {
 protected:

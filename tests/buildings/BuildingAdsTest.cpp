@@ -1,4 +1,5 @@
 #include "buildings/Workshop.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -13,8 +14,7 @@ void OpenSawmill(Game& game, BuildingState state = BuildingState::Active) {
 }
 
 void Shoot(Game& game, const char* name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+    KeepShot(game, name);
 }
 
 TEST(BuildingAds, AnOfferShowsWhileTheCharacterIsNearInTheConfiguredForm) {

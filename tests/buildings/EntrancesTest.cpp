@@ -16,6 +16,7 @@
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/overlays/RewardOverlay.h"
 
@@ -27,10 +28,9 @@ namespace {
 using enum CollectableType;
 using testing::IsEmpty;
 
-/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
+/// Keeps the picture when a shot folder is set, for looking at.
 void Shoot(Game& game, const std::string& name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+    KeepShot(game, name);
 }
 
 Shared<Npc> Trader(const Game& game) {

@@ -1,6 +1,8 @@
 #include "buildings/Workshop.h"
 #include "buildings/factory/FactoryView.h"
 #include "engine/animation/Animator.h"
+#include "support/Shots.h"
+#include "support/Tuning.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {
@@ -22,6 +24,11 @@ std::string Inputs(const Game& game) {
 int Planks(const Game& game) {
     const Shared<Source> pile = game.State()->FindSource("sawmill-source");
     return pile && pile->Value ? pile->Value->Amount : -1;
+}
+
+/// On the pile or picked up from it by the character, who stands beside it.
+int Made(const Game& game) {
+    return Planks(game) + game.Held(Plank);
 }
 
 Shared<FactoryActiveItem> Product(const Game& game) {
@@ -57,7 +64,7 @@ TEST(Factory, MakesWhatFittedIntoTheTimeAwayAndGoesOnWithTheRest) {
     EXPECT_TRUE(game.IsVisible("FactoryPanel/Bar"));
     ASSERT_TRUE(Product(game)) << "two logs start a plank";
     game.WaitUntil([&] { return Inputs(game) == "wood:9"; });
-    if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(shot);
+    KeepShot(game, "factory.png");
     EXPECT_EQ(game.TextOf("FactoryPanel/Stock/Wood/Amount"), "9");
 
     // Closed for 35 s after the plank was started.
@@ -93,11 +100,26 @@ TEST(Factory, AnOverdueProductIsMadeOnce) {
     Give(game, Corn, 1);
     game.WalkTo("counter-append-sink");
     game.WaitUntil([&] { return game.Held(Corn) == 0; });
-    EXPECT_EQ(Planks(game), 1);
+    EXPECT_EQ(Made(game), 1);
     game.Wait(15);
-    EXPECT_EQ(Planks(game), 1);
+    EXPECT_EQ(Made(game), 1);
     EXPECT_EQ(Inputs(game), "wood:0");
     EXPECT_THAT(game.Warnings(), Not(Contains(HasSubstr("No product running"))));
+}
+
+TEST(Factory, WhatWasMadeWhileThePlayerLookedAwayIsOnThePileOnTheirReturn) {
+    Game game{Workshop{}};
+    MakeActive(game);
+    Deliver(game, 6);
+    ASSERT_TRUE(Product(game));
+
+    // The game stays open behind another app for half a minute: three planks' time.
+    game.LeaveFor(TimeSpan::FromSeconds(31));
+    game.Step(2);
+    EXPECT_EQ(Made(game), 3) << "at once, not a plank's time later";
+    EXPECT_EQ(Inputs(game), "wood:0");
+    game.Wait(12);
+    EXPECT_EQ(Made(game), 3) << "and made once";
 }
 
 TEST(Factory, AnIdleFactoryKeepsItsGoodsUntilItsWorkerComes) {
@@ -193,6 +215,49 @@ TEST(Factory, WithoutItsRowItWarnsOnceAndMakesNothing) {
     EXPECT_EQ(CountIf(game.Warnings(),
                       [](const std::string& line) { return line.find("No value for factory") != std::string::npos; }),
               1);
+}
+
+/// Home's sawmill stands among its neighbours on the lane in front of the plots, which the ways from the northern wood
+/// and from the fire to the sled follow.
+TEST(Factory, HomesSawmillTakesWoodOnlyFromAPlayerWhoStepsUpToIt) {
+    Game game{Tuned()};
+    const auto standing = [](World::Builder& world, Vector3 at) {
+        for (const auto& [id, type] :
+             std::vector<std::pair<std::string, BuildingType>>{{"smithy", BuildingType::Smithy},
+                                                               {"dormitory-1", BuildingType::Dormitory},
+                                                               {"counter", BuildingType::Counter},
+                                                               {"sawmill", BuildingType::Sawmill},
+                                                               {"hunters-lodge", BuildingType::HuntersLodge},
+                                                               {"corn-emitter", BuildingType::CornEmitter},
+                                                               {"dogsled", BuildingType::DogSled},
+                                                               {"potions-factory", BuildingType::PotionsFactory}}) {
+            world.Buildings = world.Buildings.Without(HasId(id)).With(
+                Share(Building{.Id = id, .Type = type, .State = BuildingState::Idle, .Level = 1}));
+            world.Sinks = world.Sinks.Without(HasId(id + "-sink"));
+        }
+        // An empty input each time, which takes whatever touches it.
+        world.Sinks = world.Sinks.Without(HasId("sawmill-append-sink"));
+        world.Factories = world.Factories.Without(HasId(Sawmill));
+        Character::Builder character{*world.Character};
+        character.Position = AsPoint3(at);
+        character.Collectables = {Collectable::Of(Wood, 40)};
+        world.Character = character.Build();
+    };
+    const Vector3 sled{41, 0, -5.4f};
+    const std::vector<std::pair<Vector3, Vector3>> ways = {{{6, 0, 12}, sled},
+                                                           {sled, {6, 0, 12}},
+                                                           {{-6, 0, 12}, sled},
+                                                           {sled, {0, 0, 11}},
+                                                           {{13.6f, 0, 2}, sled},
+                                                           {{0, 0, -3}, sled},
+                                                           {{0, 0, -3}, {29.2f, 0, 17.4f}}};
+    for (const auto& [from, to] : ways) {
+        game.RestartWith([&](World::Builder& world) { standing(world, from); });
+        game.WalkTo(to, {.Within = 0.8f});
+        EXPECT_EQ(Inputs(game), "") << "on the way from " << from.X << "," << from.Z << " to " << to.X << "," << to.Z;
+    }
+    game.WalkTo("sawmill-append-sink", {.Within = 0.3f});
+    game.WaitUntil([&] { return Inputs(game) != ""; }, 3);
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ TEST_P(InterfaceTexts, FitTheirBoxesAndHaveEveryGlyph) {
     Check("train");
     StepAway();
 
+    // The road sign, which gives its reason for offering no road while a settler is on the rope.
+    game.RestartWith([](World::Builder& world) {
+        world.Signs = world.Signs.Without(HasId("sign-to-varada")).With(Share(Sign{"sign-to-varada", true}));
+        world.Npc =
+            Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("villager-6")), &Npc::State, NpcState::Roped));
+    });
+    game.WalkTo("sign-to-varada", {.Within = 1.5f});
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
+    Check("sign");
+    StepAway();
+
     // The home bar, unfolded, with goods of every sort.
     for (const CollectableType type : {Wood, Stone, Iron, Plank, Nail, Rope, Coal, GoldOre, Kerosene})
         Give(game, type, 30);

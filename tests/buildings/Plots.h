@@ -8,6 +8,7 @@
 #include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "objects/Yard.h"
+#include "support/Shots.h"
 
 namespace Borea {
 
@@ -50,12 +51,6 @@ inline bool SpotShown() {
 
 inline Shared<Building> ShedRecord(const Game& game) {
     return game.State()->FindBuilding("shed");
-}
-
-/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-inline void KeepShot(Game& game, const std::string& name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
 }
 
 }  // namespace Borea

@@ -5,6 +5,7 @@
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/overlays/IUiService.h"
 #include "model/user/Properties.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -31,10 +32,7 @@ protected:
                    [](const auto& overlay) { return overlay.template As<OfferOverlay>(); });
     }
 
-    void KeepShot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOTS"))
-            Play().Screenshot().WritePng(std::filesystem::path(folder) / name);
-    }
+    void KeepShot(const std::string& name) { Borea::KeepShot(Play(), name); }
 };
 
 TEST_F(HudOffers, TheColumnsOpenTheirOffersAndBothReportTheLeftColumn) {

@@ -6,6 +6,7 @@
 #include "commerce/offers/screens/TripleOfferOverlay.h"
 #include "framework/overlays/IUiService.h"
 #include "model/user/Properties.h"
+#include "support/Shots.h"
 #include "ui/overlays/RewardOverlay.h"
 #include "world/time/IVirtualTimeService.h"
 
@@ -62,11 +63,8 @@ protected:
         Play().Wait(0.5);
     }
 
-    /// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-    void KeepShot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOTS"))
-            Play().Screenshot().WritePng(std::filesystem::path(folder) / name);
-    }
+    /// Keeps the picture when a shot folder is set, for looking at.
+    void KeepShot(const std::string& name) { Borea::KeepShot(Play(), name); }
 
     Shared<OffersIndex> Offers() const { return User()->OffersIndex; }
     DateTime Now() const { return The<IVirtualTimeService>().Current(); }

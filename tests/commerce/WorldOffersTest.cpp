@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "model/user/Properties.h"
+#include "support/Shots.h"
 #include "world/boosters/IBoosterService.h"
 
 namespace Borea {
@@ -11,8 +12,7 @@ namespace {
 constexpr auto StandId = "com.tarnis.borea.stand_test";
 
 void Shoot(Game& game, const char* name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+    KeepShot(game, name);
 }
 
 class WorldOffers : public CommerceFixture {

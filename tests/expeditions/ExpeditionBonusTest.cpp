@@ -16,6 +16,7 @@
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/OfferDecliner.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "world/time/IVirtualTimeService.h"
 
@@ -84,9 +85,9 @@ protected:
     static Base::Color GatheredColor() { return Game::FindAll(Gathered).at(0)->GetComponent<Text>()->Color(); }
 
     void Shoot(const char* name) {
-        if (const char* folder = std::getenv("BOREA_SHOTS")) {
+        if (ShotFolder()) {
             game.Wait(0.6);
-            game.Screenshot().WritePng(std::filesystem::path(folder) / name);
+            KeepShot(game, name);
         }
     }
 

@@ -18,6 +18,7 @@
 #include "model/world/World.h"
 #include "objects/blockers/BlockerBehaviour.h"
 #include "scene/core/CoreBehaviour.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 
 namespace Borea {
@@ -161,12 +162,7 @@ protected:
         Shoot("thawed");
     }
 
-    void Shoot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOT")) {
-            game.Screenshot().WritePng(std::filesystem::path(folder) /
-                                       Format("{0}-{1}-{2}.png", NameOf(_locality), _level, name));
-        }
-    }
+    void Shoot(const std::string& name) { KeepShot(game, Format("{0}-{1}-{2}.png", NameOf(_locality), _level, name)); }
 
     Shared<ExpeditionLevelIndex> LevelIndex(int level) const {
         const auto record = FirstOrDefault(game.Resolve<IUserService>().Latest()->Properties<Properties>()->Expeditions,

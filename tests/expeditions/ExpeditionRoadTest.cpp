@@ -19,6 +19,7 @@
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/OfferDecliner.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 
@@ -187,9 +188,7 @@ TEST_F(ExpeditionRoad, TheLevelsAdvertStandsGiveItsRewardedOffersInOrderAndAgain
     game.WaitUntil([&] { return game.IsVisible("West/Panel/Layout/Claim"); }, 2);
     EXPECT_EQ(game.TextOf("West/Panel/Layout/Gift/Amount"), "+3");
     game.Wait(0.5);
-    if (const char* folder = std::getenv("BOREA_SHOTS")) {
-        game.Screenshot().WritePng(std::filesystem::path(folder) / "advert-stand.png");
-    }
+    KeepShot(game, "advert-stand.png");
     for (const int stone : {3, 6}) {
         game.Tap("West/Panel/Layout/Claim");
         game.WaitUntil([&] { return game.Held(Stone) == stone; }, 40);
@@ -244,7 +243,7 @@ TEST_F(ExpeditionRoad, StayingKeepsTheExpeditionAndTheHudsLeaveButtonEndsItLater
 
     // Once stayed, the HUD offers the way home, and the screen it opens says so.
     game.WaitUntil([&] { return game.CanTap("ExpeditionHud/Ways/Leave"); }, 5);
-    if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(shot);
+    KeepShot(game, "expedition-road-keeps.png");
     game.Tap("ExpeditionHud/Ways/Leave");
     const char* leave = "ExpeditionCompleteOverlay/Panel/Buttons/Leave/Button";
     game.WaitUntil([&] { return game.CanTap(leave); }, 10);

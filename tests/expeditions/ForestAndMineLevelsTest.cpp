@@ -19,6 +19,7 @@
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -36,12 +37,8 @@ struct ShippedLevel {
 
 class LevelPlay {
 protected:
-    /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOT")) {
-            game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    /// With a shot folder set, the screen is kept there under this name.
+    void Shot(const std::string& name) { KeepShot(game, name); }
 
     /// A town whose sled is built and whose dog is home, with the tools and goods that the level asks for.
     void StartLevel(const ExpeditionLevel& level) {
@@ -224,10 +221,7 @@ TEST_P(ShippedLevels, HoldWhatTheirObjectivesCount) {
     ASSERT_EQ(ambience.size(), 1u);
     EXPECT_TRUE(ambience[0]->GetComponent<AudioSource>()->IsPlaying());
 
-    if (const char* folder = std::getenv("BOREA_SHOT")) {
-        game.Screenshot().WritePng(std::filesystem::path(folder) /
-                                   Format("{0}-{1}.png", NameOf(shipped.Locality), shipped.Level));
-    }
+    KeepShot(game, Format("{0}-{1}.png", NameOf(shipped.Locality), shipped.Level));
 }
 
 /// The first glade is played as a player plays it: wood from the firs, rope from the trail, the villager dragged to
@@ -351,11 +345,10 @@ struct WorldView {
 
 class ExpeditionWorlds : public LevelPlay, public testing::TestWithParam<WorldView> {
 protected:
-    /// Draws the frame, keeps it when BOREA_SHOT names a folder, and holds what it cost to a phone's frame.
+    /// Draws the frame, keeps it when a shot folder is set, and holds what it cost to a phone's frame.
     void Measure(const std::string& name) {
         const Engine::Bitmap picture = game.Screenshot();
-        if (const char* folder = std::getenv("BOREA_SHOT"))
-            picture.WritePng(std::filesystem::path(folder) / (name + ".png"));
+        KeepShot(picture, name);
         const Engine::FrameStatistics counts = game.App().Instance<Engine::FrameRenderer>().Statistics();
         std::printf("%s: %d draw calls, %d triangles\n", name.c_str(), counts.DrawCalls, counts.Triangles);
         EXPECT_LE(counts.DrawCalls, 250) << name;

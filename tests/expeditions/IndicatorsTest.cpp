@@ -7,6 +7,7 @@
 #include "model/actions/ExpeditionActions.h"
 #include "objects/Yard.h"
 #include "presentation/render/SharedRenderService.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -57,7 +58,7 @@ TEST(Indicators, PointFromTheEdgeAtTheNearestWolvesOfTheObjectiveWhileTheyAreOff
     EXPECT_TRUE(at.X > screen.X / 2 && at.X <= screen.X) << "on the right edge, toward the pack: " << at.X;
     EXPECT_TRUE(at.Y >= 0 && at.Y <= screen.Y) << at.Y;
     game.Wait(0.5);
-    if (const char* shot = std::getenv("BOREA_SHOT")) game.Screenshot().WritePng(shot);
+    KeepShot(game, "indicators.png");
 
     // The nearest wolf has a pointer. Killing it brings in the next one, and its own pointer stays hidden.
     const std::string nearest = (*Only<EnemiesBehaviour>()->TryFindNearest(EnemyType::Wolf, 1)).front()->Id();

@@ -9,6 +9,7 @@
 #include "model/world/World.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "support/ExpeditionPlayer.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 
 namespace Borea {
@@ -41,10 +42,7 @@ protected:
         game.Step();
     }
 
-    void KeepShot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOTS"))
-            game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
-    }
+    void KeepShot(const std::string& name) { Borea::KeepShot(game, name); }
 
     int Held(NpcState state) const {
         return static_cast<int>(Filter(game.State()->Npc, [&](const auto& npc) { return npc->State == state; }).size());
@@ -71,9 +69,7 @@ TEST_F(Robbers, TheCampsCagesOpenWithTheKeysOfTheStrongboxesAndTheCaptivesWalkOu
         if (game.Held(Plank) < 4) player.Break(crate);
     }
     EXPECT_EQ(game.Held(GateWoodKey), 0);
-    if (const char* folder = std::getenv("BOREA_SHOTS")) {
-        game.Screenshot().WritePng(std::filesystem::path(folder) / "robbers-camp-done.png");
-    }
+    KeepShot("robbers-camp-done");
     player.Leave();
     EXPECT_EQ(game.Held(GateWoodKey), 0) << "keys stay behind";
 }

@@ -10,6 +10,7 @@
 #include "objects/emitters/EmitterHurdleBehaviour.h"
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "settlers/hunger/HungerRules.h"
+#include "support/Shots.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {
@@ -27,12 +28,6 @@ Yard Farm(std::string_view state = "Idle") {
                           "emitters": ["Buildings/CornEmitter/Field"]})",
             .Config = R"({"emitters": {"values": [
                 {"id": "corn-emitter", "collectableType": "corn", "amountPerItem": 2, "processingSeconds": 120}]}})"};
-}
-
-/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-void KeepShot(Game& game, const std::string& name) {
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / name);
 }
 
 Shared<Emitter> Record(const Game& game) {

@@ -3,6 +3,7 @@
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "objects/hurdles/HurdlesBehavior.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -127,8 +128,7 @@ TEST(Hurdles, ABlowDropsAnOfferBesideTheHurdleThatIsClaimedForAnAdvertOnce) {
     game.WalkTo(landed, {.Within = 0.4f});
     game.WaitUntil([&] { return game.IsVisible("Drop/Panel/Layout/Claim"); }, 2);
     EXPECT_EQ(game.TextOf("Drop/Panel/Layout/Gift/Amount"), "+7");
-    if (const char* folder = std::getenv("BOREA_SHOTS"))
-        game.Screenshot().WritePng(std::filesystem::path(folder) / "drop.png");
+    KeepShot(game, "drop.png");
 
     const int before = game.Held(Stone);
     game.Tap("Drop/Panel/Layout/Claim");

@@ -18,6 +18,7 @@
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -116,11 +117,8 @@ protected:
         return shown;
     }
 
-    /// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-    void KeepShot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOTS"))
-            game->Screenshot().WritePng(std::filesystem::path(folder) / ("bundles-" + name + ".png"));
-    }
+    /// Keeps the picture when a shot folder is set, for looking at.
+    void KeepShot(const std::string& name) { Borea::KeepShot(*game, "bundles-" + name); }
 
     void Relaunch() {
         game->Kill();

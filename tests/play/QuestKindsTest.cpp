@@ -130,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
                  .Configuration = R"(, "trader": {"values": [{"id": "trade-rope", "collectable": "rope:3",
                      "questIndexRange": "0-99", "requiredCollectables": "wood:10,soft:20", "buildingType": "trading_post",
                      "tradeTimeSeconds": 120, "adsSkipSeconds": 60, "maxCount": 0}]})"},
+        // The trade lies below the rows that the list shows at first.
+        KindLine{.Name = "CollectByATradeFarDownTheList",
+                 .Quests = R"([
+          {"id": "k-trade", "actionType": "collect", "locality": "home", "targetValueType": "collectable",
+           "targetValue": "rope:3", "focusObjectType": "npc", "focusObjectId": "trader", "rewards": "soft:5"}])",
+                 .Staffed = {{"trader", NpcType::Trader, "trading-post", BuildingType::TradingPost}},
+                 .Configuration = R"(, "trader": {"values": [
+                     {"id": "trade-stone", "collectable": "stone:1", "questIndexRange": "0-99", "requiredCollectables": "soft:1",
+                      "buildingType": "trading_post", "tradeTimeSeconds": 60, "maxCount": 0},
+                     {"id": "trade-plank", "collectable": "plank:1", "questIndexRange": "0-99", "requiredCollectables": "soft:1",
+                      "buildingType": "trading_post", "tradeTimeSeconds": 60, "maxCount": 0},
+                     {"id": "trade-coal", "collectable": "coal:1", "questIndexRange": "0-99", "requiredCollectables": "soft:1",
+                      "buildingType": "trading_post", "tradeTimeSeconds": 60, "maxCount": 0},
+                     {"id": "trade-iron", "collectable": "iron:1", "questIndexRange": "0-99", "requiredCollectables": "soft:1",
+                      "buildingType": "trading_post", "tradeTimeSeconds": 60, "maxCount": 0},
+                     {"id": "trade-corn", "collectable": "corn:1", "questIndexRange": "0-99", "requiredCollectables": "soft:1",
+                      "buildingType": "trading_post", "tradeTimeSeconds": 60, "maxCount": 0},
+                     {"id": "trade-rope", "collectable": "rope:3", "questIndexRange": "0-99", "requiredCollectables": "wood:10,soft:20",
+                      "buildingType": "trading_post", "tradeTimeSeconds": 120, "adsSkipSeconds": 60, "maxCount": 0}]})"},
         KindLine{.Name = "UpgradeAToolAtItsWorkshop",
                  .Quests = R"([
           {"id": "k-pickaxe", "actionType": "upgrade", "locality": "home", "targetValueType": "level",

@@ -18,6 +18,7 @@
 #include "presentation/render/IRenderService.h"
 #include "support/Game.h"
 #include "support/OfferDecliner.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 
 namespace Borea {
@@ -79,12 +80,8 @@ protected:
     std::string ActiveQuest() const { return _game.State()->Journal->ActiveQuestId; }
     bool IsComplete() const { return _game.State()->Journal->State == JournalState::Complete; }
 
-    /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOT")) {
-            _game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    /// With a shot folder set, the screen is kept there under this name.
+    void Shot(const std::string& name) { KeepShot(_game, name); }
 
     /// The card has moved on to that quest, and nothing plays over it.
     void AwaitQuest(const std::string& id, double limit = 30) {

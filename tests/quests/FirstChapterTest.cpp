@@ -18,6 +18,7 @@
 #include "presentation/render/IRenderService.h"
 #include "support/Game.h"
 #include "support/OfferDecliner.h"
+#include "support/Shots.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 
 namespace Borea {
@@ -338,11 +339,8 @@ protected:
         }
     }
 
-    /// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-    void Shoot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOTS"))
-            _game.Screenshot().WritePng(std::filesystem::path(folder) / name);
-    }
+    /// Keeps the picture when a shot folder is set, for looking at.
+    void Shoot(const std::string& name) { KeepShot(_game, name); }
 
     void Report() const {
         for (const auto& [what, seconds] : _waits) std::cout << "waited " << seconds << " s " << what << '\n';

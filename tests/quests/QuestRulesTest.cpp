@@ -139,6 +139,16 @@ TEST(QuestRules, TheCameraShowsTheNextStep) {
     EXPECT_EQ(shown(), "to-varada");
     quest.Locality = LocalityType::Mines;
     EXPECT_EQ(shown(), "dogsled");
+    // A locality that the map leaves out is entered from the quest's building at Home.
+    line.World.Npc = {};
+    ParamsWrapper entered = *line.Params;
+    entered.Expeditions = Share(ExpeditionsWrapper{
+        .Values = {Share(ExpeditionValue{.Locality = LocalityType::Mines, .FromMap = false}),
+                   Share(ExpeditionValue{.Locality = LocalityType::MountainCamp, .FromMap = true})}});
+    line.Params = Share(entered);
+    EXPECT_EQ(shown(), "mill");
+    quest.Locality = LocalityType::MountainCamp;
+    EXPECT_EQ(shown(), "dogsled");
 }
 
 }  // namespace

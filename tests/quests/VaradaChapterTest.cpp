@@ -16,6 +16,7 @@
 #include "support/ExpeditionPlayer.h"
 #include "support/Game.h"
 #include "support/OfferDecliner.h"
+#include "support/Shots.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 
 namespace Borea {
@@ -65,12 +66,8 @@ protected:
         _game.Wait(0.5);
     }
 
-    /// With BOREA_SHOT set to a folder, the screen is kept there under this name.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("BOREA_SHOT")) {
-            _game.Screenshot().WritePng(std::filesystem::path(folder) / (name + ".png"));
-        }
-    }
+    /// With a shot folder set, the screen is kept there under this name.
+    void Shot(const std::string& name) { KeepShot(_game, name); }
 
     /// Home as the earlier chapters leave it: the smith at his forge, a big fire, the tools of the road.
     static void EarlierChapters(World::Builder& world) {

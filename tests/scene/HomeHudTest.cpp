@@ -6,12 +6,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
+#include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "objects/cache/ICollectablesCacheService.h"
 #include "presentation/render/IRenderService.h"
 #include "scene/hud/CollectablesView.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
 #include "scene/travel/ExpeditionView.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "world/boosters/IBoosterService.h"
 
@@ -194,6 +196,41 @@ TEST_F(HomeHud, TheButtonLeadsToVaradaWhereThereIsNoFrostAndASignLeadsBack) {
     game.WalkTo("sign-to-varada", {.Within = 1.5f});
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("Signs/Go")) << "no quest has opened this road";
+}
+
+TEST_F(HomeHud, ASignSaysWhyItOffersNoRoadWhileASettlerIsOnTheRope) {
+    Prepare(2, 0);
+    ChangeUser([](auto& user) { user.ParamsIndex = Share(ParamsIndex{.ChangeCityEnabled = true}); });
+    game.Tap("HomeHud/Travel");
+    game.Wait(1);
+    game.WaitUntilLoaded();
+    game.Wait(2);
+    ASSERT_EQ(game.State()->Locality, LocalityType::Varada);
+    const auto setSmith = [&](NpcState state) {
+        game.Store().Dispatch(NpcUpdated{With(game.State()->FindNpc("smith"), &Npc::State, state)});
+        game.Wait(0.5);
+    };
+    setSmith(NpcState::Roped);
+
+    const Vector3 arrival = AsVector3(game.State()->Character->Position);
+    game.WalkTo("sign-to-home", {.Within = 1.5f});
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("Signs/Go"));
+    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
+    EXPECT_EQ(game.TextOf("Signs/Roped/Label"), "First take the settler on your rope to the fire");
+    KeepShot(game, "sign-roped");
+
+    // Once the settler is by the fire, the road is offered where the character stands.
+    setSmith(NpcState::Delivered);
+    EXPECT_TRUE(game.IsVisible("Signs/Go"));
+    EXPECT_FALSE(game.IsVisible("Signs/Roped"));
+
+    setSmith(NpcState::Roped);
+    EXPECT_FALSE(game.IsVisible("Signs/Go"));
+    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
+    game.WalkTo(arrival);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("Signs/Roped"));
 }
 
 TEST_F(HomeHud, AnEnterButtonToNowhereHidesItself) {

@@ -14,6 +14,7 @@
 #include "settlers/NpcBehaviour.h"
 #include "settlers/scripts/NpcRoutineBehaviour.h"
 #include "settlers/views/NpcViewBehaviour.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 
 // The second town as a player finds it: reached by the road from Home, with its buildings and its people.
@@ -83,11 +84,11 @@ protected:
     }
     BuildingState StateOf(const std::string& id) const { return OrBlank(game.State()->FindBuilding(id)).State; }
 
-    /// With BOREA_SHOTS set to a folder, the screen is kept there under this name. Either way the frame is drawn and
+    /// With a shot folder set, the screen is kept there under this name. Either way the frame is drawn and
     /// what it cost is returned.
     Engine::FrameStatistics Shoot(const std::string& name) {
         const Engine::Bitmap picture = game.Screenshot();
-        if (const char* folder = std::getenv("BOREA_SHOTS")) picture.WritePng(std::filesystem::path(folder) / name);
+        KeepShot(picture, name);
         return game.App().Instance<Engine::FrameRenderer>().Statistics();
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/Game.h"
+#include "support/Shots.h"
 
 namespace Borea {
 
@@ -13,8 +14,5 @@ constexpr std::array<const char*, 10> SpokenLanguages{"en", "ru", "fr", "de", "p
 
 /// A game that starts on a device set to that language.
 GameOptions InLanguage(const std::string& language, GameOptions options = {});
-
-/// Keeps the picture when BOREA_SHOTS names a folder, for looking at.
-void KeepShot(Game& game, const std::string& name);
 
 }  // namespace Borea

@@ -89,44 +89,72 @@ TEST(Whole, TheSecondChapterFromTheSledDogIsPlayedToTheMountainCampByInputAlone)
     whole.ExpectInOrder("expedition-camp");
 }
 
-/// The town as the second chapter leaves it: the workshops of the road built, the fire at its fourth level, the
-/// workers of the road thawed, the pickaxe at its third level.
-void WhatTheSecondChapterLeaves(World::Builder& world) {
+/// The town as the second chapter leaves it when the smith sends the sled to the robbers' camp: the road's first
+/// workshops and the bridge built, the fire at its fourth level, the roof mended after the blizzard, the shaman's brew
+/// drunk (so nobody is sick), and the pickaxe at its third level; the forge, the kitchen and the mine still to come.
+/// What the character carries is what the pickaxe and the roof left of the chapter's goods.
+void WhatTheSecondChapterLeavesAtTheCamp(World::Builder& world) {
     WhatTheFirstChapterLeaves(world);
     Stand(world, {Standing("bonfire", BuildingType::Bonfire, 4), Standing("rope-factory", BuildingType::RopeFactory),
                   Standing("stonework", BuildingType::Stonework), Standing("bridge", BuildingType::Bridge),
-                  Standing("smelter", BuildingType::Smelter), Standing("forge", BuildingType::Forge),
-                  Standing("kitchen", BuildingType::Kitchen), Standing("mine", BuildingType::Mine)});
-    // Those whom the chapter thawed; the others still wait in the ice about the town.
+                  Standing("smelter", BuildingType::Smelter)});
+    // Those whom the chapter thawed so far; the others still wait in the ice about the town.
     Thaw(world,
          {{"dog-1", NpcType::Dog},
           {"rope-weaver", NpcType::RopeWeaver},
           {"stonemason", NpcType::Stonemason},
           {"potter", NpcType::Potter},
-          {"shaman", NpcType::Shaman},
-          {"nailer", NpcType::Nailer},
-          {"cook", NpcType::Cook}},
+          {"shaman", NpcType::Shaman}},
          {2.5f, 0, -3.5f});
+    Equip(world, 3,
+          {Collectable::Of(CollectableType::Soft, 250), Collectable::Of(CollectableType::Wood, 12),
+           Collectable::Of(CollectableType::Stone, 8), Collectable::Of(CollectableType::Plank, 2)});
+}
+
+/// The town as the second chapter leaves it: the workshops of the road built, the fire at its fourth level, the
+/// workers of the road thawed, the pickaxe at its third level.
+void WhatTheSecondChapterLeaves(World::Builder& world) {
+    WhatTheSecondChapterLeavesAtTheCamp(world);
+    Stand(world, {Standing("forge", BuildingType::Forge), Standing("kitchen", BuildingType::Kitchen),
+                  Standing("mine", BuildingType::Mine)});
+    // And the two whom the robbers caged.
+    Thaw(world, {{"nailer", NpcType::Nailer}, {"cook", NpcType::Cook}}, {2.5f, 0, -3.5f});
     Equip(world, 3,
           {Collectable::Of(CollectableType::Soft, 200), Collectable::Of(CollectableType::Wood, 40),
            Collectable::Of(CollectableType::Stone, 20), Collectable::Of(CollectableType::Rope, 4),
            Collectable::Of(CollectableType::Plank, 4)});
 }
 
-/// The sled's map as the second chapter leaves it: its five localities open and played through.
-void OpenTheSecondChaptersMap(Game& game) {
+/// The sled's map with those localities open and that many of their levels played through.
+void PlayThrough(Game& game, std::initializer_list<std::pair<LocalityType, int>> localities) {
     auto& expeditions = game.Resolve<IExpeditionsService>();
     const auto finish = [&](Task<> write) {
         while (!write.IsCompleted()) game.Step();
     };
-    for (const auto& [locality, levels] : {std::pair{LocalityType::ForestSteams, 3},
-                                           {LocalityType::AbandonedMines, 3},
-                                           {LocalityType::MountainPass, 3},
-                                           {LocalityType::MountainCamp, 3},
-                                           {LocalityType::Mines, 1}}) {
+    for (const auto& [locality, levels] : localities) {
         finish(expeditions.UnlockAsync(locality));
         for (int level = 1; level <= levels; ++level) finish(expeditions.LevelCompletedAsync(locality, level));
     }
+}
+
+/// The sled's map as the second chapter leaves it: its five localities open and played through.
+void OpenTheSecondChaptersMap(Game& game) {
+    PlayThrough(game, {{LocalityType::ForestSteams, 3},
+                       {LocalityType::AbandonedMines, 3},
+                       {LocalityType::MountainPass, 3},
+                       {LocalityType::MountainCamp, 3},
+                       {LocalityType::Mines, 1}});
+}
+
+/// The end of the second chapter, from the smith's word about the robbers' camp to the gold of the old mine.
+TEST(Whole, TheEndOfTheSecondChapterFromTheCampIsPlayedToTheGoldByInputAlone) {
+    const WallClock wall;
+    WholeGame whole;
+    PlayThrough(whole._game,
+                {{LocalityType::ForestSteams, 3}, {LocalityType::AbandonedMines, 3}, {LocalityType::MountainPass, 3}});
+    whole.PlayFrom("talk-smith-camp", WhatTheSecondChapterLeavesAtTheCamp, "clear-railway");
+    whole.Summarize();
+    whole.ExpectInOrder("clear-railway");
 }
 
 /// The third chapter, from the line cleared of the tree that stopped the gold train, in the town that the second

@@ -83,6 +83,10 @@ void FactoryBehaviour::OnDestroy() {
     _disposable.Dispose();
 }
 
+void FactoryBehaviour::OnApplicationPause(bool isPaused) {
+    if (!isPaused && Initialized()) OnItemsUpdated(nullptr, nullptr);
+}
+
 // The pile follows the scene's marker on every start.
 void FactoryBehaviour::UpdateSource() {
     const Shared<Source> source = State()->FindSource(SourceId());

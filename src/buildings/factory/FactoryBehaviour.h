@@ -37,6 +37,9 @@ private:
     void OnInjectComplete() override;
     void OnInitialized() override;
     void OnDestroy() override;
+    /// Back from a time away, a product that ended meanwhile is reported at once rather than after its timer, which
+    /// stood still.
+    void OnApplicationPause(bool isPaused) override;
 
     void UpdateSource();
     void OnBuildingUpdated(const Shared<Building>& building);

@@ -17,7 +17,15 @@ std::optional<FocusTarget> WayThere(const QuestValue& quest, const World& world,
     const bool hasArrived = quest.TargetValueType == TargetValueType::Locality &&
                             quest.TargetValue == NameOf(world.Locality, Spelling::Lower);
     if (hasArrived) return FocusTarget{};
-    if (!IsCity(quest.Locality)) return FocusTarget{DogSledId, ObjectType::Building};
+    if (!IsCity(quest.Locality)) {
+        // A locality that the sled's map leaves out is entered from the quest's own building, as the mine.
+        const auto expedition = params.Expeditions ? FirstOrDefault(params.Expeditions->Values,
+                                                                    Where(&ExpeditionValue::Locality, quest.Locality))
+                                                   : nullptr;
+        const bool isEnteredHere = expedition && !expedition->FromMap && quest.FocusObjectType == ObjectType::Building;
+        if (isEnteredHere) return std::nullopt;
+        return FocusTarget{DogSledId, ObjectType::Building};
+    }
     if (quest.FocusObjectId == DogSledId) return std::nullopt;
 
     const auto sign = FirstOrDefault(params.Progress->Signs, Where(&SignValue::Locality, quest.Locality));

@@ -19,18 +19,24 @@ bool IsCharacter(const Collider& collider) {
     return collider.Owner().Tag() == "Character";
 }
 
+bool IsLeading(const World& world) {
+    return Any(world.Npc, Where(&Npc::State, NpcState::Roped));
+}
+
 }  // namespace
 
 void SignBehaviour::Describe(Fields& field) {
     field("id", _id);
     field("collider", _collider);
     field("view", _view);
+    field("ropedHint", _ropedHint);
 }
 
 void SignBehaviour::OnInjectComplete() {
     const auto value = FirstOrDefault(Params().Current<ParamsWrapper>()->Progress->Signs, Where(&SignValue::Id, _id));
     _view->SetTitle(Localization().GetString(CityKey(value ? value->Locality : LocalityType::None)));
     _view->Owner().SetActive(false);
+    _ropedHint->SetActive(false);
     _collider->TriggerEnterListener().Subscribe(this, &SignBehaviour::OnEnter);
     _collider->TriggerExitListener().Subscribe(this, &SignBehaviour::OnExit);
 }
@@ -41,6 +47,9 @@ void SignBehaviour::OnInitialized() {
         return sign && sign->Available;
     };
     Observe(isAvailable).Subscribe(this, [this](bool available) { _collider->Owner().SetActive(available); });
+    Observe(&IsLeading).Subscribe(this, [this](bool) {
+        if (_isNear) Render();
+    });
 }
 
 Observable<std::string> SignBehaviour::ClickListener() const {
@@ -49,14 +58,26 @@ Observable<std::string> SignBehaviour::ClickListener() const {
 
 void SignBehaviour::OnEnter(const Ref<Collider>& other) {
     if (!IsCharacter(*other) || !Initialized()) return;
-    // Nobody leaves town with a settler on the rope.
-    if (Any(State()->Npc, Where(&Npc::State, NpcState::Roped))) return;
-    Tweens::Kill(_view->Owner());
-    ShowBounce(_view->Owner());
+    _isNear = true;
+    Render();
 }
 
 void SignBehaviour::OnExit(const Ref<Collider>& other) {
-    if (IsCharacter(*other)) HideBounce(_view->Owner());
+    if (!IsCharacter(*other)) return;
+    _isNear = false;
+    HideBounce(_view->Owner());
+    HideBounce(_ropedHint);
+}
+
+// Nobody leaves town with a settler on the rope: the sign says so instead of offering the road, and offers it as
+// soon as the settler is by the fire.
+void SignBehaviour::Render() {
+    const bool isLeading = IsLeading(*State());
+    SceneObject& shown = isLeading ? *_ropedHint : _view->Owner();
+    SceneObject& hidden = isLeading ? _view->Owner() : *_ropedHint;
+    if (hidden.ActiveSelf()) HideBounce(hidden);
+    Tweens::Kill(shown);
+    ShowBounce(shown);
 }
 
 }  // namespace Borea

@@ -259,7 +259,9 @@ bool QuestBot::Trade(Shared<TraderValue> trade) {
         if (!_game.IsVisible("TraderOverlay") && !TapNear(place->Position(), "TradeButton/Button", 0.3f)) {
             throw Error(Format("the {0} offers no trade", post->Id));
         }
-        _game.WaitUntil([&] { return _game.IsVisible(cell); }, 5);
+        // A row below the first few lies outside the list's window until the list is dragged up to it.
+        _game.WaitUntil([&] { return !Game::FindAll(cell).empty(); }, 5);
+        _game.ScrollTo(cell);
     };
     const auto isRunning = [&] {
         return Any(OrBlank(_game.State()->Trader).ActiveItems, [&](const auto& item) { return item->Id == trade->Id; });
@@ -313,8 +315,9 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
             _game.Wait(1);
             continue;
         }
-        // One cycle's inputs into its box, and the time it takes; what the town no longer gives makes nothing.
+        // A batch's inputs into its box, and the time it takes; what the town no longer gives makes nothing.
         const auto sink = _game.State()->FindSink(sinkId);
+        const int batch = BatchOf(*factory);
         bool hasInputs = true;
         for (const auto& input : factory->RequiredCollectables) {
             if (AsInventoryType(input->Type) != InventoryType::Character) continue;
@@ -322,8 +325,9 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
             for (const auto& item : sink ? sink->Current : List<Collectable>{}) {
                 if (item && item->Type == input->Type) boxed += item->Amount;
             }
-            if (boxed >= input->Amount) continue;
-            hasInputs = Gather(input->Type, input->Amount - boxed, until) && hasInputs;
+            if (boxed >= input->Amount * batch) continue;
+            Gather(input->Type, input->Amount * batch - boxed, until);
+            hasInputs = boxed + _game.Held(input->Type) >= input->Amount && hasInputs;
         }
         if (until()) break;
         if (!hasInputs) {
@@ -334,7 +338,7 @@ bool QuestBot::Produce(const std::string& factoryId, const std::function<bool()>
         Trace("fills " + sinkId);
         TryWalk(box ? box->Position() : AsVector(sink->Position), {.Within = 0.3f, .Until = until});
         _game.Wait(1.5);
-        WaitOver(factory->Duration + 0.5, "the product of " + factoryId);
+        WaitOver(factory->Duration * CyclesIn(*factory) + 0.5, "the product of " + factoryId);
         if (pile() == 0) _game.Wait(2);
     }
     return true;
@@ -575,6 +579,7 @@ void QuestBot::Travel(const QuestValue& quest) {
 }
 
 void QuestBot::SetOut(LocalityType locality) {
+    if (EnterFromBuilding(locality)) return;
     const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
     const auto user = _game.Resolve<IUserService>().Latest()->Properties<Properties>();
     const auto record = FirstOrDefault(user->Expeditions, Where(&ExpeditionIndex::Locality, locality));
@@ -711,6 +716,7 @@ void QuestBot::PlayExpedition() {
             FillSink(sink->Id, [&] { return progress(expedition()->Blockers, goal->Type) >= goal->Amount; });
             acted = true;
         }
+        acted = acted || CollectForQuest();
         for (const auto& goal : level->DestroyObjectives) {
             if (acted || progress(expedition()->Destroys, goal->Type) >= goal->Amount) continue;
             HitHurdles("type:" + goal->Type,

@@ -159,6 +159,19 @@ private:
     /// Drinks the potion or opens the find that the quest asks to use. False when it is no such good.
     bool UseGoods(const QuestValue& quest);
 
+    // The mine under Home.
+    /// Goes down into the first open level of a locality that a building at Home leads to, rather than the sled's
+    /// map, with what it costs. False when the map leads there.
+    bool EnterFromBuilding(LocalityType locality);
+    /// In an expedition, breaks what yields the goods that the quest asks to collect there. False when it asks
+    /// none, or none can be reached yet.
+    bool CollectForQuest();
+    /// How many products a workshop is loaded for at once: what the card still lists, as far as its box holds and a
+    /// minute's wait lasts.
+    int BatchOf(const FactoryValue& factory) const;
+    /// How many products the inputs in the workshop's box make, at least one.
+    int CyclesIn(const FactoryValue& factory) const;
+
     /// What the card's camera would show, or none.
     Ref<SceneObject> FocusObject(const QuestValue& quest) const;
     std::optional<Vector3> FocusPosition(const QuestValue& quest) const;
