@@ -8,14 +8,6 @@
 namespace Borea {
 namespace {
 
-/// A settler at work in a building.
-struct Post {
-    const char* Npc;
-    NpcType Kind;
-    const char* Building;
-    BuildingType Type;
-};
-
 /// A short line of one kind of quest, on Home as the first quests leave it.
 struct KindLine {
     const char* Name;
@@ -42,18 +34,7 @@ void PrintTo(const KindLine& line, std::ostream* stream) {
 /// The tools and the lit fire of the first chapter.
 void FirstQuestsDone(World::Builder& world, const KindLine& line) {
     if (line.HasSled) ReadySledAndDog(world);
-    for (const Post& post : line.Staffed) {
-        Building::Builder building{Building{post.Building, post.Type, BuildingState::Active, 1}};
-        building.NpcIndices = {Share(NpcIndex{.NpcId = post.Npc})};
-        world.Buildings = world.Buildings.Without(HasId(post.Building)).With(building.Build());
-        world.Npc = world.Npc.Without(HasId(post.Npc))
-                        .With(Share(Npc{.Id = post.Npc,
-                                        .Type = post.Kind,
-                                        .State = NpcState::Idle,
-                                        .Locality = LocalityType::Home,
-                                        .CurrentLocationId = post.Building,
-                                        .Building = Share(BuildingIndex{post.Building})}));
-    }
+    for (const Post& post : line.Staffed) Staff(world, post);
     // What the first chapter pays.
     world.Collectables = {Collectable::Of(CollectableType::Soft, 150)};
     world.Buildings = world.Buildings.Without(HasId("bonfire"))

@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "engine/platform/Files.h"
 #include "model/actions/Actions.h"
+#include "model/common/RecordChanges.h"
 #include "support/FakeWebTransport.h"
 
 namespace Borea {
@@ -27,6 +28,19 @@ void Give(Game& game, CollectableType type, int amount) {
                                            amount < 0 ? UpdateType::Remove : UpdateType::Add,
                                            ResourceSourceType::Develop,
                                            {Collectable::Of(type, std::abs(amount))}});
+}
+
+void Staff(World::Builder& world, const Post& post) {
+    Building::Builder building{Building{post.Building, post.Type, BuildingState::Active, 1}};
+    building.NpcIndices = {Share(NpcIndex{.NpcId = post.Npc})};
+    world.Buildings = world.Buildings.Without(HasId(post.Building)).With(building.Build());
+    world.Npc = world.Npc.Without(HasId(post.Npc))
+                    .With(Share(Npc{.Id = post.Npc,
+                                    .Type = post.Kind,
+                                    .State = NpcState::Idle,
+                                    .Locality = LocalityType::Home,
+                                    .CurrentLocationId = post.Building,
+                                    .Building = Share(BuildingIndex{post.Building})}));
 }
 
 }  // namespace Borea

@@ -79,13 +79,14 @@ void WhatTheFirstChapterLeaves(World::Builder& world) {
            Collectable::Of(CollectableType::Rope, 1)});
 }
 
-/// The second chapter, from the sled dog to the gold of the old mine, in the town that the first chapter leaves.
-TEST(Whole, TheSecondChapterFromTheSledDogIsPlayedToTheGoldByInputAlone) {
+/// The second chapter, from the sled dog to the smith's word on the camp in the mountains, in the town that the first
+/// chapter leaves.
+TEST(Whole, TheSecondChapterFromTheSledDogIsPlayedToTheMountainCampByInputAlone) {
     const WallClock wall;
     WholeGame whole;
-    whole.PlayFrom("rescue-dog", WhatTheFirstChapterLeaves, "clear-railway");
+    whole.PlayFrom("rescue-dog", WhatTheFirstChapterLeaves, "expedition-camp");
     whole.Summarize();
-    whole.ExpectInOrder("clear-railway");
+    whole.ExpectInOrder("expedition-camp");
 }
 
 /// The town as the second chapter leaves it when the smith sends the sled to the robbers' camp: the road's first

@@ -68,6 +68,7 @@ void CoreExpeditionUiBehaviour::Describe(Fields& field) {
     field("shopButton", _shopButton);
     field("completeButton", _completeButton);
     field("leftOffersParent", _leftOffersParent);
+    field.Optional("bannerArea", _bannerArea);
     field("canvasGroup", _canvasGroup);
     field("pickaxeLevelView", _pickaxeLevelView);
     field("bowLevelView", _bowLevelView);
@@ -157,9 +158,10 @@ void CoreExpeditionUiBehaviour::OnInitialized() {
     _collectablesUiService->AddAdditionalCollectablesView(this);
     _objectivesBehaviour->Initialize(AsStore());
     // The pointers at the edge of the screen toward what the objectives still ask for.
-    Template::Load("Hud/Indicators")
-        .Instantiate<IndicatorsBehaviour>(Ref(&Owner()))
-        ->Initialize(AsStore(), _characterBehaviour);
+    const Ref<IndicatorsBehaviour> indicators =
+        Template::Load("Hud/Indicators").Instantiate<IndicatorsBehaviour>(Ref(&Owner()));
+    indicators->KeepWithin(_bannerArea);
+    indicators->Initialize(AsStore(), _characterBehaviour);
     _debugView->Initialize(AsStore());
     _appendCollectableView->SetInventoryLookUp(InventoryType::Character);
 

@@ -82,6 +82,8 @@ private:
     Ref<Button> _shopButton;
     Ref<Button> _completeButton;
     Ref<SceneObject> _leftOffersParent;
+    /// What keeps clear of the advert banner, which the edge pointers keep within too.
+    Ref<SceneObject> _bannerArea;
     Ref<CanvasGroup> _canvasGroup;
     Ref<UpgradeItemLayoutView> _pickaxeLevelView;
     Ref<UpgradeItemLayoutView> _bowLevelView;

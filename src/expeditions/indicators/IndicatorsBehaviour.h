@@ -27,6 +27,8 @@ public:
 
     using StoreBehaviour::Initialize;
     void Initialize(WorldStore store, Ref<CharacterBehaviour> characterBehaviour);
+    /// The pointers stay inside the rectangle, where the screen's safe area and it meet.
+    void KeepWithin(Ref<SceneObject> area) { _indicatorsView->KeepWithin(std::move(area)); }
 
 private:
     void OnInjectComplete() override;

@@ -93,6 +93,8 @@ void IndicatorsView::Refresh() {
     if (_indicatorsSafeArea) {
         const auto corners = RectTransform::Of(*_indicatorsSafeArea).WorldCorners();
         area = IndicatorRules::Intersect(safeArea, Rect::Between(corners[0].XY(), corners[2].XY()));
+    } else {
+        area = safeArea;
     }
     if (!area) {
         Logger().Warning(

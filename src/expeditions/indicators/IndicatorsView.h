@@ -40,6 +40,8 @@ public:
     void RefreshRendersData(const std::vector<RenderData>& rendersData);
     /// Hides every pointer while the camera is held elsewhere.
     void Lock(bool value);
+    /// Keeps the pointers inside the rectangle as well as the screen's safe area; without one, the safe area alone.
+    void KeepWithin(Ref<SceneObject> area) { _indicatorsSafeArea = std::move(area); }
 
 private:
     void LateUpdate() override;

@@ -35,6 +35,8 @@ constexpr float HungryBelow = 0.5f;
 constexpr double MealEvery = 60;
 /// A walk allowed this many seconds or more crosses the town, and is tried again from aside when it is held up.
 constexpr double LongWalk = 60;
+/// A walk that is held up pulls no more settlers than this to the fire on its way.
+constexpr int MostTows = 3;
 /// While a button is awaited in place, the screen is read once in so many frames.
 constexpr int LookEvery = 5;
 
@@ -441,6 +443,8 @@ void QuestBot::FeedTown(bool now) {
     if (_isFeeding) return;
     if (!now && (!hunger || !hunger->Enabled || hunger->Value > HungryBelow || GameSeconds() < _nextMeal)) return;
     if (_game.IsPlaying(WorldType::Temporary) || _game.State()->Locality != LocalityType::Home) return;
+    // Out on the lake the town waits until the boat has landed.
+    if (IsAboard()) return;
     const Ref<SceneObject> supply = FirstOrDefault(Game::FindAll("Counter/SupplyArea"));
     if (!supply) return;
     // What the orders ask is made in workshops whose workers may be in the queue themselves: no second round of
@@ -487,7 +491,7 @@ bool QuestBot::BringInTow() {
     // A settler in the ice takes the rope of whoever passes with one; the block holds the character back until it is
     // pulled to the fire.
     const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
-    if (!roped || roped->Locality != _game.State()->Locality) return false;
+    if (!roped || roped->Locality != _game.State()->Locality || _isTowing) return false;
     Trace(roped->Id + " is in tow");
     Drag(roped->Id);
     return true;
@@ -946,6 +950,11 @@ void QuestBot::FillSink(const std::string& sinkId, const std::function<bool()>& 
 }
 
 void QuestBot::Drag(const std::string& npcId) {
+    _isTowing = true;
+    struct Done {
+        bool& Flag;
+        ~Done() { Flag = false; }
+    } done{_isTowing};
     const auto roped = [&] {
         const auto npc = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
         return npc ? npc->Id : std::string{};
@@ -1082,11 +1091,19 @@ bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
     WalkOptions walk = options;
     walk.Until = [&] { return (options.Until && options.Until()) || !ui.Overlays().empty(); };
     bool hasSidestepped = false;
+    int tows = 0;
     for (int screens = 0; screens < 5; ++screens) {
         try {
             _game.WalkTo(point, walk);
         } catch (const Error& failure) {
             Trace(failure.what());
+            // A settler in the ice who took the rope on the way holds the character back, and the path line shows the
+            // way to the fire: there it is pulled first, and the walk goes on from the fire.
+            if (!_isTowing && tows < MostTows && BringInTow()) {
+                ++tows;
+                --screens;
+                continue;
+            }
             // Short walks are the caller's own tries, which it follows up itself.
             if (hasSidestepped || options.Limit < LongWalk) return false;
             // Held up on a long walk, as in a gap that a settler or a pile closes: back out to one side or the other

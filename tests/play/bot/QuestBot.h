@@ -129,6 +129,8 @@ private:
     void ClimbToward(Vector3 point);
     /// The boat and the net: boards, fishes, lands the catch at the pier and takes it from the pile.
     bool PlayOnWater(const QuestValue& quest);
+    /// Whether the character rows the boat, and so can do nothing ashore until it lands.
+    bool IsAboard() const;
     void Board();
     /// Brings in about that many fish.
     void Fish(int wanted);
@@ -185,6 +187,8 @@ private:
     std::vector<std::string> _triedGates;
     /// While the town is being fed: what that asks for starts no second round.
     bool _isFeeding = false;
+    /// While a settler is roped and pulled to the fire: a walk held up on the way starts no second pull.
+    bool _isTowing = false;
     /// Of game time: when the town's hunger is looked at again.
     double _nextMeal = 0;
 };

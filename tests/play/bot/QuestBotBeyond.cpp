@@ -11,7 +11,7 @@ namespace Borea {
 
 bool QuestBot::PlayBeyond(const QuestValue& quest) {
     // "This place needs" its worker, who waits at the counter.
-    if (quest.FocusObjectType == ObjectType::Building) TendWorkers(quest.FocusObjectId);
+    if (quest.FocusObjectType == ObjectType::Building && !IsAboard()) TendWorkers(quest.FocusObjectId);
     return PlayOnWater(quest);
 }
 

@@ -22,6 +22,10 @@ Ref<SceneObject> BoatHull() {
 
 }  // namespace
 
+bool QuestBot::IsAboard() const {
+    return IsOnBoat(*_game.State());
+}
+
 bool QuestBot::PlayOnWater(const QuestValue& quest) {
     if (quest.ActionType == ActionType::Trigger && quest.TargetValue == "boat") {
         Board();
