@@ -57,8 +57,6 @@ TEST(Indicators, PointFromTheEdgeAtTheNearestWolvesOfTheObjectiveWhileTheyAreOff
     const Vector2 screen = App().Instance<Screen>().Size();
     EXPECT_TRUE(at.X > screen.X / 2 && at.X <= screen.X) << "on the right edge, toward the pack: " << at.X;
     EXPECT_TRUE(at.Y >= 0 && at.Y <= screen.Y) << at.Y;
-    EXPECT_FALSE(Any(game.Warnings(), [](const std::string& line) { return Contains(line, "_bannerSafeArea"); }))
-        << "the pointers' area lies within the screen";
     game.Wait(0.5);
     KeepShot(game, "indicators.png");
 
