@@ -19,14 +19,6 @@ struct WallClock {
     }
 };
 
-TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
-    const WallClock wall;
-    WholeGame whole;
-    whole.Play();
-    whole.Summarize();
-    whole.ExpectInOrderToTheEnd();
-}
-
 Shared<Building> Standing(const std::string& id, BuildingType type, int level = 1) {
     const BuildingState state = type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
     return Share(Building{.Id = id, .Type = type, .State = state, .Level = level});

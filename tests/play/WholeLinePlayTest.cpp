@@ -1,0 +1,19 @@
+#include <gmock/gmock.h>
+
+#include "play/bot/WholeGame.h"
+
+namespace Borea {
+namespace {
+
+/// The whole quest line from the first card of a new game to its last, by joystick and taps alone, quitting and
+/// starting again now and then. It prints what each chapter took; with BOREA_PLAY_OUT set it keeps a save and a
+/// screenshot of each.
+TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
+    WholeGame whole;
+    whole.Play();
+    whole.Summarize();
+    whole.ExpectInOrderToTheEnd();
+}
+
+}  // namespace
+}  // namespace Borea
