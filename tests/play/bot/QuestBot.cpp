@@ -606,7 +606,8 @@ void QuestBot::SetOut(LocalityType locality) {
         }
         if (!chosen || chosen->State == ExpeditionLevelState::Completed) chosen = level;
     }
-    if (questLevel) chosen = questLevel;
+    // Once the quest has counted every level of its that is open, the next of the locality's own opens the rest.
+    if (questLevel && (!Contains(counted, questLevel->Level) || !chosen)) chosen = questLevel;
     if (!chosen) throw Error(Format("no level of {0} is open", NameOf(locality)));
     const auto level = FirstOrDefault(params->Expeditions->Levels, [&](const auto& entry) {
         return entry->Locality == locality && entry->Level == chosen->Level &&
@@ -1097,6 +1098,9 @@ bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
             _game.WalkTo(point, walk);
         } catch (const Error& failure) {
             Trace(failure.what());
+            // What held the walk up, to look at afterwards.
+            if (const char* out = std::getenv("BOREA_PLAY_OUT"))
+                _game.Screenshot().WritePng(std::filesystem::path(out) / Format("stuck-{0:F0}.png", GameSeconds()));
             // A settler in the ice who took the rope on the way holds the character back, and the path line shows the
             // way to the fire: there it is pulled first, and the walk goes on from the fire.
             if (!_isTowing && tows < MostTows && BringInTow()) {
