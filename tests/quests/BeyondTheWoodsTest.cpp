@@ -163,9 +163,10 @@ protected:
         };
         for (int broken = 0; broken < most && !enough(); ++broken) {
             const Vector3 at = _game.Player()->Position();
-            const auto standing =
-                Filter(Scenes::FindComponents<HurdlePlaceholder>(Inactive::Include),
-                       [&](const auto& place) { return place->Type() == type && !isDown(place->Id()); });
+            // Those of a group that the line has not reached yet are not there.
+            const auto standing = Filter(Scenes::FindComponents<HurdlePlaceholder>(), [&](const auto& place) {
+                return place->Type() == type && !isDown(place->Id());
+            });
             ASSERT_FALSE(standing.empty()) << "no " << type << " left";
             const auto nearest =
                 MinBy(standing, [&](const auto& place) { return Distance(place->Owner().Position(), at); });
