@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
+#include "framework/context/IEnvironmentService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/storage/IBufferedStorageService.h"
@@ -85,7 +86,7 @@ Task<> CoreBehaviour::OnPersist() {
     const Shared<World> world = _worldStore->State();
     if (world->Type == WorldType::Temporary) co_return;
 
-    Logger().Info("[Core]: Persist World: " + Serialize().AsStringUnsafe(Abridged(*world)));
+    if (LogsWorlds()) Logger().Info("[Core]: Persist World: " + Serialize().AsStringUnsafe(Abridged(*world)));
     co_await _worldService->PersistAsync(world);
 }
 
@@ -105,6 +106,10 @@ Task<> CoreBehaviour::OnActiveTimeLoop() {
     co_await User().UpdateAsync(properties.Build());
     co_await NextFrame(DestroyToken());
     if (_worldStore) TryUpdateEnergy(*_worldStore, *CurrentParams(), _timeService->Current());
+}
+
+bool CoreBehaviour::LogsWorlds() const {
+    return Environment().LogLevel() <= LogLevelType::Info;
 }
 
 Shared<ParamsWrapper> CoreBehaviour::CurrentParams() const {

@@ -79,6 +79,8 @@ private:
     Task<> OnActiveTimeLoop();
     Shared<ParamsWrapper> CurrentParams() const;
     Shared<Properties> LatestProperties() const;
+    /// Whether Info lines are written. A world is only turned into text for a line that someone will read.
+    bool LogsWorlds() const;
 
     // CoreBuild.cpp: from the context to a world object and its store.
     Task<> LoadWorldInstanceAsync(LocalityType locality, ExpeditionLevelVersion version);

@@ -35,7 +35,7 @@ Task<> CoreBehaviour::RenderAsync(WorldContext context) {
     } else {
         _worldStore = co_await InflateCityAsync(defaultStore);
     }
-    Logger().Info("[Core]: Inflate: " + Serialize().AsStringUnsafe(_worldStore->State()));
+    if (LogsWorlds()) Logger().Info("[Core]: Inflate: " + Serialize().AsStringUnsafe(_worldStore->State()));
 
     _renderService->ApplyRenderContext(_worldInstance->RenderContext());
     _cutscenesService->ApplyRenderContext(_worldInstance->RenderContext());
