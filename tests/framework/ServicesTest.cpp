@@ -105,6 +105,15 @@ TEST_F(Services, ADeviceLanguageMapsToItsFileCode) {
     }
 }
 
+TEST_F(Services, TheEnvironmentsTellTheirKindLevelAndVersion) {
+    Runtime::Current().Instance<PlatformFacts>().Version = "1.2.0";
+    EXPECT_EQ(Environment::Master().ToString(), "Type: Master, Debug: False, Version: 1.2.0 Level: Warning");
+    EXPECT_EQ(Environment::Stage().ToString(), "Type: Stage, Debug: False, Version: 1.2.0 Level: Warning");
+    EXPECT_EQ(Environment::Builder{}.Build().ToString(), "Type: Develop, Debug: True, Version: 0.0.0 Level: Debug");
+    const Environment copy = Environment::Builder::From(Environment::Develop()).Build();
+    EXPECT_EQ(copy.ToString(), "Type: Develop, Debug: True, Version: 1.2.0 Level: Debug");
+}
+
 TEST_F(Services, TheUserKeepsItsIdentityUntilItIsRemoved) {
     const auto clock = std::make_shared<ManualClock>();
     Runtime::Current().Provide<Clock>(clock);
