@@ -1,6 +1,8 @@
 #include "buildings/Workshop.h"
 #include "buildings/boxes/BoxCollectablesView.h"
 #include "buildings/expeditions/ExpeditionsView.h"
+#include "buildings/views/ProgressView.h"
+#include "engine/ui/Image.h"
 
 namespace Borea {
 namespace {
@@ -91,6 +93,39 @@ TEST(CollectablesBox, WithoutShowStepsStaysAtNoSize) {
     box->ShowBox();
     game.Wait(0.5);
     EXPECT_EQ(box->Owner().LocalScale(), Vector3::Zero);
+}
+
+const Workshop Bar{
+    .Nodes = R"([{"name": "Field", "bound": false, "position": [0, 1, -3], "template": "Buildings/Views/Progress"}])"};
+
+TEST(ProgressBar, FollowsInStepsAboveOneTwentiethAndEasesOut) {
+    Game game{Bar};
+    const Ref<ProgressView> bar = Only<ProgressView>();
+    const Ref<Image> fill = FirstOrDefault(bar->Owner().GetComponentsInChildren<Image>(Inactive::Include),
+                                           [](const Ref<Image>& image) { return image->Owner().Name() == "Fill"; });
+    ASSERT_TRUE(fill);
+
+    bar->Render(0);
+    EXPECT_FALSE(bar->Owner().ActiveSelf()) << "0 is where a new bar stands already";
+
+    bar->Render(0.5f);
+    EXPECT_TRUE(bar->Owner().ActiveSelf());
+    game.Wait(0.125);
+    EXPECT_GT(fill->Fill(), 0.3f) << "halfway through its time the fill is well past halfway";
+    game.Wait(0.3);
+    EXPECT_FLOAT_EQ(fill->Fill(), 0.5f);
+
+    bar->Render(0.52f);
+    game.Wait(0.4);
+    EXPECT_FLOAT_EQ(fill->Fill(), 0.5f) << "a step of 0.02 only pulses the bar";
+    bar->Render(0.56f);
+    game.Wait(0.4);
+    EXPECT_FLOAT_EQ(fill->Fill(), 0.56f);
+    EXPECT_EQ(bar->Owner().LocalScale(), Vector3::One);
+
+    bar->Hide();
+    bar->Render(0.56f);
+    EXPECT_FALSE(bar->Owner().ActiveSelf()) << "the same share again leaves a hidden bar hidden";
 }
 
 }  // namespace
