@@ -31,6 +31,7 @@ TEST_F(Time, SpansBecomeTimerTexts) {
         {7200, "2h 0m|2h|2h |2h 0m 0s"},
         {86'403, "1d 0h|1d|1d 3s|1d 0m 3s"},
         {-90, "-1m -30s|-1m|-1m -30s|-1m -30s"},
+        {-5, "0s|0s|-5s|0m -5s"},
     };
     for (const auto& [seconds, expected] : cases) {
         const auto span = TimeSpan::FromSeconds(seconds);

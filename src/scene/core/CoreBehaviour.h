@@ -123,7 +123,6 @@ private:
     Task<> OnInterstitialsCountChanged(int counter);
     Task<> ShowNoAdsOffer();
     Task<> ApplyPurchase(Shared<Product> product);
-    void PurchaseResult(const Shared<Product>& product, ShopSourceType source, PurchaseResultType result);
     Task<> TryRestoreNoAdsAsync();
     /// Restores the no-ads purchase, then presents the entry offers and what follows them.
     Task<> PresentAfterRestoreAsync();

@@ -22,6 +22,14 @@
 #include "ui/alerts/BlockingLoadingOverlay.h"
 
 namespace Borea {
+namespace {
+
+/// Every purchase made here counts for the no-ads offer, also one made on the expedition result screen.
+void PurchaseResult(IAnalyticsService& analytics, const Product& product, PurchaseResultType result) {
+    analytics.Event(InAppResult{product.ProductId, ShopSourceType::NoAdsOffer, result});
+}
+
+}  // namespace
 
 void CoreBehaviour::OnUserUpdated(const Shared<IReadOnlyUser>& user) {
     if (!user) return;
@@ -64,21 +72,16 @@ Task<> CoreBehaviour::ApplyPurchase(Shared<Product> product) {
     std::exception_ptr failure;
     try {
         co_await store.PurchaseAsync(product);
-        analytics.Event(InAppResult{product->ProductId, ShopSourceType::NoAdsOffer, PurchaseResultType::Success});
+        PurchaseResult(analytics, *product, PurchaseResultType::Success);
         co_await ui.CloseAsync(blocking);
         co_await applyService->ApplyAsync(product);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!failure) co_return;
-    analytics.Event(
-        InAppResult{product->ProductId, ShopSourceType::NoAdsOffer, ShopExtensions::AsPurchaseResultType(failure)});
+    PurchaseResult(analytics, *product, ShopExtensions::AsPurchaseResultType(failure));
     logger.Error(failure);
     co_await ui.CloseAsync(blocking);
-}
-
-void CoreBehaviour::PurchaseResult(const Shared<Product>& product, ShopSourceType source, PurchaseResultType result) {
-    Analytics().Event(InAppResult{product->ProductId, source, result});
 }
 
 Task<> CoreBehaviour::TryRestoreNoAdsAsync() {

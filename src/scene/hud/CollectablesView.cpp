@@ -63,9 +63,13 @@ void CollectablesView::RenderCell(const Shared<Collectable>& collectable) {
         if (cell) RemoveCell(collectable->Type);
     } else if (cell) {
         cell->Render(collectable);
-    } else if (!RequiredInCollections(collectable->Type, *Params().Current<ParamsWrapper>())) {
+    } else if (CanCreateView(collectable->Type)) {
         CreateCell(collectable);
     }
+}
+
+bool CollectablesView::CanCreateView(CollectableType type) const {
+    return !RequiredInCollections(type, *Params().Current<ParamsWrapper>());
 }
 
 void CollectablesView::CreateCell(const Shared<Collectable>& collectable) {

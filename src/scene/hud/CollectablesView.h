@@ -43,6 +43,8 @@ private:
     void OnInitialized() override { Refresh(); }
 
     void RenderCell(const Shared<Collectable>& collectable);
+    /// Items that a collection asks for are shown in the collections screen, not in the bar.
+    bool CanCreateView(CollectableType type) const;
     void CreateCell(const Shared<Collectable>& collectable);
     void RemoveCell(CollectableType type);
     List<CollectableType> Sorting() const;

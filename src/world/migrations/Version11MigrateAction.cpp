@@ -32,12 +32,17 @@ List<ExpeditionLevelIndex> LevelsFrom(const std::vector<Shared<ExpeditionIndex>>
     return levels;
 }
 
+/// The ice fields are laid anew from the content.
+void AufeisesUpdate(IStore<World>& store) {
+    store.Dispatch(AufeisesRemoved{});
+}
+
 }  // namespace
 
 void Version11MigrateAction::FixWorld(IStore<World>& store) {
     TraderUpdate(store);
     ContinueFinishedJournal(store, "build-mine", JournalState::Complete);
-    store.Dispatch(AufeisesRemoved{});
+    AufeisesUpdate(store);
 }
 
 Task<> Version11MigrateAction::UserUpdateAsync() {

@@ -21,12 +21,16 @@ void JournalUpdate(IStore<World>& store, const ParamsWrapper& params) {
     ContinueFinishedJournal(store, quest->Id, JournalState::Complete, goal.WithAmount(held).AsString());
 }
 
+void ObstaclesUpdate(IStore<World>& store) {
+    Sweep<ObstacleUpdated>(store, &World::Obstacles, [](Obstacle& obstacle) { obstacle.Type = ObstacleType::Base; });
+}
+
 }  // namespace
 
 void Version12MigrateAction::FixWorld(IStore<World>& store) {
     const auto params = _params.Current<ParamsWrapper>();
     SicksUpdate(store, *params);
-    Sweep<ObstacleUpdated>(store, &World::Obstacles, [](Obstacle& obstacle) { obstacle.Type = ObstacleType::Base; });
+    ObstaclesUpdate(store);
     if (HasNoActiveQuest(store)) {
         JournalUpdate(store, *params);
         UpdateWatchedCutscenes();

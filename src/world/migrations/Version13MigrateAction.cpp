@@ -69,14 +69,22 @@ Shared<ExpeditionIndex> WithLocality(const Shared<ExpeditionIndex>& record) {
     return With(record, &ExpeditionIndex::Locality, *locality);
 }
 
+/// Sinks and sources made before there were two cities stand in Home.
+void SinksUpdate(IStore<World>& store) {
+    Sweep<SinkUpdated>(store, &World::Sinks, [](Sink& sink) { sink.Locality = LocalityType::Home; });
+}
+
+void SourcesUpdate(IStore<World>& store) {
+    Sweep<SourceUpdated>(store, &World::Sources, [](Source& source) { source.Locality = LocalityType::Home; });
+}
+
 }  // namespace
 
 void Version13MigrateAction::FixWorld(IStore<World>& store) {
     const auto params = _params.Current<ParamsWrapper>();
-    const auto moveHome = [](auto& record) { record.Locality = LocalityType::Home; };
     CitiesUpdate(store);
-    Sweep<SinkUpdated>(store, &World::Sinks, moveHome);
-    Sweep<SourceUpdated>(store, &World::Sources, moveHome);
+    SinksUpdate(store);
+    SourcesUpdate(store);
     NpcsUpdate(store, *params);
     TraderUpdate(store, *params);
 }

@@ -27,11 +27,15 @@ void BuildingsUpdate(IStore<World>& store) {
     for (const Building& building : added) store.Dispatch(BuildingAdded{Share(building)});
 }
 
+void ResetJournal(IStore<World>& store) {
+    ContinueFinishedJournal(store, "talk-mayor-3", JournalState::Start);
+}
+
 }  // namespace
 
 void Version14MigrateAction::FixWorld(IStore<World>& store) {
     FixTrader(store, *_params.Current<ParamsWrapper>());
-    ContinueFinishedJournal(store, "talk-mayor-3", JournalState::Start);
+    ResetJournal(store);
     BuildingsUpdate(store);
     Sweep<NpcUpdated>(store, &World::Npc, DropObsoleteState);
 }

@@ -57,6 +57,15 @@ Shared<ParamsIndex> FeaturesEarned(const Shared<Journal>& journal, const Shared<
                              .ChangeCityPointerDisabled = isDone(values.ChangeCityPointerDisableAfterQuestId)});
 }
 
+/// The kinds of the world inventory come first in the character's order, the last one foremost.
+void SortingCollectables(IStore<World>& store) {
+    store.Dispatch(CollectablesSortingUpdated{Map(store.State()->Collectables, &Collectable::Type)});
+}
+
+void SourcesUpdate(IStore<World>& store) {
+    Sweep<SourceUpdated>(store, &World::Sources, [](Source& source) { source.Unlocked = true; });
+}
+
 }  // namespace
 
 Task<> Version15MigrateAction::RunStepsAsync() {
@@ -68,10 +77,10 @@ Task<> Version15MigrateAction::RunStepsAsync() {
 void Version15MigrateAction::FixWorld(IStore<World>& store) {
     const auto params = _params.Current<ParamsWrapper>();
     UpdateAbGroup(store, *params);
-    store.Dispatch(CollectablesSortingUpdated{Map(store.State()->Collectables, &Collectable::Type)});
+    SortingCollectables(store);
     PotionMakerFlowUpdate(store, *params);
     Sweep<NpcUpdated>(store, &World::Npc, NpcUpdate);
-    Sweep<SourceUpdated>(store, &World::Sources, [](Source& source) { source.Unlocked = true; });
+    SourcesUpdate(store);
 }
 
 Task<> Version15MigrateAction::UserUpdateAsync() {

@@ -38,16 +38,25 @@ Shared<ExpeditionIndex> WithoutRescueQuests(const Shared<ExpeditionIndex>& recor
                 record->Quests.Without(Where(&ExpeditionQuestIndex::Type, ExpeditionQuestType::Resque)));
 }
 
+/// The pier comes locked, for the fishing that it opens later.
+void FishingFlowUpdate(IStore<World>& store, const ParamsWrapper& params) {
+    AddConfiguredBuilding(store, BuildingType::Pier, BuildingState::Locked, params);
+}
+
+void ObstaclesUpdate(IStore<World>& store) {
+    Sweep<ObstacleUpdated>(store, &World::Obstacles, [](Obstacle& obstacle) { obstacle.Clean = true; });
+}
+
 }  // namespace
 
 void Version16MigrateAction::FixWorld(IStore<World>& store) {
     const auto params = _params.Current<ParamsWrapper>();
     UpdateAbGroup(store, *params);
     ContinueFinishedJournal(store, "talk-shaman-save-FS-2", JournalState::Start, "");
-    AddConfiguredBuilding(store, BuildingType::Pier, BuildingState::Locked, *params);
+    FishingFlowUpdate(store, *params);
     CollectionsFlowUpdate(store, *params);
     ExpeditionsUpdate(store.State()->Journal->ActiveQuestId, *params);
-    Sweep<ObstacleUpdated>(store, &World::Obstacles, [](Obstacle& obstacle) { obstacle.Clean = true; });
+    ObstaclesUpdate(store);
 }
 
 void Version16MigrateAction::ExpeditionsUpdate(const std::string& activeQuestId, const ParamsWrapper& params) {

@@ -19,9 +19,10 @@ struct SpanText {
     std::string Minutes() const { return Part(Span.Minutes(), "timer.minutes"); }
     std::string Seconds() const { return Part(Span.Seconds(), "timer.seconds"); }
 
-    /// Rounded up, so that a countdown shows 0 only when it is over.
+    /// Rounded up, so that a countdown shows 0 only when it is over, and 0 too once it has passed.
     std::string TotalSeconds() const {
-        return Part(CeilToInt(static_cast<float>(Span.TotalMilliseconds()) / 1000), "timer.seconds");
+        const int seconds = CeilToInt(static_cast<float>(Span.TotalMilliseconds()) / 1000);
+        return Part(seconds > 0 ? seconds : 0, "timer.seconds");
     }
 
     /// The days and the hours that are not zero, each followed by a space.
