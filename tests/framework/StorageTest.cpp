@@ -21,8 +21,10 @@ using testing::ElementsAre, testing::HasSubstr;
 struct FailingFiles : IFileSystem {
     bool Exists(const Path& path) override { return Disk.Exists(path); }
     std::string Read(const Path& path) override { return Disk.Read(path); }
+    /// A full disk takes what fits, then refuses the rest.
     void Write(const Path& path, std::string_view bytes) override {
-        IsFull ? throw IoError("disk full") : Disk.Write(path, bytes);
+        Disk.Write(path, IsFull ? bytes.substr(0, bytes.size() / 2) : bytes);
+        if (IsFull) throw IoError("cannot write " + path.string() + ": No space left on device");
     }
     void Sync(const Path&) override {}
     void Rename(const Path& from, const Path& to) override { Disk.Rename(from, to); }
@@ -53,16 +55,20 @@ TEST_F(Storage, AThrowingSubscriberDoesNotKeepTheOthersFromBeingSaved) {
     EXPECT_THAT(console.Errors, ElementsAre(HasSubstr("broken")));
 }
 
-TEST_F(Storage, AFailedWriteIsReportedAndMadeUpForByTheNext) {
+TEST_F(Storage, AFullDiskKeepsThePreviousSaveAndTheNextWriteMakesUpForIt) {
     const auto storage = Wake();
     storage->SetAsync("coins", 5).Forget();
+    EXPECT_TRUE(storage->Persist());
+    storage->SetAsync("coins", 6).Forget();
     files.IsFull = true;
-    storage->Persist();
-    EXPECT_THAT(console.Warnings, ElementsAre(HasSubstr("Failed to persist storage.")));
+    EXPECT_FALSE(storage->Persist());
+    EXPECT_THAT(console.Warnings, ElementsAre(HasSubstr("Failed to persist storage. IoError: cannot write")));
+    EXPECT_THAT(console.Errors, ElementsAre(HasSubstr("No space left on device")));
+    EXPECT_THAT(OnDisk(), HasSubstr(R"("coins":5)"));
 
     files.IsFull = false;
-    storage->Persist();
-    EXPECT_THAT(OnDisk(), HasSubstr(R"("coins":5)"));
+    EXPECT_TRUE(storage->Persist());
+    EXPECT_THAT(OnDisk(), HasSubstr(R"("coins":6)"));
 }
 
 TEST_F(Storage, EachUnreadableTextIsSetAsideOnceAndMemoryIsKept) {

@@ -18,8 +18,10 @@
 namespace Borea {
 
 void SharedCutscenesService::OnDestroy() {
-    // At shutdown the user's storage may be gone, and a hidden HUD is never saved.
-    if (_context && !Runtime::Current().IsShuttingDown()) SetHudEnabledAsync(true).Forget();
+    // At shutdown the user's storage may be gone, and a hidden HUD is never saved. A quit during the start can come
+    // before the user is loaded, when there is nothing to show again.
+    if (_context && !Runtime::Current().IsShuttingDown() && _context->User().Latest())
+        SetHudEnabledAsync(true).Forget();
 }
 
 Task<> SharedCutscenesService::PlayAsync(std::string id, bool track) {

@@ -1,0 +1,184 @@
+// The real game, killed again and again around its saves, must always start again with the last one it completed.
+// It needs a display and takes some minutes, so ./check leaves it out:
+//   xvfb-run --auto-servernum ctest --preset release -L '^kills$' --output-on-failure
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "base/Json.h"
+#include "engine/platform/Files.h"
+#include "support/TemporaryFolder.h"
+
+extern char** environ;
+
+namespace Borea {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr auto SaveKey = "tarnis.storage.buffered";
+constexpr auto CountKey = "engine.session_count";
+
+/// One run of the installed game on the current display, its output kept in a file.
+class GameRun {
+public:
+    GameRun(const fs::path& game, const fs::path& data, const fs::path& log) {
+        const std::string program = game.string(), dataOption = "--data-dir", folder = data.string();
+        std::vector<char*> words{const_cast<char*>(program.c_str()), const_cast<char*>(dataOption.c_str()),
+                                 const_cast<char*>(folder.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const int failure = posix_spawn(&_id, program.c_str(), &actions, nullptr, words.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) throw Base::IoError("cannot start " + program);
+    }
+    GameRun(const GameRun&) = delete;
+    ~GameRun() {
+        if (_id == 0) return;
+        kill(_id, SIGKILL);
+        Wait();
+    }
+
+    void Signal(int signal) const { kill(_id, signal); }
+    bool HasEnded() {
+        if (_id == 0) return true;
+        if (waitpid(_id, &_status, WNOHANG) != _id) return false;
+        _id = 0;
+        return true;
+    }
+    int Wait() {
+        if (_id != 0) waitpid(_id, &_status, 0);
+        _id = 0;
+        return _status;
+    }
+
+private:
+    pid_t _id = 0;
+    int _status = 0;
+};
+
+/// What the newest preference file holds, or null when there is none yet.
+Base::Json Newest(const fs::path& data) {
+    const fs::path file = data / "prefs.json";
+    if (!fs::exists(file)) return nullptr;
+    return Base::ParseJson(Engine::Files::Read(file));
+}
+
+bool HasBuiltHome(const Base::Json& newest) {
+    return newest.is_object() && newest.value(SaveKey, "").find("worlds_impl") != std::string::npos;
+}
+
+template <class Condition>
+bool Within(Clock::duration time, Condition condition) {
+    for (const auto deadline = Clock::now() + time; Clock::now() < deadline;) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    return false;
+}
+
+std::vector<std::string> ErrorsIn(const fs::path& log) {
+    std::vector<std::string> errors;
+    std::istringstream lines{Engine::Files::Read(log)};
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("error") || line.find("unreadable") != std::string::npos ||
+            line.find("Failed to") != std::string::npos)
+            errors.push_back(line);
+    return errors;
+}
+
+TEST(Kills, EachStartFindsTheLastCompletedSave) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the game needs a display: run this under xvfb-run";
+    const fs::path game = Engine::Files::AssetFolder().parent_path() / "borea";
+    const Base::TemporaryFolder folder;
+    const fs::path data = folder / "data", log = folder / "log";
+
+    // A first, whole run measures how long the start and the quit take, and leaves a save of Home.
+    auto started = Clock::now();
+    Clock::duration toSaved, toEnded;
+    {
+        GameRun run{game, data, log};
+        ASSERT_TRUE(Within(std::chrono::seconds(90), [&] { return HasBuiltHome(Newest(data)); }))
+            << Engine::Files::Read(log);
+        toSaved = Clock::now() - started;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        started = Clock::now();
+        run.Signal(SIGTERM);
+        ASSERT_EQ(run.Wait(), 0);
+        toEnded = Clock::now() - started;
+    }
+    ASSERT_THAT(ErrorsIn(log), testing::IsEmpty());
+    Base::Json before = Newest(data);
+    ASSERT_TRUE(HasBuiltHome(before));
+
+    std::mt19937 random{std::random_device{}()};
+    int killedStarting = 0, killedQuitting = 0, countedStarts = 0;
+    for (int kill = 1; kill <= 200; ++kill) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        {
+            GameRun run{game, data, log};
+            started = Clock::now();
+            if (random() % 2 == 0) {
+                // Around the first saves: the count of sessions, then the scene as it begins to load.
+                auto moment = std::uniform_int_distribution<Clock::rep>{0, (toSaved + toSaved / 4).count()};
+                std::this_thread::sleep_until(started + Clock::duration{moment(random)});
+                ++killedStarting;
+            } else {
+                // Around the save as it quits.
+                ASSERT_TRUE(Within(toSaved * 3, [&] {
+                    return Newest(data).value(CountKey, 0) > before[CountKey].get<std::int64_t>();
+                }));
+                auto moment = std::uniform_int_distribution<Clock::rep>{0, (toEnded + toEnded / 4).count()};
+                run.Signal(SIGTERM);
+                std::this_thread::sleep_until(Clock::now() + Clock::duration{moment(random)});
+                ++killedQuitting;
+            }
+            run.Signal(SIGKILL);
+            run.Wait();
+        }
+
+        // Each file is replaced whole, so the newest one is always readable and never older than the one before.
+        Base::Json after;
+        ASSERT_NO_THROW(after = Newest(data)) << Engine::Files::Read(data / "prefs.json");
+        ASSERT_TRUE(HasBuiltHome(after));
+        const auto count = after[CountKey].get<std::int64_t>(), previousCount = before[CountKey].get<std::int64_t>();
+        ASSERT_THAT(count, testing::AnyOf(previousCount, previousCount + 1)) << "the start read an older file";
+        countedStarts += count - previousCount;
+        if (count == previousCount) ASSERT_EQ(after[SaveKey], before[SaveKey]) << "a save without its start";
+        ASSERT_THAT(ErrorsIn(log), testing::IsEmpty());
+        for (const auto& entry : fs::directory_iterator(data))
+            ASSERT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("unreadable")));
+        before = std::move(after);
+    }
+    EXPECT_GT(killedStarting, 50);
+    EXPECT_GT(killedQuitting, 50);
+    std::cout << fmt::format(
+        "{} kills while starting, {} while quitting; {} of the starts had counted themselves; "
+        "{} ms to the save of Home, {} ms to quit\n",
+        killedStarting, killedQuitting, countedStarts, std::chrono::duration_cast<milliseconds>(toSaved).count(),
+        std::chrono::duration_cast<milliseconds>(toEnded).count());
+
+    // After all that, the game plays on from the last save and quits cleanly.
+    GameRun run{game, data, log};
+    ASSERT_TRUE(Within(std::chrono::seconds(90),
+                       [&] { return Newest(data).value(CountKey, 0) == before[CountKey].get<std::int64_t>() + 1; }));
+    std::this_thread::sleep_for(toSaved);
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.Wait(), 0);
+    EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
+    EXPECT_THAT(Newest(data).value(SaveKey, ""), testing::ContainsRegex("localitiesMarked[^]]*home"));
+}
+
+}  // namespace
+}  // namespace Borea
