@@ -357,6 +357,7 @@ void GameChangeLocality(benchmark::State& state) {
     Report(state, "move", SpreadOf(moves));
     state.counters["paced_move_median_ms"] = SpreadOf(paced).Median;
     state.counters["anon_first_mb"] = memory.at(1);
+    state.counters["anon_tenth_mb"] = memory.at(10);
     state.counters["anon_last_mb"] = memory.back();
     state.counters["anon_most_mb"] = SpreadOf(memory).Slowest;
 }
