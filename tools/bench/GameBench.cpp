@@ -70,16 +70,6 @@ void Report(benchmark::State& state, const std::string& prefix, const Spread& sp
     state.counters[prefix + "_fastest_ms"] = spread.Fastest;
 }
 
-/// Every building of Home built, and the bonfire burning.
-void BuildEverything(World::Builder& world) {
-    world.Buildings = List<Building>(Map(world.Buildings, [](const Shared<Building>& building) {
-        Building::Builder built{*building};
-        built.State = building->Type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
-        built.Level = std::max(building->Level, 1);
-        return built.Build();
-    }));
-}
-
 /// Home's hurdles and nine more of each scattered group, far to the south, where no camera of the town looks.
 std::string HurdlesTimes10() {
     std::ifstream file(Files::AssetFolder() / "templates/Worlds-Stripped/Home/Hurdles.json");
