@@ -20,16 +20,6 @@ namespace {
 
 using enum NpcState;
 
-/// Every building of Home built, and the bonfire burning at its first level.
-void BuildEverything(World::Builder& world) {
-    world.Buildings = List<Building>(Map(world.Buildings, [](const Shared<Building>& building) {
-        Building::Builder built{*building};
-        built.State = building->Type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
-        built.Level = std::max(building->Level, 1);
-        return built.Build();
-    }));
-}
-
 class Home : public testing::Test {
 protected:
     Home() { Play.RestartWith(BuildEverything); }

@@ -52,6 +52,9 @@ struct GameOptions {
     std::function<void(Engine::Application&)> BeforeStart;
 };
 
+/// A change for `Game::RestartWith`: every building of Home built, and the bonfire burning at its first level.
+void BuildEverything(World::Builder& world);
+
 struct WalkOptions {
     /// The walk ends this many metres from the target, or against it when it is solid.
     float Within = 0.15f;

@@ -8,6 +8,15 @@
 
 namespace Borea {
 
+void BuildEverything(World::Builder& world) {
+    world.Buildings = List<Building>(Map(world.Buildings, [](const Shared<Building>& building) {
+        Building::Builder built{*building};
+        built.State = building->Type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
+        built.Level = std::max(building->Level, 1);
+        return built.Build();
+    }));
+}
+
 void Game::RestartWith(const std::function<void(World::Builder&)>& changeWorld,
                        const std::function<void(Properties::Builder&)>& changeProperties) {
     World::Builder world{*State()};

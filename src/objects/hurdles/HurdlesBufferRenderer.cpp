@@ -39,17 +39,17 @@ void HurdlesBufferRenderer::LateUpdate() {
     const Ref<Camera> camera = _slots.empty() ? nullptr : RenderCamera();
     if (!camera) return;
     const Viewpoint view = camera->View();
-    const auto isSeen = [&](const Slot& slot) {
-        return _offsets.Contains(view.WorldToViewport(slot.Placeholder->Owner().Position()).XY());
-    };
 
-    // Releasing comes first, so that what has just left the view shows what has just entered it.
+    // Each is looked at once a frame: a town can hold thousands.
     _slots.remove_if([](const Slot& slot) { return !slot.Placeholder; });
+    for (Slot& slot : _slots)
+        slot.Seen = _offsets.Contains(view.WorldToViewport(slot.Placeholder->Owner().Position()).XY());
+    // Releasing comes first, so that what has just left the view shows what has just entered it.
     for (Slot& slot : _slots) {
-        if (slot.Shown && !isSeen(slot)) Release(slot, false);
+        if (slot.Shown && !slot.Seen) Release(slot, false);
     }
     for (Slot& slot : _slots) {
-        if (!slot.Shown && isSeen(slot)) Show(slot);
+        if (!slot.Shown && slot.Seen) Show(slot);
     }
 }
 

@@ -27,6 +27,8 @@ private:
         Ref<HurdlePlaceholder> Placeholder;
         Ref<HurdleBehaviour> Shown;
         SubscriptionGroup Subscriptions;
+        /// Whether the camera looked at it in this frame.
+        bool Seen = false;
     };
 
     void LateUpdate() override;

@@ -1,0 +1,383 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/Sequences.h"
+#include "engine/platform/DiskFileSystem.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/OffscreenSurface.h"
+#include "engine/platform/Session.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/scene/Scene.h"
+#include "framework/scenes/LoadingRendererBehaviour.h"
+#include "framework/storage/IBufferedStorageService.h"
+#include "model/actions/Actions.h"
+#include "objects/hurdles/HurdlePlaceholder.h"
+#include "scene/core/CoreBehaviour.h"
+#include "support/Game.h"
+#include "support/TemporaryFolder.h"
+
+// The running game, as a player has it: Home with every building built, from its busiest spot.
+
+namespace Borea {
+
+namespace {
+
+using namespace Engine;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr Vector3 BusiestSpot{10, 0, 4};
+/// A frame that is done sooner still waits for the display: that is what a player sees of a start or a move.
+constexpr double DisplayFrameMs = 1000.0 / 60;
+
+double ThreadCpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// The process's anonymous memory, in MB: what it allocated itself, without the mapped files and the driver's code.
+double AnonymousMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024;
+    }
+    return 0;
+}
+
+struct Spread {
+    double Mean = 0, Median = 0, P99 = 0, Fastest = 0, Slowest = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::ranges::sort(values);
+    const auto at = [&](double share) { return values[static_cast<size_t>(share * (values.size() - 1))]; };
+    double sum = 0;
+    for (const double value : values) sum += value;
+    return {sum / static_cast<double>(values.size()), at(0.5), at(0.99), values.front(), values.back()};
+}
+
+void Report(benchmark::State& state, const std::string& prefix, const Spread& spread) {
+    state.counters[prefix + "_mean_ms"] = spread.Mean;
+    state.counters[prefix + "_median_ms"] = spread.Median;
+    state.counters[prefix + "_p99_ms"] = spread.P99;
+    state.counters[prefix + "_fastest_ms"] = spread.Fastest;
+}
+
+/// Home's hurdles and nine more of each scattered group, far to the south, where no camera of the town looks.
+std::string HurdlesTimes10() {
+    std::ifstream file(Files::AssetFolder() / "templates/Worlds-Stripped/Home/Hurdles.json");
+    nlohmann::json hurdles = nlohmann::json::parse(file);
+    nlohmann::json far = nlohmann::json::array();
+    for (const nlohmann::json& group : hurdles["children"]) {
+        if (!group.contains("scatter")) continue;
+        for (int copy = 1; copy < 10; ++copy) {
+            nlohmann::json moved = group;
+            moved["name"] = fmt::format("{}-far-{}", group["name"].get<std::string>(), copy);
+            nlohmann::json& scatter = moved["scatter"];
+            scatter.erase("avoid");
+            scatter["seed"] = scatter["seed"].get<int>() + 100 * copy;
+            const float south = -80.f * static_cast<float>(copy);
+            nlohmann::json& area = scatter["area"];
+            // Roomier than the town's, so that another seed finds a place for each.
+            if (area.contains("size")) {
+                for (nlohmann::json& side : area["size"]) side = side.get<float>() * 1.5f;
+            }
+            if (area.contains("radius")) area["radius"] = area["radius"].get<float>() * 1.5f;
+            if (area.contains("at")) area["at"][1] = area["at"][1].get<float>() + south;
+            if (area.contains("path")) {
+                for (nlohmann::json& point : area["path"]) point[1] = point[1].get<float>() + south;
+            }
+            far.push_back(std::move(moved));
+        }
+    }
+    for (nlohmann::json& group : far) hurdles["children"].push_back(std::move(group));
+    return hurdles.dump();
+}
+
+/// Counts the time spent writing files and syncing them apart.
+class TimedFiles final : public DiskFileSystem {
+public:
+    void Sync(const Path& path) override {
+        const auto start = Clock::now();
+        DiskFileSystem::Sync(path);
+        SyncMs += Milliseconds(Clock::now() - start).count();
+    }
+    double SyncMs = 0;
+};
+
+/// The game in a window of 540x960 that it draws into, frame by frame, each until its last pixel is done.
+class Player {
+public:
+    /// With a folder given, the game starts on a copy of the data in it.
+    explicit Player(GameOptions options = {}, std::filesystem::path savedIn = {})
+        : _game(WithFiles(std::move(options), std::move(savedIn))) {
+        Show();
+    }
+
+    Game& Play() { return _game; }
+
+    /// Hands the game the window: a restarted game has a new application.
+    void Show() {
+        _surface = std::make_shared<OffscreenSurface>();
+        _game.App().Provide<Surface>(_surface);
+        const Screen& screen = _game.App().Instance<Screen>();
+        _surface->Resize({screen.Width(), screen.Height()});
+    }
+
+    /// Draws what the last step left. Call once a frame, after the step.
+    void Draw() {
+        const auto logicEnd = Clock::now();
+        if (_drawnAt) Logic.push_back(Milliseconds(logicEnd - *_drawnAt).count());
+        FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
+        renderer.Draw();
+        renderer.WaitUntilDrawn();
+        const auto end = Clock::now();
+        if (_drawnAt) Frames.push_back(Milliseconds(end - *_drawnAt).count());
+        _drawnAt = end;
+        MostDraws = std::max(MostDraws, renderer.Statistics().DrawCalls);
+        MostTriangles = std::max(MostTriangles, renderer.Statistics().Triangles);
+    }
+
+    /// Forgets the frames so far; the next is timed from now.
+    void StartTiming() {
+        Frames.clear();
+        Logic.clear();
+        MostDraws = MostTriangles = 0;
+        _drawnAt = Clock::now();
+    }
+
+    /// The steps that the driver takes without a frame drawn, at the end of a walk, are not counted in the next one.
+    void Resume() { _drawnAt = Clock::now(); }
+
+    /// Frames drawn until the condition holds, or the limit in seconds of play.
+    void DrawUntil(const std::function<bool()>& condition, double limit) {
+        _game.WaitUntil(
+            [&] {
+                Draw();
+                return condition();
+            },
+            limit);
+    }
+
+    static std::shared_ptr<TimedFiles> Files() {
+        static const auto files = std::make_shared<TimedFiles>();
+        return files;
+    }
+
+    std::vector<double> Frames, Logic;
+    int MostDraws = 0, MostTriangles = 0;
+
+private:
+    static GameOptions WithFiles(GameOptions options, std::filesystem::path savedIn) {
+        // The driver's files, replaced by the same ones that also time their syncs.
+        options.BeforeStart = [savedIn](Application& app) {
+            const PlatformFacts facts = app.Instance<PlatformFacts>();
+            if (!savedIn.empty()) {
+                std::filesystem::copy(
+                    savedIn, facts.DataFolder,
+                    std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+            }
+            Session::Begin(facts, Files());
+        };
+        return options;
+    }
+
+    Game _game;
+    std::shared_ptr<OffscreenSurface> _surface;
+    std::optional<Clock::time_point> _drawnAt;
+};
+
+void ReportFrames(benchmark::State& state, const Player& player) {
+    Report(state, "frame", SpreadOf(player.Frames));
+    Report(state, "logic", SpreadOf(player.Logic));
+    state.counters["draws"] = player.MostDraws;
+    state.counters["triangles"] = player.MostTriangles;
+    state.counters["frames"] = static_cast<double>(player.Frames.size());
+}
+
+/// Starts the game with Home built, and walks to its busiest spot.
+void BuildHome(Player& player) {
+    player.Play().RestartWith(BuildEverything);
+    player.Show();
+    player.Play().WalkTo(BusiestSpot, {.Within = 1});
+}
+
+/// The standing hurdles nearest the spot, the nearest first.
+std::vector<Ref<HurdlePlaceholder>> HurdlesNear(Game& game, Vector3 spot, float within) {
+    std::vector<Ref<HurdlePlaceholder>> near;
+    for (const Ref<HurdlePlaceholder>& hurdle : Scenes::FindComponents<HurdlePlaceholder>()) {
+        if (!hurdle->Owner().ActiveInHierarchy()) continue;
+        const auto record = game.State()->FindHurdle(hurdle->Id());
+        if (record && record->Complete()) continue;
+        if (Distance(hurdle->Owner().Position().XZ(), spot.XZ()) <= within) near.push_back(hurdle);
+    }
+    std::ranges::sort(near, {}, [&](const Ref<HurdlePlaceholder>& hurdle) {
+        return Distance(hurdle->Owner().Position().XZ(), spot.XZ());
+    });
+    return near;
+}
+
+/// Walks round the busiest spot for that many frames, and cuts down what stands near it on the way.
+void WalkAndChop(Player& player, int frames) {
+    Game& game = player.Play();
+    const auto enough = [&] { return static_cast<int>(player.Frames.size()) >= frames; };
+    const auto drawn = [&] {
+        player.Draw();
+        return enough();
+    };
+    const std::array<Vector3, 2> rounds{BusiestSpot + Vector3{-6, 0, 0}, BusiestSpot + Vector3{6, 0, 2}};
+    std::vector<std::string> tried;
+    for (int round = 0; !enough(); ++round) {
+        const auto near = HurdlesNear(game, BusiestSpot, 14);
+        const auto untried =
+            FirstOrDefault(near, [&](const Ref<HurdlePlaceholder>& each) { return !Contains(tried, each->Id()); });
+        try {
+            if (!untried) {
+                game.WalkTo(rounds[round % rounds.size()], {.Within = 1, .Until = drawn, .Limit = 20});
+                player.Resume();
+                continue;
+            }
+            const std::string id = untried->Id();
+            tried.push_back(id);
+            const auto broken = [&] {
+                const auto record = game.State()->FindHurdle(id);
+                return record && record->Complete();
+            };
+            game.WalkTo(untried->Owner().Position(),
+                        {.Within = 1, .Until = [&] { return drawn() || broken(); }, .Limit = 20});
+            player.Resume();
+            player.DrawUntil([&] { return enough() || broken(); }, 8);
+        } catch (const std::exception&) {
+            // Held up, or too hard for the tools: on to the next.
+            player.Resume();
+        }
+    }
+}
+
+/// A frame while walking and chopping at Home's busiest spot, Home fully built: the frame, and the game's logic in it.
+void GameHome(benchmark::State& state) {
+    const bool crowded = state.range() > 1;
+    GameOptions options;
+    if (crowded) options.Assets["templates/Worlds-Stripped/Home/Hurdles.json"] = HurdlesTimes10();
+    Player player(options);
+    BuildHome(player);
+    state.counters["hurdles"] = static_cast<double>(Scenes::FindComponents<HurdlePlaceholder>().size());
+    for (auto _ : state) {
+        player.StartTiming();
+        const double cpuStart = ThreadCpuMilliseconds();
+        WalkAndChop(player, 1200);
+        state.counters["main_cpu_ms"] =
+            (ThreadCpuMilliseconds() - cpuStart) / static_cast<double>(player.Frames.size());
+    }
+    ReportFrames(state, player);
+    state.counters["anon_mb"] = AnonymousMegabytes();
+}
+BENCHMARK(GameHome)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// From the first call of the game to its first drawn frame and to the end of its loading screen, for a player who
+/// comes back to Home fully built. "paced" counts each frame at least as a display's sixtieth of a second, as a
+/// window does.
+void GameStart(benchmark::State& state) {
+    const Base::TemporaryFolder saved;
+    {
+        Player first;
+        BuildHome(first);
+        first.Play().Quit();
+        std::filesystem::copy(first.Play().DataFolder(), saved.Path(), std::filesystem::copy_options::recursive);
+    }
+    std::vector<double> firstFrame, playable, pacedPlayable;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Player player({.WaitsForLoading = false}, saved.Path());
+        double paced = 0;
+        std::optional<double> first;
+        const auto isLoading = [] { return LoadingRendererBehaviour::Instance()->IsShown(); };
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            const auto frameStart = Clock::now();
+            player.Play().Step();
+            player.Draw();
+            paced += std::max(Milliseconds(Clock::now() - frameStart).count(), DisplayFrameMs);
+            if (!first) first = Milliseconds(Clock::now() - start).count();
+            if (!isLoading()) break;
+        }
+        firstFrame.push_back(*first);
+        playable.push_back(Milliseconds(Clock::now() - start).count());
+        pacedPlayable.push_back(paced + *first - DisplayFrameMs);
+    }
+    state.counters["first_frame_ms"] = SpreadOf(firstFrame).Median;
+    state.counters["playable_ms"] = SpreadOf(playable).Median;
+    state.counters["paced_playable_ms"] = SpreadOf(pacedPlayable).Median;
+}
+BENCHMARK(GameStart)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Twenty moves between Home and Varada: each from the word to go to the end of the loading screen, and the anonymous
+/// memory after each, which should stay flat.
+void GameChangeLocality(benchmark::State& state) {
+    Player player;
+    BuildHome(player);
+    Game& game = player.Play();
+    std::vector<double> moves, paced;
+    std::vector<double> memory{AnonymousMegabytes()};
+    for (auto _ : state) {
+        for (int move = 0; move < 20; ++move) {
+            const LocalityType to =
+                game.State()->Locality == LocalityType::Home ? LocalityType::Varada : LocalityType::Home;
+            const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(to);
+            const auto start = Clock::now();
+            double pacedMs = 0;
+            for (int frame = 0; frame < 60 * 30; ++frame) {
+                const auto frameStart = Clock::now();
+                game.Step();
+                player.Draw();
+                pacedMs += std::max(Milliseconds(Clock::now() - frameStart).count(), DisplayFrameMs);
+                if (change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown()) break;
+            }
+            moves.push_back(Milliseconds(Clock::now() - start).count());
+            paced.push_back(pacedMs);
+            memory.push_back(AnonymousMegabytes());
+        }
+    }
+    Report(state, "move", SpreadOf(moves));
+    state.counters["paced_move_median_ms"] = SpreadOf(paced).Median;
+    state.counters["anon_first_mb"] = memory.at(1);
+    state.counters["anon_tenth_mb"] = memory.at(10);
+    state.counters["anon_last_mb"] = memory.back();
+    state.counters["anon_most_mb"] = SpreadOf(memory).Slowest;
+}
+BENCHMARK(GameChangeLocality)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// Writing the save of fully built Home, up to the sync that makes it last, which the disk decides.
+void GameSave(benchmark::State& state) {
+    Player player;
+    BuildHome(player);
+    auto& storage = player.Play().Resolve<IBufferedStorageService>();
+    std::vector<double> writes, syncs;
+    for (auto _ : state) {
+        // A wood more each time, so that there is a change to write.
+        player.Play().Store().Dispatch(InventoryUpdated{InventoryType::Character,
+                                                        UpdateType::Add,
+                                                        ResourceSourceType::Npc,
+                                                        {Collectable::Of(CollectableType::Wood, 1)}});
+        player.Play().Step();
+        const double syncedBefore = Player::Files()->SyncMs;
+        const auto start = Clock::now();
+        if (!storage.Persist()) state.SkipWithError("the save was not written");
+        const double synced = Player::Files()->SyncMs - syncedBefore;
+        writes.push_back(Milliseconds(Clock::now() - start).count() - synced);
+        syncs.push_back(synced);
+    }
+    Report(state, "write", SpreadOf(writes));
+    state.counters["sync_median_ms"] = SpreadOf(syncs).Median;
+}
+BENCHMARK(GameSave)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+}  // namespace Borea
