@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
+#include "support/Shots.h"
 #include "world/store/IStore.h"
 
 namespace Borea {
@@ -279,6 +280,8 @@ std::string RandomPlayer::LookForFaults() {
 }
 
 void RandomPlayer::Report(const std::string& fault) const {
+    // The screen where it happened, when BOREA_SHOTS names a folder for it.
+    if (_game.IsRunning()) KeepShot(_game, Format("random-{0}-step-{1}", _seed, _steps.size()));
     const std::size_t from = _steps.size() > StepsTold ? _steps.size() - StepsTold : 0;
     std::string told;
     for (std::size_t step = from; step < _steps.size(); ++step) told += Format("\n  {0}. {1}", step + 1, _steps[step]);
