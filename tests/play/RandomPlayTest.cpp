@@ -7,6 +7,7 @@
 #include "play/bot/ChapterWorlds.h"
 #include "play/bot/RandomPlayer.h"
 #include "play/bot/WholeGame.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -52,6 +53,8 @@ TEST_P(RandomPlay, FindsNothingWrongInTheChapter) {
     std::cout << Format("Chapter {0} with seed {1}: {2} of game time in {3} steps, {4} restarts; {5} of wall time\n",
                         start.Chapter, seed, ClockText(player.GameSeconds()), player.Steps().size(), player.Restarts(),
                         ClockText(std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count()));
+    // Where the play ended, to look at when BOREA_SHOTS names a folder.
+    if (game.IsRunning()) KeepShot(game, Format("random-{0}-{1}", start.Name, seed));
     EXPECT_TRUE(passed);
 }
 

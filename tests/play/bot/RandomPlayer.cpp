@@ -29,6 +29,9 @@ namespace {
 /// before the player counts as held there. Cutscenes, loading and adverts all end well within it.
 constexpr double LongestHold = 180;
 
+/// Game seconds that one overlay may stay in front while the player taps about: one with a way out is left long before.
+constexpr double LongestOverlay = 600;
+
 /// Steps told when a fault is found: the last ones, which led to it.
 constexpr std::size_t StepsTold = 60;
 
@@ -263,6 +266,9 @@ std::string RandomPlayer::LookForHold() {
                       loading           ? ", and the loading screen is up"
                       : overlay.empty() ? ""
                                         : ", with " + overlay + " open");
+    }
+    if (!overlay.empty() && !advert && _seconds - _overlaySince > LongestOverlay) {
+        return Format("{0} has stayed in front for {1:F0} s of tapping about", overlay, _seconds - _overlaySince);
     }
     if (advert && _seconds - _overlaySince > LongestHold) {
         _steps.push_back("close the advert");
