@@ -41,7 +41,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {
 Game::~Game() {
     Kill();
     for (const ExpectedError& error : _expectedErrors) {
-        if (!error.WasLogged) ADD_FAILURE() << "Expected an error containing: " << error.Text;
+        if (error.IsRequired && !error.WasLogged) ADD_FAILURE() << "Expected an error containing: " << error.Text;
     }
 }
 

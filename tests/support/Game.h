@@ -139,6 +139,8 @@ public:
 
     /// One error containing the text must be logged before the test ends; any number may be.
     void ExpectError(std::string text) { _expectedErrors.push_back({std::move(text)}); }
+    /// Errors containing the text may be logged, any number of them or none.
+    void AllowError(std::string text) { _expectedErrors.push_back({.Text = std::move(text), .IsRequired = false}); }
     /// Of all starts so far.
     const std::vector<std::string>& Warnings() const { return _warnings; }
 
@@ -156,6 +158,7 @@ public:
 private:
     struct ExpectedError {
         std::string Text;
+        bool IsRequired = true;
         bool WasLogged = false;
     };
 
