@@ -89,14 +89,18 @@ TEST(Factory, MakesWhatFittedIntoTheTimeAwayAndGoesOnWithTheRest) {
     EXPECT_EQ(Bar(), 0);
 }
 
+/// The sawmill at work on what was delivered, and the game then left for that long behind another app.
+void LeaveWhileItWorks(Game& game, int delivered, double seconds) {
+    MakeActive(game);
+    Deliver(game, delivered);
+    ASSERT_TRUE(Product(game));
+    game.LeaveFor(TimeSpan::FromSeconds(seconds));
+}
+
 TEST(Factory, AnOverdueProductIsMadeOnce) {
     Game game{Workshop{}};
-    MakeActive(game);
-    Deliver(game, 2);
-    ASSERT_TRUE(Product(game));
-
     // Away for a minute, then goods flying into the counter make the sawmill look again, long before its timer ends.
-    game.LeaveFor(TimeSpan::FromSeconds(60));
+    LeaveWhileItWorks(game, 2, 60);
     Give(game, Corn, 1);
     game.WalkTo("counter-append-sink");
     game.WaitUntil([&] { return game.Held(Corn) == 0; });
@@ -109,12 +113,8 @@ TEST(Factory, AnOverdueProductIsMadeOnce) {
 
 TEST(Factory, WhatWasMadeWhileThePlayerLookedAwayIsOnThePileOnTheirReturn) {
     Game game{Workshop{}};
-    MakeActive(game);
-    Deliver(game, 6);
-    ASSERT_TRUE(Product(game));
-
-    // The game stays open behind another app for half a minute: three planks' time.
-    game.LeaveFor(TimeSpan::FromSeconds(31));
+    // Behind another app for half a minute: three planks' time.
+    LeaveWhileItWorks(game, 6, 31);
     game.Step(2);
     EXPECT_EQ(Made(game), 3) << "at once, not a plank's time later";
     EXPECT_EQ(Inputs(game), "wood:0");
@@ -222,19 +222,11 @@ TEST(Factory, WithoutItsRowItWarnsOnceAndMakesNothing) {
 TEST(Factory, HomesSawmillTakesWoodOnlyFromAPlayerWhoStepsUpToIt) {
     Game game{Tuned()};
     const auto standing = [](World::Builder& world, Vector3 at) {
-        for (const auto& [id, type] :
-             std::vector<std::pair<std::string, BuildingType>>{{"smithy", BuildingType::Smithy},
-                                                               {"dormitory-1", BuildingType::Dormitory},
-                                                               {"counter", BuildingType::Counter},
-                                                               {"sawmill", BuildingType::Sawmill},
-                                                               {"hunters-lodge", BuildingType::HuntersLodge},
-                                                               {"corn-emitter", BuildingType::CornEmitter},
-                                                               {"dogsled", BuildingType::DogSled},
-                                                               {"potions-factory", BuildingType::PotionsFactory}}) {
-            world.Buildings = world.Buildings.Without(HasId(id)).With(
-                Share(Building{.Id = id, .Type = type, .State = BuildingState::Idle, .Level = 1}));
-            world.Sinks = world.Sinks.Without(HasId(id + "-sink"));
-        }
+        Stand(world, {Standing("smithy", BuildingType::Smithy), Standing("dormitory-1", BuildingType::Dormitory),
+                      Standing("counter", BuildingType::Counter), Standing("sawmill", BuildingType::Sawmill),
+                      Standing("hunters-lodge", BuildingType::HuntersLodge),
+                      Standing("corn-emitter", BuildingType::CornEmitter), Standing("dogsled", BuildingType::DogSled),
+                      Standing("potions-factory", BuildingType::PotionsFactory)});
         // An empty input each time, which takes whatever touches it.
         world.Sinks = world.Sinks.Without(HasId("sawmill-append-sink"));
         world.Factories = world.Factories.Without(HasId(Sawmill));

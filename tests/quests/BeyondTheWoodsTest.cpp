@@ -28,11 +28,6 @@ using enum CollectableType;
 
 constexpr const char* DogSled = "dogsled";
 
-Shared<Building> Standing(const std::string& id, BuildingType type, int level = 1) {
-    const BuildingState state = type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
-    return Share(Building{.Id = id, .Type = type, .State = state, .Level = level});
-}
-
 Shared<Npc> AtHome(const std::string& id, NpcType type) {
     return Share(Npc{.Id = id, .Type = type, .State = NpcState::Idle, .Locality = LocalityType::Home});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -54,6 +55,11 @@ struct GameOptions {
 
 /// A change for `Game::RestartWith`: every building of Home built, and the bonfire burning at its first level.
 void BuildEverything(World::Builder& world);
+
+/// A building standing at that level: the bonfire burning, any other idle.
+Shared<Building> Standing(const std::string& id, BuildingType type, int level = 1);
+/// A change for `Game::RestartWith`: the buildings standing, their plots' sinks used up.
+void Stand(World::Builder& world, std::initializer_list<Shared<Building>> buildings);
 
 struct WalkOptions {
     /// The walk ends this many metres from the target, or against it when it is solid.

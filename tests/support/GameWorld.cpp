@@ -1,6 +1,7 @@
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
 #include "framework/storage/IBufferedStorageService.h"
+#include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
@@ -15,6 +16,18 @@ void BuildEverything(World::Builder& world) {
         built.Level = std::max(building->Level, 1);
         return built.Build();
     }));
+}
+
+Shared<Building> Standing(const std::string& id, BuildingType type, int level) {
+    const BuildingState state = type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
+    return Share(Building{.Id = id, .Type = type, .State = state, .Level = level});
+}
+
+void Stand(World::Builder& world, std::initializer_list<Shared<Building>> buildings) {
+    for (const auto& building : buildings) {
+        world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
+        world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
+    }
 }
 
 void Game::RestartWith(const std::function<void(World::Builder&)>& changeWorld,

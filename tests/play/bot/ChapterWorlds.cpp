@@ -6,19 +6,6 @@
 namespace Borea {
 namespace {
 
-Shared<Building> Standing(const std::string& id, BuildingType type, int level = 1) {
-    const BuildingState state = type == BuildingType::Bonfire ? BuildingState::Active : BuildingState::Idle;
-    return Share(Building{.Id = id, .Type = type, .State = state, .Level = level});
-}
-
-/// The buildings standing, their sinks used up.
-void Stand(World::Builder& world, std::initializer_list<Shared<Building>> buildings) {
-    for (const auto& building : buildings) {
-        world.Buildings = world.Buildings.Without(HasId(building->Id)).With(building);
-        world.Sinks = world.Sinks.Without(HasId(building->Id + "-sink"));
-    }
-}
-
 /// The settlers thawed and about at Home.
 void Thaw(World::Builder& world, std::initializer_list<std::pair<const char*, NpcType>> people, Point3 at = {}) {
     for (const auto& [id, type] : people) {
