@@ -1,13 +1,16 @@
 #include "engine/audio/AudioClip.h"
 
+#include <set>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 
 namespace Engine {
 namespace {
-
-struct LoadedClips : std::map<std::string, AudioClip, std::less<>> {};
 
 std::string FileOf(std::string_view name) {
     return fmt::format("sounds/{}.wav", name);
@@ -15,10 +18,35 @@ std::string FileOf(std::string_view name) {
 
 }  // namespace
 
+/// Every clip asked for so far. A clip's samples stay while its scene lasts: when a scene closes, those of the clips
+/// that nothing is playing are let go, and read again if they are played again.
+struct LoadedClips : std::map<std::string, AudioClip, std::less<>> {
+    LoadedClips() : OnSceneClosed(App().SceneClosedListener().Subscribe([this] { ForgetUnplayed(); })) {}
+
+    void ForgetUnplayed();
+
+    Subscription OnSceneClosed;
+};
+
 struct AudioClip::State {
     std::string Name;
     std::optional<Wave> Data;
 };
+
+void LoadedClips::ForgetUnplayed() {
+    std::set<const Wave*> playing;
+    for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>(Inactive::Include)) {
+        if (source->IsPlaying()) playing.insert(&source->Clip().Data());
+    }
+    AudioDevice* device = App().Find<AudioDevice>();
+    for (auto& [name, clip] : *this) clip.ForgetSamplesUnless(playing, device);
+}
+
+void AudioClip::ForgetSamplesUnless(const std::set<const Wave*>& playing, AudioDevice* device) const {
+    std::optional<Wave>& data = Present().Data;
+    if (!data || playing.contains(&*data)) return;
+    if (!device || device->Forget(*data)) data.reset();
+}
 
 AudioClip AudioClip::Load(std::string_view name) {
     LoadedClips& loaded = App().Instance<LoadedClips>();

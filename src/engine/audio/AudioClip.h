@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class AudioDevice;
 class FieldValue;
 
 /// A handle to a sound, or none. "Tap1" is the asset "sounds/Tap1.wav", which is read when it is first needed.
@@ -31,7 +33,11 @@ public:
     friend bool operator==(const AudioClip&, const AudioClip&) = default;
 
 private:
+    friend struct LoadedClips;
     struct State;
+
+    /// Lets go of the samples, and of the device's copy, unless they are among those playing.
+    void ForgetSamplesUnless(const std::set<const Wave*>& playing, AudioDevice* device) const;
 
     State& Present() const;
 

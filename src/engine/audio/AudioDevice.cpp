@@ -107,6 +107,26 @@ void AudioDevice::Release(Voice voice) {
     _slots[voice].IsTaken = false;
 }
 
+bool AudioDevice::Forget(const Wave& wave) {
+    const auto known = _buffers.find(&wave);
+    if (known == _buffers.end()) return true;
+    const auto holds = [buffer = known->second](const Slot& slot) {
+        ALint held = 0;
+        alGetSourcei(slot.Source, AL_BUFFER, &held);
+        return static_cast<unsigned>(held) == buffer;
+    };
+    if (std::ranges::any_of(_slots, [&](const Slot& slot) { return slot.IsTaken && holds(slot); })) return false;
+    // A voice let go may still be finishing its last stretch.
+    for (const Slot& slot : _slots) {
+        if (!holds(slot)) continue;
+        alSourceStop(slot.Source);
+        alSourcei(slot.Source, AL_BUFFER, 0);
+    }
+    alDeleteBuffers(1, &known->second);
+    _buffers.erase(known);
+    return true;
+}
+
 Wave AudioDevice::Render(float seconds) {
     const int frames = Base::RoundToInt(seconds * OfflineRate);
     Wave wave{.Channels = 2, .SampleRate = OfflineRate, .Samples = std::vector<std::int16_t>(frames * 2)};

@@ -38,6 +38,10 @@ public:
     void Stop(Voice voice);
     void Release(Voice voice);
 
+    /// Drops the device's copy of a wave that is about to go, silencing whatever still sounds from it. False, and
+    /// nothing dropped, while a voice is taken with it.
+    bool Forget(const Wave& wave);
+
     /// The next stretch of an offline device's sound, in stereo.
     Wave Render(float seconds);
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/EngineComponents.h"
@@ -41,7 +43,11 @@ void Application::Step(double seconds) {
     Run(Phase::Network);
     RunFixedSteps();
     for (int phase = static_cast<int>(Phase::Update); phase < std::ssize(_phases); ++phase) Run(Phase{phase});
-    Instance<SceneGraph>().EndFrame();
+    if (Instance<SceneGraph>().EndFrame()) {
+        _sceneClosedSubject.OnNext();
+        // What the scene and the caches freed lies scattered through the heap; hand its whole pages back.
+        malloc_trim(0);
+    }
 }
 
 Subscription Application::Add(Phase phase, std::function<void()> work) {

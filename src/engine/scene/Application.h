@@ -90,6 +90,9 @@ public:
     Observable<bool> PauseListener() const { return _pauseSubject; }
     Observable<bool> FocusListener() const { return _focusSubject; }
     Observable<> QuitListener() const { return _quitSubject; }
+    /// Tells, at the end of a frame, that the objects of a closed scene are gone: caches then let go of what only
+    /// that scene used.
+    Observable<> SceneClosedListener() const { return _sceneClosedSubject; }
 
 private:
     void AdvanceTime(double seconds);
@@ -109,6 +112,7 @@ private:
     Subject<bool> _pauseSubject;
     Subject<bool> _focusSubject;
     Subject<> _quitSubject;
+    Subject<> _sceneClosedSubject;
 };
 
 /// The running application.

@@ -60,6 +60,7 @@ void SceneGraph::CloseScene(Scene& scene) {
     // What was made or moved there while the others were being destroyed.
     while (!scene._roots.empty()) Destroy(*scene._roots.back());
     _destroyed.push_back(Extract(_scenes, scene));
+    _closedScene = true;
     scene.End();
     if (!_active && _scenes.size() > 1) _active = *_scenes.back();
 }
@@ -149,9 +150,10 @@ void SceneGraph::Destroy(SceneObject& object) {
     TellChildrenChanged(parent);
 }
 
-void SceneGraph::EndFrame() {
+bool SceneGraph::EndFrame() {
     DestroyDoomed();
     std::exchange(_destroyed, {});
+    return std::exchange(_closedScene, false);
 }
 
 void SceneGraph::DestroyEverything() {

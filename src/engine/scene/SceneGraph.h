@@ -42,7 +42,8 @@ public:
 
     void Destroy(SceneObject& object);
     void DestroyAtFrameEnd(Object& object) { _doomed.emplace_back(object); }
-    void EndFrame();
+    /// True when the objects of a scene closed in this frame are gone with it.
+    bool EndFrame();
     void DestroyEverything();
 
     void TellPause(bool paused);
@@ -71,6 +72,7 @@ private:
     std::array<CallbackList<Component*>, 3> _perFrame;
     std::vector<Ref<Object>> _doomed;
     std::vector<std::shared_ptr<Object>> _destroyed;
+    bool _closedScene = false;
 };
 
 }  // namespace Engine

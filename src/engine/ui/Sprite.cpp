@@ -26,6 +26,8 @@ struct Sprite::Source {
     float PixelsPerUnit = 1;
     Insets Border;
     std::optional<Bitmap> Pixels;
+    /// In pixels, kept when the pixels are let go.
+    std::optional<Vector2> PixelSize;
 
     /// A sprite cooked from vector art has its measures in a file beside it.
     void ReadMeasures() {
@@ -38,8 +40,16 @@ struct Sprite::Source {
     }
 };
 
+/// The cooked sprites asked for so far. The atlas keeps what is shown, scaled, so when a scene closes the decoded
+/// pixels of cooked sprites are let go, and read again if the atlas needs them once more.
 struct Sprite::Cache {
+    Cache()
+        : OnSceneClosed(App().SceneClosedListener().Subscribe([this] {
+              for (auto& [name, sprite] : ByName) sprite._source->Pixels.reset();
+          })) {}
+
     std::map<std::string, Sprite, std::less<>> ByName;
+    Subscription OnSceneClosed;
 };
 
 Sprite::Sprite(Bitmap pixels) : _source(std::make_shared<Source>(Source{.Pixels = std::move(pixels)})) {}
@@ -66,8 +76,16 @@ const std::string& Sprite::Name() const {
 }
 
 Vector2 Sprite::Size() const {
-    const Bitmap& pixels = Pixels();
-    return Vector2{static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())} / Present().PixelsPerUnit;
+    return PixelSize() / Present().PixelsPerUnit;
+}
+
+Vector2 Sprite::PixelSize() const {
+    Source& source = Present();
+    if (!source.PixelSize) {
+        const Bitmap& pixels = Pixels();
+        source.PixelSize = Vector2{static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())};
+    }
+    return *source.PixelSize;
 }
 
 Insets Sprite::Border() const {

@@ -26,6 +26,8 @@ public:
     const std::string& Name() const;
     /// In canvas units.
     Vector2 Size() const;
+    /// In its own pixels.
+    Vector2 PixelSize() const;
     /// The edges that keep their size when the sprite is stretched, in canvas units.
     Insets Border() const;
     const Bitmap& Pixels() const;

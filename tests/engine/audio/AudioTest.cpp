@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/templates/TemplateLibrary.h"
 
 namespace Engine {
 namespace {
@@ -58,7 +60,8 @@ protected:
     Application _app{
         std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"sounds/Tone.wav", ToneFile(1)},
                                                               {"sounds/Wide.wav", ToneFile(2)},
-                                                              {"sounds/Cut.wav", ToneFile(1).substr(0, 99)}})};
+                                                              {"sounds/Cut.wav", ToneFile(1).substr(0, 99)},
+                                                              {TemplateLibrary::FileOf("Scenes/Passing"), "{}"}})};
     Ref<SceneObject> _listener = SceneObject::Create("Listener");
     Ref<AudioSource> _source = SceneObject::Create("Source")->AddComponent<AudioSource>();
 };
@@ -147,6 +150,30 @@ TEST_F(Audio, APausedGameFallsSilentWithoutAFrameAndGoesOnWhereItWas) {
     _app.SetPaused(false);
     EXPECT_GT(Listen(4).Left, 5000);
     EXPECT_NEAR(FramesUntilItEnds(), 11, 1);
+}
+
+TEST_F(Audio, AClosedSceneLetsGoOfItsSoundsWithoutCuttingWhatStillPlays) {
+    PlugIn();
+    _source->SetLoop(true);
+    _source->Play();
+    const float full = Listen().Left;
+
+    const Ref<Scene> passing = Scenes::Load("Passing");
+    Scenes::SetActive(passing);
+    const Ref<AudioSource> passer = SceneObject::Create("Passer")->AddComponent<AudioSource>();
+    passer->SetClip(AudioClip::Load("Wide"));
+    passer->SetLoop(true);
+    passer->Play();
+    Listen();
+    Scenes::UnloadAsync(passing).Forget();
+    Listen(2);
+    EXPECT_FALSE(passer);
+    EXPECT_NEAR(Listen().Left / full, 1, 0.02) << "the loop of the scene that stays goes on alone";
+
+    // Read again and sounded afresh, not from the device's copy of the samples let go.
+    _source->SetClip(AudioClip::Load("Wide"));
+    _source->Play();
+    EXPECT_NEAR(Listen().Left / full, 1, 0.1);
 }
 
 TEST_F(Audio, ClipsEndWithoutADeviceAndBadOnesAreRefused) {

@@ -106,6 +106,8 @@ RandomPlayer::RandomPlayer(Game& game, std::uint64_t seed) : _game(game), _seed(
     // purchase's exception, as the shop is meant to.
     _game.AllowError("[Store]: Purchase failed. UserCancelled");
     _game.AllowError("PurchaseException: unknown reason");
+    // An advert closed before its end pays for nothing: that purchase fails too, and is logged the same way.
+    _game.AllowError("was not watched to the end.");
 }
 
 std::vector<std::string> RandomPlayer::NegativeAmounts(const World& world) {

@@ -45,9 +45,9 @@ Bitmap Halved(const Bitmap& source) {
     return half;
 }
 
-int HalvingsFor(const Bitmap& pixels, float pixelsPerTexel) {
+int HalvingsFor(Vector2 pixels, float pixelsPerTexel) {
     int halvings = 0;
-    for (int size = std::max(pixels.Width(), pixels.Height());; size = (size + 1) / 2, ++halvings) {
+    for (int size = RoundToInt(std::max(pixels.X, pixels.Y));; size = (size + 1) / 2, ++halvings) {
         pixelsPerTexel *= 2;
         if (size <= MaxPictureSize && (pixelsPerTexel > MaxMagnification || size <= MinHalvedSize)) return halvings;
     }
@@ -83,7 +83,7 @@ Atlas::Atlas() {
 }
 
 AtlasRegion Atlas::Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone) {
-    const int halvings = HalvingsFor(sprite.Pixels(), pixelsPerTexel);
+    const int halvings = HalvingsFor(sprite.PixelSize(), pixelsPerTexel);
     const auto [entry, added] = _sprites.try_emplace({sprite, halvings, tone});
     if (added) {
         Bitmap pixels = sprite.Pixels();

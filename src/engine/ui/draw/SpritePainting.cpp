@@ -27,7 +27,7 @@ float BorderScaleFor(const Sprite& sprite, const Rect& area, float scale) {
 }
 
 AtlasRegion RegionOf(Painter& painter, const Sprite& sprite, float scale, const SpriteLook& look) {
-    const float unitsPerTexel = sprite.Size().X / sprite.Pixels().Width();
+    const float unitsPerTexel = sprite.Size().X / sprite.PixelSize().X;
     const bool greyed = painter.Current().Grey && look.Tone == SpriteTone::Colored;
     return painter.Pictures().Find(sprite, painter.Current().Density * scale * unitsPerTexel,
                                    greyed ? SpriteTone::Grey : look.Tone);
