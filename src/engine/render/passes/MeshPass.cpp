@@ -4,8 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
-#include <unordered_map>
 
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Mesh.h"
@@ -49,13 +47,6 @@ bool IsSoftwareDevice() {
 
 }  // namespace
 
-size_t MeshPass::ShapeCornerHash::operator()(const ShapeCorner& corner) const {
-    size_t hash = corner.Joint;
-    for (const uint32_t bits : std::bit_cast<std::array<uint32_t, 3>>(corner.Position))
-        hash = hash * 0x9E3779B1u + bits;
-    return hash;
-}
-
 MeshPass::MeshPass() : _isSoftwareDevice(IsSoftwareDevice()) {}
 
 MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
@@ -66,32 +57,6 @@ MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
                    {2, 1, Type::Byte, offsetof(Vertex, Joint)},
                    {3, 4, Type::UnitByte, offsetof(Vertex, Color)}});
     Indices.Upload(mesh.Indices());
-    UploadShape(mesh);
-}
-
-void MeshPass::DeviceMesh::Follow(const Mesh& mesh) {
-    if (std::exchange(Revision, mesh.Revision()) == mesh.Revision()) return;
-    Vertices.Upload(mesh.Vertices());
-    UploadShape(mesh);
-}
-
-void MeshPass::DeviceMesh::UploadShape(const Mesh& mesh) {
-    std::vector<ShapeCorner> corners;
-    std::vector<uint32_t> indices;
-    std::unordered_map<ShapeCorner, uint32_t, ShapeCornerHash> places;
-    indices.reserve(mesh.Indices().size());
-    for (const uint32_t index : mesh.Indices()) {
-        const Vertex& vertex = mesh.Vertices()[index];
-        const ShapeCorner corner{vertex.Position, vertex.Joint};
-        const auto [place, isNew] = places.try_emplace(corner, static_cast<uint32_t>(corners.size()));
-        if (isNew) corners.push_back(corner);
-        indices.push_back(place->second);
-    }
-    ShapeVertices.Upload(corners);
-    ShapeLayout.Attach(
-        ShapeVertices, sizeof(ShapeCorner),
-        {{0, 3, Type::Float, offsetof(ShapeCorner, Position)}, {2, 1, Type::Byte, offsetof(ShapeCorner, Joint)}});
-    ShapeIndices.Upload(indices);
 }
 
 template <class Filter>
@@ -181,7 +146,7 @@ void MeshPass::DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics
             program.Use();
             program.Set("uViewProjection", shadows.ViewProjection());
         }
-        Draw(batch, program, statistics, true);
+        Draw(batch, program, statistics);
     }
 }
 
@@ -237,20 +202,19 @@ void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const
     lighting.Shadows->Depth().Bind();
 }
 
-void MeshPass::Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics, bool isShapeOnly) {
+void MeshPass::Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics) {
     const Entry& entry = *batch.First;
     const Mesh& mesh = *entry.Mesh;
     DeviceMesh& copy = _meshes.Of(mesh, [&] { return mesh.weak_from_this(); });
-    copy.Follow(mesh);
-    (isShapeOnly ? copy.ShapeLayout : copy.Layout)
-        .Attach(_instanceBuffer, sizeof(Instance),
-                {{4, 4, Type::Float, offsetof(Instance, World)},
-                 {5, 4, Type::Float, offsetof(Instance, World) + 4 * sizeof(float)},
-                 {6, 4, Type::Float, offsetof(Instance, World) + 8 * sizeof(float)},
-                 {7, 4, Type::Float, offsetof(Instance, Tint)},
-                 {8, 4, Type::Float, offsetof(Instance, EmissionAndFrost)},
-                 {9, 1, Type::Float, offsetof(Instance, Glow)}},
-                Gl::VertexArray::Rate::PerInstance, batch.FirstInstance * sizeof(Instance));
+    if (std::exchange(copy.Revision, mesh.Revision()) != mesh.Revision()) copy.Vertices.Upload(mesh.Vertices());
+    copy.Layout.Attach(_instanceBuffer, sizeof(Instance),
+                       {{4, 4, Type::Float, offsetof(Instance, World)},
+                        {5, 4, Type::Float, offsetof(Instance, World) + 4 * sizeof(float)},
+                        {6, 4, Type::Float, offsetof(Instance, World) + 8 * sizeof(float)},
+                        {7, 4, Type::Float, offsetof(Instance, Tint)},
+                        {8, 4, Type::Float, offsetof(Instance, EmissionAndFrost)},
+                        {9, 1, Type::Float, offsetof(Instance, Glow)}},
+                       Gl::VertexArray::Rate::PerInstance, batch.FirstInstance * sizeof(Instance));
     if (entry.JointCount > 0) {
         _jointRows.clear();
         for (const Matrix4& joint : std::span(_list->JointMatrices()).subspan(entry.FirstJoint, entry.JointCount)) {

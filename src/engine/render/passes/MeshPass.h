@@ -56,34 +56,12 @@ private:
         Base::Bounds Box;
     };
 
-    /// A corner of a triangle as the shadow pass needs it.
-    struct ShapeCorner {
-        Base::Vector3 Position;
-        uint8_t Joint;
-        std::array<uint8_t, 3> Unused{};
-
-        bool operator==(const ShapeCorner&) const = default;
-    };
-
-    struct ShapeCornerHash {
-        size_t operator()(const ShapeCorner& corner) const;
-    };
-
     struct DeviceMesh {
         explicit DeviceMesh(const Mesh& mesh);
-
-        /// Uploads what changed since the last time.
-        void Follow(const Mesh& mesh);
-        void UploadShape(const Mesh& mesh);
 
         Gl::VertexArray Layout;
         Gl::Buffer Vertices{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Static};
         Gl::Buffer Indices{Gl::Buffer::Kind::Indices, Gl::Buffer::Usage::Static};
-        /// The same triangles, with the corners that differ only in their normal or colour merged: a shadow needs no
-        /// more, and the device then has fewer to transform.
-        Gl::VertexArray ShapeLayout;
-        Gl::Buffer ShapeVertices{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Static};
-        Gl::Buffer ShapeIndices{Gl::Buffer::Kind::Indices, Gl::Buffer::Usage::Static};
         int Revision;
     };
 
@@ -107,7 +85,7 @@ private:
     void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics);
     /// Hands the program the lamps that reach the batch, unless it has them already.
     void SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram);
-    void Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics, bool isShapeOnly = false);
+    void Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics);
     void KeepDeviceBusy(size_t triangles);
 
     bool _isSoftwareDevice;
