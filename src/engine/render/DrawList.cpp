@@ -40,6 +40,12 @@ void DrawList::Add(const Model& model, const Matrix4& world, const Shading& shad
 
 void DrawList::AddPosed(const Mesh& mesh, std::span<const Matrix4> matrices, const Bounds& worldBounds,
                         const Shading& shading) {
+    // Most of the time a building's moving parts stand still: it is then drawn as a plain copy of its mesh, which
+    // costs the device less and shares a draw with its like.
+    if (IsAtRest(matrices)) {
+        Add(mesh, matrices.front(), shading);
+        return;
+    }
     if (!TryAdd(mesh, matrices.front(), worldBounds, shading)) return;
     _meshes.back().FirstJoint = static_cast<uint32_t>(_jointMatrices.size());
     _meshes.back().JointCount = static_cast<uint32_t>(matrices.size());
@@ -63,6 +69,20 @@ void DrawList::Add(const Billboard& billboard) {
         .Shape = billboard.Shape,
         .Additive = billboard.Additive,
         .IsMark = billboard.LiesFlat});
+}
+
+// Each joint's matrix takes a vertex from the mesh at rest to the world, so a joint at rest has the root's matrix.
+// A hidden joint has a matrix of no size.
+bool DrawList::IsAtRest(std::span<const Matrix4> matrices) {
+    // Much less than a millimetre anywhere in a locality, but more than the rounding of the matrices' products.
+    constexpr float Tolerance = 1e-4f;
+    const Matrix4& root = matrices.front();
+    return std::ranges::all_of(matrices.subspan(1), [&](const Matrix4& joint) {
+        for (size_t i = 0; i < joint.M.size(); ++i) {
+            if (std::abs(joint.M[i] - root.M[i]) > Tolerance) return false;
+        }
+        return true;
+    });
 }
 
 // A shadow is taken to end at ground level, or at the caster's own foot where that is lower.

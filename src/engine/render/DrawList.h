@@ -87,7 +87,8 @@ public:
     void Add(const Mesh& mesh, const Base::Matrix4& world, const Shading& shading);
     /// Adds every piece of a model, with its joints at rest.
     void Add(const Model& model, const Base::Matrix4& world, const Shading& shading);
-    /// Adds a jointed mesh, with a world matrix for its root and one for each joint.
+    /// Adds a jointed mesh, with a world matrix for its root and one for each joint. With every joint at rest it is
+    /// added as a plain mesh.
     void AddPosed(const Mesh& mesh, std::span<const Base::Matrix4> matrices, const Base::Bounds& worldBounds,
                   const Shading& shading);
     void Add(const Billboard& billboard);
@@ -108,6 +109,7 @@ public:
     float DepthOf(Base::Vector3 point) const { return Dot(point - _viewpoint.Position, _forward); }
 
 private:
+    static bool IsAtRest(std::span<const Base::Matrix4> matrices);
     Base::Vector3 ShadowReach(const Base::Bounds& box) const;
     bool TryAdd(const Mesh& mesh, const Base::Matrix4& world, const Base::Bounds& box, const Shading& shading);
 

@@ -206,6 +206,27 @@ TEST_F(Rendering, JointsBecomeObjectsOnlyWhenNeededAndCarryTheirParts) {
     EXPECT_EQ(SeenAt({0, 2, -3}).R, 0);
 }
 
+TEST_F(Rendering, JointsAtRestShareADrawCallAndAMovedJointTakesItsShadowAlong) {
+    Show("Floor");
+    const auto crane = [&](float x) {
+        return Add(
+            R"({"position": [)" + std::to_string(x) +
+            R"(, 0, 0], "MeshRenderer": {"model": "Crane"}, "children": [{"name": "Hook", "attachTo": "Arm"}]})");
+    };
+    const Ref<SceneObject> moving = crane(0);
+    crane(-8);
+    const Vector3 behind{2, 0, -3};
+    const Vector3 before{2, 0, 3};
+    EXPECT_NEAR(SeenAt(behind).R, SeenAt(before).R, 5);
+    // The floor and the cranes, each in the shadows and in the picture, and the smoothing of the edges.
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 5);
+
+    // Turned to point along -z, the arm throws its shadow behind the crane, towards +x.
+    moving->Find("Arm")->SetLocalEulerAngles({0, 90, 0});
+    EXPECT_LT(SeenAt(behind).R + 30, SeenAt(before).R);
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 7);
+}
+
 TEST_F(Rendering, AJointsBoundsHoldItsPartAndThoseUnderIt) {
     const Ref<MeshRenderer> keep = Show("Keep");
     keep->Owner().SetPosition({10, 0, 0});
