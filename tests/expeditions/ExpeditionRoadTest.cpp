@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "activities/collections/IWorldCollectablesService.h"
 #include "base/Sequences.h"
 #include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +14,9 @@
 #include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
+#include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
@@ -92,6 +95,7 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
     game.Tap("DogSled/Expeditions/Button");
     game.WaitUntil([&] { return game.CanTap("ExpeditionsOverlay/ForestSteams/Select"); }, 5);
     EXPECT_EQ(game.TextOf("ForestSteams/Progress/Label"), "0/3");
+    KeepShot(game, "expedition-map.png");
     EXPECT_EQ(LevelIndex(1)->State, Unlocked);
 
     game.Tap("ExpeditionsOverlay/ForestSteams/Select");
@@ -103,6 +107,7 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
     EXPECT_EQ(LevelIndex(1)->State, Viewed);
     EXPECT_EQ(LevelIndex(2)->State, Locked);
     EXPECT_THAT(game.TextFaults(), IsEmpty());
+    KeepShot(game, "expedition-levels.png");
 
     // A locality without levels reads none of none, with an empty bar.
     game.Resolve<IUiService>().CloseAsync().Forget();
@@ -113,6 +118,28 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
         .Forget();
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "0/0");
+}
+
+TEST_F(ExpeditionRoad, TheInformationButtonListsWhatTheLevelsWorldHolds) {
+    OpenLevels();
+    const List<CollectableType> found = game.Resolve<IWorldCollectablesService>().FindCollectableTypes(
+        *game.State(), game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Levels[0]->Version());
+    ASSERT_FALSE(found.empty());
+
+    game.Tap("ExpeditionOverlay/Level1/Info");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("ExpeditionResourcesOverlay"));
+    EXPECT_EQ(game.TextOf("ExpeditionResourcesOverlay/Title/Label"), "Level 1");
+    const auto cells = InterfaceDriver::FindAll("ExpeditionResourcesOverlay/Found/Content");
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(std::ssize(cells[0]->Children()), found.Count());
+    EXPECT_THAT(game.TextFaults(), IsEmpty());
+    KeepShot(game, "expedition-resources.png");
+
+    game.Tap("ExpeditionResourcesOverlay/Close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("ExpeditionResourcesOverlay"));
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay"));
 }
 
 TEST_F(ExpeditionRoad, CostAndRequiredGoodsAreEachHeldOnTheirOwn) {
@@ -140,6 +167,7 @@ TEST_F(ExpeditionRoad, TooLowAToolShowsWhereItIsMadeAndPaysNothing) {
     ASSERT_TRUE(game.IsVisible("MissingToolsOverlay"));
     EXPECT_EQ(game.TextOf("MissingToolsOverlay/Title/Label"), "Better tools needed");
     EXPECT_EQ(game.TextOf("MissingTool/Required"), "Needs level 5");
+    KeepShot(game, "missing-tools.png");
 
     game.Tap("MissingTool/Show");
     game.Step(3);
