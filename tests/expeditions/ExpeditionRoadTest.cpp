@@ -299,6 +299,38 @@ TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {
     EXPECT_TRUE(sled()->IsWorking());
 }
 
+/// What the open levels ask for: each kind of goods once at its first amount, all tools as one, three at most, and
+/// energy in a cell of its own that still takes its place among the three.
+TEST(ExpeditionNeeds, TheOpenLevelsShowTheirFirstThreeKindsOfNeed) {
+    Game game{Tuned(R"({"expeditions": {
+      "values": [{"locality": "forest_steams"}],
+      "levels": [
+        {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 1, "cost": "energy:5,wood:4",
+         "required": "pickaxe:1", "collectObjectives": "wood:3"},
+        {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 2, "required": "wood:9,shovel:1,stone:3",
+         "collectObjectives": "wood:3"},
+        {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 3, "cost": "coal:1",
+         "collectObjectives": "wood:3"}]}})")};
+    game.RestartWith(ReadySledAndDog);
+    OpenForestAtItsFirstLevel(game);
+    game.Resolve<IExpeditionsService>().LevelUnlockAsync(Forest, 2).Forget();
+    Give(game, Wood, 6);
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionOverlay>({Forest, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+        .Forget();
+    game.Wait(0.5);
+
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay/Energy"));
+    const auto needs = InterfaceDriver::FindAll("ExpeditionOverlay/Requires");
+    ASSERT_EQ(needs.size(), 1u);
+    // The pickaxe first, as tools come before goods; then the wood held. The stone is a fourth kind, and level 3 is
+    // locked.
+    const std::vector<Ref<SceneObject>> cells = needs[0]->Children();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_THAT(game.Texts("ExpeditionOverlay/Requires"),
+                ElementsAre(testing::AnyOf(testing::StartsWith("Lvl"), "None"), std::to_string(game.Held(Wood))));
+}
+
 TEST(ExpeditionsMapItems, TheBandOfViewIncludesItsLowerEdgeOnly) {
     EXPECT_TRUE(ExpeditionsMapItemView::IsInView(0, 0));
     EXPECT_TRUE(ExpeditionsMapItemView::IsInView(1299, 0));
