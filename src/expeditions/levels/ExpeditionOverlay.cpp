@@ -20,6 +20,7 @@
 #include "expeditions/levels/ExpeditionLevelItemView.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/OverlaysVisibility.h"
+#include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
 #include "framework/localization/ILocalizationService.h"
@@ -48,9 +49,7 @@ bool IsMainLevel(const ExpeditionLevel& level) {
 }
 
 List<ExpeditionLevelIndex> IndicesOf(const Shared<IReadOnlyUser>& user, LocalityType locality) {
-    const auto properties = user ? user->Properties<Properties>() : nullptr;
-    if (!properties) return List<ExpeditionLevelIndex>::Empty();
-    const auto expedition = FirstOrDefault(properties->Expeditions, Where(&ExpeditionIndex::Locality, locality));
+    const auto expedition = FindExpeditionProgress(user, locality);
     return expedition && expedition->Levels.IsPresent() ? expedition->Levels : List<ExpeditionLevelIndex>::Empty();
 }
 
@@ -235,10 +234,7 @@ void ExpeditionOverlay::RefreshAvailability() {
 
 Task<> ExpeditionOverlay::AutoScrollTo() {
     co_await NextFrame(DestroyToken());
-    const auto user = User().Latest();
-    const auto properties = user ? user->Properties<Properties>() : nullptr;
-    const auto expedition =
-        properties ? FirstOrDefault(properties->Expeditions, Where(&ExpeditionIndex::Locality, _locality)) : nullptr;
+    const auto expedition = FindExpeditionProgress(User().Latest(), _locality);
     if (!expedition) co_return;
 
     std::set<int> numbers;
