@@ -142,6 +142,16 @@ TEST_F(ExpeditionRoad, TheInformationButtonListsWhatTheLevelsWorldHolds) {
     EXPECT_TRUE(game.IsVisible("ExpeditionOverlay"));
 }
 
+TEST_F(ExpeditionRoad, AShortNeedShowsWhereItIsFoundAndBringsTheScreensBack) {
+    OpenLevels();
+    ASSERT_TRUE(game.IsVisible("ExpeditionOverlay/Requires/RequireItem/Search"));
+    game.Tap("ExpeditionOverlay/Requires/RequireItem");
+    game.Step(3);
+    EXPECT_FALSE(game.IsVisible("ExpeditionOverlay"));
+    game.WaitUntil([&] { return game.IsVisible("ExpeditionOverlay"); }, 10);
+    EXPECT_EQ(game.State()->Type, WorldType::Default);
+}
+
 TEST_F(ExpeditionRoad, CostAndRequiredGoodsAreEachHeldOnTheirOwn) {
     const ExpeditionLevel level{.Required = {Share(ExpeditionItem{.Collectable = Collectable::Of(Wood, 5)})},
                                 .Cost = {Share(ExpeditionItem{.Collectable = Collectable::Of(Wood, 10)})}};
