@@ -70,6 +70,9 @@ TEST_F(ExpeditionReducers, ObjectivesCountOnceAndOnlyOnAnExpedition) {
     draft.Type = WorldType::Default;
     play();
     EXPECT_THAT(Objectives(), IsEmpty());
+    const Shared<World> home = State();
+    Dispatch(BlockerUnblocked{"Gate"});
+    EXPECT_EQ(State(), home) << "a blocker opened at home leaves the very same world";
 }
 
 TEST_F(ExpeditionReducers, AForcedEndMeetsEveryObjective) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "activities/collections/IWorldCollectablesService.h"
 #include "base/Sequences.h"
 #include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +14,9 @@
 #include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
+#include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
@@ -92,6 +95,7 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
     game.Tap("DogSled/Expeditions/Button");
     game.WaitUntil([&] { return game.CanTap("ExpeditionsOverlay/ForestSteams/Select"); }, 5);
     EXPECT_EQ(game.TextOf("ForestSteams/Progress/Label"), "0/3");
+    KeepShot(game, "expedition-map.png");
     EXPECT_EQ(LevelIndex(1)->State, Unlocked);
 
     game.Tap("ExpeditionsOverlay/ForestSteams/Select");
@@ -103,6 +107,7 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
     EXPECT_EQ(LevelIndex(1)->State, Viewed);
     EXPECT_EQ(LevelIndex(2)->State, Locked);
     EXPECT_THAT(game.TextFaults(), IsEmpty());
+    KeepShot(game, "expedition-levels.png");
 
     // A locality without levels reads none of none, with an empty bar.
     game.Resolve<IUiService>().CloseAsync().Forget();
@@ -113,6 +118,38 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
         .Forget();
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "0/0");
+}
+
+TEST_F(ExpeditionRoad, TheInformationButtonListsWhatTheLevelsWorldHolds) {
+    OpenLevels();
+    const List<CollectableType> found = game.Resolve<IWorldCollectablesService>().FindCollectableTypes(
+        *game.State(), game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Levels[0]->Version());
+    ASSERT_FALSE(found.empty());
+
+    game.Tap("ExpeditionOverlay/Level1/Info");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("ExpeditionResourcesOverlay"));
+    EXPECT_EQ(game.TextOf("ExpeditionResourcesOverlay/Title/Label"), "Level 1");
+    const auto cells = InterfaceDriver::FindAll("ExpeditionResourcesOverlay/Found/Content");
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(std::ssize(cells[0]->Children()), found.Count());
+    EXPECT_THAT(game.TextFaults(), IsEmpty());
+    KeepShot(game, "expedition-resources.png");
+
+    game.Tap("ExpeditionResourcesOverlay/Close");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("ExpeditionResourcesOverlay"));
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay"));
+}
+
+TEST_F(ExpeditionRoad, AShortNeedShowsWhereItIsFoundAndBringsTheScreensBack) {
+    OpenLevels();
+    ASSERT_TRUE(game.IsVisible("ExpeditionOverlay/Requires/RequireItem/Search"));
+    game.Tap("ExpeditionOverlay/Requires/RequireItem");
+    game.Step(3);
+    EXPECT_FALSE(game.IsVisible("ExpeditionOverlay"));
+    game.WaitUntil([&] { return game.IsVisible("ExpeditionOverlay"); }, 10);
+    EXPECT_EQ(game.State()->Type, WorldType::Default);
 }
 
 TEST_F(ExpeditionRoad, CostAndRequiredGoodsAreEachHeldOnTheirOwn) {
@@ -140,6 +177,7 @@ TEST_F(ExpeditionRoad, TooLowAToolShowsWhereItIsMadeAndPaysNothing) {
     ASSERT_TRUE(game.IsVisible("MissingToolsOverlay"));
     EXPECT_EQ(game.TextOf("MissingToolsOverlay/Title/Label"), "Better tools needed");
     EXPECT_EQ(game.TextOf("MissingTool/Required"), "Needs level 5");
+    KeepShot(game, "missing-tools.png");
 
     game.Tap("MissingTool/Show");
     game.Step(3);
@@ -269,6 +307,38 @@ TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {
     });
     game.Wait(1);
     EXPECT_TRUE(sled()->IsWorking());
+}
+
+/// What the open levels ask for: each kind of goods once at its first amount, all tools as one, three at most, and
+/// energy in a cell of its own that still takes its place among the three.
+TEST(ExpeditionNeeds, TheOpenLevelsShowTheirFirstThreeKindsOfNeed) {
+    Game game{Tuned(R"({"expeditions": {
+      "values": [{"locality": "forest_steams"}],
+      "levels": [
+        {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 1, "cost": "energy:5,wood:4",
+         "required": "pickaxe:1", "collectObjectives": "wood:3"},
+        {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 2, "required": "wood:9,shovel:1,stone:3",
+         "collectObjectives": "wood:3"},
+        {"version": "forest-steams-1:0:0", "locality": "forest_steams", "level": 3, "cost": "coal:1",
+         "collectObjectives": "wood:3"}]}})")};
+    game.RestartWith(ReadySledAndDog);
+    OpenForestAtItsFirstLevel(game);
+    game.Resolve<IExpeditionsService>().LevelUnlockAsync(Forest, 2).Forget();
+    Give(game, Wood, 6);
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionOverlay>({Forest, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+        .Forget();
+    game.Wait(0.5);
+
+    EXPECT_TRUE(game.IsVisible("ExpeditionOverlay/Energy"));
+    const auto needs = InterfaceDriver::FindAll("ExpeditionOverlay/Requires");
+    ASSERT_EQ(needs.size(), 1u);
+    // The pickaxe first, as tools come before goods; then the wood held. The stone is a fourth kind, and level 3 is
+    // locked.
+    const std::vector<Ref<SceneObject>> cells = needs[0]->Children();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_THAT(game.Texts("ExpeditionOverlay/Requires"),
+                ElementsAre(testing::AnyOf(testing::StartsWith("Lvl"), "None"), std::to_string(game.Held(Wood))));
 }
 
 TEST(ExpeditionsMapItems, TheBandOfViewIncludesItsLowerEdgeOnly) {

@@ -1,11 +1,10 @@
 #include "commerce/offers/DefaultStoreApplyService.h"
 
 #include "base/Sequences.h"
-#include "commerce/ads/Placements.h"
+#include "commerce/ads/ProductPlacement.h"
 #include "commerce/offers/OffersIndexUpdate.h"
 #include "commerce/store/IStoreService.h"
 #include "commerce/store/PurchaseLedger.h"
-#include "commerce/store/Requirements.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/ads/IAdsService.h"
 #include "framework/velora/IVeloraService.h"
@@ -13,7 +12,6 @@
 #include "model/analytics/CommerceEvents.h"
 #include "model/logger/ILoggerService.h"
 #include "model/store/ProductExtensions.h"
-#include "model/store/ValuesExtensions.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "scene/hud/ICollectablesUiService.h"
@@ -89,10 +87,7 @@ Task<> DefaultStoreApplyService::ApplyUnclaimedAsync(CancellationToken scene) {
 }
 
 Shared<IAdPlacement> DefaultStoreApplyService::AsPlacementUnsafe(const Shared<Product>& product) {
-    const Shared<Requirement> advert = FirstRequirement(*product, RequirementType::Ads);
-    if (!advert) return nullptr;
-    const auto name = ValuesExtensions::As<std::string>(advert);
-    return Share(name.empty() ? DefaultReward{} : DefaultReward{name});
+    return ProductPlacementOf(*product);
 }
 
 Task<> DefaultStoreApplyService::ChargeAdvertAsync(Shared<Product> product) {

@@ -4,7 +4,7 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
-#include "commerce/ads/Placements.h"
+#include "commerce/ads/ProductPlacement.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/Image.h"
@@ -66,10 +66,7 @@ int ShopSectionCell::ProductAmount(const Shared<Product>& product) {
 }
 
 Shared<IAdPlacement> ShopSectionCell::AsPlacementUnsafe(const Shared<Product>& product) {
-    const auto ads = FirstOrDefault(product->Requirements, Where(&Tarnis::Requirement::Type, RequirementType::Ads));
-    if (!ads) return nullptr;
-    const std::string name = ads->Value && !ads->Value->empty() ? *ads->Value : "ad_rewarded_default";
-    return Share(DefaultReward{name});
+    return ProductPlacementOf(*product);
 }
 
 std::string ShopSectionCell::DefaultTitle() const {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/levels/OverlaysVisibility.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
@@ -18,15 +19,6 @@
 #include "world/IWorldService.h"
 
 namespace Borea {
-namespace {
-
-void SetOverlaysActive(IUiService& ui, bool isActive) {
-    for (const auto& overlay : ui.Overlays()) {
-        if (const auto component = overlay.As<Component>()) component->Owner().SetActive(isActive);
-    }
-}
-
-}  // namespace
 
 void ExpeditionLevelItemView::Describe(Fields& field) {
     field("iconImage", _iconImage);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/levels/ExpeditionLevelItemView.h"
+#include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/results/ExpeditionResourcesOverlay.h"
 #include "framework/localization/ILocalizationService.h"
@@ -110,11 +111,7 @@ Task<> ExpeditionLevelView::Render(Shared<ExpeditionLevel> args, WorldStore stor
     _worldStore = std::move(store);
     const ExpeditionLevel& level = *args;
 
-    const auto user = User().Latest();
-    const auto properties = user ? user->Properties<Properties>() : nullptr;
-    const auto expedition =
-        properties ? FirstOrDefault(properties->Expeditions, Where(&ExpeditionIndex::Locality, level.Locality))
-                   : nullptr;
+    const auto expedition = FindExpeditionProgress(User().Latest(), level.Locality);
     const auto index =
         expedition ? FirstOrDefault(expedition->Levels, Where(&ExpeditionLevelIndex::Level, level.Level)) : nullptr;
     if (!index) co_return;

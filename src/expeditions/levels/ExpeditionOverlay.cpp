@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <set>
-#include "commerce/shop/ShopOverlay.h"
 
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "commerce/ads/Placements.h"
 #include "commerce/offers/IOffersUiService.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Ease.h"
@@ -19,6 +19,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/levels/ExpeditionLevelItemView.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
+#include "expeditions/levels/OverlaysVisibility.h"
+#include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
 #include "framework/localization/ILocalizationService.h"
@@ -27,6 +29,7 @@
 #include "framework/utilities/AsyncExtensions.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "model/actions/Actions.h"
+#include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
@@ -46,9 +49,7 @@ bool IsMainLevel(const ExpeditionLevel& level) {
 }
 
 List<ExpeditionLevelIndex> IndicesOf(const Shared<IReadOnlyUser>& user, LocalityType locality) {
-    const auto properties = user ? user->Properties<Properties>() : nullptr;
-    if (!properties) return List<ExpeditionLevelIndex>::Empty();
-    const auto expedition = FirstOrDefault(properties->Expeditions, Where(&ExpeditionIndex::Locality, locality));
+    const auto expedition = FindExpeditionProgress(user, locality);
     return expedition && expedition->Levels.IsPresent() ? expedition->Levels : List<ExpeditionLevelIndex>::Empty();
 }
 
@@ -59,12 +60,6 @@ Shared<ExpeditionLevelIndex> IndexOf(const List<ExpeditionLevelIndex>& indices, 
 /// Hard currency lives in the world's inventory only.
 int HardHeld(const World& world) {
     return CombinedInventory(world).Safe(CollectableType::Hard);
-}
-
-void SetOverlaysActive(IUiService& ui, bool isActive) {
-    for (const auto& overlay : ui.Overlays()) {
-        if (const auto component = overlay.As<Component>()) component->Owner().SetActive(isActive);
-    }
 }
 
 }  // namespace
@@ -239,10 +234,7 @@ void ExpeditionOverlay::RefreshAvailability() {
 
 Task<> ExpeditionOverlay::AutoScrollTo() {
     co_await NextFrame(DestroyToken());
-    const auto user = User().Latest();
-    const auto properties = user ? user->Properties<Properties>() : nullptr;
-    const auto expedition =
-        properties ? FirstOrDefault(properties->Expeditions, Where(&ExpeditionIndex::Locality, _locality)) : nullptr;
+    const auto expedition = FindExpeditionProgress(User().Latest(), _locality);
     if (!expedition) co_return;
 
     std::set<int> numbers;
@@ -297,7 +289,7 @@ Task<> ExpeditionOverlay::OnNeedCollectables(Shared<ExpeditionLevel> level, List
         }
         if (!candidates.empty()) {
             const List<QuestValue> quests = params->Progress ? params->Progress->Quests : nullptr;
-            const std::string& active = _latestStore->State()->Journal->ActiveQuestId;
+            const std::string active = OrBlank(_latestStore->State()->Journal).ActiveQuestId;
             int position = -1;
             for (int i = 0; i < quests.Count(); ++i) {
                 if (quests[i]->Id == active) {

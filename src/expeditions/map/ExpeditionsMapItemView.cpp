@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/effects/Shine.h"
 #include "engine/ui/widgets/Button.h"
+#include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/params/IParamsService.h"
@@ -117,10 +118,7 @@ void ExpeditionsMapLocationView::Initialize() {
         return;
     }
 
-    const auto user = User().Latest();
-    const auto properties = user ? user->Properties<Properties>() : nullptr;
-    const auto record =
-        properties ? FirstOrDefault(properties->Expeditions, Where(&ExpeditionIndex::Locality, _locality)) : nullptr;
+    const auto record = FindExpeditionProgress(User().Latest(), _locality);
     _unlocked = record != nullptr;
     _lockLayout->SetActive(!_unlocked);
     _unlockLayout->SetActive(_unlocked);

@@ -123,6 +123,7 @@ Shared<World> UpdateEnemyPoiseReducer(const Shared<World>& world, const EnemyPoi
 
 Shared<World> UnblockBlockerReducer(const Shared<World>& world, const BlockerUnblocked& action,
                                     const IReducerContext&) {
+    if (world->Type != WorldType::Temporary || !world->Expedition) return world;
     World::Builder next{*world};
     CountObjective(next, Blockerable{ToLowerAscii(action.BlockerType), 1});
     return next.Build();
