@@ -17,6 +17,7 @@
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Languages.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/developer/CollectablesDeveloperTabView.h"
 #include "ui/developer/CommonsDeveloperTabView.h"
@@ -92,6 +93,27 @@ TEST_F(DeveloperMenu, AHiddenHudIsBackAfterARestart) {
     EXPECT_FALSE(game.CanTap("Settings"));
     game.Restart();
     EXPECT_TRUE(game.CanTap("Settings"));
+}
+
+TEST_F(DeveloperMenu, ThePerformanceGraphFollowsItsSwitchAndTimesFramesOnlyWhileShown) {
+    constexpr std::string_view Label = "PerfGraph/Safe/Panel/Label";
+    OpenMenu();
+    EXPECT_FALSE(game.IsVisible(Label));
+    EXPECT_FALSE(game.App().IsMeasuringWork());
+
+    game.Tap("DeveloperSettingsOverlay/PerfGraph/Toggle");
+    game.Wait(1);
+    EXPECT_TRUE(Settings()->PerfGraphEnabled);
+    ASSERT_TRUE(game.IsVisible(Label));
+    EXPECT_THAT(game.TextOf(Label), testing::AllOf(testing::HasSubstr("fps"), testing::HasSubstr("logic")));
+    EXPECT_TRUE(game.App().IsMeasuringWork());
+    EXPECT_GT(game.App().Work().Logic, 0);
+    KeepShot(game, "perf-graph");
+
+    game.Tap("DeveloperSettingsOverlay/PerfGraph/Toggle");
+    game.Step();
+    EXPECT_FALSE(game.IsVisible(Label));
+    EXPECT_FALSE(game.App().IsMeasuringWork());
 }
 
 class DeveloperMenuTexts : public testing::TestWithParam<const char*> {};

@@ -1,6 +1,8 @@
 #include "engine/scene/Application.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Assets.h"
@@ -35,6 +37,8 @@ Application::~Application() {
 }
 
 void Application::Step(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const std::optional<Clock::time_point> start = IsMeasuringWork() ? std::optional(Clock::now()) : std::nullopt;
     AdvanceTime(seconds);
     RunPosted();
     Run(Phase::Input);
@@ -42,6 +46,7 @@ void Application::Step(double seconds) {
     RunFixedSteps();
     for (int phase = static_cast<int>(Phase::Update); phase < std::ssize(_phases); ++phase) Run(Phase{phase});
     Instance<SceneGraph>().EndFrame();
+    if (start) _work.Logic = std::chrono::duration<float>(Clock::now() - *start).count();
 }
 
 Subscription Application::Add(Phase phase, std::function<void()> work) {

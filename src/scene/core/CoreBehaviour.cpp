@@ -48,6 +48,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field("journal", _journal);
     field("character", _character);
     field.Optional("boat", _boat);
+    field.Optional("perfGraph", _perfGraph);
     field("defaultUi", _defaultUi);
     field("expeditionUi", _expeditionUi);
     field("surfaceData", _surfaceData);

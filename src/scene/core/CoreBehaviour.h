@@ -143,6 +143,8 @@ private:
     Ref<JournalBehaviour> _journal;
     Ref<CharacterBehaviour> _character;
     Ref<StoreBehaviour> _boat;
+    /// The developers' frame-time graph, shown while their flag is on.
+    Ref<SceneObject> _perfGraph;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
     Ref<CoreExpeditionUiBehaviour> _expeditionUi;
     std::vector<SurfaceData> _surfaceData;

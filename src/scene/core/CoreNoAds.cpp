@@ -10,6 +10,7 @@
 #include "framework/params/IParamsService.h"
 #include "framework/velora/IVeloraService.h"
 #include "model/analytics/CommerceEvents.h"
+#include "model/common/RecordChanges.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/serialize/ISerializeService.h"
@@ -33,7 +34,9 @@ void PurchaseResult(IAnalyticsService& analytics, const Product& product, Purcha
 
 void CoreBehaviour::OnUserUpdated(const Shared<IReadOnlyUser>& user) {
     if (!user) return;
-    const int counter = user->Properties<Properties>()->InterstitialsCounter;
+    const Shared<Properties> properties = user->Properties<Properties>();
+    if (_perfGraph) _perfGraph->SetActive(OrBlank(properties->DevelopSettings).PerfGraphEnabled);
+    const int counter = properties->InterstitialsCounter;
     if (counter == _interstitialsCount) return;
     _interstitialsCount = counter;
     OnInterstitialsCountChanged(counter).Forget();
