@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "engine/ui/widgets/PerformanceGraph.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/context/IEnvironmentService.h"
 #include "framework/overlays/IUiService.h"

@@ -17,7 +17,8 @@
 
 namespace Engine {
 class NavMeshSurface;
-}
+class PerformanceGraph;
+}  // namespace Engine
 
 namespace Tarnis {
 struct IReadOnlyUser;
@@ -144,7 +145,7 @@ private:
     Ref<CharacterBehaviour> _character;
     Ref<StoreBehaviour> _boat;
     /// The developers' frame-time graph, shown while their flag is on.
-    Ref<SceneObject> _perfGraph;
+    Ref<PerformanceGraph> _perfGraph;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
     Ref<CoreExpeditionUiBehaviour> _expeditionUi;
     std::vector<SurfaceData> _surfaceData;

@@ -6,6 +6,7 @@
 #include "commerce/store/IStoreService.h"
 #include "commerce/store/StoreExtensions.h"
 #include "commerce/store/filters/IFilter.h"
+#include "engine/ui/widgets/PerformanceGraph.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/velora/IVeloraService.h"
@@ -35,7 +36,7 @@ void PurchaseResult(IAnalyticsService& analytics, const Product& product, Purcha
 void CoreBehaviour::OnUserUpdated(const Shared<IReadOnlyUser>& user) {
     if (!user) return;
     const Shared<Properties> properties = user->Properties<Properties>();
-    if (_perfGraph) _perfGraph->SetActive(OrBlank(properties->DevelopSettings).PerfGraphEnabled);
+    if (_perfGraph) _perfGraph->SetEnabled(OrBlank(properties->DevelopSettings).PerfGraphEnabled);
     const int counter = properties->InterstitialsCounter;
     if (counter == _interstitialsCount) return;
     _interstitialsCount = counter;
