@@ -114,6 +114,12 @@ TEST_F(DeveloperMenu, ThePerformanceGraphFollowsItsSwitchAndTimesFramesOnlyWhile
     game.Step();
     EXPECT_FALSE(game.IsVisible(Label));
     EXPECT_FALSE(game.App().IsMeasuringWork());
+
+    // Like the other switches, it is off again at the next launch.
+    game.Tap("DeveloperSettingsOverlay/PerfGraph/Toggle");
+    game.Restart();
+    EXPECT_FALSE(game.IsVisible(Label));
+    EXPECT_FALSE(game.App().IsMeasuringWork());
 }
 
 class DeveloperMenuTexts : public testing::TestWithParam<const char*> {};
