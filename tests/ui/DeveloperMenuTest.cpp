@@ -178,6 +178,13 @@ TEST_F(DeveloperMenu, ThePickaxeComesAtLevelOneAndThenRisesToTheTop) {
     EXPECT_TRUE(game.State()->Character->HasTool(ToolType::Pickaxe));
     for (int click = 0; click < 4; ++click) unlocks->OnPickaxeUpgrade();
     EXPECT_EQ(game.State()->Character->ToolLevel(ToolType::Pickaxe), 3);
+
+    // The level picker was filled at level 1; opened now, it marks and shows level 3.
+    game.Tap("DeveloperSettingsOverlay/TabBar/Unlocks");
+    game.ScrollTo("DeveloperSettingsOverlay/PickaxeLevel/Choice");
+    game.Tap("DeveloperSettingsOverlay/PickaxeLevel/Choice");
+    EXPECT_TRUE(game.IsVisible("DeveloperSettingsOverlay/PickaxeLevel/Choice/3/Mark"));
+    EXPECT_FALSE(game.IsVisible("DeveloperSettingsOverlay/PickaxeLevel/Choice/1/Mark"));
 }
 
 TEST_F(DeveloperMenu, UnlockedBuildingsStandAndTheBonfireBurns) {
