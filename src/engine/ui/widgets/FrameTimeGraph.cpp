@@ -56,9 +56,10 @@ void FrameTimeGraph::OnDisable() {
     App().MeasureWork(false);
 }
 
-// The work measured is that of the frame before, which has been drawn by now.
+// The work measured is that of the frame before, which has been drawn by now; in the first frame shown that frame
+// was not timed.
 void FrameTimeGraph::Update() {
-    const FrameWork& work = App().Work();
+    const FrameWork work = _recorded > 0 ? App().Work() : FrameWork{};
     _samples[_recorded++ % Length] = {GameTime().UnscaledDelta, work.Logic, work.Drawing};
     if (_label && _recorded % FramesBetweenSummaries == 0) Summarize();
 }
