@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "activities/fishing/BoatBehaviour.h"
 #include "activities/fishing/FishBehaviour.h"
 #include "activities/fishing/FishingBehaviour.h"
 #include "base/Sequences.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "model/actions/Actions.h"
 #include "model/world/World.h"
@@ -68,6 +70,11 @@ protected:
 
 TEST_F(Fishing, TheNetCatchesUpToItsCapacityAndTheCatchComesBackAfterARestart) {
     EXPECT_EQ(Lake()->Fishes().size(), 100u);
+    std::set<std::string> kinds;
+    for (const Ref<FishBehaviour>& fish : Lake()->Fishes()) {
+        kinds.insert(fish->Owner().GetComponentInChildren<MeshRenderer>()->ModelName());
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "each of the lake's two kinds of fish makes some of its twenty shoals";
     EXPECT_EQ(PierFish(), 0) << "the pier made its pile";
     Board();
     EXPECT_TRUE(Net()->Owner().ActiveInHierarchy());

@@ -17,6 +17,7 @@
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Languages.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/developer/CollectablesDeveloperTabView.h"
 #include "ui/developer/CommonsDeveloperTabView.h"
@@ -94,6 +95,33 @@ TEST_F(DeveloperMenu, AHiddenHudIsBackAfterARestart) {
     EXPECT_TRUE(game.CanTap("Settings"));
 }
 
+TEST_F(DeveloperMenu, ThePerformanceGraphFollowsItsSwitchAndTimesFramesOnlyWhileShown) {
+    constexpr std::string_view Label = "PerfGraph/Safe/Panel/Label";
+    OpenMenu();
+    EXPECT_FALSE(game.IsVisible(Label));
+    EXPECT_FALSE(game.App().IsMeasuringWork());
+
+    game.Tap("DeveloperSettingsOverlay/PerfGraph/Toggle");
+    game.Wait(1);
+    EXPECT_TRUE(Settings()->PerfGraphEnabled);
+    ASSERT_TRUE(game.IsVisible(Label));
+    EXPECT_THAT(game.TextOf(Label), testing::AllOf(testing::HasSubstr("fps"), testing::HasSubstr("logic")));
+    EXPECT_TRUE(game.App().IsMeasuringWork());
+    EXPECT_GT(game.App().Work().Logic, 0);
+    KeepShot(game, "perf-graph");
+
+    game.Tap("DeveloperSettingsOverlay/PerfGraph/Toggle");
+    game.Step();
+    EXPECT_FALSE(game.IsVisible(Label));
+    EXPECT_FALSE(game.App().IsMeasuringWork());
+
+    // Like the other switches, it is off again at the next launch.
+    game.Tap("DeveloperSettingsOverlay/PerfGraph/Toggle");
+    game.Restart();
+    EXPECT_FALSE(game.IsVisible(Label));
+    EXPECT_FALSE(game.App().IsMeasuringWork());
+}
+
 class DeveloperMenuTexts : public testing::TestWithParam<const char*> {};
 
 TEST_P(DeveloperMenuTexts, EveryTabShowsItsControlsWhole) {
@@ -150,6 +178,13 @@ TEST_F(DeveloperMenu, ThePickaxeComesAtLevelOneAndThenRisesToTheTop) {
     EXPECT_TRUE(game.State()->Character->HasTool(ToolType::Pickaxe));
     for (int click = 0; click < 4; ++click) unlocks->OnPickaxeUpgrade();
     EXPECT_EQ(game.State()->Character->ToolLevel(ToolType::Pickaxe), 3);
+
+    // The level picker was filled at level 1; opened now, it marks and shows level 3.
+    game.Tap("DeveloperSettingsOverlay/TabBar/Unlocks");
+    game.ScrollTo("DeveloperSettingsOverlay/PickaxeLevel/Choice");
+    game.Tap("DeveloperSettingsOverlay/PickaxeLevel/Choice");
+    EXPECT_TRUE(game.IsVisible("DeveloperSettingsOverlay/PickaxeLevel/Choice/3/Mark"));
+    EXPECT_FALSE(game.IsVisible("DeveloperSettingsOverlay/PickaxeLevel/Choice/1/Mark"));
 }
 
 TEST_F(DeveloperMenu, UnlockedBuildingsStandAndTheBonfireBurns) {

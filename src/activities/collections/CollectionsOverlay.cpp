@@ -20,6 +20,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
+#include "objects/cache/ICollectablesCacheService.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "presentation/render/IRenderService.h"
 #include "presentation/render/RenderExtensions.h"
@@ -64,6 +65,7 @@ void CollectionsOverlay::Describe(Fields& field) {
     field.Inject("_collectablesService", _collectablesService);
     field.Inject("_renderService", _renderService);
     field.Inject("_collectablesUiService", _collectablesUiService);
+    field.Inject("_cacheService", _cacheService);
 }
 
 void CollectionsOverlay::OnInjectComplete() {
@@ -103,6 +105,9 @@ Task<> CollectionsOverlay::RenderAsync(WorldStore store) {
         _journalState = state;
         RenderTutorialPointer();
     });
+    for (const auto* cache : {&_cacheService->AddedCollectables(), &_cacheService->RemovedCollectables()}) {
+        cache->Subscribe(this, [this](const CompositeCollectable&) { RefreshVisual(); });
+    }
     co_return;
 }
 

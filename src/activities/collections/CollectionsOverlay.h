@@ -18,6 +18,7 @@ namespace Borea {
 class CollectableCellView;
 class CollectionExchangeView;
 class ICollectablesService;
+class ICollectablesCacheService;
 class ICollectablesUiService;
 class ICollectionsService;
 class UiTriggerQuestView;
@@ -75,6 +76,8 @@ private:
     Service<ICollectablesService> _collectablesService;
     Service<IRenderService> _renderService;
     Service<ICollectablesUiService> _collectablesUiService;
+    /// Holdings on their way into or out of the inventories, which the counts show already.
+    Service<ICollectablesCacheService> _cacheService;
 
     WorldStore _worldStore;
     std::vector<Ref<CollectionExchangeView>> _collectionViews;

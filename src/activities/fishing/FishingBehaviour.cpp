@@ -1,10 +1,9 @@
 #include "activities/fishing/FishingBehaviour.h"
 
-#include <algorithm>
-
 #include "activities/fishing/BoatBehaviour.h"
 #include "activities/fishing/FishBehaviour.h"
 #include "base/Random.h"
+#include "base/Sequences.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
@@ -40,9 +39,10 @@ void FishingBehaviour::CreateShoal() {
         context.Waypoints.push_back({SharedRandom::Range(-ShoalingRadius, ShoalingRadius), 0,
                                      SharedRandom::Range(-ShoalingRadius, ShoalingRadius)});
     }
+    // Whole numbers are drawn up to but excluding the upper end.
     const Template& look =
-        _templates[static_cast<std::size_t>(SharedRandom::Range(0, static_cast<int>(_templates.size()) - 1))];
-    const int count = SharedRandom::Range(FishesCountMin, FishesCountMax);
+        _templates[static_cast<std::size_t>(SharedRandom::Range(0, static_cast<int>(_templates.size())))];
+    const int count = SharedRandom::Range(FishesCountMin, FishesCountMax + 1);
     for (int i = 0; i < count; ++i) {
         const Vector2 scatter = SharedRandom::InsideUnitCircle();
         const Vector3 at{context.SpawnPoint.X + ShoalingRadius * scatter.X, bounds->Center().Y,
@@ -55,15 +55,12 @@ void FishingBehaviour::CreateShoal() {
     }
 }
 
+// A random few of the fish stand for what was aboard when the game was last left.
 void FishingBehaviour::RestoreNet() {
     const int units = BoatUnits(*State());
     if (units <= 0 || !_net) return;
-    std::vector<Ref<FishBehaviour>> shuffled = _fishes;
-    std::vector<std::pair<float, Ref<FishBehaviour>>> keyed;
-    for (const Ref<FishBehaviour>& fish : shuffled) keyed.emplace_back(SharedRandom::Value(), fish);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const int count = std::min(units, static_cast<int>(keyed.size()));
-    for (int i = 0; i < count; ++i) _net->CatchFish(keyed[static_cast<std::size_t>(i)].second, false);
+    Random random;
+    for (const Ref<FishBehaviour>& fish : Shuffle(_fishes, random, units)) _net->CatchFish(fish, false);
 }
 
 }  // namespace Borea

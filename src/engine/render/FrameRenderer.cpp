@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,8 +15,17 @@
 namespace Engine {
 
 void FrameRenderer::Draw() {
-    const Screen& screen = App().Instance<Screen>();
+    Application& app = App();
+    const Screen& screen = app.Instance<Screen>();
     if (screen.Width() <= 0 || screen.Height() <= 0) return;
+    if (!app.IsMeasuringWork()) return DrawFrame();
+    const auto start = std::chrono::steady_clock::now();
+    DrawFrame();
+    app.RecordDrawing(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+}
+
+void FrameRenderer::DrawFrame() {
+    const Screen& screen = App().Instance<Screen>();
     _statistics = {};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.Width(), screen.Height());

@@ -28,6 +28,7 @@ public:
     const FrameStatistics& Statistics() const { return _statistics; }
 
 private:
+    void DrawFrame();
     void DrawScene(const Viewpoint& viewpoint);
     void DrawOverlays(OverlayStage stage) { _overlays[static_cast<size_t>(stage)].Invoke(); }
 

@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "engine/EngineComponents.h"
 #include "engine/scene/Assets.h"
@@ -37,13 +39,17 @@ Application::~Application() {
 }
 
 void Application::Step(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const std::optional<Clock::time_point> start = IsMeasuringWork() ? std::optional(Clock::now()) : std::nullopt;
     AdvanceTime(seconds);
     RunPosted();
     Run(Phase::Input);
     Run(Phase::Network);
     RunFixedSteps();
     for (int phase = static_cast<int>(Phase::Update); phase < std::ssize(_phases); ++phase) Run(Phase{phase});
-    if (Instance<SceneGraph>().EndFrame()) {
+    const bool closedScene = Instance<SceneGraph>().EndFrame();
+    if (start) _work.Logic = std::chrono::duration<float>(Clock::now() - *start).count();
+    if (closedScene) {
         _sceneClosedSubject.OnNext();
         // What the scene and the caches freed lies scattered through the heap; hand its whole pages back.
         malloc_trim(0);

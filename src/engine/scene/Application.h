@@ -51,6 +51,14 @@ struct FrameTime {
     float Scale = 1;
 };
 
+/// Real seconds that the last finished frame spent working; measured only while something asks for them.
+struct FrameWork {
+    /// The steps of `Application::Step`: input, physics, the game's components, animation, layout and sound.
+    float Logic = 0;
+    /// Handing the frame to the graphics device, on the processor.
+    float Drawing = 0;
+};
+
 /// One run of the engine. It has no window and no clock of its own: a host or a test calls `Step`.
 /// An engine system is an `Instance<T>()` that adds itself to a phase when it is made.
 class Application : public Runtime {
@@ -67,6 +75,13 @@ public:
 
     /// Runs one frame that took this much real time.
     void Step(double seconds = 1.0 / 60);
+
+    /// Each caller that turns the measuring on turns it off again; while nobody has, frames are not timed.
+    void MeasureWork(bool on) { _measurers += on ? 1 : -1; }
+    bool IsMeasuringWork() const { return _measurers > 0; }
+    const FrameWork& Work() const { return _work; }
+    /// For the one who draws the frames.
+    void RecordDrawing(float seconds) { _work.Drawing = seconds; }
 
     /// Runs the work in that phase of every frame, after what was added before.
     Subscription Add(Phase phase, std::function<void()> work);
@@ -103,6 +118,8 @@ private:
     std::shared_ptr<const IAssets> _assets;
     FrameTime _time;
     double _unsteppedSeconds = 0;
+    FrameWork _work;
+    int _measurers = 0;
     std::array<CallbackList<>, static_cast<int>(Phase::Audio) + 1> _phases;
     std::mutex _postedMutex;
     std::vector<std::function<void()>> _posted;

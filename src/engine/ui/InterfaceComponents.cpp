@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/FrameTimeGraph.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Joystick.h"
+#include "engine/ui/widgets/PerformanceGraph.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -29,7 +30,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.Add<Canvas, CanvasGroup, Mask, Image, Text, Shine, CanvasParticles>();
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea>();
     registry.Add<EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
-    registry.Add<FrameTimeGraph>();
+    registry.Add<FrameTimeGraph, PerformanceGraph>();
 }
 
 }  // namespace Engine

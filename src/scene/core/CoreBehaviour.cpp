@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "engine/ui/widgets/PerformanceGraph.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/context/IEnvironmentService.h"
 #include "framework/overlays/IUiService.h"
@@ -48,6 +49,7 @@ void CoreBehaviour::Describe(Fields& field) {
     field("journal", _journal);
     field("character", _character);
     field.Optional("boat", _boat);
+    field.Optional("perfGraph", _perfGraph);
     field("defaultUi", _defaultUi);
     field("expeditionUi", _expeditionUi);
     field("surfaceData", _surfaceData);

@@ -17,7 +17,8 @@
 
 namespace Engine {
 class NavMeshSurface;
-}
+class PerformanceGraph;
+}  // namespace Engine
 
 namespace Tarnis {
 struct IReadOnlyUser;
@@ -143,6 +144,8 @@ private:
     Ref<JournalBehaviour> _journal;
     Ref<CharacterBehaviour> _character;
     Ref<StoreBehaviour> _boat;
+    /// The developers' frame-time graph, shown while their flag is on.
+    Ref<PerformanceGraph> _perfGraph;
     Ref<CoreDefaultUiBehaviour> _defaultUi;
     Ref<CoreExpeditionUiBehaviour> _expeditionUi;
     std::vector<SurfaceData> _surfaceData;

@@ -6,10 +6,12 @@
 #include "commerce/store/IStoreService.h"
 #include "commerce/store/StoreExtensions.h"
 #include "commerce/store/filters/IFilter.h"
+#include "engine/ui/widgets/PerformanceGraph.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/velora/IVeloraService.h"
 #include "model/analytics/CommerceEvents.h"
+#include "model/common/RecordChanges.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/serialize/ISerializeService.h"
@@ -33,7 +35,9 @@ void PurchaseResult(IAnalyticsService& analytics, const Product& product, Purcha
 
 void CoreBehaviour::OnUserUpdated(const Shared<IReadOnlyUser>& user) {
     if (!user) return;
-    const int counter = user->Properties<Properties>()->InterstitialsCounter;
+    const Shared<Properties> properties = user->Properties<Properties>();
+    if (_perfGraph) _perfGraph->SetEnabled(OrBlank(properties->DevelopSettings).PerfGraphEnabled);
+    const int counter = properties->InterstitialsCounter;
     if (counter == _interstitialsCount) return;
     _interstitialsCount = counter;
     OnInterstitialsCountChanged(counter).Forget();

@@ -30,7 +30,12 @@ void DeveloperSettingsDropdownView::Render(Options options, ValueFunc getValueFu
 }
 
 void DeveloperSettingsDropdownView::OnOpen() {
-    if (_getValueFunc) _dropdown->SetValueWithoutNotify(_getValueFunc(_dropdown->Options()));
+    if (!_getValueFunc) return;
+    const int selected = _getValueFunc(_dropdown->Options());
+    if (selected == _dropdown->Value()) return;
+    _dropdown->SetValueWithoutNotify(selected);
+    // The list opened on the choice of the last render; it marks and shows the current one instead.
+    if (_dropdown->IsOpen()) _dropdown->Show();
 }
 
 void DeveloperSettingsDropdownView::OnFilter(const std::string& text) {

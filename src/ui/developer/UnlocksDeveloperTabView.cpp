@@ -88,21 +88,10 @@ void UnlocksDeveloperTabView::Initialize() {
     _destroyHurdlesButton->ClickListener().Subscribe(this, &Tab::OnDestroyHurdles);
 
     _questDropdown->ApplyListener().Subscribe(this, &Tab::OnSelectQuest);
-    _sinkDropdown->ApplyListener().Subscribe(this, [this](const DropdownOption& option) {
-        const auto value = FirstOrDefault(OrBlank(Params().Current<ParamsWrapper>()->Sinks).Values,
-                                          Where(&SinkValue::Id, option.Text));
-        if (value) UnlockSink(*value);
-    });
-    const auto levelOf = [](const DropdownOption& option) { return TryParseInt(option.Text); };
-    _pickaxeDropdown->ApplyListener().Subscribe(this, [this, levelOf](const DropdownOption& option) {
-        if (const auto level = levelOf(option)) SetPickaxeLevel(*level);
-    });
-    _bowDropdown->ApplyListener().Subscribe(this, [this, levelOf](const DropdownOption& option) {
-        if (const auto level = levelOf(option)) SetBowLevel(*level);
-    });
-    _bonfireDropdown->ApplyListener().Subscribe(this, [this, levelOf](const DropdownOption& option) {
-        if (const auto level = levelOf(option)) SetBonfireLevel(*level);
-    });
+    _sinkDropdown->ApplyListener().Subscribe(this, &Tab::OnApplyUnlockSink);
+    _pickaxeDropdown->ApplyListener().Subscribe(this, &Tab::ApplyPickaxeLevel);
+    _bowDropdown->ApplyListener().Subscribe(this, &Tab::ApplyBowLevel);
+    _bonfireDropdown->ApplyListener().Subscribe(this, &Tab::ApplyBonfireLevel);
 }
 
 void UnlocksDeveloperTabView::Render(WorldStore worldStore) {
@@ -149,6 +138,12 @@ void UnlocksDeveloperTabView::UnlockSink(const SinkValue& value) {
         if (building && building->State != BuildingState::Locked) return;
     }
     _worldStore->Dispatch(SinkUnlocked{value.Id});
+}
+
+void UnlocksDeveloperTabView::OnApplyUnlockSink(const DropdownOption& option) {
+    const auto value =
+        FirstOrDefault(OrBlank(Params().Current<ParamsWrapper>()->Sinks).Values, Where(&SinkValue::Id, option.Text));
+    if (value) UnlockSink(*value);
 }
 
 void UnlocksDeveloperTabView::OnUnlockSinks() {
@@ -270,6 +265,14 @@ void UnlocksDeveloperTabView::SetBowLevel(int level) {
     SetToolLevel(ToolType::Bow, level);
 }
 
+void UnlocksDeveloperTabView::ApplyPickaxeLevel(const DropdownOption& option) {
+    if (const auto level = TryParseInt(option.Text)) SetPickaxeLevel(*level);
+}
+
+void UnlocksDeveloperTabView::ApplyBowLevel(const DropdownOption& option) {
+    if (const auto level = TryParseInt(option.Text)) SetBowLevel(*level);
+}
+
 void UnlocksDeveloperTabView::OnPickaxeUpgrade() {
     UpgradeTool(ToolType::Pickaxe, HighestPickaxe());
 }
@@ -308,6 +311,10 @@ void UnlocksDeveloperTabView::SetBonfireLevel(int level) {
     _worldStore->Dispatch(BuildingUpdated{next.Build()});
     const auto sink = FirstOrDefault(world->Sinks, Where(&Sink::Id, bonfire->Id + "-sink"));
     if (sink && !sink->Completed) _worldStore->Dispatch(SinkCompleted{sink->Id});
+}
+
+void UnlocksDeveloperTabView::ApplyBonfireLevel(const DropdownOption& option) {
+    if (const auto level = TryParseInt(option.Text)) SetBonfireLevel(*level);
 }
 
 void UnlocksDeveloperTabView::OnBonfireUpgrade() {

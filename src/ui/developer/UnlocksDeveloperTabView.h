@@ -44,6 +44,11 @@ public:
     void OnDestroyHurdles();
     void SetPickaxeLevel(int level);
     void SetBowLevel(int level);
+    /// The drop-downs' choices: a sink id, or a level as decimal text.
+    void OnApplyUnlockSink(const DropdownOption& option);
+    void ApplyPickaxeLevel(const DropdownOption& option);
+    void ApplyBowLevel(const DropdownOption& option);
+    void ApplyBonfireLevel(const DropdownOption& option);
 
 private:
     void SetToolLevel(ToolType type, int level);
