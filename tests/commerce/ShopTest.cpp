@@ -141,6 +141,19 @@ TEST_F(Shop, OpenedBeforeTheStoreHasStartedItFillsItselfOnceTheStoreIsUp) {
     EXPECT_GT(top, listTop - 60);
 }
 
+// The badge reads the rate as the offers' badges do, in single precision, and the last rate given wins.
+TEST_F(Shop, AProfitBadgeShowsTheLastRateCutTowardZero) {
+    Sell("bag", "hard_value=5", "ticket=9", {"shop", "tickets"});
+    Params["store"]["default"].back()["features"] =
+        Json::array({{{"type", "profit_rate"}, {"value", "0.1"}}, {{"type", "profit_rate"}, {"value", "0.53"}}});
+    StartWithShop();
+    OpenFromHud("Shop");
+    const auto bag = Cell(TagType::Tickets, 1);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(TextIn(bag, "Profit/Label"), "+52% more");
+    EXPECT_EQ(TextIn(Cell(TagType::Tickets), "Profit/Label"), "");
+}
+
 TEST_F(Shop, ACancelledPackGrantsNothingAndSaysSo) {
     StartWithShop();
     Play().ExpectError("[Store]: Purchase failed.");
