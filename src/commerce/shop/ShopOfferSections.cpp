@@ -33,7 +33,7 @@ Shared<Tarnis::Feature> FirstFeature(const Shared<Product>& product, Tarnis::Fea
     return FirstOrDefault(product->Features, Where(&Tarnis::Feature::Type, type));
 }
 
-/// A single-precision number as its shortest text: 25, 12.5.
+/// A single-precision number to six significant digits, so that 0.15 times 100 reads 15: 25, 12.5.
 std::string FloatText(float value) {
     std::ostringstream text;
     text << value;
