@@ -114,6 +114,46 @@ TEST_F(Shop, TheGemsCounterOpensTheGemPacksAndTheFirstOneIsDoubled) {
     EXPECT_THAT(Purchased(), ElementsAre("gems"));
 }
 
+TEST_F(Shop, OpenedBeforeTheStoreHasStartedItFillsItselfOnceTheStoreIsUp) {
+    Script.ServicesFail = true;
+    Start({"the online services cannot be reached"});
+    ChangeUser([](Properties& user) { user.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true}); });
+    Play().Wait(0.5);
+    Play().Tap("HomeHud/Gems");
+    Play().Wait(1);
+    EXPECT_TRUE(Play().IsVisible("ShopOverlay/NotAvailable"));
+    EXPECT_FALSE(Play().IsVisible("ShopOverlay/Cells"));
+    EXPECT_THAT(Play().TextFaults(), IsEmpty());
+
+    // The next call into the store starts it again, and this time it comes up.
+    Play().App().Instance<PurchasingScript>() = {};
+    EXPECT_TRUE(Listed("gems"));
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("ShopOverlay/NotAvailable"));
+    const auto cell = Cell(TagType::Hard);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(TextIn(cell, "Title"), "200");
+    // The shop still scrolls to the section it was opened for.
+    const float top =
+        Overlay()->FetchSection(TagType::Hard)->Object()->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    const float listTop = Play().FindAll("ShopOverlay/List")[0]->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    EXPECT_LT(top, listTop);
+    EXPECT_GT(top, listTop - 60);
+}
+
+// The badge reads the rate as the offers' badges do, in single precision, and the last rate given wins.
+TEST_F(Shop, AProfitBadgeShowsTheLastRateCutTowardZero) {
+    Sell("bag", "hard_value=5", "ticket=9", {"shop", "tickets"});
+    Params["store"]["default"].back()["features"] =
+        Json::array({{{"type", "profit_rate"}, {"value", "0.1"}}, {{"type", "profit_rate"}, {"value", "0.53"}}});
+    StartWithShop();
+    OpenFromHud("Shop");
+    const auto bag = Cell(TagType::Tickets, 1);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(TextIn(bag, "Profit/Label"), "+52% more");
+    EXPECT_EQ(TextIn(Cell(TagType::Tickets), "Profit/Label"), "");
+}
+
 TEST_F(Shop, ACancelledPackGrantsNothingAndSaysSo) {
     StartWithShop();
     Play().ExpectError("[Store]: Purchase failed.");

@@ -12,6 +12,7 @@
 #include "framework/storage/EphemeralStorageService.h"
 #include "framework/user/LocalUserService.h"
 #include "model/analytics/NamedAnalyticsEvent.h"
+#include "model/analytics/NamedAnalyticsProperty.h"
 #include "model/serialize/JsonSerializeServices.h"
 #include "model/user/Properties.h"
 #include "support/ConsoleCapture.h"
@@ -169,6 +170,14 @@ TEST_F(Services, AThrowingAnalyticsBackEndIsOnlyWarnedOf) {
     analytics.Event(NamedAnalyticsEvent{"good"});
     EXPECT_THAT(second->Names, ElementsAre("good"));
     EXPECT_THAT(console.Warnings, ElementsAre("[Analytics]: Exception while sending event refused"));
+}
+
+TEST_F(Services, AnalyticsWithoutBackEndsWarnsOfEachMessage) {
+    CompositeAnalyticsService analytics{{}, logger, serialize};
+    analytics.Event(NamedAnalyticsEvent{"lost"});
+    analytics.Property(NamedAnalyticsProperty{"key", 1});
+    EXPECT_THAT(console.Warnings, ElementsAre("[Analytics]: no services to forward event, ignoring...",
+                                              "[Analytics]: no services to forward property, ignoring..."));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "sdk/purchasing/PurchasingScript.h"
+#include "support/Languages.h"
 #include "support/TemporaryFolder.h"
 #include "support/Tuning.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
@@ -64,6 +65,18 @@ TEST(Settings, MusicOffAndFrenchSurviveTheQuitThatTheLanguageChoiceMakes) {
     EXPECT_EQ(game.TextOf("SettingsOverlay/Title"), "PARAMÈTRES");
     EXPECT_EQ(game.TextOf("SettingsOverlay/Language/Choose"), "FRANÇAIS");
     EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+}
+
+// The button names the language that the game's texts are shown in, also for those the language screen does not offer.
+TEST(Settings, TheLanguageButtonNamesTheLanguageOfTheDevice) {
+    for (const auto& [device, name] :
+         {std::pair{"ja", "日本語"}, {"uk", "УКРАЇНСЬКА"}, {"pl", "POLSKI"}, {"de", "DEUTSCH"}}) {
+        Game game{InLanguage(device)};
+        game.Tap("Settings");
+        game.Wait(0.3);
+        EXPECT_EQ(game.TextOf("SettingsOverlay/Language/Choose"), name) << device;
+        EXPECT_THAT(game.TextFaults(), testing::IsEmpty()) << device;
+    }
 }
 
 TEST(Settings, TheVersionRowNamesTheEnvironmentTheGroupAndTheQuality) {

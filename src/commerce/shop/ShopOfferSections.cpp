@@ -7,6 +7,7 @@
 #include "commerce/offers/IOffersService.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "commerce/offers/IOffersView.h"
+#include "commerce/offers/widgets/OffersCells.h"
 #include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/store/StoreExtensions.h"
 #include "engine/platform/PlatformFacts.h"
@@ -24,7 +25,6 @@
 #include "model/store/ProductExtensions.h"
 #include "model/store/ProductTerms.h"
 #include "model/store/ValuesExtensions.h"
-#include "ui/collectables/CollectableCellView.h"
 
 namespace Borea {
 namespace {
@@ -33,7 +33,7 @@ Shared<Tarnis::Feature> FirstFeature(const Shared<Product>& product, Tarnis::Fea
     return FirstOrDefault(product->Features, Where(&Tarnis::Feature::Type, type));
 }
 
-/// A single-precision number as its shortest text: 25, 12.5.
+/// A single-precision number to six significant digits, so that 0.15 times 100 reads 15: 25, 12.5.
 std::string FloatText(float value) {
     std::ostringstream text;
     text << value;
@@ -146,7 +146,6 @@ void ShopAdsSectionView::Describe(Fields& field) {
     field("firstButton", _firstButton);
     field("secondTitleText", _secondTitleText);
     field("secondContents", _secondContents);
-    field("contentCell", _contentCell);
     field("secondPriceText", _secondPriceText);
     field("secondPriceBeforeText", _secondPriceBeforeText);
     field("secondProfitText", _secondProfitText);
@@ -186,11 +185,8 @@ Task<> ShopAdsSectionView::RenderAsync(ShopSectionContext context) {
     _secondTitleText->SetText(Localization().GetString("offer.title.noads"));
     _secondPriceText->SetText(Tarnis::ProductExtensions::NativePrice<std::string>(_second));
 
-    Clear(_secondContents);
-    for (const Pocket& pocket : ProductExtensions::AsPockets(ProductExtensions::AsSatchel(_second))) {
-        if (!pocket.Collectable) continue;
-        _contentCell.Instantiate<CollectableCellView>(_secondContents)->Render(pocket.Collectable);
-    }
+    co_await _secondContents->RenderAsync(_second);
+    if (!IsAlive()) co_return;
 
     const bool discounted = FirstFeature(_second, Tarnis::FeatureType::DiscountRate) != nullptr;
     _secondPriceBeforeText->Owner().SetActive(discounted);

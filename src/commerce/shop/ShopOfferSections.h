@@ -20,6 +20,7 @@ class IExpeditionsService;
 class IOffersService;
 class IOffersUiService;
 class IOffersView;
+class OffersCellsView;
 
 /// What the three sections that fetch their own content share.
 class ShopOwnSectionView : public InjectContextBehaviour, public IShopSectionView {
@@ -95,8 +96,7 @@ private:
     Ref<Text> _firstPriceText;
     Ref<Button> _firstButton;
     Ref<Text> _secondTitleText;
-    Ref<SceneObject> _secondContents;
-    Template _contentCell;
+    Ref<OffersCellsView> _secondContents;
     Ref<Text> _secondPriceText;
     Ref<Text> _secondPriceBeforeText;
     Ref<Text> _secondProfitText;

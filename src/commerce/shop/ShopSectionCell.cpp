@@ -1,10 +1,9 @@
 #include "commerce/shop/ShopSectionCell.h"
 
-#include <cmath>
-
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "commerce/ads/ProductPlacement.h"
+#include "commerce/offers/widgets/OfferWidgetParts.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/Image.h"
@@ -15,19 +14,12 @@
 #include "model/analytics/CommerceEvents.h"
 #include "model/store/ProductExtensions.h"
 #include "model/store/ProductTerms.h"
-#include "model/store/ValuesExtensions.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {
 
 using Tarnis::RequirementType;
-
-namespace {
-
-constexpr double PercentTolerance = 1e-3;
-
-}  // namespace
 
 void ShopSectionCell::Describe(Fields& field) {
     ContextButtonBehaviour::Describe(field);
@@ -130,10 +122,8 @@ void ShopSectionCell::RenderFeatures() {
     if (product->Features.empty() || Tarnis::ProductExtensions::Rollback(product) != TimeSpan{}) return;
     for (const Shared<Tarnis::Feature>& feature : product->Features) {
         if (feature->Type != Tarnis::FeatureType::ProfitRate) continue;
-        // A rate such as 0.29 is a little less in single precision: allow for that before cutting off the fraction.
-        const float rate = ValuesExtensions::As<float>(feature);
-        const int percent = static_cast<int>(std::trunc(static_cast<double>(rate) * 100.0 + PercentTolerance));
-        _profitRateText->SetText(Format("+{0}% {1}", percent, Localization().GetString("shop.profit-suffix")));
+        _profitRateText->SetText(
+            Format("+{0}% {1}", PercentOf(feature), Localization().GetString("shop.profit-suffix")));
         _profitRateText->Owner().SetActive(true);
         if (_profitRateBadge) _profitRateBadge->SetActive(true);
     }

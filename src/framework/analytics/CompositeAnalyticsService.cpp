@@ -12,11 +12,13 @@ CompositeAnalyticsService::CompositeAnalyticsService(ServiceCollection<IAnalytic
     : _services(std::move(services)), _logger(logger), _serialize(serialize) {}
 
 void CompositeAnalyticsService::Event(const IAnalyticsEvent& analyticsEvent) {
+    if (_services.empty()) return _logger.Warning("[Analytics]: no services to forward event, ignoring...");
     Log("green", analyticsEvent.Name(), analyticsEvent.Describe());
     Forward("sending event", [&](IAnalyticsService& service) { service.Event(analyticsEvent); });
 }
 
 void CompositeAnalyticsService::Property(const IAnalyticsProperty& analyticsProperty) {
+    if (_services.empty()) return _logger.Warning("[Analytics]: no services to forward property, ignoring...");
     Log("cyan", analyticsProperty.Key(), {{"Key", analyticsProperty.Key()}, {"Value", analyticsProperty.Value()}});
     Forward("setting property", [&](IAnalyticsService& service) { service.Property(analyticsProperty); });
 }

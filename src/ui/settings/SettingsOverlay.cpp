@@ -47,6 +47,10 @@ std::string LanguageName(LocaleType locale) {
         case LocaleType::Pt: return "PORTUGUÊS";
         case LocaleType::Es: return "ESPAÑOL";
         case LocaleType::It: return "ITALIANO";
+        // These three are spoken too, though the language screen offers no way back to them.
+        case LocaleType::Jp: return "日本語";
+        case LocaleType::Uk: return "УКРАЇНСЬКА";
+        case LocaleType::Pl: return "POLSKI";
         default: return "ENGLISH";
     }
 }

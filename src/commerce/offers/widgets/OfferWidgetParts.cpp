@@ -31,6 +31,10 @@ std::optional<int> PercentOf(const Shared<Tarnis::Product>& product, Tarnis::Fea
     if (!product) return std::nullopt;
     const Shared<Tarnis::Feature> feature = FirstOrDefault(product->Features, Where(&Tarnis::Feature::Type, type));
     if (!feature) return std::nullopt;
+    return PercentOf(feature);
+}
+
+int PercentOf(const Shared<Tarnis::Feature>& feature) {
     const float percent = Tarnis::ValuesExtensions::As<float>(feature) * 100.0f;
     return static_cast<int>(percent);
 }

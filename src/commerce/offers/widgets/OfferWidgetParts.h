@@ -39,7 +39,9 @@ struct OfferItemCell {
 /// Shows the picture of the offer's kind and hides the others.
 void ShowOfferIcon(const std::vector<OfferIconLayout>& layouts, OfferType type);
 
-/// A rate feature as a whole percentage: times 100 in single precision, cut toward zero. Absent without the feature.
+/// A rate feature as a whole percentage: times 100 in single precision, cut toward zero.
+int PercentOf(const Shared<Tarnis::Feature>& feature);
+/// The first feature of that type as a whole percentage. Absent without the feature.
 std::optional<int> PercentOf(const Shared<Tarnis::Product>& product, Tarnis::FeatureType type);
 
 /// A once-a-second countdown that ticks at once. A tick may stop it, even the first, before `Start` has returned.
