@@ -1,6 +1,7 @@
 #include "base/RecordJson.h"
 #include "settlers/TownFixture.h"
 #include "settlers/hunger/HungerRules.h"
+#include "support/Shots.h"
 
 namespace Borea {
 
@@ -59,6 +60,7 @@ TEST_F(HungryTown, TheQueueIsServedFromTheFrontAndMovesUp) {
     Play().Wait(1);
     EXPECT_EQ(Play().TextOf(queue[0] + "/Thought"), "1");
     EXPECT_EQ(Play().TextOf(queue[1] + "/Thought"), "3");
+    KeepShot(Play(), "hunger-queue");
 
     Deliver(1);
     Play().Wait(4);
