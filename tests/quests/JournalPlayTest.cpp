@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "engine/platform/Files.h"
 #include "model/actions/Actions.h"
@@ -206,6 +207,20 @@ TEST(JournalPlay, ANewQuestUnlocksItsSignAndPointsAtItselfAndTheLastHidesTheCard
     WaitForQuest(game, "");
     EXPECT_TRUE(game.State()->Hunger->Enabled);
     EXPECT_FALSE(game.IsVisible("Quest/Frame"));
+}
+
+TEST(JournalPlay, OnlyTheQuestsBeforeTheQuestPointerIndexPointAtTheCard) {
+    for (const int pointerIndex : {3, 2}) {
+        Game game{
+            WithLine(Format(R"({{"params": {{"default": {{"QuestPointerIndex": {0}}}}}}})", pointerIndex).c_str())};
+        game.RestartAtQuest("meet");
+        bool isShown = false;
+        for (double waited = 0; waited < 8 && !isShown; waited += 0.25) {
+            game.Wait(0.25);
+            isShown = game.IsVisible("Quest/Pointer");
+        }
+        EXPECT_EQ(isShown, pointerIndex > 2) << "the third quest, with the index at " << pointerIndex;
+    }
 }
 
 TEST(JournalPlay, AQuestOpensItsExpeditionsAndLeavesItsEventAndSickness) {
