@@ -223,6 +223,23 @@ TEST(JournalPlay, OnlyTheQuestsBeforeTheQuestPointerIndexPointAtTheCard) {
     }
 }
 
+TEST(JournalPlay, ASecondQuestAtTheSamePlaceDoesNotPointAgain) {
+    Game game{WithLine(R"({"progress": {"quests": [
+      {"id": "meet", "actionType": "talk", "locality": "home", "targetValueType": "npc", "targetValue": "nobody",
+       "focusObjectType": "building", "focusObjectId": "landmark"},
+      {"id": "meet-again", "actionType": "talk", "locality": "home", "targetValueType": "npc", "targetValue": "nobody",
+       "focusObjectType": "building", "focusObjectId": "landmark"}]}})")};
+    game.RestartAtQuest("meet");
+    game.WaitUntil([&] { return game.IsVisible("Quest/Pointer"); }, 10);
+
+    game.Store().Dispatch(TalkCompleted{"nobody"});
+    WaitForQuest(game, "meet-again");
+    for (double waited = 0; waited < 8; waited += 0.25) {
+        game.Wait(0.25);
+        ASSERT_FALSE(game.IsVisible("Quest/Pointer")) << waited << " s into the second quest";
+    }
+}
+
 TEST(JournalPlay, AQuestOpensItsExpeditionsAndLeavesItsEventAndSickness) {
     Game game{WithLine(R"({
       "expeditions": {"values": [{"locality": "mines", "unlockQuestId": "collect-wood"},
