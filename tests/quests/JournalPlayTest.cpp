@@ -240,6 +240,33 @@ TEST(JournalPlay, ASecondQuestAtTheSamePlaceDoesNotPointAgain) {
     }
 }
 
+TEST(JournalPlay, AnUpgradeIsCompletedOnTheCardOnlyAfterItsResultHasClosed) {
+    Game game{WithLine(R"({"progress": {"quests": [
+      {"id": "warm", "actionType": "upgrade", "locality": "home", "targetValueType": "level", "targetValue": "bonfire::2",
+       "focusObjectType": "building", "focusObjectId": "bonfire"},
+      {"id": "meet", "actionType": "talk", "locality": "home", "targetValueType": "npc", "targetValue": "nobody"}]}})")};
+    const auto litAt = [](const List<Building>& buildings, int level) {
+        Building::Builder fire{*FirstOrDefault(buildings, Where(&Building::Type, BuildingType::Bonfire))};
+        fire.State = BuildingState::Active;
+        fire.Level = level;
+        return fire.Build();
+    };
+    game.RestartAtQuest("warm", [&](World::Builder& world) {
+        world.Buildings = Replacing(world.Buildings, litAt(world.Buildings, 1));
+    });
+    game.Wait(1);
+
+    game.Store().Dispatch(BuildingUpdated{litAt(game.State()->Buildings, 2)});
+    game.WaitUntil([&] { return game.IsVisible("UpgradeResultOverlay"); }, 3);
+    for (double waited = 0; game.IsVisible("UpgradeResultOverlay"); waited += 0.25) {
+        ASSERT_LT(waited, 10) << "the result closes itself";
+        EXPECT_FALSE(game.IsVisible("Quest/Complete")) << waited << " s into the result";
+        EXPECT_EQ(game.State()->Journal->ActiveQuestId, "warm");
+        game.Wait(0.25);
+    }
+    game.WaitUntil([&] { return game.IsVisible("Quest/Complete"); }, 2);
+}
+
 TEST(JournalPlay, AQuestOpensItsExpeditionsAndLeavesItsEventAndSickness) {
     Game game{WithLine(R"({
       "expeditions": {"values": [{"locality": "mines", "unlockQuestId": "collect-wood"},
