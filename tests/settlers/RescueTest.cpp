@@ -59,6 +59,18 @@ TEST_F(Rescue, TheRopeCostsItsPriceDragsTheBlockAndSurvivesARestart) {
     EXPECT_EQ(Rope()->Points().front().XZ(), Play().Player()->Position().XZ());
 }
 
+TEST_F(Rescue, TheBubblesGoWhileTheHudIsHidden) {
+    Start();
+    Approach("anna");
+    Play().Wait(1);
+    ASSERT_TRUE(Play().IsVisible("anna/Thought"));
+    for (const bool isShown : {false, true}) {
+        Play().Resolve<IUserService>().UpdateAsync(With(User(), &Properties::HudEnabled, isShown)).Forget();
+        Play().Wait(0.5);
+        EXPECT_EQ(Play().IsVisible("anna/Thought"), isShown);
+    }
+}
+
 TEST_F(Rescue, AWallKeepsTheRopeOffAndASnaggedRopeBlinks) {
     Add("Scenery", ParseJson(R"({"name": "Wall", "position": [11.2, 0, -5], "BoxCollider": {"size": [0.1, 3, 5]}})"));
     Start();
