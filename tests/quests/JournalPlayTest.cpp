@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "engine/platform/Files.h"
 #include "model/actions/Actions.h"
@@ -206,6 +207,64 @@ TEST(JournalPlay, ANewQuestUnlocksItsSignAndPointsAtItselfAndTheLastHidesTheCard
     WaitForQuest(game, "");
     EXPECT_TRUE(game.State()->Hunger->Enabled);
     EXPECT_FALSE(game.IsVisible("Quest/Frame"));
+}
+
+TEST(JournalPlay, OnlyTheQuestsBeforeTheQuestPointerIndexPointAtTheCard) {
+    for (const int pointerIndex : {3, 2}) {
+        Game game{
+            WithLine(Format(R"({{"params": {{"default": {{"QuestPointerIndex": {0}}}}}}})", pointerIndex).c_str())};
+        game.RestartAtQuest("meet");
+        bool isShown = false;
+        for (double waited = 0; waited < 8 && !isShown; waited += 0.25) {
+            game.Wait(0.25);
+            isShown = game.IsVisible("Quest/Pointer");
+        }
+        EXPECT_EQ(isShown, pointerIndex > 2) << "the third quest, with the index at " << pointerIndex;
+    }
+}
+
+TEST(JournalPlay, ASecondQuestAtTheSamePlaceDoesNotPointAgain) {
+    Game game{WithLine(R"({"progress": {"quests": [
+      {"id": "meet", "actionType": "talk", "locality": "home", "targetValueType": "npc", "targetValue": "nobody",
+       "focusObjectType": "building", "focusObjectId": "landmark"},
+      {"id": "meet-again", "actionType": "talk", "locality": "home", "targetValueType": "npc", "targetValue": "nobody",
+       "focusObjectType": "building", "focusObjectId": "landmark"}]}})")};
+    game.RestartAtQuest("meet");
+    game.WaitUntil([&] { return game.IsVisible("Quest/Pointer"); }, 10);
+
+    game.Store().Dispatch(TalkCompleted{"nobody"});
+    WaitForQuest(game, "meet-again");
+    for (double waited = 0; waited < 8; waited += 0.25) {
+        game.Wait(0.25);
+        ASSERT_FALSE(game.IsVisible("Quest/Pointer")) << waited << " s into the second quest";
+    }
+}
+
+TEST(JournalPlay, AnUpgradeIsCompletedOnTheCardOnlyAfterItsResultHasClosed) {
+    Game game{WithLine(R"({"progress": {"quests": [
+      {"id": "warm", "actionType": "upgrade", "locality": "home", "targetValueType": "level", "targetValue": "bonfire::2",
+       "focusObjectType": "building", "focusObjectId": "bonfire"},
+      {"id": "meet", "actionType": "talk", "locality": "home", "targetValueType": "npc", "targetValue": "nobody"}]}})")};
+    const auto litAt = [](const List<Building>& buildings, int level) {
+        Building::Builder fire{*FirstOrDefault(buildings, Where(&Building::Type, BuildingType::Bonfire))};
+        fire.State = BuildingState::Active;
+        fire.Level = level;
+        return fire.Build();
+    };
+    game.RestartAtQuest("warm", [&](World::Builder& world) {
+        world.Buildings = Replacing(world.Buildings, litAt(world.Buildings, 1));
+    });
+    game.Wait(1);
+
+    game.Store().Dispatch(BuildingUpdated{litAt(game.State()->Buildings, 2)});
+    game.WaitUntil([&] { return game.IsVisible("UpgradeResultOverlay"); }, 3);
+    for (double waited = 0; game.IsVisible("UpgradeResultOverlay"); waited += 0.25) {
+        ASSERT_LT(waited, 10) << "the result closes itself";
+        EXPECT_FALSE(game.IsVisible("Quest/Complete")) << waited << " s into the result";
+        EXPECT_EQ(game.State()->Journal->ActiveQuestId, "warm");
+        game.Wait(0.25);
+    }
+    game.WaitUntil([&] { return game.IsVisible("Quest/Complete"); }, 2);
 }
 
 TEST(JournalPlay, AQuestOpensItsExpeditionsAndLeavesItsEventAndSickness) {

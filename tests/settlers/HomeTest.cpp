@@ -11,6 +11,7 @@
 #include "model/user/IUserService.h"
 #include "settlers/NpcBehaviour.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 
 // The settlers of the town that we ship.
 
@@ -152,6 +153,8 @@ TEST_F(Home, TheHungryQueueUpInALineAtTheCounter) {
         EXPECT_EQ(Record(queue[place]->NpcId)->CurrentLocationWeight, place);
         EXPECT_LT(Distance(PositionOf(queue[place]->NpcId), AsVector3(queue[place]->Position)), 0.06f);
     }
+    Play.WalkTo(AsVector3(queue[1]->Position) + Vector3{-2.5f, 0, 0}, {.Within = 0.5f});
+    KeepShot(Play, "home-counter-queue");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "base/RecordJson.h"
+#include "engine/ui/Image.h"
 #include "settlers/TownFixture.h"
 #include "settlers/hunger/HungerRules.h"
+#include "support/Shots.h"
 
 namespace Borea {
 
@@ -59,6 +61,7 @@ TEST_F(HungryTown, TheQueueIsServedFromTheFrontAndMovesUp) {
     Play().Wait(1);
     EXPECT_EQ(Play().TextOf(queue[0] + "/Thought"), "1");
     EXPECT_EQ(Play().TextOf(queue[1] + "/Thought"), "3");
+    KeepShot(Play(), "hunger-queue");
 
     Deliver(1);
     Play().Wait(4);
@@ -85,6 +88,25 @@ TEST_F(HungryTown, StarvingEveryoneOrdersUntilTheOnlyFoodFails) {
     Play().Wait(4);
     EXPECT_EQ(Orders(), 0);
     EXPECT_THAT(Holders("counter"), testing::Each(""));
+}
+
+TEST_F(HungryTown, TheBarRoundsHalvesToEvenRisesAtOnceAndFallsSlowly) {
+    Open(0.625f);
+    Play().Wait(3);
+    const auto fill = [] { return InterfaceDriver::FindAll("Hunger/Fill").front()->GetComponent<Image>()->Fill(); };
+    EXPECT_EQ(Play().TextOf("Hunger"), "62%");
+    EXPECT_NEAR(fill(), 0.625f, 0.002f);
+
+    Dispatch(HungerUpdated{0.875f});
+    Play().Step();
+    EXPECT_EQ(Play().TextOf("Hunger"), "88%");
+    EXPECT_FLOAT_EQ(fill(), 0.875f);
+
+    Dispatch(HungerUpdated{0.75f});
+    Play().Step(3);
+    EXPECT_GT(fill(), 0.85f);
+    Play().Wait(3);
+    EXPECT_NEAR(fill(), 0.75f, 0.002f);
 }
 
 TEST(HungerRules, WhatManyWantBecomesLessLikely) {

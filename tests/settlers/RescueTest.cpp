@@ -3,6 +3,7 @@
 #include "settlers/TownFixture.h"
 #include "settlers/places/NpcMovementBehaviour.h"
 #include "settlers/rescue/NpcFrozenBehaviour.h"
+#include "support/Shots.h"
 
 namespace Borea {
 
@@ -32,6 +33,7 @@ TEST_F(Rescue, TheRopeCostsItsPriceDragsTheBlockAndSurvivesARestart) {
     EXPECT_EQ(Record("anna")->State, Frozen);
     EXPECT_TRUE(Play().IsVisible("anna/Thought"));
     EXPECT_FALSE(Play().IsVisible("anna/Frost"));
+    KeepShot(Play(), "rescue-wants-a-rope");
 
     Give(CollectableType::Rope, 2);
     AwaitState("anna", Roped);
@@ -48,12 +50,25 @@ TEST_F(Rescue, TheRopeCostsItsPriceDragsTheBlockAndSurvivesARestart) {
     const Vector3 left = PositionOf("anna");
     EXPECT_LT(Distance(left, Play().Player()->Position()), 2.8f);
     EXPECT_LT(Distance(left, AsVector3(Record("anna")->Position)), 0.1f);
+    KeepShot(Play(), "rescue-dragged");
 
     Play().Restart();
     Play().Wait(0.5);
     EXPECT_LT(Distance(PositionOf("anna"), left), 0.1f);
     ASSERT_TRUE(Rope()->IsActiveAndEnabled());
     EXPECT_EQ(Rope()->Points().front().XZ(), Play().Player()->Position().XZ());
+}
+
+TEST_F(Rescue, TheBubblesGoWhileTheHudIsHidden) {
+    Start();
+    Approach("anna");
+    Play().Wait(1);
+    ASSERT_TRUE(Play().IsVisible("anna/Thought"));
+    for (const bool isShown : {false, true}) {
+        Play().Resolve<IUserService>().UpdateAsync(With(User(), &Properties::HudEnabled, isShown)).Forget();
+        Play().Wait(0.5);
+        EXPECT_EQ(Play().IsVisible("anna/Thought"), isShown);
+    }
 }
 
 TEST_F(Rescue, AWallKeepsTheRopeOffAndASnaggedRopeBlinks) {
@@ -81,6 +96,8 @@ TEST_F(Rescue, DraggedToTheFireASettlerThawsAndMovesIn) {
     AwaitState("anna", Delivered);
     EXPECT_NEAR(PositionOf("anna").Magnitude(), 1.5f, 0.05f);
     EXPECT_FALSE(Rope()->IsActiveAndEnabled());
+    Play().Wait(0.4);
+    KeepShot(Play(), "rescue-at-the-fire");
 
     Play().WaitUntil([&] { return Play().IsVisible("anna/Smile"); }, 2.5);
     AwaitState("anna", Idle);
