@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "http/HttpFixture.h"
 #include "http/async/AsyncExtensions.h"
 #include "http/async/AsyncOperationQueue.h"
@@ -54,7 +56,9 @@ protected:
 
 TEST_F(DiskCacheTest, StoresNeitherAnEmptyBodyNorOverALockedEntry) {
     Download("");
+    const auto askedAt = std::chrono::steady_clock::now();
     EXPECT_EQ(ResultOf<std::string>(Disk().Get(url)), "");
+    EXPECT_GE(std::chrono::steady_clock::now() - askedAt, std::chrono::milliseconds(3)) << "a look-up waits first";
     Download("first");
     EXPECT_EQ(ResultOf<std::string>(Disk().Get(url)), "file://" + file.string());
 

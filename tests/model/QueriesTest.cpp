@@ -88,7 +88,8 @@ TEST_F(Queries, UpgradesKnowTheirLevelAndNeighbours) {
     EXPECT_TRUE(Upgrade(UpgradeType::Dormitory, "a").Unlocked());
 
     EXPECT_TRUE(Upgrade(UpgradeType::None).Levels().empty());
-    EXPECT_THROW(Upgrade(UpgradeType::None).Level(), ArgumentError);
+    EXPECT_THROW(Upgrade(UpgradeType::None).Level(), OutOfRangeError);
+    EXPECT_THROW(Upgrade(UpgradeType::None).Unlocked(), OutOfRangeError);
 }
 
 TEST_F(Queries, ASinkHasWorkUntilOneOfItsObjectsIsUnlocked) {

@@ -14,6 +14,7 @@
 #include "framework/scenes/SceneFailures.h"
 #include "framework/scenes/SceneLoaders.h"
 #include "framework/settings/ISettingsService.h"
+#include "framework/settings/LocalSettingsService.h"
 #include "framework/storage/LocalStorageService.h"
 #include "framework/storage/SavedBlob.h"
 #include "model/common/WorldContext.h"
@@ -22,6 +23,7 @@
 #include "sdk/publisher/PublisherSettings.h"
 #include "support/FakeWebTransport.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 #include "world/WorldsWrapper.h"
 #include "world/loading/FluentProgressArgs.h"
 #include "world/loading/ILoadingService.h"
@@ -128,6 +130,35 @@ TEST(StartUp, ADamagedSaveIsSetAsideAndTheGameStarts) {
     EXPECT_EQ(Scenes::Active()->Name(), "Core");
     EXPECT_EQ(game.App().Instance<Preferences>().GetString("tarnis.storage.unreadable-1"), damaged);
     EXPECT_FALSE(game.App().Instance<Preferences>().HasKey("tarnis.storage.unreadable-2"));
+}
+
+TEST(StartUp, AStoredLanguageThatNamesNoneStopsAtTheAlertAndKeepsTheSave) {
+    std::string storedLocale;
+    const auto setLocale = [&](Application& app) {
+        if (storedLocale.empty()) return;
+        Preferences& preferences = app.Instance<Preferences>();
+        auto saved = SavedBlob::Read(preferences.GetString(LocalStorageService::ContentKey));
+        saved.Set(std::string(LocalSettingsService::LocaleKey), AnyValue(storedLocale));
+        preferences.SetString(LocalStorageService::ContentKey, SavedBlob::Write(saved));
+        preferences.Flush();
+    };
+    Game game{{.BeforeStart = setLocale}};
+    const std::string id = game.Resolve<IUserService>().Latest()->Id;
+
+    storedLocale = "Klingon";
+    game.ExpectError("ArgumentError");
+    game.Restart();
+    game.Wait(1);
+    EXPECT_EQ(Scenes::Active()->Name(), "Root");
+    EXPECT_THAT(game.TextOf("SystemAlertOverlay/Message"), AllOf(HasSubstr("ArgumentError"), HasSubstr("Klingon")));
+    KeepShot(game, "start-up-stored-language");
+
+    // Quitting at the alert keeps the player's save, so mending the one text brings the same game back.
+    storedLocale = "Ru";
+    game.Restart();
+    EXPECT_EQ(Scenes::Active()->Name(), "Core");
+    EXPECT_EQ(game.Resolve<IUserService>().Latest()->Id, id);
+    EXPECT_EQ(game.Resolve<ISettingsService>().Locale(), LocaleType::Ru);
 }
 
 TEST(StartUp, TheServersConfigurationIsUsedAndTheLaunchOptionRedirectsIt) {

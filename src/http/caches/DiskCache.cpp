@@ -1,5 +1,7 @@
 #include "http/caches/DiskCache.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/web/WebRequest.h"
@@ -9,6 +11,9 @@
 
 namespace Pluvo {
 namespace {
+
+/// How long a look-up waits on its worker before it reads the journal, so that it never answers within the call.
+constexpr std::chrono::milliseconds LookUpDelay{3};
 
 Base::Task<> CompleteWith(std::shared_ptr<MutableAsyncOperation> operation, Base::Task<std::any> work,
                           std::any fallback) {
@@ -29,6 +34,7 @@ Base::Task<> DiskCache::InitializeAsync() {
 
 OperationPointer DiskCache::Get(const std::string& requestUrl) const {
     return Run([requestUrl](JournalLruCache& cache) {
+        std::this_thread::sleep_for(LookUpDelay);
         const auto snapshot = cache.Get(Crypto::Sha256(requestUrl));
         return snapshot ? snapshot->UnsafeUrlAt(0) : std::any();
     });
@@ -36,6 +42,7 @@ OperationPointer DiskCache::Get(const std::string& requestUrl) const {
 
 OperationPointer DiskCache::Lock(const std::string& requestUrl) const {
     return Run([requestUrl](JournalLruCache& cache) {
+        std::this_thread::sleep_for(LookUpDelay);
         const auto snapshot = cache.Get(Crypto::Sha256(requestUrl));
         const auto editor = snapshot ? snapshot->Edit() : nullptr;
         return editor ? editor : std::any();

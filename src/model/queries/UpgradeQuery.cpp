@@ -64,7 +64,7 @@ Shared<Building> UpgradeQuery::FindBuilding() const {
 }
 
 void UpgradeQuery::FailType() const {
-    throw ArgumentError(Format("Type is out of range: {0}", _type));
+    throw OutOfRangeError(Format("Type is out of range: {0}", _type));
 }
 
 }  // namespace Borea

@@ -1,7 +1,9 @@
 #include "model/quests/JournalQuery.h"
 
 #include "base/Sequences.h"
+#include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
+#include "model/user/ParamsIndex.h"
 
 namespace Borea {
 
@@ -29,6 +31,21 @@ bool JournalExtensions::IsQuestCompleted(const Shared<Journal>& journal, const S
     if (journal->ActiveQuestId.empty()) return true;
     const int activeIndex = QuestIndexOf(*params, journal->ActiveQuestId);
     return targetIndex < activeIndex || (targetIndex == activeIndex && journal->State == JournalState::Complete);
+}
+
+Shared<ParamsIndex> JournalExtensions::WithEarnedFlags(const Shared<ParamsIndex>& current,
+                                                       const Shared<Journal>& journal,
+                                                       const Shared<ParamsWrapper>& params) {
+    const auto isDone = [&](const auto& quest) { return IsQuestCompleted(journal, params, quest); };
+    const BaseValuesWrapper& tuning = OrBlank(OrBlank(params->Values).Default);
+    ParamsIndex::Builder flags{OrBlank(current)};
+    flags.PeopleCountEnabled |= isDone(tuning.ShamanActivateQuestIndex);
+    flags.ShopEnabled |= isDone(tuning.ShopEnableAfterQuestIndex);
+    flags.EntryOffersEnabled |= isDone(tuning.EntryOffersAfterQuestIndex);
+    flags.SaloonRatsDisabled |= isDone(tuning.SaloonRatsDisableAfterQuest);
+    flags.ChangeCityEnabled |= isDone(tuning.ChangeCityEnableAfterQuestId);
+    flags.ChangeCityPointerDisabled |= isDone(tuning.ChangeCityPointerDisableAfterQuestId);
+    return flags.Build();
 }
 
 }  // namespace Borea

@@ -7,6 +7,7 @@
 
 namespace Borea {
 
+struct ParamsIndex;
 struct ParamsWrapper;
 
 /// The journal's active quest, looked up in the quest line.
@@ -33,6 +34,11 @@ inline namespace JournalExtensions {
 /// not hold counts as done, and so does everything when no quest is active.
 bool IsQuestCompleted(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params, std::string_view questId);
 bool IsQuestCompleted(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params, int targetIndex);
+
+/// The feature flags with those that the quests done so far have switched on. A flag that is on stays on; without
+/// `current` every flag starts off.
+Shared<ParamsIndex> WithEarnedFlags(const Shared<ParamsIndex>& current, const Shared<Journal>& journal,
+                                    const Shared<ParamsWrapper>& params);
 
 }  // namespace JournalExtensions
 

@@ -29,21 +29,6 @@ const BaseValuesWrapper& Tuning(const Shared<ParamsWrapper>& params) {
     return OrBlank(OrBlank(params->Values).Default);
 }
 
-/// The user's flags with those that the quest line has now earned. None is ever switched off.
-Shared<ParamsIndex> WithEarnedFlags(const Shared<ParamsIndex>& current, const Shared<Journal>& journal,
-                                    const Shared<ParamsWrapper>& params) {
-    const auto isDone = [&](const auto& quest) { return IsQuestCompleted(journal, params, quest); };
-    const BaseValuesWrapper& tuning = Tuning(params);
-    ParamsIndex::Builder flags{OrBlank(current)};
-    flags.PeopleCountEnabled |= isDone(tuning.ShamanActivateQuestIndex);
-    flags.ShopEnabled |= isDone(tuning.ShopEnableAfterQuestIndex);
-    flags.EntryOffersEnabled |= isDone(tuning.EntryOffersAfterQuestIndex);
-    flags.SaloonRatsDisabled |= isDone(tuning.SaloonRatsDisableAfterQuest);
-    flags.ChangeCityEnabled |= isDone(tuning.ChangeCityEnableAfterQuestId);
-    flags.ChangeCityPointerDisabled |= isDone(tuning.ChangeCityPointerDisableAfterQuestId);
-    return flags.Build();
-}
-
 }  // namespace
 
 Task<> JournalBehaviour::TryUnlockExpeditionAsync(std::string questId) {

@@ -46,17 +46,6 @@ List<BoosterIndex> BoostersFrom(const Shared<PowerfulPickaxeIndex>& pickaxe) {
     return {Share(BoosterIndex{BoosterType::Powerful, true, pickaxe->Active, pickaxe->EndsAt}), speed};
 }
 
-Shared<ParamsIndex> FeaturesEarned(const Shared<Journal>& journal, const Shared<ParamsWrapper>& params) {
-    const BaseValuesWrapper& values = *params->Values->Default;
-    const auto isDone = [&](const auto& quest) { return IsQuestCompleted(journal, params, quest); };
-    return Share(ParamsIndex{.PeopleCountEnabled = isDone(values.ShamanActivateQuestIndex),
-                             .ShopEnabled = isDone(values.ShopEnableAfterQuestIndex),
-                             .EntryOffersEnabled = isDone(values.EntryOffersAfterQuestIndex),
-                             .SaloonRatsDisabled = isDone(values.SaloonRatsDisableAfterQuest),
-                             .ChangeCityEnabled = isDone(values.ChangeCityEnableAfterQuestId),
-                             .ChangeCityPointerDisabled = isDone(values.ChangeCityPointerDisableAfterQuestId)});
-}
-
 /// The kinds of the world inventory come first in the character's order, the last one foremost.
 void SortingCollectables(IStore<World>& store) {
     store.Dispatch(CollectablesSortingUpdated{Map(store.State()->Collectables, &Collectable::Type)});
@@ -99,7 +88,7 @@ Task<> Version15MigrateAction::UpdateParamsAsync() {
     const List<BoosterValue>& boosters = OrBlank(params->Character).Boosters;
 
     Properties::Builder next{*Props()};
-    next.ParamsIndex = FeaturesEarned(journal, params);
+    next.ParamsIndex = WithEarnedFlags(nullptr, journal, params);
     next.DevelopSettings = With(next.DevelopSettings, &DevelopSettings::BoosterSpeedFactor,
                                 PlayerExtensions::Factor(boosters, BoosterType::Speed));
     // The pickaxe's quest decides here, not the speed booster's own.
