@@ -172,6 +172,10 @@ TEST(FocusTargets, EachCollectablePointsAtWhereItComesFrom) {
     };
     for (const auto& [type, target] : cases)
         EXPECT_EQ(AsRenderObject(type, world.Build(), *params), target) << NameOf(type);
+
+    // Before any world is loaded a find button has nowhere to go, but must not fail.
+    for (const CollectableType type : {CollectableType::Soft, CollectableType::Aufeis, CollectableType::Plank})
+        EXPECT_EQ(AsRenderObject(type, nullptr, *params), FocusTarget{}) << NameOf(type);
 }
 
 }  // namespace

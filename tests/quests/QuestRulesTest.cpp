@@ -114,6 +114,20 @@ TEST(QuestRules, NeedsComeFromTheFactoryTheTraderOrTheLevel) {
 
     EXPECT_EQ(Line(Action::Collect, Target::Collectable, "saw:1").Needs().Safe(Iron), 4);
     EXPECT_EQ(Line(Action::Use, Target::Collectable, "wood:5", "wood:2").Needs().Safe(Wood), 3);
+
+    // Goods flying into the sink that the card points at are needed no more, as its bar already shows.
+    Line corn{Action::Use, Target::Collectable, "corn:6", "corn:0"};
+    QuestValue toSink = *corn.Query().Quest();
+    toSink.FocusObjectType = ObjectType::Sink;
+    toSink.FocusObjectId = "counter-append-sink";
+    ParamsWrapper params = *corn.Params;
+    params.Progress = Share(ProgressWrapper{.Quests = {Share(toSink)}});
+    corn.Params = Share(params);
+    QuestFacts facts = corn.Facts();
+    facts.Removed = {{Corn, 6}};
+    facts.PendingSinks = {Share(Sink{.Id = "counter-append-sink"})};
+    EXPECT_EQ(CompositeCollectable{NeededCollectables(corn.Query(), facts)}.Safe(Corn), 0);
+    EXPECT_EQ(FetchSliderText(*corn.World.Journal, corn.Query(), facts), "6/6");
     EXPECT_EQ(Line(Action::Upgrade, Target::Level, "dormitory:dormitory-2:2").Needs().Safe(Wood), 2);
     EXPECT_TRUE(Line(Action::Upgrade, Target::Level, "").Needs().empty());
     EXPECT_TRUE(Line(Action::Build, Target::Building, "smithy").Needs().empty());

@@ -43,8 +43,8 @@ FocusTarget AsRenderObject(CollectableType type, const Shared<World>& state, con
     if (RequiredInCollections(type, params)) return FirstBuilding(BuildingType::DogSled, state);
 
     switch (type) {
-        case Soft: return SoftRenderObject(*state);
-        case CollectableType::Aufeis: return AnyIceField(*state);
+        case Soft: return state ? SoftRenderObject(*state) : FocusTarget{};
+        case CollectableType::Aufeis: return state ? AnyIceField(*state) : FocusTarget{};
         case Meat:
         case Skin:
         case Antidote:
@@ -61,7 +61,7 @@ FocusTarget AsRenderObject(CollectableType type, const Shared<World>& state, con
         case Nail:
         case Tile:
         case WaterBucket:
-        case Steak: return FactoryRenderObject(type, *state, params);
+        case Steak: return state ? FactoryRenderObject(type, *state, params) : FocusTarget{};
         default: return {};
     }
 }

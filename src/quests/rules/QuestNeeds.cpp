@@ -96,8 +96,11 @@ Needs NeedsToUse(const QuestValue& quest, const QuestFacts& facts) {
     if (quest.TargetValueType == TargetValueType::Sink) return SinkLeft(quest.TargetValue, facts);
     if (quest.TargetValueType != TargetValueType::Collectable) return {};
 
+    // The quest points at the sink that takes the goods, or at the building whose input sink it is.
+    const bool pointsAtSink = quest.FocusObjectType == ObjectType::Sink;
+    const std::string sinkId = pointsAtSink ? quest.FocusObjectId : quest.FocusObjectId + Sink::AppendPostfix;
     const auto goal = quest.TargetValueAs<CollectableQuestValue>();
-    return goal ? RequiredAmount(*goal, quest.FocusObjectId + Sink::AppendPostfix, facts) : Needs{};
+    return goal ? RequiredAmount(*goal, sinkId, facts) : Needs{};
 }
 
 Needs NeedsOf(const JournalQuery& query, const QuestFacts& facts) {
