@@ -9,6 +9,7 @@
 #include "engine/scene/Waits.h"
 #include "expeditions/enemies/EnemyAnimationBehaviour.h"
 #include "expeditions/enemies/EnemyBehaviour.h"
+#include "expeditions/enemies/EnemyRules.h"
 
 namespace Borea {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 constexpr float SnapDistance = 1;
 /// A wolf this near to its destination has arrived.
 constexpr float ArrivalDistance = 0.1f;
-constexpr double ChaseStep = 0.25;
 constexpr float StillSpeed = 1e-5f;
 
 }  // namespace
@@ -65,17 +65,20 @@ Task<> EnemyMovementBehaviour::MoveToAsync(Vector3 target, CancellationToken tok
 }
 
 Task<> EnemyMovementBehaviour::ChaseToAsync(Ref<SceneObject> target, float duration, CancellationToken token) {
-    double elapsed = 0;
+    const float length = EnemyRules::ChaseLength(duration);
     MoveTo(target->Position(), token);
-    while (elapsed < duration) {
+    for (float elapsed = 0; elapsed < length; elapsed += EnemyRules::ChaseStep) {
         if (!target) co_return;
         _agent->SetDestination(target->Position());
-        if (co_await Delay(ChaseStep, token).Settled()) co_return;
-        elapsed += ChaseStep;
+        if (co_await Delay(EnemyRules::ChaseStep, token).Settled()) co_return;
     }
 }
 
 void EnemyMovementBehaviour::LateUpdate() {
+    UpdateMoving();
+}
+
+void EnemyMovementBehaviour::UpdateMoving() {
     if (_animation) _animation->SetSpeed(std::min(_agent->Velocity().Magnitude(), 1.f) * 2 - 1);
     if (Distance(_agent->Destination(), Owner().Position()) < ArrivalDistance) {
         _source.TrySetResult();

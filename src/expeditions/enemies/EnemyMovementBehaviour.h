@@ -33,6 +33,9 @@ public:
 
 private:
     void LateUpdate() override;
+    /// After every update of the frame: the walk animation follows the agent's speed, an arrival completes the
+    /// pending move, and the wolf turns toward where it goes.
+    void UpdateMoving();
 
     EnemyBehaviour& Behaviour();
 

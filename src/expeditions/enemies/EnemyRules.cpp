@@ -8,9 +8,6 @@
 
 namespace Borea::EnemyRules {
 
-/// The step of a chase, in seconds.
-constexpr float ChaseStep = 0.25f;
-
 Shared<EnemyAreaEntry> FindAreaEntry(const EnemiesWrapper& enemies, const std::string& areaId, int level) {
     return FirstOrDefault(enemies.Areas, [&](const Shared<EnemyAreaEntry>& entry) {
         return entry->Id == areaId && entry->Level == level;

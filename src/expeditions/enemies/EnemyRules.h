@@ -38,7 +38,9 @@ EnemyState DetectedState(const EnemyEntry& kind, int health);
 /// at most to their far edge. `t` in [0, 1] picks within that stretch.
 float FleeCoordinate(float self, float character, float distance, float min, float max, float t);
 
-/// How long a chase of `seconds` lasts: whole steps of a quarter second.
+/// A chase sets the destination anew at every step of this many seconds.
+inline constexpr float ChaseStep = 0.25f;
+/// How long a chase of `seconds` lasts: whole steps, never shorter than asked.
 float ChaseLength(float seconds);
 
 }  // namespace Borea::EnemyRules

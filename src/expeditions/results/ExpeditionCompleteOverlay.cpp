@@ -52,9 +52,12 @@ void ExpeditionCompleteOverlay::OnInjectComplete() {
     _stayButtonText->SetText(Localization().GetString("expeditions.complete.stay"));
     _leaveButton->ClickListener().Subscribe(this, [this] { return OnCloseButtonClick(true); });
     _stayButton->ClickListener().Subscribe(this, [this] { return OnCloseButtonClick(false); });
-    _bonusView->PurchaseListener().Subscribe(
-        this, [this](const Shared<Tarnis::Product>& product) { _onPurchaseSubject.OnNext(product); });
+    _bonusView->PurchaseListener().Subscribe(this, &ExpeditionCompleteOverlay::OnPurchaseListener);
     User().UpdateListener().Subscribe(this, [this] { OnUserUpdated(); });
+}
+
+void ExpeditionCompleteOverlay::OnPurchaseListener(const Shared<Tarnis::Product>& product) {
+    _onPurchaseSubject.OnNext(product);
 }
 
 void ExpeditionCompleteOverlay::OnUserUpdated() {

@@ -52,6 +52,7 @@ public:
 private:
     void CreateViews();
     void TryApplyBonus();
+    void OnPurchaseListener(const Shared<Tarnis::Product>& product);
     void OnUserUpdated();
     Task<> OnBonusActiveChanged(bool active);
     Task<> OnCloseButtonClick(bool isLeave);
