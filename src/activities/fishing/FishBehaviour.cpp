@@ -2,7 +2,9 @@
 
 #include "base/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
 namespace Borea {
@@ -14,6 +16,24 @@ void FishBehaviour::Describe(Fields& field) {
 
 void FishBehaviour::OnDestroy() {
     _sequence.Kill();
+}
+
+void FishBehaviour::Update() {
+    if (!_leg) return;
+    Leg& leg = *_leg;
+    leg.Elapsed += Engine::GameTime().Delta;
+    const auto progress = [&](float duration) { return duration > 0 ? std::min(leg.Elapsed / duration, 1.f) : 1.f; };
+    const float moved = progress(leg.MoveDuration);
+    Owner().SetPosition(Lerp(leg.From, leg.To, Engine::Eased(Engine::Ease::InOutQuad, moved)));
+    if (leg.IsTurning) {
+        const float turned = progress(leg.TurnDuration);
+        Owner().SetRotation(Slerp(leg.FacingFrom, leg.FacingTo, Engine::Eased(Engine::Ease::InOutQuad, turned)));
+        leg.IsTurning = turned < 1;
+    }
+    if (moved < 1) return;
+    _leg.reset();
+    _index = (_index + 1) % static_cast<int>(_waypoints.size());
+    Move();
 }
 
 void FishBehaviour::Initialize(Vector3 spawnPoint, std::vector<Vector3> waypoints) {
@@ -28,8 +48,9 @@ Vector3 FishBehaviour::Target() const {
 }
 
 void FishBehaviour::Stop() {
-    if (!_sequence.IsActive()) return;
+    if (!_sequence.IsActive() && !_leg) return;
     _sequence.Kill();
+    _leg.reset();
     if (!_caught && _waypoints.size() > 0) {
         const Vector3 towards = Target() - Owner().Position();
         if (towards.SqrMagnitude() > 1e-6f) Owner().LookAt(Target());
@@ -41,16 +62,15 @@ void FishBehaviour::Move() {
     const Vector3 target = Target();
     const float distance = (target - Owner().Position()).Magnitude();
     Stop();
-    // A finished loop leg starts the next from its own completion, so the old one is not killed again.
-    _sequence =
-        Engine::Tweens::NewSequence(&Owner())
-            .Append(Engine::Tweens::Move(&Owner(), target, distance / _speed).SetEase(Engine::Ease::InOutQuad))
-            .Join(Engine::Tweens::LookAt(&Owner(), target, distance / RotationSpeed).SetEase(Engine::Ease::InOutQuad))
-            .OnComplete([this] {
-                _index = (_index + 1) % static_cast<int>(_waypoints.size());
-                _sequence = {};
-                Move();
-            });
+    const Vector3 from = Owner().Position();
+    const Vector3 direction = (target - from).Normalized();
+    _leg = Leg{.From = from,
+               .To = target,
+               .FacingFrom = Owner().Rotation(),
+               .FacingTo = direction == Vector3::Zero ? Owner().Rotation() : Quaternion::LookRotation(direction),
+               .MoveDuration = distance / _speed,
+               .TurnDuration = distance / RotationSpeed,
+               .IsTurning = direction != Vector3::Zero};
 }
 
 void FishBehaviour::Catch(const Ref<SceneObject>& parent, Vector3 localPosition, bool isCatch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -23,6 +24,7 @@ public:
 
     void Describe(Fields& field) override;
     void OnDestroy() override;
+    void Update() override;
 
     void Initialize(Vector3 spawnPoint, std::vector<Vector3> waypoints);
     void Move();
@@ -47,7 +49,17 @@ private:
     int _index = 0;
     float _speed = MovementSpeedMin;
     bool _caught = false;
+    /// Catching and releasing; the loop is swum by `Update`, which is cheaper for a whole shoal.
     Engine::Tween _sequence;
+
+    /// The leg of the loop being swum, if any: moving and turning start together, each eased over its own time.
+    struct Leg {
+        Vector3 From, To;
+        Quaternion FacingFrom, FacingTo;
+        float Elapsed = 0, MoveDuration = 0, TurnDuration = 0;
+        bool IsTurning = false;
+    };
+    std::optional<Leg> _leg;
 };
 
 }  // namespace Borea

@@ -118,6 +118,41 @@ TEST_F(Triggers, SceneryCountsOnlyOnceItIsOnABody) {
     EXPECT_THAT(Step(), ElementsAre("Zone - Crate"));
 }
 
+TEST_F(Triggers, AMovingTriggerWithoutABodyMeetsOnlyWhatIsOnOne) {
+    const auto zone = Zone("Zone", 30);
+    Listen(*zone);
+    Spawn("Crate", R"({"position": [20, 1, 0], "BoxCollider": {}})");
+    Spawn("Mark", R"({"position": [10, 1, 0], "SphereCollider": {"trigger": true}})");
+    std::vector<std::string> swept;
+    for (float x = 30; x >= -10; x -= 0.5f) {
+        zone->Owner().SetPosition({x, 1, 0});
+        std::ranges::copy(Step(), std::back_inserter(swept));
+    }
+    EXPECT_THAT(
+        swept, ElementsAre("Hero + Zone", "Zone + Hero", "Zone + Reach", "Zone - Reach", "Hero - Zone", "Zone - Hero"));
+}
+
+TEST_F(Triggers, AColliderLeavesTheTriggersItsBodyBroughtItIntoWhenItLosesTheBodyOrCollapses) {
+    const auto zone = Zone("Zone", 20, 2);
+    Listen(*zone);
+    const auto cart = Spawn("Cart", R"({"position": [20, 0, 0], "RigidBody": {"kinematic": true}})");
+    const auto crate = Spawn<BoxCollider>("Crate", R"({"position": [20, 1, 0], "BoxCollider": {}})");
+    crate->Owner().SetParent(cart);
+    EXPECT_THAT(Step(), ElementsAre("Zone + Crate"));
+    crate->Owner().SetParent({});
+    EXPECT_THAT(Step(), ElementsAre("Zone - Crate"));
+    crate->Owner().SetParent(cart);
+    EXPECT_THAT(Step(), ElementsAre("Zone + Crate"));
+    crate->SetSize(Vector3::Zero);
+    EXPECT_THAT(Step(), ElementsAre("Zone - Crate"));
+    crate->SetSize(Vector3::One);
+    EXPECT_THAT(Step(), ElementsAre("Zone + Crate"));
+    cart->Destroy();
+    EXPECT_THAT(Step(), IsEmpty());
+    zone->Owner().SetPosition({21, 1, 0});
+    EXPECT_THAT(Step(), IsEmpty());
+}
+
 TEST_F(Triggers, HandlersMayDestroyDisableAndCreateColliders) {
     const auto first = Zone("First", 0, 0.5f);
     const auto destroyed = Zone("Destroyed", 0, 0.5f);

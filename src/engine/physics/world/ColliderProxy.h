@@ -28,6 +28,8 @@ struct ColliderProxy {
     Ref<RigidBody> Body;
     /// None while the shape is collapsed.
     ColliderTree::Leaf* Leaf = nullptr;
+    /// Its place among the colliders on a body; none without a body or while collapsed.
+    ColliderTree::Leaf* BodiedLeaf = nullptr;
     /// For a solid without a body.
     std::unique_ptr<FixedSolid> Solid;
 

@@ -49,6 +49,7 @@ std::unique_ptr<ColliderProxy> PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(std::unique_ptr<ColliderProxy> proxy) {
     if (proxy->IsStale) std::erase(_stale, proxy.get());
     if (proxy->Leaf) _tree.Remove(proxy->Leaf);
+    if (proxy->BodiedLeaf) _bodied.Remove(proxy->BodiedLeaf);
     RemoveSolid(*proxy);
     _triggers.Forget(*proxy);
 }
@@ -82,7 +83,7 @@ void PhysicsWorld::Step() {
     RefreshStale();
     Simulate(FrameTime::FixedDelta);
     RefreshStale();
-    _triggers.Step(_tree);
+    _triggers.Step(_tree, _bodied);
 }
 
 void PhysicsWorld::RefreshStale() {
@@ -101,12 +102,20 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     const Bounds bounds = ShapeMath::BoundsOf(proxy.Shape);
     if (ShapeMath::IsCollapsed(proxy.Shape) || !std::isfinite(bounds.Size().SqrMagnitude())) {
         if (proxy.Leaf) _tree.Remove(std::exchange(proxy.Leaf, nullptr));
+        if (proxy.BodiedLeaf) _bodied.Remove(std::exchange(proxy.BodiedLeaf, nullptr));
         return;
     }
     if (proxy.Leaf) {
         _tree.Move(proxy.Leaf, bounds);
     } else {
         proxy.Leaf = _tree.Insert(proxy, bounds);
+    }
+    if (!proxy.Body) {
+        if (proxy.BodiedLeaf) _bodied.Remove(std::exchange(proxy.BodiedLeaf, nullptr));
+    } else if (proxy.BodiedLeaf) {
+        _bodied.Move(proxy.BodiedLeaf, bounds);
+    } else {
+        proxy.BodiedLeaf = _bodied.Insert(proxy, bounds);
     }
     if (!proxy.IsTrigger) AddSolid(proxy);
 }

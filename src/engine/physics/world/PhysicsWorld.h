@@ -51,6 +51,8 @@ private:
 
     std::unique_ptr<Engine::Simulation> _simulation;
     ColliderTree _tree;
+    /// The same for the colliders on a body only: those alone can touch one without a body.
+    ColliderTree _bodied;
     TriggerTracker _triggers;
     Walker _walker;
     std::vector<RigidBody*> _bodies;

@@ -35,8 +35,9 @@ void TriggerTracker::Forget(ColliderProxy& proxy) {
     for (ColliderProxy* other : proxy.Touching) std::erase(other->Touching, &proxy);
 }
 
-void TriggerTracker::Step(const ColliderTree& tree) {
-    for (ColliderProxy* proxy : _moved) Recheck(*proxy, tree);
+void TriggerTracker::Step(const ColliderTree& all, const ColliderTree& bodied) {
+    // Two without a body never touch, so one without a body need only look among those on one.
+    for (ColliderProxy* proxy : _moved) Recheck(*proxy, proxy->Body ? all : bodied);
     _moved.clear();
 
     std::vector<Change> changes = std::exchange(_changes, {});

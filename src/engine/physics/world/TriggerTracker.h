@@ -18,8 +18,9 @@ public:
     /// Ends its contacts without a word.
     void Forget(ColliderProxy& proxy);
 
-    /// Finds all changes, then tells them: exits first, each kind by the serials of the pair.
-    void Step(const ColliderTree& tree);
+    /// Finds all changes, then tells them: exits first, each kind by the serials of the pair. `bodied` holds those
+    /// of `all` that are on a body.
+    void Step(const ColliderTree& all, const ColliderTree& bodied);
 
 private:
     /// One collider of a pair, for as long as it stays enabled.
