@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <fmt/format.h>
+#include <meshoptimizer.h>
 
 #include <algorithm>
 
@@ -40,12 +41,47 @@ Bounds Mesh::BoundsAt(const Matrix4& world) const {
     return Base::Bounds::Around(box.Center(), size);
 }
 
+void Mesh::SimplifyShadowShape(float error) {
+    // Below these a copy saves the shadow pass too little to be worth its memory and its draw's own costs.
+    constexpr size_t FewestTriangles = 48;
+    constexpr float MostKept = 0.8f;
+    _shadowShape.reset();
+    if (_indices.size() / 3 < FewestTriangles) return;
+
+    // The solids of a recipe each have their own corners along every crease; joined up, they make one surface that
+    // can be simplified across its creases. A joint's part stays apart from the rest, so that it can still move.
+    const std::array streams{meshopt_Stream{&_vertices.front().Position, sizeof(Vector3), sizeof(Vertex)},
+                             meshopt_Stream{&_vertices.front().Joint, sizeof(uint8_t), sizeof(Vertex)}};
+    std::vector<uint32_t> remap(_vertices.size());
+    const size_t weldedCount = meshopt_generateVertexRemapMulti(remap.data(), _indices.data(), _indices.size(),
+                                                                _vertices.size(), streams.data(), streams.size());
+    std::vector<Vertex> welded(weldedCount);
+    meshopt_remapVertexBuffer(welded.data(), _vertices.data(), _vertices.size(), sizeof(Vertex), remap.data());
+    std::vector<uint32_t> joined(_indices.size());
+    meshopt_remapIndexBuffer(joined.data(), _indices.data(), _indices.size(), remap.data());
+
+    const float* positions = &welded.front().Position.X;
+    const float scale = meshopt_simplifyScale(positions, welded.size(), sizeof(Vertex));
+    if (scale <= 0) return;
+    std::vector<uint32_t> simpler(joined.size());
+    simpler.resize(meshopt_simplify(simpler.data(), joined.data(), joined.size(), positions, welded.size(),
+                                    sizeof(Vertex), 0, error / scale));
+    if (simpler.empty() || static_cast<float>(simpler.size()) > MostKept * static_cast<float>(_indices.size())) return;
+
+    // Only the corners still used are kept, in the order they are first drawn.
+    meshopt_optimizeVertexCache(simpler.data(), simpler.data(), simpler.size(), welded.size());
+    welded.resize(meshopt_optimizeVertexFetch(welded.data(), simpler.data(), simpler.size(), welded.data(),
+                                              welded.size(), sizeof(Vertex)));
+    _shadowShape = std::make_shared<const Mesh>(std::move(welded), std::move(simpler));
+}
+
 void Mesh::SetPositions(std::span<const Vector3> positions, std::span<const Vector3> normals) {
     RequireCount(positions.size());
     if (!normals.empty()) RequireCount(normals.size());
     for (size_t i = 0; i < positions.size(); ++i) _vertices[i].Position = positions[i];
     for (size_t i = 0; i < normals.size(); ++i) _vertices[i].SetNormal(normals[i]);
     if (normals.empty()) SmoothNormals();
+    _shadowShape.reset();
     OnMoved();
 }
 
@@ -64,6 +100,7 @@ void Mesh::Blend(const Mesh& from, const Mesh& to, float weight) {
         _vertices[i].Position = Lerp(start.Position, end.Position, weight);
         _vertices[i].SetNormal(Lerp(start.UnpackedNormal(), end.UnpackedNormal(), weight).Normalized());
     }
+    _shadowShape.reset();
     OnMoved();
 }
 

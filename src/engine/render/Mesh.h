@@ -41,6 +41,13 @@ public:
     /// Counts the changes, so that the device's copy can follow.
     int Revision() const { return _revision; }
 
+    /// What the shadow pass draws in its place: a simpler copy of the same outline, or the mesh itself.
+    const Mesh& ShadowShape() const { return _shadowShape ? *_shadowShape : *this; }
+    /// Makes that copy, unless it would save little. Corners that differ only in their normal or colour are merged,
+    /// those of different joints are kept apart, and the surface then moves by at most about `error`. Moving the
+    /// vertices drops the copy, so that a deformed mesh casts its own shape.
+    void SimplifyShadowShape(float error);
+
     /// These take one entry for each vertex. Vertices that are moved without normals get smooth ones.
     void SetPositions(std::span<const Base::Vector3> positions, std::span<const Base::Vector3> normals = {});
     void SetColors(std::span<const Base::Color> colors);
@@ -59,6 +66,7 @@ private:
     /// How far the vertices reach from the vertical through the middle of the bounds.
     float _radius = 0;
     int _revision = 0;
+    std::shared_ptr<const Mesh> _shadowShape;
 };
 
 /// Whether the matrix turns right hands into left hands, and so the winding of triangles around.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/render/HeightField.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/recipes/Noise.h"
@@ -119,6 +121,60 @@ model M
     EXPECT_THAT(model.Joints[3].Position, IsAt(-2, 4, 2));
     EXPECT_THAT(model.Bounds.Center(), IsAt(-2, 4, 2));
     EXPECT_THAT(model.Bounds.Size(), IsAt(0.2, 0.2, 0.2));
+}
+
+TEST(Recipes, ShadowShapesAreSimplerButKeepTheOutlineAndTheJoints) {
+    const Model model = Build(R"(
+model M
+  sphere 2 red sides=32
+  box 3,0.2,3 red y=1.9
+  joint Arm x=2 y=1
+    cyl 0.5 2 red sides=24 x=1
+)");
+    const Mesh& mesh = MeshOf(model);
+    const Mesh& shadow = mesh.ShadowShape();
+    ASSERT_NE(&shadow, &mesh);
+    EXPECT_LT(shadow.Indices().size(), mesh.Indices().size() / 2);
+    EXPECT_LT(Distance(shadow.Bounds().Min, mesh.Bounds().Min), 0.06f);
+    EXPECT_LT(Distance(shadow.Bounds().Max, mesh.Bounds().Max), 0.06f);
+
+    // The arm's part stays on its joint, whole and apart from the rest.
+    const auto partsOf = [](const Mesh& of) {
+        std::map<uint8_t, Bounds> parts;
+        for (const uint32_t index : of.Indices()) {
+            const Vertex& corner = of.Vertices()[index];
+            parts.try_emplace(corner.Joint, corner.Position, corner.Position)
+                .first->second.Encapsulate(corner.Position);
+        }
+        return parts;
+    };
+    const auto parts = partsOf(mesh);
+    const auto simplerParts = partsOf(shadow);
+    ASSERT_EQ(simplerParts.size(), 2);
+    ASSERT_EQ(parts.size(), 2);
+    for (const auto& [joint, box] : parts) {
+        EXPECT_LT(Distance(simplerParts.at(joint).Min, box.Min), 0.06f) << int(joint);
+        EXPECT_LT(Distance(simplerParts.at(joint).Max, box.Max), 0.06f) << int(joint);
+    }
+
+    const Model box = Build("model M\n  box 1 red bevel=0");
+    EXPECT_EQ(&MeshOf(box).ShadowShape(), &MeshOf(box)) << "a small mesh casts its own shape";
+}
+
+TEST(Recipes, AMovedMeshCastsItsNewShape) {
+    const Model model = Build("model M\n  sphere 2 red sides=32");
+    ASSERT_NE(&MeshOf(model).ShadowShape(), &MeshOf(model));
+
+    Mesh raised = MeshOf(model);
+    std::vector<Vector3> positions;
+    for (const Vertex& corner : raised.Vertices()) positions.push_back(corner.Position + Vector3::Up * 5);
+    raised.SetPositions(positions);
+    EXPECT_EQ(&raised.ShadowShape(), &raised);
+
+    Mesh blended = MeshOf(model);
+    blended.Blend(MeshOf(model), raised, 0.5f);
+    EXPECT_EQ(&blended.ShadowShape(), &blended);
+    EXPECT_FLOAT_EQ(blended.ShadowShape().Bounds().Min.Y, MeshOf(model).Bounds().Min.Y + 2.5f);
 }
 
 TEST(Recipes, FaultsNameTheFileAndTheLine) {

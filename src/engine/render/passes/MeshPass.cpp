@@ -146,7 +146,7 @@ void MeshPass::DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics
             program.Use();
             program.Set("uViewProjection", shadows.ViewProjection());
         }
-        Draw(batch, program, statistics);
+        Draw(batch, batch.First->Mesh->ShadowShape(), program, statistics);
     }
 }
 
@@ -167,7 +167,7 @@ void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighti
         const bool isNewProgram = std::exchange(current, &program) != &program;
         if (isNewProgram) SetLighting(program, lighting);
         SetLamps(program, batch, isNewProgram);
-        Draw(batch, program, statistics);
+        Draw(batch, *batch.First->Mesh, program, statistics);
     }
 }
 
@@ -202,9 +202,8 @@ void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const
     lighting.Shadows->Depth().Bind();
 }
 
-void MeshPass::Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics) {
+void MeshPass::Draw(const Batch& batch, const Mesh& mesh, Gl::Program& program, FrameStatistics& statistics) {
     const Entry& entry = *batch.First;
-    const Mesh& mesh = *entry.Mesh;
     DeviceMesh& copy = _meshes.Of(mesh, [&] { return mesh.weak_from_this(); });
     if (std::exchange(copy.Revision, mesh.Revision()) != mesh.Revision()) copy.Vertices.Upload(mesh.Vertices());
     copy.Layout.Attach(_instanceBuffer, sizeof(Instance),

@@ -85,7 +85,8 @@ private:
     void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics);
     /// Hands the program the lamps that reach the batch, unless it has them already.
     void SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram);
-    void Draw(const Batch& batch, Gl::Program& program, FrameStatistics& statistics);
+    /// Draws the batch's instances of that mesh: the entries' own, or the shape that casts their shadow.
+    void Draw(const Batch& batch, const Mesh& mesh, Gl::Program& program, FrameStatistics& statistics);
     void KeepDeviceBusy(size_t triangles);
 
     bool _isSoftwareDevice;

@@ -19,6 +19,8 @@ constexpr float UsualFootHeight = 0.45f;
 constexpr float UsualSnowCap = 0.07f;
 constexpr int MostCopies = 2000;
 constexpr int MostCallDepth = 16;
+/// How far the outline of a shadow may stray, in the model's own metres.
+constexpr float ShadowShapeError = 0.06f;
 
 /// The options that any line may have, and the names that the builder gives values to.
 constexpr auto ReservedNames = std::to_array<std::string_view>(
@@ -158,6 +160,7 @@ ModelBuilder::ModelBuilder(const RecipeBook& book, float footHeight, int variant
 
 Model ModelBuilder::Finish(std::string name) {
     const std::shared_ptr<Mesh> mesh = _writer.Build();
+    mesh->SimplifyShadowShape(ShadowShapeError);
     const bool hasMovingParts = std::ranges::any_of(mesh->Vertices(), &Vertex::Joint);
     return {.Name = std::move(name),
             .Pieces = {{mesh}},
