@@ -93,10 +93,19 @@ Vector3 DrawList::ShadowReach(const Bounds& box) const {
     return _sun.Direction * (drop / std::max(-_sun.Direction.Y, LowestSun));
 }
 
+// What is small every way, a pebble, a lump of snow or a thing lying about, casts a shadow that its own dark foot
+// already shows.
+bool DrawList::CastsShadow(const Bounds& box, const Shading& shading) const {
+    constexpr float SmallestCaster = 0.4f;
+    const Vector3 size = box.Size();
+    return shading.CastsShadow && shading.Tint.A >= 1 && _sun.ShadowStrength > 0 &&
+           std::max({size.X, size.Y, size.Z}) >= SmallestCaster;
+}
+
 bool DrawList::TryAdd(const Mesh& mesh, const Matrix4& world, const Bounds& box, const Shading& shading) {
     if (shading.Tint.A <= 0 || mesh.Indices().empty()) return false;
     const bool isSeen = _frustum.Touches(box);
-    const bool casts = shading.CastsShadow && shading.Tint.A >= 1 && _sun.ShadowStrength > 0;
+    const bool casts = CastsShadow(box, shading);
     const bool shadowIsSeen = casts && (isSeen || Concerns(box));
     if (!isSeen && !shadowIsSeen) return false;
     _meshes.push_back({&mesh, world, shading, 0, 0, DepthOf(box.Center()), IsMirroring(world), isSeen, shadowIsSeen});

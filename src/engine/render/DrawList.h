@@ -111,6 +111,7 @@ public:
 private:
     static bool IsAtRest(std::span<const Base::Matrix4> matrices);
     Base::Vector3 ShadowReach(const Base::Bounds& box) const;
+    bool CastsShadow(const Base::Bounds& box, const Shading& shading) const;
     bool TryAdd(const Mesh& mesh, const Base::Matrix4& world, const Base::Bounds& box, const Shading& shading);
 
     Viewpoint _viewpoint;

@@ -43,6 +43,9 @@ public:
     /// From 0 to 1: the value of the recipe's `blend` parameter.
     float BlendWeight() const { return _blendWeight; }
     void SetBlendWeight(float weight);
+    /// Things smaller than about 0.4 m every way cast none anyway.
+    bool CastsShadow() const { return _castsShadow; }
+    void SetCastsShadow(bool casts) { _castsShadow = casts; }
 
     /// Makes a child object for each joint and socket that has none yet. From then on they move, and hide, their parts.
     void CreateJoints();

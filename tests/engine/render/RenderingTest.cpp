@@ -113,6 +113,19 @@ TEST_F(Rendering, CullingFollowsObjectsAndKeepsThoseWhoseShadowIsSeen) {
     EXPECT_TRUE(list.Meshes().front().ShadowIsSeen);
 }
 
+TEST_F(Rendering, OnlyThingsOfSomeSizeCastShadows) {
+    // The cube is 2 m a side: scaled, it is just under and just over the smallest size that casts.
+    const std::pair<float, bool> cases[] = {{0.39f, false}, {0.41f, true}, {4, true}};
+    for (const auto& [size, casts] : cases) {
+        const Ref<MeshRenderer> cube = Show("Cube");
+        cube->Owner().SetLocalScale({size / 2, 0.1f, 0.1f});
+        ASSERT_EQ(Collect().size(), 1) << size;
+        EXPECT_TRUE(list.Meshes().front().IsSeen);
+        EXPECT_EQ(list.Meshes().front().ShadowIsSeen, casts) << size;
+        cube->Owner().DestroyImmediate();
+    }
+}
+
 TEST_F(Rendering, CopiesOfAModelShareADrawCallWhateverTheirColours) {
     for (int i = -3; i <= 3; ++i) Show("Cube", {i * 2.5f, 0, 0})->SetColor(i == 0 ? Color{1, 0, 0} : Color{0, 0, 1});
     app.Instance<FrameRenderer>().AddOverlay(OverlayStage::Screen,
