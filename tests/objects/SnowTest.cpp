@@ -1,4 +1,5 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "objects/Yard.h"
 #include "objects/snow/ObstacleBehaviour.h"
 #include "objects/snow/ObstacleTileBehaviour.h"
@@ -102,6 +103,29 @@ TEST(Snow, FollowsTheTypeAndTheCleanFlagOfItsRecord) {
     game.Restart();
     EXPECT_EQ(HeightAt(6, 5), 0);
     EXPECT_EQ(HeightAt(-6, 5), -1);
+}
+
+TEST(Snow, OnlyTilesWithSteepSnowCastAShadow) {
+    Game game{Drift};
+    const auto castsAt = [](float x, float z) {
+        for (const auto& tile : Only<ObstacleBehaviour>()->Tiles()) {
+            const Vector3 corner = tile->Owner().Position();
+            if (x < corner.X || x >= corner.X + SnowGrid::TileSize) continue;
+            if (z < corner.Z || z >= corner.Z + SnowGrid::TileSize) continue;
+            return tile->Owner().GetComponent<MeshRenderer>()->CastsShadow();
+        }
+        throw Error("there is no snow there");
+    };
+    game.Wait(0.1);
+    EXPECT_FALSE(castsAt(6, -2)) << "whole snow between drifts";
+    EXPECT_TRUE(castsAt(6, 6)) << "the lip around the door";
+    EXPECT_TRUE(castsAt(10, -10)) << "the edge of the field";
+
+    game.WalkTo("shovel");
+    game.WaitUntil([&] { return !game.FindInWorld("shovel"); }, 2);
+    game.WalkTo({9, 0, -1.5f});
+    game.Wait(0.3);
+    EXPECT_TRUE(castsAt(6, -2)) << "the walls of the trench";
 }
 
 TEST(Snow, NeighbouringTilesAgreeAlongTheirEdge) {

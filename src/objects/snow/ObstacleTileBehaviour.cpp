@@ -11,6 +11,20 @@ using SnowGrid::Cells;
 constexpr float FalloffDistance = 0.75f;
 /// Snow lower than this is not worth shovelling.
 constexpr float MinVertexDetected = -0.35f;
+/// The cosine of the steepest slope, 35 degrees, of snow that casts no shadow. Under a sun higher than that, as Home's
+/// is, such snow could only shade itself, and it does so already on the faces turned from the light.
+constexpr float ShadowlessSlopeCosine = 0.819f;
+
+/// Whether no face of the surface is steeper than that.
+bool IsNearlyFlat(const SnowSurface& surface) {
+    for (size_t i = 0; i + 2 < surface.Triangles.size(); i += 3) {
+        const auto corner = [&](size_t n) { return surface.Positions[static_cast<size_t>(surface.Triangles[i + n])]; };
+        const Vector3 normal = Cross(corner(1) - corner(0), corner(2) - corner(0));
+        const float length = normal.Magnitude();
+        if (length > 0 && std::abs(normal.Y) < ShadowlessSlopeCosine * length) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -99,6 +113,7 @@ void ObstacleTileBehaviour::Redraw() {
     }
     _renderer->SetVertices(surface.Positions, surface.Normals);
     _renderer->SetVertexColors(surface.Colors);
+    _renderer->SetCastsShadow(!IsNearlyFlat(surface));
     ShowLumps(surface.Lumps);
 }
 
