@@ -3,6 +3,7 @@
 #include "objects/Yard.h"
 #include "objects/snow/ObstacleBehaviour.h"
 #include "objects/snow/ObstacleTileBehaviour.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -126,6 +127,7 @@ TEST(Snow, OnlyTilesWithSteepSnowCastAShadow) {
     game.WalkTo({9, 0, -1.5f});
     game.Wait(0.3);
     EXPECT_TRUE(castsAt(6, -2)) << "the walls of the trench";
+    KeepShot(game, "snow-trench.png");
 }
 
 TEST(Snow, NeighbouringTilesAgreeAlongTheirEdge) {
