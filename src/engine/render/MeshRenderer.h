@@ -43,7 +43,7 @@ public:
     /// From 0 to 1: the value of the recipe's `blend` parameter.
     float BlendWeight() const { return _blendWeight; }
     void SetBlendWeight(float weight);
-    /// Things smaller than about 0.4 m every way cast none anyway.
+    /// Whether it may cast a shadow. Whatever this says, a thing smaller than about 0.4 m every way casts none.
     bool CastsShadow() const { return _castsShadow; }
     void SetCastsShadow(bool casts) { _castsShadow = casts; }
 
