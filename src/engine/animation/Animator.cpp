@@ -6,9 +6,9 @@
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/AnimatorMachine.h"
+#include "engine/animation/AnimatorRunner.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Frustum.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
 
@@ -44,6 +44,7 @@ void Animator::SetController(AnimatorControllerRef controller) {
 
     _machine = std::make_shared<AnimatorMachine>(_controller, _controller->IsStaggered ? SharedRandom::Value() : 0);
     if (IsAwake()) Bind();
+    WakeIfNeeded();
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -53,6 +54,7 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::SetFloat(std::string_view name, float value) {
     if (!HasParameter(name)) return WarnOnce("parameter", name);
     _machine->SetParameter(*_controller->FindParameter(name), value);
+    WakeIfNeeded();
 }
 
 void Animator::ResetAllAnimatorTriggers() {
@@ -68,7 +70,10 @@ bool Animator::HasParameter(std::string_view name) const {
 
 void Animator::Play(std::string_view state, float phase) {
     for (int layer = 0; _controller && layer < std::ssize(_controller->Layers); ++layer) {
-        if (const auto index = _controller->Layers[layer].FindState(state)) return _machine->Play(layer, *index, phase);
+        if (const auto index = _controller->Layers[layer].FindState(state)) {
+            _machine->Play(layer, *index, phase);
+            return WakeIfNeeded();
+        }
     }
     WarnOnce("state", state);
 }
@@ -78,7 +83,9 @@ std::string_view Animator::CurrentState(int layer) const {
 }
 
 void Animator::Advance(float seconds) {
-    if (_machine) Run(seconds, true);
+    if (!_machine) return;
+    Run(seconds, true);
+    WakeIfNeeded();
 }
 
 void Animator::ShowRestPose() {
@@ -87,19 +94,28 @@ void Animator::ShowRestPose() {
 
 void Animator::Awake() {
     if (_controller && !_rig) Bind();
+    WakeIfNeeded();
 }
 
 void Animator::OnEnable() {
-    _tick = App().Add(Phase::Animation, [this] { Tick(); });
+    AnimatorRunner::Current().Enable(*this);
 }
 
 void Animator::OnDisable() {
-    _tick.Dispose();
+    AnimatorRunner::Current().Disable(*this);
     if (_machine) _machine->Restart();
 }
 
+bool Animator::NeedsTicks() const {
+    return _rig && !_machine->IsAtRest();
+}
+
+void Animator::WakeIfNeeded() {
+    if (_serial && !_isAwake && NeedsTicks()) AnimatorRunner::Current().Wake(*this);
+}
+
 void Animator::Tick() {
-    if (!_rig || _machine->IsAtRest()) return;
+    if (!NeedsTicks()) return;
     Run(_speed * (_isUnscaled ? GameTime().UnscaledDelta : GameTime().Delta), IsSeen());
 }
 
@@ -119,7 +135,7 @@ bool Animator::IsSeen() const {
     if (!_controller->CullRadius) return true;
     const Ref<Camera> camera = Camera::Main();
     const Bounds reach = Bounds::Around(Owner().Position(), Vector3::One * (2 * *_controller->CullRadius));
-    return !camera || Frustum(camera->View()).Touches(reach);
+    return !camera || camera->ViewFrustum().Touches(reach);
 }
 
 void Animator::Bind() {

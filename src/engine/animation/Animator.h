@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -56,11 +57,17 @@ public:
     void ShowRestPose();
 
 private:
+    friend class AnimatorRunner;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void Tick();
+    /// False once ticking would change nothing until something is set or played.
+    bool NeedsTicks() const;
+    /// Has it ticked again if it may have work now.
+    void WakeIfNeeded();
     void Run(float seconds, bool isSeen);
     bool IsSeen() const;
     void Bind();
@@ -72,7 +79,10 @@ private:
     /// Shared, so that an advance can finish although what it set off changed the controller.
     std::shared_ptr<AnimatorMachine> _machine;
     std::shared_ptr<Rig> _rig;
-    Subscription _tick;
+    /// Its place among the enabled animators; 0 while disabled.
+    std::uint64_t _serial = 0;
+    /// Whether it is ticked each frame.
+    bool _isAwake = false;
     std::set<std::string, std::less<>> _unknownNames;
 };
 

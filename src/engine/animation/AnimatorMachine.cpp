@@ -23,10 +23,13 @@ AnimatorMachine::AnimatorMachine(std::shared_ptr<const AnimatorController> contr
 void AnimatorMachine::Restart() {
     for (size_t i = 0; i < _stacks.size(); ++i) _stacks[i] = {Entering(_controller->Layers[i], 0, 0)};
     _hasStarted = _isAtRest = false;
+    _mayTransition = true;
 }
 
 void AnimatorMachine::SetParameter(int index, float value) {
-    if (std::exchange(_parameters[index], value) != value) _isAtRest = false;
+    if (std::exchange(_parameters[index], value) == value) return;
+    _isAtRest = false;
+    _mayTransition = true;
 }
 
 const AnimatorState& AnimatorMachine::CurrentState(int layer) const {
@@ -36,6 +39,7 @@ const AnimatorState& AnimatorMachine::CurrentState(int layer) const {
 void AnimatorMachine::Play(int layer, int state, float phase) {
     _stacks.at(layer) = {{.State = state, .Passes = phase}};
     _isAtRest = false;
+    _mayTransition = true;
 }
 
 std::vector<const AnimationEvent*> AnimatorMachine::Advance(float seconds) {
@@ -98,6 +102,7 @@ std::vector<int> AnimatorMachine::TriggersOf(const AnimatorCondition& condition)
 }
 
 bool AnimatorMachine::TakeTransitions() {
+    if (!std::exchange(_mayTransition, false)) return false;
     bool tookAny = false;
     std::vector<int> spentTriggers;
     for (size_t i = 0; i < _stacks.size(); ++i) {
@@ -118,21 +123,29 @@ bool AnimatorMachine::TakeTransitions() {
     }
     // Only now, so that one trigger can move several layers.
     for (const int trigger : spentTriggers) _parameters[trigger] = 0;
+    // A state just entered may leave again at once.
+    _mayTransition = tookAny;
     return tookAny;
 }
 
 void AnimatorMachine::AdvanceLayer(const AnimatorLayer& layer, Stack& stack, float seconds,
                                    std::vector<const AnimationEvent*>& events) {
+    // Passing the end of the clip, either way, is what can make an exit time due.
+    const auto notePassing = [&](const Playback& playback, float before) {
+        if (&playback == &stack.back() && (before >= 1) != (playback.Passes >= 1)) _mayTransition = true;
+    };
     for (Playback& playback : stack) {
         const AnimatorState& state = layer.States[playback.State];
         playback.Age += seconds;
         if (state.ScrubParameter) {
-            playback.Passes = Base::Clamp01(_parameters[*state.ScrubParameter]);
+            const float before = std::exchange(playback.Passes, Base::Clamp01(_parameters[*state.ScrubParameter]));
+            notePassing(playback, before);
             continue;
         }
         const float length = LengthOf(state);
         const float before = playback.Passes;
         playback.Passes = length > 0 ? before + seconds * state.Speed / length : 1;
+        notePassing(playback, before);
         if (length <= 0) continue;
 
         const Mix mix = MixOf(state);

@@ -76,6 +76,9 @@ private:
     /// Until the first advance, transitions are cuts: an object appears in the state it was given.
     bool _hasStarted = false;
     bool _isAtRest = false;
+    /// False while the transitions' answer cannot have changed since they were last looked at: they depend only on
+    /// the parameters, the current states and whether those have played their clips through.
+    bool _mayTransition = true;
 };
 
 }  // namespace Engine

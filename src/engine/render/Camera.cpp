@@ -40,6 +40,16 @@ Viewpoint Camera::View() const {
     return {Owner().Position(), Owner().Rotation(), _fieldOfView, _near, _far, screen.Width(), screen.Height()};
 }
 
+const Frustum& Camera::ViewFrustum() const {
+    const Screen& screen = App().Instance<Screen>();
+    const Seen seen{Owner().PoseVersion(), _fieldOfView, _near, _far, screen.Width(), screen.Height()};
+    if (!_frustum || seen != _seen) {
+        _frustum.emplace(View());
+        _seen = seen;
+    }
+    return *_frustum;
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
     const Vector2 size = App().Instance<Screen>().Size();
     return WorldToViewportPoint(point) * Vector3{size.X, size.Y, 1};

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "engine/render/Frustum.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +25,8 @@ public:
 
     /// Its pose and lens, with the size of the screen.
     Viewpoint View() const;
+    /// What `View()` sees, made again only once the pose, the lens or the screen has changed.
+    const Frustum& ViewFrustum() const;
 
     /// From the lower left, 0 to 1 or in pixels. Z is the depth in metres, negative behind the camera.
     Vector3 WorldToViewportPoint(Vector3 point) const { return View().WorldToViewport(point); }
@@ -35,6 +41,20 @@ private:
     float _near = Viewpoint{}.Near;
     float _far = Viewpoint{}.Far;
     int _priority = 0;
+
+    /// The view that `_frustum` was made from, with the pose's version.
+    struct Seen {
+        std::uint32_t PoseVersion = 0;
+        float FieldOfView = 0;
+        float Near = 0;
+        float Far = 0;
+        int Width = 0;
+        int Height = 0;
+
+        bool operator==(const Seen&) const = default;
+    };
+    mutable Seen _seen;
+    mutable std::optional<Frustum> _frustum;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "AnimationFixture.h"
 #include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/AnimatorRunner.h"
 #include "engine/render/Camera.h"
 
 namespace Engine {
@@ -150,6 +151,103 @@ TEST_F(AnimatorTest, EventsFireOncePerPassInLongFramesAndOutOfSight) {
     _animator->Advance(2.25f);
     Run(0.75);
     EXPECT_THAT(Heard(), ElementsAre("Swing", "Hit", "Swing", "Hit", "Swing", "Hit"));
+}
+
+TEST_F(AnimatorTest, APoseIsWorkedOutWhileTheCameraLooksAtIt) {
+    Animate(R"(
+clip Sway 1 loop
+  ArmR x 0:0 100%:4 ease=Linear
+animator Main cull=1
+  state Sway
+)");
+    SceneObject& camera = SceneObject::Create("Camera")->AddComponent<Camera>()->Owner();
+    camera.SetPosition({0, 0, 50});
+    Run(0.25);
+    EXPECT_EQ(At("ArmR").X, 10);
+    camera.SetEulerAngles({0, 180, 0});
+    Run(0.125);
+    EXPECT_EQ(At("ArmR").X, 11.5f);
+    camera.SetEulerAngles({0, 90, 0});
+    Run(0.125);
+    EXPECT_EQ(At("ArmR").X, 11.5f);
+    camera.SetPosition({-50, 0, 0});
+    Run(0.125);
+    EXPECT_EQ(At("ArmR").X, 12.5f);
+}
+
+TEST_F(AnimatorTest, OutOfSightStatesStillEndAndTheirEventsFire) {
+    Animate(Worker);
+    SceneObject::Create("Camera")->AddComponent<Camera>()->Owner().SetPosition({0, 0, 50});
+    _animator->SetBool("Picking", true);
+    _animator->SetTrigger("Drink");
+    Run(0.5);
+    EXPECT_EQ(_animator->CurrentState(), "Drink");
+    Run(0.125);
+    EXPECT_EQ(_animator->CurrentState(), "Pick");
+    Run(0.5);
+    EXPECT_THAT(Heard(), ElementsAre("Gulp", "Swing", "Hit"));
+}
+
+TEST_F(AnimatorTest, ParametersSetMidStateTakeEffectOnTheNextFrame) {
+    Animate(Worker);
+    _animator->SetBool("Picking", true);
+    Run(0.375);
+    ASSERT_EQ(_animator->CurrentState(), "Pick");
+
+    _animator->SetBool("Lamp", true);
+    Run(0.125);
+    EXPECT_EQ(_animator->CurrentState(0), "Move");
+    EXPECT_EQ(_animator->CurrentState(1), "Lamp");
+    EXPECT_EQ(At("ArmL").Y, 1);
+
+    // Set and cleared between two frames, it changes nothing.
+    _animator->SetTrigger("Drink");
+    _animator->ResetTrigger("Drink");
+    Run(0.125);
+    EXPECT_EQ(_animator->CurrentState(), "Move");
+    _animator->SetTrigger("Drink");
+    Run(0.125);
+    EXPECT_EQ(_animator->CurrentState(), "Drink");
+    EXPECT_FALSE(_animator->GetBool("Drink"));
+}
+
+/// Opens the door when it hears its animator ring.
+struct Doorbell : Component, IAnimationEventListener {
+    void OnAnimationEvent(std::string_view) override {
+        Owner().Parent()->Find("Door")->GetComponent<Animator>()->SetBool("Open", true);
+        ++Rings;
+    }
+    int Rings = 0;
+};
+
+TEST_F(AnimatorTest, AnAnimatorAtRestIsLeftOutUntilAParameterWakesIt) {
+    _app.Instance<ComponentRegistry>().Add<Doorbell>();
+    Spawn(R"(
+clip Ring 1 loop
+  event 50% Ring
+clip Shut .25
+  Leaf x 1 0
+clip Open .25
+  Leaf x 0 4 ease=Linear
+animator Door
+  bool Open
+  state Shut
+  state Open while=Open fade=0
+)",
+          R"({"children": [{"name": "Bell", "Doorbell": {}, "Animator": {"controller": "T/Ring"}},
+                {"name": "Door", "Animator": {"controller": "T/Door"}, "children": [{"name": "Leaf"}]}]})");
+    const Doorbell& bell = *_top->Find("Bell")->GetComponent<Doorbell>();
+    Run(0.5);
+    EXPECT_EQ(AnimatorRunner::Current().AwakeCount(), 1);
+    EXPECT_EQ(At("Door/Leaf").X, 0);
+
+    // The bell ticks first: the door it wakes opens in the same frame.
+    while (bell.Rings == 0) Run(0.125);
+    EXPECT_EQ(At("Door/Leaf").X, 2);
+    EXPECT_EQ(AnimatorRunner::Current().AwakeCount(), 2);
+    Run(0.5);
+    EXPECT_EQ(At("Door/Leaf").X, 4);
+    EXPECT_EQ(AnimatorRunner::Current().AwakeCount(), 1);
 }
 
 TEST_F(AnimatorTest, AMissingNodeNamesTheTemplateTheClipAndTheNode) {
