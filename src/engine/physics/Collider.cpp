@@ -42,8 +42,12 @@ void Collider::OnDisable() {
     PhysicsWorld::Current().Remove(std::move(_proxy));
 }
 
+void Collider::OnPoseChanged() {
+    if (_proxy && !_proxy->IsStale) PhysicsWorld::Current().MarkMoved(*_proxy);
+}
+
 void Collider::MarkStale() {
-    if (_proxy && !_proxy->IsStale) PhysicsWorld::Current().MarkStale(*_proxy);
+    if (_proxy && !_proxy->IsReshaped) PhysicsWorld::Current().MarkStale(*_proxy);
 }
 
 void Collider::Tell(bool entered, Collider& other) {

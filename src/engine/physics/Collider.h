@@ -54,7 +54,7 @@ private:
 
     struct Listeners;
 
-    void OnPoseChanged() override { MarkStale(); }
+    void OnPoseChanged() override;
     void MarkStale();
     void Tell(bool entered, Collider& other);
     Listeners& EnsureListeners();

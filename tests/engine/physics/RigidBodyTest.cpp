@@ -67,6 +67,27 @@ TEST_F(Bodies, ADropLandsOnThinGroundAndInTheSamePlaceEachTime) {
     EXPECT_NEAR(Toss("High", {0, 9, 0}).Y, 0.15f, 0.03f);
 }
 
+TEST_F(Bodies, ASolidWithoutABodyIsMetWhereItWasMovedToAndAsItWasScaledOrLayered) {
+    const auto shelf = Spawn("Shelf", R"({"position": [0, -5, 0], "BoxCollider": {"size": [4, 0.2, 4]}})");
+    const auto crate = Spawn<RigidBody>("Crate", R"({"position": [0, 2, 0], "BoxCollider": {"size": 0.4},
+                                                     "RigidBody": {"passesThrough": ["Ghost"]}})");
+    const auto height = [&] { return crate->Owner().Position().Y; };
+    Run(2);
+    shelf->SetPosition({0, 1, 0});
+    shelf->SetEulerAngles({0, 45, 0});
+    Run(90);
+    EXPECT_NEAR(height(), 1.3f, 0.02f);
+
+    shelf->SetLocalScale({1, 3, 1});
+    Run(30);
+    EXPECT_NEAR(height(), 1.5f, 0.02f);
+
+    shelf->SetLayer(Layer::Named("Ghost"));
+    shelf->SetPosition({0, 1.1f, 0});
+    Run(60);
+    EXPECT_LT(height(), -1);
+}
+
 TEST_F(Bodies, ARopedBlockIsDraggedOverTheGroundWithoutCatching) {
     SpawnGround(0.5f);
     const auto hero = SpawnHero();

@@ -132,6 +132,57 @@ TEST_F(Triggers, AMovingTriggerWithoutABodyMeetsOnlyWhatIsOnOne) {
         swept, ElementsAre("Hero + Zone", "Zone + Hero", "Zone + Reach", "Zone - Reach", "Hero - Zone", "Zone - Hero"));
 }
 
+TEST_F(Triggers, AMovingOrScaledTriggerIsHeardOnceOnEnteringAndOnceOnLeaving) {
+    const auto zone =
+        Spawn<Collider>("Zone", R"({"position": [10, 0.5, 0], "SphereCollider": {"trigger": true, "radius": 0.5}})");
+    Listen(*zone);
+    std::vector<std::string> swept;
+    for (float x = 6; x <= 14; x += 0.25f) {
+        hero->Owner().SetPosition({x, 0, 0});
+        std::ranges::copy(Step(), std::back_inserter(swept));
+    }
+    EXPECT_THAT(
+        swept, ElementsAre("Hero + Zone", "Zone + Hero", "Zone + Reach", "Zone - Reach", "Hero - Zone", "Zone - Hero"));
+
+    zone->Owner().SetLocalScale(Vector3::One * 10);
+    EXPECT_THAT(Step(), ElementsAre("Hero + Zone", "Zone + Hero", "Zone + Reach"));
+    EXPECT_THAT(Step(), IsEmpty());
+    zone->Owner().SetLocalScale(Vector3::One);
+    EXPECT_THAT(Step(), ElementsAre("Hero - Zone", "Zone - Hero", "Zone - Reach"));
+}
+
+TEST_F(Triggers, WhatChangesWithAMoveInTheSameFrameIsTakenToo) {
+    const auto zone = Zone("Zone", 20);
+    Listen(*zone);
+    const auto cart = Spawn("Cart", R"({"position": [30, 0, 0], "RigidBody": {"kinematic": true}})");
+    const auto crate = Spawn<BoxCollider>("Crate", R"({"position": [0, 1, 5], "BoxCollider": {}})");
+    const auto found = [](Vector3 at) {
+        return Physics::OverlapSphere(at, 0.1f, LayerMask::All(), TriggerQuery::Ignore);
+    };
+    EXPECT_THAT(Step(), IsEmpty());
+
+    crate->Owner().SetPosition({20, 1, 0});
+    crate->Owner().SetParent(cart);
+    EXPECT_THAT(Step(), ElementsAre("Zone + Crate"));
+    crate->Owner().SetPosition({23, 1, 0});
+    EXPECT_THAT(Step(), ElementsAre("Zone - Crate"));
+    crate->Owner().SetPosition({24, 1, 0});
+    crate->SetSize(Vector3::One * 7);
+    EXPECT_THAT(found({27.4f, 1, 0}), ElementsAre(crate));
+    EXPECT_THAT(Step(), ElementsAre("Zone + Crate"));
+
+    crate->Owner().SetParent({});
+    crate->Owner().SetPosition({20.5f, 1, 0});
+    EXPECT_THAT(Step(), ElementsAre("Zone - Crate"));
+    crate->Owner().SetPosition({21, 1, 0});
+    crate->Owner().AddComponent<RigidBody>()->SetKinematic(true);
+    EXPECT_THAT(Step(), ElementsAre("Zone + Crate"));
+    crate->SetSize(Vector3::One);
+    crate->Owner().SetPosition({20, 1, 0});
+    EXPECT_THAT(Step(), IsEmpty());
+    EXPECT_THAT(found({21.4f, 1, 0}), IsEmpty());
+}
+
 TEST_F(Triggers, AColliderLeavesTheTriggersItsBodyBroughtItIntoWhenItLosesTheBodyOrCollapses) {
     const auto zone = Zone("Zone", 20, 2);
     Listen(*zone);

@@ -21,6 +21,8 @@ struct SolidShape {
 
     /// Whether the two differ in nothing but their pose.
     bool HasFormOf(const SolidShape& other) const;
+    /// Takes the pose of a shape of the form that it was made from. False, and left as it was, for any other.
+    bool Follow(const CollisionShape& shape);
 };
 
 }  // namespace Engine

@@ -37,6 +37,8 @@ struct ColliderProxy {
     std::vector<ColliderProxy*> Touching;
     /// The collider has changed since the members above were read.
     bool IsStale = false;
+    /// More than its pose has changed, so its form, its body or its being a trigger may differ too.
+    bool IsReshaped = false;
     /// It has changed since `Touching` was worked out.
     bool HasMoved = false;
 };

@@ -22,6 +22,10 @@ Ref<RigidBody> BodyOf(const Collider& collider) {
     return {};
 }
 
+unsigned LayerBitOf(const ColliderProxy& proxy) {
+    return LayerMask{}.With(proxy.Collider.Owner().Layer()).Bits;
+}
+
 int DepthOf(const RigidBody* body) {
     int depth = 0;
     for (const SceneObject* object = &body->Owner(); object; object = object->Parent().Get()) ++depth;
@@ -55,6 +59,11 @@ void PhysicsWorld::Remove(std::unique_ptr<ColliderProxy> proxy) {
 }
 
 void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
+    proxy.IsReshaped = true;
+    MarkMoved(proxy);
+}
+
+void PhysicsWorld::MarkMoved(ColliderProxy& proxy) {
     if (!std::exchange(proxy.IsStale, true)) _stale.push_back(&proxy);
 }
 
@@ -92,19 +101,36 @@ void PhysicsWorld::RefreshStale() {
 }
 
 void PhysicsWorld::Refresh(ColliderProxy& proxy) {
-    RemoveSolid(proxy);
     proxy.IsStale = false;
-    proxy.Shape = proxy.Collider.Shape();
+    _triggers.MarkMoved(proxy);
+    CollisionShape shape = proxy.Collider.Shape();
+    const Bounds bounds = ShapeMath::BoundsOf(shape);
+    const bool isPlaced = !ShapeMath::IsCollapsed(shape) && std::isfinite(bounds.Size().SqrMagnitude());
+
+    // One that has only moved, and was and is in the tree, keeps its body and takes its solid along.
+    const bool isMove = !std::exchange(proxy.IsReshaped, false) && isPlaced && proxy.Leaf &&
+                        (!proxy.Solid || proxy.Solid->Follow(shape, LayerBitOf(proxy)));
+    if (isMove) {
+        proxy.Shape = std::move(shape);
+        Place(proxy, bounds);
+        if (RigidBody* body = proxy.Body.Get(); body && !proxy.IsTrigger) body->_isStale = true;
+        return;
+    }
+
+    RemoveSolid(proxy);
+    proxy.Shape = std::move(shape);
     proxy.IsTrigger = proxy.Collider.IsTrigger();
     proxy.Body = BodyOf(proxy.Collider);
-    _triggers.MarkMoved(proxy);
-
-    const Bounds bounds = ShapeMath::BoundsOf(proxy.Shape);
-    if (ShapeMath::IsCollapsed(proxy.Shape) || !std::isfinite(bounds.Size().SqrMagnitude())) {
+    if (!isPlaced) {
         if (proxy.Leaf) _tree.Remove(std::exchange(proxy.Leaf, nullptr));
         if (proxy.BodiedLeaf) _bodied.Remove(std::exchange(proxy.BodiedLeaf, nullptr));
         return;
     }
+    Place(proxy, bounds);
+    if (!proxy.IsTrigger) AddSolid(proxy);
+}
+
+void PhysicsWorld::Place(ColliderProxy& proxy, const Bounds& bounds) {
     if (proxy.Leaf) {
         _tree.Move(proxy.Leaf, bounds);
     } else {
@@ -117,7 +143,6 @@ void PhysicsWorld::Refresh(ColliderProxy& proxy) {
     } else {
         proxy.BodiedLeaf = _bodied.Insert(proxy, bounds);
     }
-    if (!proxy.IsTrigger) AddSolid(proxy);
 }
 
 void PhysicsWorld::AddSolid(ColliderProxy& proxy) {
@@ -125,8 +150,7 @@ void PhysicsWorld::AddSolid(ColliderProxy& proxy) {
         body->_solids.insert(std::ranges::lower_bound(body->_solids, proxy.Serial, {}, &ColliderProxy::Serial), &proxy);
         body->_isStale = true;
     } else {
-        const LayerMask layer = LayerMask{}.With(proxy.Collider.Owner().Layer());
-        proxy.Solid = std::make_unique<FixedSolid>(*_simulation, proxy.Shape, layer.Bits);
+        proxy.Solid = std::make_unique<FixedSolid>(*_simulation, proxy.Shape, LayerBitOf(proxy));
     }
 }
 

@@ -25,7 +25,10 @@ public:
 
     std::unique_ptr<ColliderProxy> Add(Collider& collider);
     void Remove(std::unique_ptr<ColliderProxy> proxy);
+    /// The collider is read again in full before it is next used.
     void MarkStale(ColliderProxy& proxy);
+    /// Only the pose of the collider has changed: it keeps its form, its body and its solid, which follow it.
+    void MarkMoved(ColliderProxy& proxy);
 
     void Add(RigidBody& body) { _bodies.push_back(&body); }
     void Remove(RigidBody& body) { std::erase(_bodies, &body); }
@@ -44,6 +47,7 @@ private:
     void Step();
     void RefreshStale();
     void Refresh(ColliderProxy& proxy);
+    void Place(ColliderProxy& proxy, const Bounds& bounds);
     void AddSolid(ColliderProxy& proxy);
     static void RemoveSolid(ColliderProxy& proxy);
     void Simulate(float seconds);
