@@ -1,6 +1,7 @@
 #include "engine/ui/draw/Atlas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/text/FontFace.h"
 
@@ -14,6 +15,10 @@ constexpr int MaxPictureSize = Atlas::PageSize - 2;
 constexpr int ShelfStep = 8;
 /// A screen that really needs several pages must not have them rebuilt every frame.
 constexpr int MinFramesBetweenClears = 1800;
+/// Cutting a picture down to its ink pays when it leaves out at least this share of it.
+constexpr float LeastClearShare = 0.15f;
+/// Beyond the reach of filtering, in the picture's pixels, for corners put on whole pixels of a smaller picture.
+constexpr float InkMargin = 1;
 
 std::uint8_t Scaled(int channel, int alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
@@ -78,6 +83,58 @@ Bitmap BitmapOf(const GlyphCoverage& coverage) {
 
 }  // namespace
 
+InkOutline InkOutline::Of(const Bitmap& pixels) {
+    constexpr float Lowest = -std::numeric_limits<float>::infinity();
+    InkOutline ink{.Width = pixels.Width(), .Height = pixels.Height()};
+    ink.Reach.fill(Lowest);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        const auto row = pixels.Pixels().subspan(static_cast<std::size_t>(y) * pixels.Width(), pixels.Width());
+        const auto isInked = [](Pixel pixel) { return pixel != Pixel{}; };
+        const auto first = std::ranges::find_if(row, isInked);
+        if (first == row.end()) continue;
+        // Along a row each direction reaches furthest at one of the ends.
+        const auto last = std::ranges::find_if(row.rbegin(), row.rend(), isInked);
+        for (const auto x : {first - row.begin(), row.rend() - last - 1}) {
+            for (std::size_t i = 0; i < Directions.size(); ++i) {
+                const auto [dx, dy] = Directions[i];
+                ink.Reach[i] = std::max(ink.Reach[i], dx * (x + 0.5f) + dy * (y + 0.5f));
+            }
+        }
+    }
+    if (ink.Reach[0] == Lowest) return {.Blank = true};
+
+    // A pixel is read by filtering up to a whole pixel from its centre, along each axis.
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        const auto [dx, dy] = Directions[i];
+        ink.Reach[i] += static_cast<float>(std::abs(dx) + std::abs(dy)) * (1 + InkMargin);
+    }
+    float kept = 0;
+    for (int y = 0; y < pixels.Height(); ++y) kept += ink.Span(y + 0.5f, static_cast<float>(pixels.Width()));
+    if (kept > static_cast<float>(pixels.Width()) * static_cast<float>(pixels.Height()) * (1 - LeastClearShare))
+        return {};
+    return ink;
+}
+
+float InkOutline::Span(float y, float width) const {
+    float low = 0, high = width;
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        const auto [dx, dy] = Directions[i];
+        const float room = Reach[i] - dy * y;
+        if (dx > 0) high = std::min(high, room);
+        if (dx < 0) low = std::max(low, -room);
+        if (dx == 0 && room < 0) return 0;
+    }
+    return std::max(high - low, 0.f);
+}
+
+bool InkOutline::Holds(Vector2 pixel) const {
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        const auto [dx, dy] = Directions[i];
+        if (dx * pixel.X + dy * pixel.Y > Reach[i]) return false;
+    }
+    return true;
+}
+
 Atlas::Atlas() {
     Clear();
 }
@@ -90,6 +147,7 @@ AtlasRegion Atlas::Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone t
         for (Pixel& pixel : pixels.Pixels()) pixel = Premultiplied(pixel, tone);
         for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
         entry->second = Add(pixels);
+        entry->second.Ink = InkOutline::Of(pixels);
     }
     return entry->second;
 }
