@@ -125,6 +125,36 @@ TEST(InkOutline, CutsOnlyWhereNoPixelCouldBeRead) {
     }
 }
 
+TEST_F(Drawing, EachCellOfASlicedPictureIsCutToItsOwnInk) {
+    const Sprite frame = Sprite::Load("ui/vignette");
+    const Atlas::Picture& picture = Pictures.FindPicture(frame, 1, SpriteTone::Colored);
+    EXPECT_TRUE(picture.Cells[4].Blank);
+    EXPECT_TRUE(picture.Cells[3].Cuts());
+    EXPECT_FALSE(picture.Region.Ink.Cuts());
+
+    const Bitmap& pixels = frame.Pixels();
+    const float scale = static_cast<float>(pixels.Width()) / frame.Size().X;
+    const Insets border = frame.Border();
+    const Vector2 size = frame.Size() * scale;
+    const std::array<float, 4> columns{0, border.Left * scale, size.X - border.Right * scale, size.X};
+    const std::array<float, 4> rows{size.Y, size.Y - border.Bottom * scale, border.Top * scale, 0};
+    for (int cell = 0; cell < 9; ++cell) {
+        const InkOutline& ink = picture.Cells[cell];
+        const Vector2 corner{columns[cell % 3], rows[cell / 3 + 1]};
+        const Vector2 far{columns[cell % 3 + 1], rows[cell / 3]};
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) {
+                const Vector2 centre{x + 0.5f, y + 0.5f};
+                const bool read =
+                    centre.X > corner.X - 1 && centre.X < far.X + 1 && centre.Y > corner.Y - 1 && centre.Y < far.Y + 1;
+                if (!read || pixels.At(x, y).A == 0) continue;
+                EXPECT_FALSE(ink.Blank) << cell;
+                if (ink.Cuts()) EXPECT_TRUE(ink.Holds(centre - corner)) << cell << ": " << x << " " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, WhatIsClearInAPictureIsLeftOutAndTheRestComesOutWhole) {
     App().Provide<Surface>(std::make_shared<OffscreenSurface>());
     ShowOnCanvas(R"({"Image": {"color": "#0000ff"}},

@@ -20,7 +20,7 @@ struct InkOutline {
         {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
     /// The picture's size. Zero where its ink reaches so close to its edges that cutting would not pay.
-    int Width = 0, Height = 0;
+    float Width = 0, Height = 0;
     /// How far the ink reaches along each direction.
     std::array<float, 8> Reach{};
     /// Not a single pixel shows.
@@ -33,6 +33,8 @@ struct InkOutline {
     float Span(float y, float width) const;
     /// Cuts only where they leave out enough to pay for the corners that they add.
     static InkOutline Of(const Bitmap& pixels);
+    /// Of a part of the pixels, from its upper left corner, as though it were a picture of its own.
+    static InkOutline Of(const Bitmap& pixels, const Rect& part);
 };
 
 /// Where a picture lies in the atlas. `Uv` starts at the picture's lower left corner.
@@ -81,10 +83,20 @@ public:
         Bitmap Pixels;
     };
 
+    /// A sprite's region, and for a sliced one the ink of each of its nine cells, by rows from the lower left.
+    struct Picture {
+        AtlasRegion Region;
+        std::array<InkOutline, 9> Cells;
+    };
+
     Atlas();
 
     /// `pixelsPerTexel` is how large one of the sprite's own pixels comes out on the screen.
-    AtlasRegion Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone);
+    AtlasRegion Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone) {
+        return FindPicture(sprite, pixelsPerTexel, tone).Region;
+    }
+    /// Good until the next `Trim`.
+    const Picture& FindPicture(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone);
     const AtlasGlyph& Find(const GlyphKey& glyph);
     AtlasRegion White() const { return _white; }
 
@@ -105,7 +117,7 @@ private:
     AtlasRegion Add(const Bitmap& pixels);
     Shelf& ShelfFor(int width, int height);
 
-    std::map<std::tuple<Sprite, int, SpriteTone>, AtlasRegion> _sprites;
+    std::map<std::tuple<Sprite, int, SpriteTone>, Picture> _sprites;
     std::map<GlyphKey, AtlasGlyph> _glyphs;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;

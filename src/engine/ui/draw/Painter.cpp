@@ -110,12 +110,11 @@ void Painter::Draw(const Patch& patch, Color tint, Blend blend) {
 }
 
 void Painter::CutToInk(const Rect& area, const InkOutline& ink) {
-    const auto width = static_cast<float>(ink.Width), height = static_cast<float>(ink.Height);
     for (std::size_t i = 0; i < InkOutline::Directions.size(); ++i) {
         const auto [dx, dy] = InkOutline::Directions[i];
         // The picture's rows run down from its upper edge, the area's y up from its lower one.
-        const Vector2 normal{dx * width / area.Width, -dy * height / area.Height};
-        const float reach = ink.Reach[i] - dy * height + Dot(normal, area.Min());
+        const Vector2 normal{dx * ink.Width / area.Width, -dy * ink.Height / area.Height};
+        const float reach = ink.Reach[i] - dy * ink.Height + Dot(normal, area.Min());
         Cut(normal * (reach / normal.SqrMagnitude()), -normal);
     }
 }
