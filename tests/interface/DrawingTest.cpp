@@ -94,5 +94,93 @@ TEST_F(Drawing, PicturesComeOutUprightAndBlended) {
     EXPECT_EQ(shot.At(10, 210), (Pixel{0, 0, 255, 255}));
 }
 
+/// Clear but for a quarter of a disc in its upper left corner, fading out towards the rim.
+Bitmap CornerGlow(int size, int radius) {
+    Bitmap glow{size, size};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float rim = 1 - std::hypot(x + 0.5f, y + 0.5f) / static_cast<float>(radius);
+            if (rim > 0) glow.At(x, y) = {200, 100, 50, static_cast<std::uint8_t>(std::lround(rim * 255))};
+        }
+    }
+    return glow;
+}
+
+TEST(InkOutline, CutsOnlyWhereNoPixelCouldBeRead) {
+    EXPECT_TRUE(InkOutline::Of(Bitmap{16, 16}).Blank);
+    EXPECT_FALSE(InkOutline::Of(Bitmap{16, 16, {1, 0, 0, 0}}).Cuts());
+
+    const Bitmap glow = CornerGlow(64, 40);
+    const InkOutline ink = InkOutline::Of(glow);
+    ASSERT_TRUE(ink.Cuts());
+    EXPECT_FALSE(ink.Holds({63, 63}));
+    EXPECT_FALSE(ink.Holds({50, 2}));
+    for (int y = 0; y < glow.Height(); ++y) {
+        for (int x = 0; x < glow.Width(); ++x) {
+            if (glow.At(x, y) == Pixel{}) continue;
+            // Filtering reads a pixel from anywhere within one pixel of its centre.
+            for (const Vector2 offset : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{1, 1}})
+                EXPECT_TRUE(ink.Holds(Vector2{x + 0.5f, y + 0.5f} + offset)) << x << " " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, EachCellOfASlicedPictureIsCutToItsOwnInk) {
+    const Sprite frame = Sprite::Load("ui/vignette");
+    const Atlas::Picture& picture = Pictures.FindPicture(frame, 1, SpriteTone::Colored);
+    EXPECT_TRUE(picture.Cells[4].Blank);
+    EXPECT_TRUE(picture.Cells[3].Cuts());
+    EXPECT_FALSE(picture.Region.Ink.Cuts());
+
+    const Bitmap& pixels = frame.Pixels();
+    const float scale = static_cast<float>(pixels.Width()) / frame.Size().X;
+    const Insets border = frame.Border();
+    const Vector2 size = frame.Size() * scale;
+    const std::array<float, 4> columns{0, border.Left * scale, size.X - border.Right * scale, size.X};
+    const std::array<float, 4> rows{size.Y, size.Y - border.Bottom * scale, border.Top * scale, 0};
+    for (int cell = 0; cell < 9; ++cell) {
+        const InkOutline& ink = picture.Cells[cell];
+        const Vector2 corner{columns[cell % 3], rows[cell / 3 + 1]};
+        const Vector2 far{columns[cell % 3 + 1], rows[cell / 3]};
+        for (int y = 0; y < pixels.Height(); ++y) {
+            for (int x = 0; x < pixels.Width(); ++x) {
+                const Vector2 centre{x + 0.5f, y + 0.5f};
+                const bool read =
+                    centre.X > corner.X - 1 && centre.X < far.X + 1 && centre.Y > corner.Y - 1 && centre.Y < far.Y + 1;
+                if (!read || pixels.At(x, y).A == 0) continue;
+                EXPECT_FALSE(ink.Blank) << cell;
+                if (ink.Cuts()) EXPECT_TRUE(ink.Holds(centre - corner)) << cell << ": " << x << " " << y;
+            }
+        }
+    }
+}
+
+TEST_F(Drawing, WhatIsClearInAPictureIsLeftOutAndTheRestComesOutWhole) {
+    App().Provide<Surface>(std::make_shared<OffscreenSurface>());
+    ShowOnCanvas(R"({"Image": {"color": "#0000ff"}},
+                    {"name": "It", "Rect": {"anchor": "top_left", "size": 128}, "Image": {}},
+                    {"name": "Turned", "Rect": {"anchor": "top_left", "size": 128, "at": [400, -400], "pivot": 0.5},
+                     "rotation": [0, 0, 90], "Image": {}})");
+    const Bitmap glow = CornerGlow(64, 40);
+    for (const char* name : {"It", "Turned"}) Get<Image>(name).SetSprite(Sprite(glow));
+    // The blue screen, and two quarters of a disc of 40 pixels instead of two squares of 64.
+    EXPECT_LT(InkedArea(), 540 * 960 + 2 * 0.5f * 64 * 64);
+
+    App().Instance<FrameRenderer>().Draw();
+    const Bitmap shot = App().Instance<Surface>().Capture();
+    for (int y = 0; y < glow.Height(); ++y) {
+        for (int x = 0; x < glow.Width(); ++x) {
+            const Pixel ink = glow.At(x, y);
+            const auto over = [&](int channel, int background) {
+                return (channel * ink.A + background * (255 - ink.A)) / 255.f;
+            };
+            const Pixel seen = shot.At(x, y);
+            EXPECT_NEAR(seen.R, over(ink.R, 0), 1.5) << x << " " << y;
+            EXPECT_NEAR(seen.G, over(ink.G, 0), 1.5) << x << " " << y;
+            EXPECT_NEAR(seen.B, over(ink.B, 255), 1.5) << x << " " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine

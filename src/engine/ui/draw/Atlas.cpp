@@ -1,6 +1,7 @@
 #include "engine/ui/draw/Atlas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/text/FontFace.h"
 
@@ -14,6 +15,10 @@ constexpr int MaxPictureSize = Atlas::PageSize - 2;
 constexpr int ShelfStep = 8;
 /// A screen that really needs several pages must not have them rebuilt every frame.
 constexpr int MinFramesBetweenClears = 1800;
+/// Cutting a picture down to its ink pays when it leaves out at least this share of it.
+constexpr float LeastClearShare = 0.15f;
+/// Beyond the reach of filtering, in the picture's pixels, for corners put on whole pixels of a smaller picture.
+constexpr float InkMargin = 1;
 
 std::uint8_t Scaled(int channel, int alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
@@ -78,20 +83,101 @@ Bitmap BitmapOf(const GlyphCoverage& coverage) {
 
 }  // namespace
 
+InkOutline InkOutline::Of(const Bitmap& pixels) {
+    return Of(pixels, {0, 0, static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())});
+}
+
+InkOutline InkOutline::Of(const Bitmap& pixels, const Rect& part) {
+    constexpr float Lowest = -std::numeric_limits<float>::infinity();
+    InkOutline ink{.Width = part.Width, .Height = part.Height};
+    ink.Reach.fill(Lowest);
+    // Filtering within the part reads pixels up to one beyond it.
+    const auto within = [](float low, float high, int size) {
+        return std::pair{std::max(static_cast<int>(std::floor(low)) - 1, 0),
+                         std::min(static_cast<int>(std::ceil(high)) + 1, size)};
+    };
+    const auto [left, right] = within(part.X, part.Max().X, pixels.Width());
+    const auto [top, bottom] = within(part.Y, part.Max().Y, pixels.Height());
+    const auto isInked = [](Pixel pixel) { return pixel != Pixel{}; };
+    for (int y = top; y < bottom; ++y) {
+        const auto row = pixels.Pixels().subspan(static_cast<std::size_t>(y) * pixels.Width() + left, right - left);
+        const auto first = std::ranges::find_if(row, isInked);
+        if (first == row.end()) continue;
+        // Along a row each direction reaches furthest at one of the ends.
+        const auto last = std::ranges::find_if(row.rbegin(), row.rend(), isInked);
+        for (const auto x : {left + (first - row.begin()), left + (row.rend() - last - 1)}) {
+            const Vector2 centre =
+                Vector2{static_cast<float>(x), static_cast<float>(y)} + Vector2{0.5f, 0.5f} - part.Min();
+            for (std::size_t i = 0; i < Directions.size(); ++i) {
+                const auto [dx, dy] = Directions[i];
+                ink.Reach[i] = std::max(ink.Reach[i], dx * centre.X + dy * centre.Y);
+            }
+        }
+    }
+    if (ink.Reach[0] == Lowest) return {.Blank = true};
+
+    // A pixel is read by filtering up to a whole pixel from its centre, along each axis.
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        const auto [dx, dy] = Directions[i];
+        ink.Reach[i] += static_cast<float>(std::abs(dx) + std::abs(dy)) * (1 + InkMargin);
+    }
+    float kept = 0;
+    for (float y = 0.5f; y < part.Height; ++y) kept += ink.Span(y, part.Width);
+    if (kept > part.Width * part.Height * (1 - LeastClearShare)) return {};
+    return ink;
+}
+
+float InkOutline::Span(float y, float width) const {
+    float low = 0, high = width;
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        const auto [dx, dy] = Directions[i];
+        const float room = Reach[i] - dy * y;
+        if (dx > 0) high = std::min(high, room);
+        if (dx < 0) low = std::max(low, -room);
+        if (dx == 0 && room < 0) return 0;
+    }
+    return std::max(high - low, 0.f);
+}
+
+bool InkOutline::Holds(Vector2 pixel) const {
+    for (std::size_t i = 0; i < Directions.size(); ++i) {
+        const auto [dx, dy] = Directions[i];
+        if (dx * pixel.X + dy * pixel.Y > Reach[i]) return false;
+    }
+    return true;
+}
+
 Atlas::Atlas() {
     Clear();
 }
 
-AtlasRegion Atlas::Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone) {
+const Atlas::Picture& Atlas::FindPicture(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone) {
     const int halvings = HalvingsFor(sprite.PixelSize(), pixelsPerTexel);
     const auto [entry, added] = _sprites.try_emplace({sprite, halvings, tone});
-    if (added) {
-        Bitmap pixels = sprite.Pixels();
-        for (Pixel& pixel : pixels.Pixels()) pixel = Premultiplied(pixel, tone);
-        for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
-        entry->second = Add(pixels);
+    if (!added) return entry->second;
+
+    Bitmap pixels = sprite.Pixels();
+    for (Pixel& pixel : pixels.Pixels()) pixel = Premultiplied(pixel, tone);
+    for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+    Picture& picture = entry->second;
+    picture.Region = Add(pixels);
+    const Insets border = sprite.Border();
+    if (border == Insets{}) {
+        picture.Region.Ink = InkOutline::Of(pixels);
+        return picture;
     }
-    return entry->second;
+    // The lines between the cells, from the left and from the top, in the picture's pixels.
+    const Vector2 size{static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())};
+    const Vector2 scale{size.X / sprite.Size().X, size.Y / sprite.Size().Y};
+    const std::array<float, 4> columns{0, border.Left * scale.X, size.X - border.Right * scale.X, size.X};
+    const std::array<float, 4> rows{size.Y, size.Y - border.Bottom * scale.Y, border.Top * scale.Y, 0};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell = Rect::Between({columns[column], rows[row + 1]}, {columns[column + 1], rows[row]});
+            picture.Cells[row * 3 + column] = InkOutline::Of(pixels, cell);
+        }
+    }
+    return picture;
 }
 
 const AtlasGlyph& Atlas::Find(const GlyphKey& glyph) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -10,10 +11,38 @@ namespace Engine {
 
 class FontFace;
 
+/// Where a picture has ink. Beyond these eight lines, which run along its edges and its diagonals, every pixel that
+/// filtering could read is clear, so what is drawn there leaves the screen as it was. In the picture's own pixels,
+/// from its upper left corner.
+struct InkOutline {
+    /// The eight directions, each a step of -1, 0 or 1 along x and y.
+    static constexpr std::array<std::array<int, 2>, 8> Directions{
+        {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+
+    /// The picture's size. Zero where its ink reaches so close to its edges that cutting would not pay.
+    float Width = 0, Height = 0;
+    /// How far the ink reaches along each direction.
+    std::array<float, 8> Reach{};
+    /// Not a single pixel shows.
+    bool Blank = false;
+
+    bool Cuts() const { return Width > 0; }
+    /// Whether a point, in pixels from the upper left corner, lies within the lines.
+    bool Holds(Vector2 pixel) const;
+    /// How long a stretch of the row at `y` lies within the lines, in a picture that wide.
+    float Span(float y, float width) const;
+    /// Cuts only where they leave out enough to pay for the corners that they add.
+    static InkOutline Of(const Bitmap& pixels);
+    /// Of a part of the pixels, from its upper left corner, as though it were a picture of its own.
+    static InkOutline Of(const Bitmap& pixels, const Rect& part);
+};
+
 /// Where a picture lies in the atlas. `Uv` starts at the picture's lower left corner.
 struct AtlasRegion {
     int Page = 0;
     Rect Uv;
+    /// Only for a whole sprite.
+    InkOutline Ink;
 
     /// The part at fractions of the whole.
     AtlasRegion Part(const Rect& fractions) const {
@@ -54,10 +83,20 @@ public:
         Bitmap Pixels;
     };
 
+    /// A sprite's region, and for a sliced one the ink of each of its nine cells, by rows from the lower left.
+    struct Picture {
+        AtlasRegion Region;
+        std::array<InkOutline, 9> Cells;
+    };
+
     Atlas();
 
     /// `pixelsPerTexel` is how large one of the sprite's own pixels comes out on the screen.
-    AtlasRegion Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone);
+    AtlasRegion Find(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone) {
+        return FindPicture(sprite, pixelsPerTexel, tone).Region;
+    }
+    /// Good until the next `Trim`.
+    const Picture& FindPicture(const Sprite& sprite, float pixelsPerTexel, SpriteTone tone);
     const AtlasGlyph& Find(const GlyphKey& glyph);
     AtlasRegion White() const { return _white; }
 
@@ -78,7 +117,7 @@ private:
     AtlasRegion Add(const Bitmap& pixels);
     Shelf& ShelfFor(int width, int height);
 
-    std::map<std::tuple<Sprite, int, SpriteTone>, AtlasRegion> _sprites;
+    std::map<std::tuple<Sprite, int, SpriteTone>, Picture> _sprites;
     std::map<GlyphKey, AtlasGlyph> _glyphs;
     std::vector<Shelf> _shelves;
     std::vector<Upload> _uploads;

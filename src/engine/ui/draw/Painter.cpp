@@ -35,9 +35,9 @@ Pixel Packed(Color color) {
 
 }  // namespace
 
-/// Convex. Each cut adds at most one corner.
+/// Convex. Each cut adds at most one corner: a picture's ink takes up to eight, and masks four each.
 struct Painter::Polygon {
-    static constexpr std::size_t Capacity = 12;
+    static constexpr std::size_t Capacity = 24;
 
     std::array<Corner, Capacity> Slots;
     std::size_t Count = 0;
@@ -90,7 +90,8 @@ bool Painter::IsCutAway(const Rect& area) const {
 
 void Painter::Draw(const Patch& patch, Color tint, Blend blend) {
     tint.A *= _brush.Opacity;
-    if (tint.A <= 0 || patch.Area.Width <= 0 || patch.Area.Height <= 0) return;
+    const InkOutline& ink = patch.Region.Ink;
+    if (tint.A <= 0 || patch.Area.Width <= 0 || patch.Area.Height <= 0 || ink.Blank) return;
 
     const std::pair<Vector2, Color> corners[] = {{{0, 0}, patch.Colors.BottomLeft},
                                                  {{1, 0}, patch.Colors.BottomRight},
@@ -102,7 +103,20 @@ void Painter::Draw(const Patch& patch, Color tint, Blend blend) {
         quad.Add({_brush.Snapped ? OnWholePixel(position) : position, PointIn(patch.Region.Uv, place),
                   Premultiplied(color * tint, blend)});
     }
+    const std::size_t cuts = _cuts.size();
+    if (ink.Cuts()) CutToInk(patch.Area, ink);
     CutAndEmit(quad, 0, patch.Region.Page);
+    _cuts.resize(cuts);
+}
+
+void Painter::CutToInk(const Rect& area, const InkOutline& ink) {
+    for (std::size_t i = 0; i < InkOutline::Directions.size(); ++i) {
+        const auto [dx, dy] = InkOutline::Directions[i];
+        // The picture's rows run down from its upper edge, the area's y up from its lower one.
+        const Vector2 normal{dx * ink.Width / area.Width, -dy * ink.Height / area.Height};
+        const float reach = ink.Reach[i] - dy * ink.Height + Dot(normal, area.Min());
+        Cut(normal * (reach / normal.SqrMagnitude()), -normal);
+    }
 }
 
 void Painter::Fill(const Rect& area, const Gradient& colors, Color tint, Blend blend) {

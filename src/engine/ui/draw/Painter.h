@@ -64,6 +64,8 @@ private:
         float DepthOf(Vector3 position) const { return Dot(Gauge, position - Point); }
     };
 
+    /// Leaves out what lies beyond the ink of a picture drawn over the area.
+    void CutToInk(const Rect& area, const InkOutline& ink);
     void CutAndEmit(const Polygon& polygon, std::size_t firstCut, int page);
     void Emit(const Polygon& polygon, int page);
 

@@ -26,17 +26,17 @@ float BorderScaleFor(const Sprite& sprite, const Rect& area, float scale) {
     return scale;
 }
 
-AtlasRegion RegionOf(Painter& painter, const Sprite& sprite, float scale, const SpriteLook& look) {
+const Atlas::Picture& PictureOf(Painter& painter, const Sprite& sprite, float scale, const SpriteLook& look) {
     const float unitsPerTexel = sprite.Size().X / sprite.PixelSize().X;
     const bool greyed = painter.Current().Grey && look.Tone == SpriteTone::Colored;
-    return painter.Pictures().Find(sprite, painter.Current().Density * scale * unitsPerTexel,
-                                   greyed ? SpriteTone::Grey : look.Tone);
+    return painter.Pictures().FindPicture(sprite, painter.Current().Density * scale * unitsPerTexel,
+                                          greyed ? SpriteTone::Grey : look.Tone);
 }
 
 void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& area, const SpriteLook& look) {
     const Insets border = sprite.Border();
     const float scale = BorderScaleFor(sprite, area, look.BorderScale);
-    const AtlasRegion region = RegionOf(painter, sprite, scale, look);
+    const Atlas::Picture& picture = PictureOf(painter, sprite, scale, look);
     const Vector2 perUnit{1 / sprite.Size().X, 1 / sprite.Size().Y};
     const auto onScreen = CutsOf(area, border.Low() * scale, border.High() * scale);
     const auto inSprite = CutsOf({0, 0, 1, 1}, border.Low() * perUnit, border.High() * perUnit);
@@ -44,8 +44,9 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& area, const
         for (int column = 0; column < 3; ++column) {
             if (look.Hollow && row == 1 && column == 1) continue;
             const Rect cell = CellOf(onScreen, column, row);
-            painter.Draw({cell, region.Part(CellOf(inSprite, column, row)), GradientOver(look.Shading, area, cell)},
-                         look.Tint, look.Blending);
+            AtlasRegion part = picture.Region.Part(CellOf(inSprite, column, row));
+            part.Ink = picture.Cells[row * 3 + column];
+            painter.Draw({cell, part, GradientOver(look.Shading, area, cell)}, look.Tint, look.Blending);
         }
     }
 }
@@ -58,7 +59,7 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const Rect& area, const
     if (sprite.Border() != Insets{}) return PaintSliced(painter, sprite, area, look);
 
     const float scale = std::max(area.Width / sprite.Size().X, area.Height / sprite.Size().Y);
-    painter.Draw({area, RegionOf(painter, sprite, scale, look), look.Shading}, look.Tint, look.Blending);
+    painter.Draw({area, PictureOf(painter, sprite, scale, look).Region, look.Shading}, look.Tint, look.Blending);
 }
 
 Rect FitInside(const Rect& area, Vector2 size) {
