@@ -20,6 +20,7 @@ void DrawList::Begin(const Viewpoint& viewpoint, const Sunlight& sun) {
     _up = viewpoint.Rotation * Vector3::Up;
     _forward = viewpoint.Rotation * Vector3::Forward;
     _sun = sun;
+    _shadowCover.reset();
     _meshes.clear();
     _jointMatrices.clear();
     _quads.clear();
@@ -91,6 +92,13 @@ Vector3 DrawList::ShadowReach(const Bounds& box) const {
     if (_sun.ShadowStrength <= 0) return {};
     const float drop = box.Max.Y - std::min(box.Min.Y, 0.f);
     return _sun.Direction * (drop / std::max(-_sun.Direction.Y, LowestSun));
+}
+
+bool DrawList::IsInCover(const Bounds& box) const {
+    if (_sun.ShadowStrength <= 0) return false;
+    const Bounds seen = box.Transformed(*_shadowCover);
+    return seen.Max.X >= -1 && seen.Min.X <= 1 && seen.Max.Y >= -1 && seen.Min.Y <= 1 && seen.Max.Z >= -1 &&
+           seen.Min.Z <= 1;
 }
 
 // What is small every way, a pebble, a lump of snow or a thing lying about, casts a shadow that its own dark foot

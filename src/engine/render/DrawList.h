@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -95,8 +96,14 @@ public:
     void Add(const Quad& quad) { _quads.push_back(quad); }
     void Add(const PointLight& light) { _lights.push_back(light); }
 
+    /// Also keeps what could shade the box that a shadow map covers, given by its view and projection, even where
+    /// the camera sees none of its shadow: then what stands still there can be drawn into the map once and kept.
+    void CoverShadowsOf(const Base::Matrix4& mapViewProjection) { _shadowCover = mapViewProjection; }
+
     /// Whether something inside the box could be seen, or its shadow.
-    bool Concerns(const Base::Bounds& box) const { return _frustum.Touches(box, ShadowReach(box)); }
+    bool Concerns(const Base::Bounds& box) const {
+        return _frustum.Touches(box, ShadowReach(box)) || (_shadowCover && IsInCover(box));
+    }
 
     const Viewpoint& View() const { return _viewpoint; }
     const Sunlight& Sun() const { return _sun; }
@@ -111,6 +118,7 @@ public:
 private:
     static bool IsAtRest(std::span<const Base::Matrix4> matrices);
     Base::Vector3 ShadowReach(const Base::Bounds& box) const;
+    bool IsInCover(const Base::Bounds& box) const;
     bool CastsShadow(const Base::Bounds& box, const Shading& shading) const;
     bool TryAdd(const Mesh& mesh, const Base::Matrix4& world, const Base::Bounds& box, const Shading& shading);
 
@@ -118,6 +126,7 @@ private:
     Frustum _frustum{_viewpoint};
     Base::Vector3 _right, _up, _forward;
     Sunlight _sun;
+    std::optional<Base::Matrix4> _shadowCover;
     std::vector<MeshEntry> _meshes;
     std::vector<Base::Matrix4> _jointMatrices;
     std::vector<Quad> _quads;

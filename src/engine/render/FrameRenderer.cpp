@@ -52,12 +52,15 @@ void FrameRenderer::DrawScene(const Viewpoint& viewpoint) {
     constexpr double WavePeriod = 20 * Pi;
     const Ref<Light> sun = Light::FindDirectional();
     _list.Begin(viewpoint, sun ? sun->AsSun() : Sunlight{});
+    auto& painter = App().Instance<ScenePainter>();
+    // The map's aim seldom changes from one frame to the next, so the last one tells what it will cover.
+    if (const ShadowMap* shadows = painter.Shadows()) _list.CoverShadowsOf(shadows->ViewProjection());
     App().Instance<RenderWorld>().Collect(_list);
     const auto seconds = static_cast<float>(std::fmod(GameTime().Now, WavePeriod));
     const ScenePainter::Options options{.Seconds = seconds,
                                         .DrawMarkings = [this] { DrawOverlays(OverlayStage::Ground); }};
     // As an instance of its own, made after the surface, the painter ends while its context is still there.
-    App().Instance<ScenePainter>().Paint(_list, App().Instance<RenderSettings>(), options, _statistics);
+    painter.Paint(_list, App().Instance<RenderSettings>(), options, _statistics);
 }
 
 }  // namespace Engine

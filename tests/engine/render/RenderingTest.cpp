@@ -74,12 +74,28 @@ struct Rendering : testing::Test {
     }
 
     /// Draws a frame and gives the colour where a point of the world is shown.
-    Pixel SeenAt(Vector3 point) {
+    Pixel SeenAt(Vector3 point) { return At(Frame(), point); }
+
+    Bitmap Frame() {
         if (!app.Find<Surface>()) app.Provide<Surface>(std::make_shared<OffscreenSurface>(PixelSize{Side, Side}));
         app.Instance<FrameRenderer>().Draw();
-        const Vector3 place = Camera::Main()->WorldToScreenPoint(point);
-        return app.Instance<Surface>().Capture().At(FloorToInt(place.X), Side - 1 - FloorToInt(place.Y));
+        return app.Instance<Surface>().Capture();
     }
+
+    static Pixel At(const Bitmap& picture, Vector3 point) {
+        const Vector3 place = Camera::Main()->WorldToScreenPoint(point);
+        return picture.At(FloorToInt(place.X), Side - 1 - FloorToInt(place.Y));
+    }
+
+    /// Whether each point lies in shadow in the next frame.
+    std::vector<bool> ShadedIn(std::initializer_list<Vector3> points) {
+        const Bitmap picture = Frame();
+        std::vector<bool> shaded;
+        for (const Vector3 point : points) shaded.push_back(At(picture, point).R < 100);
+        return shaded;
+    }
+
+    int Triangles() { return app.Instance<FrameRenderer>().Statistics().Triangles; }
 
     std::shared_ptr<MemoryAssets> assets = std::make_shared<MemoryAssets>();
     Application app{assets};
@@ -151,6 +167,49 @@ TEST_F(Rendering, AShadowFallsIntoSightFromACasterOutOfIt) {
     Show("Floor");
     Show("Tower", {-13, 0, 0});
     EXPECT_LT(SeenAt({-4, 0, 0}).R + 30, SeenAt({-4, 0, 5}).R);
+}
+
+TEST_F(Rendering, TheShadowOfAStillThingIsKeptAndOfAMovingOneFollowsIt) {
+    Show("Floor");
+    const Ref<MeshRenderer> tower = Show("Tower", {-13, 0, 0});
+    const Vector3 first{-4, 0, 0};
+    const Vector3 second{-4, 0, 5};
+    using Shaded = std::vector<bool>;
+    EXPECT_EQ(ShadedIn({first, second}), Shaded({true, false}));
+    // The second frame draws what stood still in the first into the kept picture; the third draws only what moves.
+    EXPECT_EQ(ShadedIn({first, second}), Shaded({true, false}));
+    const int drawingStill = Triangles();
+    EXPECT_EQ(ShadedIn({first, second}), Shaded({true, false})) << "the kept shadow stays";
+    EXPECT_LT(Triangles(), drawingStill);
+    const int keeping = Triangles();
+
+    // Moved every frame, and then left standing, its shadow leaves nothing behind.
+    for (const float z : {2.f, 5.f, 5.f, 5.f}) {
+        tower->Owner().SetPosition({-13, 0, z});
+        EXPECT_EQ(ShadedIn({first, second}), Shaded({false, z == 5})) << z;
+    }
+    EXPECT_EQ(Triangles(), keeping);
+    tower->Owner().DestroyImmediate();
+    EXPECT_EQ(ShadedIn({first, second}), Shaded({false, false})) << "a thing that goes takes its shadow along";
+}
+
+TEST_F(Rendering, TheKeptShadowsAreDrawnAgainWhenTheCameraMovesOnAStep) {
+    Show("Floor");
+    Show("Tower", {-13, 0, 0});
+    Show("Tower", {-13, 0, -15});
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    const int keeping = Triangles();
+    // Moving a little keeps the map's aim; moving far aims it anew and draws what stands still once more.
+    const std::pair<float, bool> cases[] = {{-1, false}, {-15, true}};
+    for (const auto& [z, isDrawnAgain] : cases) {
+        Camera::Main()->Owner().SetPosition({0, 20, z});
+        EXPECT_EQ(ShadedIn({{-4, 0, z < -10 ? -15.f : 0.f}, {-4, 0, z + 5}}), std::vector<bool>({true, false})) << z;
+        EXPECT_EQ(Triangles() > keeping, isDrawnAgain) << z;
+    }
+    // What came into the map with the step may be drawn as moving for a frame, and then as still.
+    Frame();
+    EXPECT_EQ(ShadedIn({{-4, 0, -15}, {-4, 0, -10}}), std::vector<bool>({true, false}));
+    EXPECT_EQ(Triangles(), keeping);
 }
 
 TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp) {
@@ -237,7 +296,8 @@ TEST_F(Rendering, JointsAtRestShareADrawCallAndAMovedJointTakesItsShadowAlong) {
     // Turned to point along -z, the arm throws its shadow behind the crane, towards +x.
     moving->Find("Arm")->SetLocalEulerAngles({0, 90, 0});
     EXPECT_LT(SeenAt(behind).R + 30, SeenAt(before).R);
-    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 7);
+    // The posed crane on its own, in the shadows and in the picture; the shadows of what stands still are kept.
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 5);
 }
 
 TEST_F(Rendering, AJointsBoundsHoldItsPartAndThoseUnderIt) {

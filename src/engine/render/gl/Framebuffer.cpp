@@ -53,6 +53,13 @@ void Framebuffer::ResolveInto(unsigned target) const {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
+void Framebuffer::CopyDepthInto(const Framebuffer& target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target._id);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    target.Bind();
+}
+
 Bitmap Framebuffer::Read() const {
     Bitmap bitmap(_width, _height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);

@@ -24,6 +24,8 @@ public:
     void Bind() const;
     /// Copies the colours to a framebuffer of the same size and channels, which is left bound.
     void ResolveInto(unsigned target) const;
+    /// Copies the depth to a framebuffer of the same size and depth format, which is left bound for drawing.
+    void CopyDepthInto(const Framebuffer& target) const;
     /// The colours of a framebuffer with one sample.
     Bitmap Read() const;
 

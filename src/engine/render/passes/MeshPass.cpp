@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Mesh.h"
@@ -38,6 +39,21 @@ auto BatchKey(const DrawList::MeshEntry& entry) {
 
 bool IsBefore(const DrawList::MeshEntry* a, const DrawList::MeshEntry* b) {
     return std::tuple(BatchKey(*a), a->Depth, a) < std::tuple(BatchKey(*b), b->Depth, b);
+}
+
+uint64_t Mix(uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    return value ^ (value >> 33);
+}
+
+/// Tells a still caster from the same mesh elsewhere, or after it has changed.
+uint64_t KeyOf(const DrawList::MeshEntry& entry) {
+    uint64_t key = Mix(reinterpret_cast<uintptr_t>(entry.Mesh) ^ Mix(static_cast<uint64_t>(entry.Mesh->Revision())));
+    for (const float value : entry.World.M) key = Mix(key ^ std::bit_cast<uint32_t>(value));
+    return key;
 }
 
 bool IsSoftwareDevice() {
@@ -79,7 +95,7 @@ void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
                (entry.JointCount > 0 || shadows->Covers(entry.Mesh->Bounds().Transformed(entry.World)));
     };
     std::ranges::sort(Select(casts), IsBefore);
-    BuildBatches(_selection, _shadowBatches);
+    BuildShadowBatches();
 
     std::ranges::sort(Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A >= 1; }), IsBefore);
     BuildBatches(_selection, _opaqueBatches);
@@ -113,6 +129,36 @@ void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vecto
     }
 }
 
+// A caster stands still when the last picture had one of the same mesh and revision at the same place. One that
+// starts to move, or goes, takes its key out of the still ones, and so changes their signature.
+void MeshPass::BuildShadowBatches() {
+    std::swap(_casterKeys, _lastCasterKeys);
+    _casterKeys.clear();
+    std::vector<const Entry*> still;
+    std::vector<const Entry*> moving;
+    uint64_t sum = 0;
+    uint64_t mixed = 0;
+    for (const Entry* entry : _selection) {
+        if (entry->JointCount > 0) {
+            moving.push_back(entry);
+            continue;
+        }
+        const uint64_t key = KeyOf(*entry);
+        _casterKeys.push_back(key);
+        if (!std::ranges::binary_search(_lastCasterKeys, key)) {
+            moving.push_back(entry);
+            continue;
+        }
+        still.push_back(entry);
+        sum += key;
+        mixed ^= Mix(key);
+    }
+    std::ranges::sort(_casterKeys);
+    _stillCasters = Mix(sum ^ Mix(mixed + still.size()));
+    BuildBatches(still, _stillShadowBatches);
+    BuildBatches(moving, _movingShadowBatches);
+}
+
 // When there are too many, the lamps nearest to the middle of the picture are kept.
 void MeshPass::ChooseLights() {
     _lights = _list->Lights();
@@ -138,9 +184,9 @@ void MeshPass::SetLamps(Gl::Program& program, const Batch& batch, bool isNewProg
     program.SetVectors("uLights", _lamps);
 }
 
-void MeshPass::DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics) {
+void MeshPass::DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics) {
     const Gl::Program* current = nullptr;
-    for (const Batch& batch : _shadowBatches) {
+    for (const Batch& batch : still ? _stillShadowBatches : _movingShadowBatches) {
         Gl::Program& program = ProgramFor({.IsDepthOnly = true, .IsPosed = batch.First->JointCount > 0});
         if (std::exchange(current, &program) != &program) {
             program.Use();

@@ -32,7 +32,10 @@ public:
     /// what can shade the ground that the shadow map covers is drawn into it.
     void Prepare(const DrawList& list, const ShadowMap* shadows);
 
-    void DrawShadows(const ShadowMap& shadows, FrameStatistics& statistics);
+    /// A signature of the casters that stand as they stood in the last picture: their meshes, revisions and places.
+    uint64_t StillCasters() const { return _stillCasters; }
+    /// Draws the still casters or the others into the shadow map.
+    void DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics);
     void DrawOpaque(const Lighting& lighting, FrameStatistics& statistics);
     void DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics);
 
@@ -78,6 +81,8 @@ private:
     template <class Filter>
     std::vector<const Entry*>& Select(Filter filter);
     void BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches);
+    /// Splits the casters into those that stand still and those that do not.
+    void BuildShadowBatches();
     void ChooseLights();
 
     Gl::Program& ProgramFor(const Variant& variant);
@@ -94,7 +99,12 @@ private:
     const DrawList* _list = nullptr;
     std::vector<const Entry*> _selection;
     std::vector<Instance> _instances;
-    std::vector<Batch> _shadowBatches;
+    /// Of the casters that are not posed, in order.
+    std::vector<uint64_t> _casterKeys;
+    std::vector<uint64_t> _lastCasterKeys;
+    uint64_t _stillCasters = 0;
+    std::vector<Batch> _stillShadowBatches;
+    std::vector<Batch> _movingShadowBatches;
     std::vector<Batch> _opaqueBatches;
     std::vector<Batch> _translucentBatches;
     /// The lamps that shine in this picture.

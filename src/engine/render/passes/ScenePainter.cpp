@@ -108,16 +108,20 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
 }
 
 const ShadowMap& ScenePainter::FitShadows(const DrawList& list, int size, const Options& options) {
-    if (!_shadows || _shadows->Size() != size) _shadows.emplace(size);
+    if (!_shadows || _shadows->Texels() != size) _shadows.emplace(size);
     _shadows->Fit(list.View(), list.Sun().Direction, options.Subject);
     return *_shadows;
 }
 
 void ScenePainter::PaintShadows(FrameStatistics& statistics) {
-    _shadows->BeginDrawing();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.6f, 4);
-    _meshes.DrawShadows(*_shadows, statistics);
+    if (!_shadows->KeepsStill(_meshes.StillCasters())) {
+        _shadows->BeginStill();
+        _meshes.DrawShadows(*_shadows, true, statistics);
+    }
+    _shadows->BeginDrawing();
+    _meshes.DrawShadows(*_shadows, false, statistics);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }

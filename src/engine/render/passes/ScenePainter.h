@@ -32,6 +32,9 @@ public:
     void Paint(const DrawList& list, const RenderSettings& settings, const Options& options,
                FrameStatistics& statistics);
 
+    /// The shadow map of the last picture, if it had one.
+    const ShadowMap* Shadows() const { return _shadows ? &*_shadows : nullptr; }
+
 private:
     /// What the buffers for smooth edges have to match.
     struct TargetFormat {

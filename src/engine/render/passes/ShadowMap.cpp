@@ -17,6 +17,10 @@ constexpr float HighestReceiver = 7;
 constexpr float ShadowDistance = 45;
 /// How far towards the sun a caster may stand from what it shades.
 constexpr float CasterReach = 40;
+/// The margin around the ground in sight, as a share of it. The camera can move half of it either way before the
+/// map must be aimed anew and its still casters drawn again.
+constexpr float MarginShare = 0.25f;
+constexpr int MarginStep = 64;
 
 Bounds VisibleGround(const Viewpoint& viewpoint, const Matrix4& toSun) {
     const float farthest = std::min(viewpoint.Far, std::max(viewpoint.Position.Y, 0.f) * 1.5f + ShadowDistance);
@@ -35,13 +39,18 @@ Bounds VisibleGround(const Viewpoint& viewpoint, const Matrix4& toSun) {
     return *bounds;
 }
 
-/// Sizes go in steps and the centre moves by whole texels, so that shadows do not shimmer as the camera moves.
-Bounds Steadied(const Bounds& bounds, float texels) {
+/// Sizes go in steps, so that they stay the same while the camera moves.
+float Stepped(float size) {
     constexpr float Step = 1.1f;
+    return std::pow(Step, std::ceil(std::log(size * 1.02f + 0.01f) / std::log(Step)));
+}
+
+/// The centre moves by whole texels, so that shadows do not shimmer as the camera moves.
+Bounds Steadied(const Bounds& bounds, float texels) {
     Vector3 center = bounds.Center();
     Vector3 size = bounds.Size();
     for (int axis = 0; axis < 2; ++axis) {
-        size[axis] = std::pow(Step, std::ceil(std::log(size[axis] * 1.02f + 0.01f) / std::log(Step)));
+        size[axis] = Stepped(size[axis]);
         const float texel = size[axis] / texels;
         center[axis] = std::round(center[axis] / texel) * texel;
     }
@@ -50,19 +59,56 @@ Bounds Steadied(const Bounds& bounds, float texels) {
 
 }  // namespace
 
-ShadowMap::ShadowMap(int size) : _depth(size, size, Gl::Texture::Format::Depth), _framebuffer(_depth) {}
+ShadowMap::ShadowMap(int texels)
+    : _texels(texels),
+      _map(texels + (RoundToInt(texels * MarginShare) + MarginStep - 1) / MarginStep * MarginStep),
+      _still(Size()) {}
 
 void ShadowMap::Fit(const Viewpoint& viewpoint, Vector3 sunDirection, const std::optional<Bounds>& subject) {
     // With the map's upward side along the camera's heading, the long strip of a portrait view fills it well.
     const Vector3 heading = viewpoint.Rotation * Vector3{0, 1, 1};
     const Matrix4 toSun =
         Matrix4::Compose({}, Quaternion::LookRotation(sunDirection, heading.WithY(0)).Inverse(), Vector3::One);
-    const auto texels = static_cast<float>(Size());
-    Bounds box = Steadied(subject ? subject->Transformed(toSun) : VisibleGround(viewpoint, toSun), texels);
-    box.Min.Z -= subject ? 1 : CasterReach;
-    box.Max.Z += 1;
+    const auto size = static_cast<float>(Size());
+    Bounds box;
+    if (subject) {
+        box = Steadied(subject->Transformed(toSun), size);
+        box.Min.Z -= 1;
+        box.Max.Z += 1;
+    } else {
+        Bounds needed = VisibleGround(viewpoint, toSun);
+        needed.Min.Z -= CasterReach;
+        needed.Max.Z += 1;
+        box = Aimed(toSun, needed);
+    }
     _viewProjection = Matrix4::Compose(box.Center(), {}, box.Extents()).AffineInverse() * toSun;
-    _texelSize = std::max(box.Size().X, box.Size().Y) / texels;
+    _texelSize = std::max(box.Size().X, box.Size().Y) / size;
+}
+
+// While the ground in sight stays inside the map's box it keeps its aim; when it leaves, the box is centred on it
+// again. Each side is the ground's, in steps, with the margin added, and a texel stays as large as without it.
+Bounds ShadowMap::Aimed(const Matrix4& toSun, const Bounds& needed) {
+    const float share = static_cast<float>(Size()) / static_cast<float>(_texels);
+    Vector3 size;
+    for (int axis = 0; axis < 3; ++axis) size[axis] = Stepped(needed.Size()[axis]) * share;
+    if (_aim && _aim->ToSun == toSun && _aim->Size == size && _aim->Box.Contains(needed.Min) &&
+        _aim->Box.Contains(needed.Max)) {
+        return _aim->Box;
+    }
+    Vector3 center = needed.Center();
+    for (int axis = 0; axis < 2; ++axis) {
+        const float texel = size[axis] / static_cast<float>(Size());
+        center[axis] = std::round(center[axis] / texel) * texel;
+    }
+    _aim = {toSun, size, Bounds::Around(center, size)};
+    return _aim->Box;
+}
+
+bool ShadowMap::KeepsStill(uint64_t stillCasters) {
+    const auto now = std::pair(_viewProjection, stillCasters);
+    if (_kept == now) return true;
+    _kept = now;
+    return false;
 }
 
 bool ShadowMap::Covers(const Bounds& box) const {
@@ -72,9 +118,20 @@ bool ShadowMap::Covers(const Bounds& box) const {
            seen.Min.Z <= 1;
 }
 
-void ShadowMap::BeginDrawing() const {
-    _framebuffer.Bind();
+void ShadowMap::Begin(const Target& target) const {
+    target.Framebuffer.Bind();
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, Size() - 2, Size() - 2);
+}
+
+void ShadowMap::BeginStill() const {
+    Begin(_still);
+}
+
+void ShadowMap::BeginDrawing() const {
+    glDisable(GL_SCISSOR_TEST);
+    _still.Framebuffer.CopyDepthInto(_map.Framebuffer);
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, Size() - 2, Size() - 2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "base/Math.h"
@@ -10,30 +11,62 @@ namespace Engine {
 
 struct Viewpoint;
 
-/// The scene's depth as the sun sees it.
+/// The scene's depth as the sun sees it. What stands still is drawn into a kept picture of its own, which is copied
+/// into the map each frame; only what moves is drawn over it.
 class ShadowMap {
 public:
-    explicit ShadowMap(int size);
+    /// `texels` is the side that the ground in sight needs. The map is larger by a margin, so that its aim can move in
+    /// steps while what the camera sees stays covered.
+    explicit ShadowMap(int texels);
 
     /// Aims the map at the subject if there is one, else at the ground that the camera sees.
     void Fit(const Viewpoint& viewpoint, Base::Vector3 sunDirection, const std::optional<Base::Bounds>& subject);
-    /// Clears the map and makes it the target of drawing. The scissor keeps its rim clear, so all beyond it is lit.
+    /// Whether the kept picture shows these still casters, told by their signature, from the map's present aim.
+    /// Remembers them as drawn either way, so a false answer must be followed by drawing them.
+    bool KeepsStill(uint64_t stillCasters);
+    /// Clears the kept picture and makes it the target of drawing.
+    void BeginStill() const;
+    /// Copies the kept picture into the map and makes it the target of drawing. The scissor keeps its rim clear, so
+    /// all beyond it is lit.
     void BeginDrawing() const;
 
     /// Whether anything inside the box can darken what the map covers. Only then does it need to be drawn into it.
     bool Covers(const Base::Bounds& box) const;
 
-    int Size() const { return _depth.Width(); }
-    const Gl::Texture& Depth() const { return _depth; }
+    /// The side that the ground in sight needs, without the margin.
+    int Texels() const { return _texels; }
+    int Size() const { return _map.Depth.Width(); }
+    const Gl::Texture& Depth() const { return _map.Depth; }
     const Base::Matrix4& ViewProjection() const { return _viewProjection; }
     /// The longer side of a texel, in metres.
     float TexelSize() const { return _texelSize; }
 
 private:
-    Gl::Texture _depth;
-    Gl::Framebuffer _framebuffer;
+    struct Target {
+        explicit Target(int size) : Depth(size, size, Gl::Texture::Format::Depth), Framebuffer(Depth) {}
+
+        Gl::Texture Depth;
+        Gl::Framebuffer Framebuffer;
+    };
+
+    struct Aim {
+        Base::Matrix4 ToSun;
+        Base::Vector3 Size;
+        Base::Bounds Box;
+    };
+
+    /// The box, seen from the sun, that the map covers when the camera needs this much of it.
+    Base::Bounds Aimed(const Base::Matrix4& toSun, const Base::Bounds& needed);
+    void Begin(const Target& target) const;
+
+    int _texels;
+    Target _map;
+    Target _still;
     Base::Matrix4 _viewProjection;
     float _texelSize = 0;
+    std::optional<Aim> _aim;
+    /// What the kept picture shows.
+    std::optional<std::pair<Base::Matrix4, uint64_t>> _kept;
 };
 
 }  // namespace Engine
