@@ -67,6 +67,20 @@ TEST(Hurdles, KeepTheirDamageOffScreenAndStayGoneOnceBroken) {
     EXPECT_FALSE(game.FindInWorld("near"));
 }
 
+TEST(Hurdles, AreShownWhereTheirPlaceholdersStandAndGivenBackWhenThoseGo) {
+    Game game{Quarry};
+    const auto registry = Only<HurdlesBehavior>();
+    EXPECT_FALSE(Shown("far"));
+    registry->Hurdles().at("far")->Owner().SetPosition({1, 0, 3});
+    game.WaitUntil([] { return Shown("far").IsSet(); }, 2);
+    EXPECT_EQ(Shown("far")->Owner().Position(), Vector3(1, 0, 3));
+
+    ASSERT_TRUE(Shown("near"));
+    registry->Hurdles().at("near")->Owner().DestroyImmediate();
+    game.WalkTo({17, 0, -3});
+    EXPECT_FALSE(Shown("near")) << "its hurdle went back to the pool once out of sight";
+}
+
 TEST(Hurdles, ResistAToolThatIsTooWeak) {
     Game game{Quarry};
     Give(game, ToolType::Pickaxe);

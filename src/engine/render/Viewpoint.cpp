@@ -42,16 +42,21 @@ Matrix4 Viewpoint::ViewProjection() const {
 }
 
 Vector3 Viewpoint::WorldToViewport(Vector3 point) const {
-    const Vector3 seen = Rotation.Inverse() * (point - Position);
-    if (seen.Z == 0) return {0.5f, 0.5f, 0};
-    const Vector2 extent = HalfExtent() * (2 * seen.Z);
-    return {0.5f + seen.X / extent.X, 0.5f + seen.Y / extent.Y, seen.Z};
+    return ViewportMapping(*this)(point);
 }
 
 Vector3 Viewpoint::RayThrough(Vector2 viewportPoint) const {
     const Vector2 offset = (viewportPoint * 2 - Vector2::One) * HalfExtent();
     return Rotation * Vector3{offset.X, offset.Y, 1};
 }
+
+ViewportMapping::ViewportMapping(const Viewpoint& view)
+    : _position(view.Position),
+      _right(view.Rotation * Vector3::Right),
+      _up(view.Rotation * Vector3::Up),
+      _forward(view.Rotation * Vector3::Forward),
+      _width(view.HalfExtent().X * 2),
+      _height(view.HalfExtent().Y * 2) {}
 
 Vector2 Viewpoint::HalfExtent() const {
     const float halfHeight = std::tan(FieldOfView * DegreesToRadians / 2);

@@ -36,4 +36,24 @@ struct Viewpoint {
     Base::Vector2 HalfExtent() const;
 };
 
+/// `Viewpoint::WorldToViewport` with its terms worked out once, for taking many points through one view.
+class ViewportMapping {
+public:
+    explicit ViewportMapping(const Viewpoint& view);
+
+    Base::Vector3 operator()(Base::Vector3 point) const {
+        const Base::Vector3 offset = point - _position;
+        const float depth = Dot(_forward, offset);
+        if (depth == 0) return {0.5f, 0.5f, 0};
+        return {0.5f + Dot(_right, offset) / (_width * depth), 0.5f + Dot(_up, offset) / (_height * depth), depth};
+    }
+
+private:
+    Base::Vector3 _position;
+    /// The camera's axes in the world.
+    Base::Vector3 _right, _up, _forward;
+    /// The picture's width and height at a depth of one metre.
+    float _width, _height;
+};
+
 }  // namespace Engine

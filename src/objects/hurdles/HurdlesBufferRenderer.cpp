@@ -1,6 +1,7 @@
 #include "objects/hurdles/HurdlesBufferRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Viewpoint.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "model/world/World.h"
@@ -29,28 +30,54 @@ void HurdlesBufferRenderer::Initialize(WorldStore worldImpl) {
         _hurdles[placeholder->Id()] = placeholder;
         if (IsComplete(*placeholder)) {
             placeholder->Owner().Destroy();
-        } else {
-            _slots.emplace_back(placeholder);
+            continue;
         }
+        Slot& slot = _slots.emplace_back(placeholder);
+        slot.Spot = _spots.size();
+        _spots.push_back({placeholder->Owner().Position(), &slot});
     }
 }
 
 void HurdlesBufferRenderer::LateUpdate() {
     const Ref<Camera> camera = _slots.empty() ? nullptr : RenderCamera();
     if (!camera) return;
-    const Viewpoint view = camera->View();
+    RefreshSomeSpots();
 
-    // Each is looked at once a frame: a town can hold thousands.
-    _slots.remove_if([](const Slot& slot) { return !slot.Placeholder; });
-    for (Slot& slot : _slots)
-        slot.Seen = _offsets.Contains(view.WorldToViewport(slot.Placeholder->Owner().Position()).XY());
+    // Only the placeholders whose state changes are looked at themselves: a town can hold thousands.
+    const ViewportMapping toViewport(camera->View());
+    const Vector2 min = _offsets.Min(), max = _offsets.Max();
+    _leaving.clear();
+    _entering.clear();
+    for (const Spot& spot : _spots) {
+        const Vector3 seen = toViewport(spot.Place);
+        const bool isSeen = min.X < seen.X && seen.X < max.X && min.Y < seen.Y && seen.Y < max.Y;
+        if (isSeen != spot.IsShown) (isSeen ? _entering : _leaving).push_back(spot.Of);
+    }
     // Releasing comes first, so that what has just left the view shows what has just entered it.
-    for (Slot& slot : _slots) {
-        if (slot.Shown && !slot.Seen) Release(slot, false);
+    for (Slot* slot : _leaving) Release(*slot, false);
+    for (Slot* slot : _entering) Show(*slot);
+}
+
+void HurdlesBufferRenderer::RefreshSomeSpots() {
+    constexpr size_t PerFrame = 32;
+    for (size_t i = 0; i < PerFrame && !_spots.empty(); ++i) {
+        if (_nextRefreshed >= _spots.size()) _nextRefreshed = 0;
+        Slot& slot = *_spots[_nextRefreshed].Of;
+        if (!slot.Placeholder && !slot.Shown) {
+            Forget(slot);
+            continue;
+        }
+        if (slot.Placeholder) _spots[_nextRefreshed].Place = slot.Placeholder->Owner().Position();
+        ++_nextRefreshed;
     }
-    for (Slot& slot : _slots) {
-        if (!slot.Shown && slot.Seen) Show(slot);
-    }
+}
+
+void HurdlesBufferRenderer::Forget(Slot& slot) {
+    const size_t index = slot.Spot;
+    _spots[index] = _spots.back();
+    _spots[index].Of->Spot = index;
+    _spots.pop_back();
+    _slots.remove_if([&](const Slot& each) { return &each == &slot; });
 }
 
 Ref<Camera> HurdlesBufferRenderer::RenderCamera() const {
@@ -69,11 +96,17 @@ ObjectPool& HurdlesBufferRenderer::PoolOf(const HurdlePlaceholder& placeholder) 
 }
 
 void HurdlesBufferRenderer::Show(Slot& slot) {
+    if (!slot.Placeholder) return Forget(slot);
     const HurdlePlaceholder& placeholder = *slot.Placeholder;
-    if (IsComplete(placeholder)) return placeholder.Owner().Destroy();
+    if (IsComplete(placeholder)) {
+        placeholder.Owner().Destroy();
+        return Forget(slot);
+    }
     if (!placeholder.Owner().ActiveInHierarchy()) return;
 
-    slot.Shown = PoolOf(placeholder).Get()->GetComponent<HurdleBehaviour>();
+    slot.Pool = &PoolOf(placeholder);
+    slot.Shown = slot.Pool->Get()->GetComponent<HurdleBehaviour>();
+    _spots[slot.Spot].IsShown = true;
     HurdleBehaviour& hurdle = *slot.Shown;
     if (!hurdle.Initialized()) hurdle.Initialize(_worldImpl);
 
@@ -89,9 +122,11 @@ void HurdlesBufferRenderer::Show(Slot& slot) {
 
 void HurdlesBufferRenderer::Release(Slot& slot, bool withDelay) {
     slot.Subscriptions.Clear();
-    const auto giveBack = [&pool = PoolOf(*slot.Placeholder), hurdle = std::exchange(slot.Shown, nullptr)] {
+    _spots[slot.Spot].IsShown = false;
+    const auto giveBack = [pool = std::exchange(slot.Pool, nullptr), hurdle = std::exchange(slot.Shown, nullptr)] {
+        if (!hurdle) return;
         hurdle->ClearValues();
-        pool.Release(hurdle->Owner());
+        pool->Release(hurdle->Owner());
     };
     if (withDelay) {
         Timer(DestroyDelay).Subscribe(this, giveBack);
