@@ -254,6 +254,35 @@ TEST_F(Rendering, ALampLightsEveryCopyOfAModelThatItReaches) {
     }
 }
 
+TEST_F(Rendering, EachCopyOfAModelTakesTheLightOfTheLampsThatReachItAndNoOther) {
+    const std::array<Vector3, 3> tops{Vector3{-7, 2, 0}, Vector3{0, 2, 0}, Vector3{7, 2, 0}};
+    for (const Vector3 top : tops) Show("Cube", top - Vector3{0, 2, 0})->SetColor({0.4f, 0.4f, 0.4f});
+    const Bitmap unlit = Frame();
+    Add(R"({"position": [-7, 2.5, 0], "Light": {"color": "#ff0000", "range": 4, "intensity": 2}})");
+    Add(R"({"position": [7, 2.5, 0], "Light": {"color": "#0000ff", "range": 4, "intensity": 2}})");
+    const Bitmap lit = Frame();
+
+    const Pixel left = At(lit, tops[0]);
+    const Pixel right = At(lit, tops[2]);
+    EXPECT_GT(left.R, At(unlit, tops[0]).R + 20);
+    EXPECT_LE(left.B, At(unlit, tops[0]).B);
+    EXPECT_GT(right.B, At(unlit, tops[2]).B + 20);
+    EXPECT_LE(right.R, At(unlit, tops[2]).R);
+    EXPECT_EQ(At(lit, tops[1]), At(unlit, tops[1])) << "no lamp reaches the middle copy";
+}
+
+TEST_F(Rendering, APosedFigureTakesTheLightOfTheLampsThatReachItsMovedParts) {
+    const Ref<SceneObject> crane =
+        Add(R"({"MeshRenderer": {"model": "Crane"}, "children": [{"name": "Hook", "attachTo": "Arm"}]})");
+    crane->GetComponent<MeshRenderer>()->SetColor({0.5f, 0.5f, 0.5f});
+    // Turned to point along -z, the arm lies far from where it lies at rest, and under the lamp.
+    crane->Find("Arm")->SetLocalEulerAngles({0, 90, 0});
+    const Vector3 arm{0, 2, -3};
+    const Pixel unlit = SeenAt(arm);
+    Add(R"({"position": [0, 2.8, -3], "Light": {"range": 2.8, "intensity": 5}})");
+    EXPECT_GT(SeenAt(arm).R, unlit.R + 20);
+}
+
 TEST_F(Rendering, FogHidesAndMaterialsRecolour) {
     Show("Cube")->SetMaterial("Green");
     EXPECT_THAT(SeenAt({0, 2, 0}), testing::FieldsAre(0, testing::Gt(230), 0, 255));
