@@ -25,6 +25,8 @@ static_assert(MaxLights <= 8, "a set of lamps has a bit for each");
 /// Each flush hands the device's threads a new piece of the picture, and each piece costs them a start of their own:
 /// fewer, larger pieces cost a tenth less processor time in all and made the frames of Home a sixth shorter.
 constexpr size_t TrianglesBetweenFlushes = 10000;
+/// A draw call costs the drawing thread of a software device about as much as one lamp's light on this many vertices.
+constexpr double LampVerticesPerDraw = 1500;
 /// How far apart the four samples of a shadow lie.
 constexpr float ShadowBlurTexels = 1.24f;
 
@@ -148,6 +150,36 @@ void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vecto
         _instances.push_back({RowsOf(entry->World), shading.Tint.WithAlpha(Clamp01(shading.Tint.A)),
                               shading.Emission.WithAlpha(shading.Frost), shading.Glow});
     }
+    if (isLit) JoinSplitBatches(batches);
+}
+
+// A lamp on every vertex of a few copies can cost less than another draw call. The batches of one mesh lie side by
+// side, and so do their instances.
+void MeshPass::JoinSplitBatches(std::vector<Batch>& batches) {
+    const auto joinable = [](const Batch& a, const Batch& b) {
+        return a.First->JointCount == 0 && b.First->JointCount == 0 && BatchKey(*a.First) == BatchKey(*b.First);
+    };
+    auto kept = batches.begin();
+    for (auto first = batches.begin(); first != batches.end();) {
+        auto last = std::next(first);
+        while (last != batches.end() && joinable(*first, *last)) ++last;
+        const double vertices = static_cast<double>(first->First->Mesh->Vertices().size());
+        double apart = static_cast<double>(std::distance(first, last) - 1) * LampVerticesPerDraw;
+        int count = 0;
+        LampSet lamps = 0;
+        for (auto batch = first; batch != last; ++batch) {
+            apart += vertices * batch->Count * std::popcount(batch->Lamps);
+            count += batch->Count;
+            lamps |= batch->Lamps;
+        }
+        if (vertices * count * std::popcount(lamps) <= apart) {
+            *kept++ = {first->First, first->FirstInstance, count, lamps};
+        } else {
+            kept = std::move(first, last, kept);
+        }
+        first = last;
+    }
+    batches.erase(kept, batches.end());
 }
 
 // A caster stands still when the last picture had one of the same mesh and revision at the same place. One that

@@ -83,9 +83,11 @@ private:
 
     template <class Filter>
     std::vector<const Entry*>& Select(Filter filter);
-    /// Instances share a lit batch only when the same lamps reach them: the light of every lamp is worked out for
-    /// every vertex of the batch.
+    /// The light of every lamp of a batch is worked out for every vertex of it, so the instances of a lit one are
+    /// split by the lamps that reach them, where that saves more than it costs.
     void BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches, bool isLit);
+    /// Joins the batches of one mesh again where a draw call would cost more than the lamps that splitting saves.
+    static void JoinSplitBatches(std::vector<Batch>& batches);
     /// Splits the casters into those that stand still and those that do not.
     void BuildShadowBatches();
     void ChooseLights();
