@@ -4,6 +4,7 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Errors.h"
 
@@ -127,6 +128,14 @@ void Mesh::OnMoved() {
     _radius = 0;
     for (const Vertex& vertex : _vertices)
         _radius = std::max(_radius, Distance(vertex.Position.XZ(), _bounds.Center().XZ()));
+    _jointBounds.clear();
+    for (const Vertex& vertex : _vertices) {
+        if (vertex.Joint >= _jointBounds.size()) {
+            _jointBounds.resize(vertex.Joint + 1, {Vector3::One * std::numeric_limits<float>::infinity(),
+                                                   Vector3::One * -std::numeric_limits<float>::infinity()});
+        }
+        _jointBounds[vertex.Joint].Encapsulate(vertex.Position);
+    }
 }
 
 }  // namespace Engine

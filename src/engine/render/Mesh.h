@@ -38,6 +38,9 @@ public:
     const Base::Bounds& Bounds() const { return _bounds; }
     /// A box around the placed mesh. For round things that are turned it is tighter than the turned bounds.
     Base::Bounds BoundsAt(const Base::Matrix4& world) const;
+    /// The bounds of the vertices that each joint carries, at rest, by `Vertex::Joint`. A joint that carries none has
+    /// an empty box, whose `Min` lies above its `Max`.
+    const std::vector<Base::Bounds>& JointBounds() const { return _jointBounds; }
     /// Counts the changes, so that the device's copy can follow.
     int Revision() const { return _revision; }
 
@@ -63,6 +66,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     Base::Bounds _bounds;
+    std::vector<Base::Bounds> _jointBounds;
     /// How far the vertices reach from the vertical through the middle of the bounds.
     float _radius = 0;
     int _revision = 0;

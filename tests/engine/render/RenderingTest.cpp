@@ -17,6 +17,8 @@ namespace {
 constexpr const char* Recipes = R"(
 model Cube foot=0
   box 2 #ffffff bevel=0
+model Ball foot=0
+  sphere 2 #ffffff sides=40
 model Tower
   box 1,20,1 #ffffff
 model Floor
@@ -252,6 +254,46 @@ TEST_F(Rendering, ALampLightsEveryCopyOfAModelThatItReaches) {
         lamp->SetPosition({side, 2.5f, 0});
         EXPECT_GT(SeenAt({side, 2, 0}).R, SeenAt({-side, 2, 0}).R + 10) << "the lamp at " << side;
     }
+}
+
+// Copies of a small model share a draw and all its lamps; those of a large one are drawn apart, each with its own.
+TEST_F(Rendering, EachCopyOfAModelTakesTheLightOfTheLampsThatReachItAndNoOther) {
+    for (const std::string_view model : {"Cube", "Ball"}) {
+        SCOPED_TRACE(model);
+        const std::array<Vector3, 3> tops{Vector3{-7, 2, 0}, Vector3{0, 2, 0}, Vector3{7, 2, 0}};
+        std::vector<Ref<MeshRenderer>> copies;
+        for (const Vector3 top : tops) {
+            copies.push_back(Show(model, top - Vector3{0, 2, 0}));
+            copies.back()->SetColor({0.4f, 0.4f, 0.4f});
+        }
+        const Bitmap unlit = Frame();
+        const std::array lamps{
+            Add(R"({"position": [-7, 2.5, 0], "Light": {"color": "#ff0000", "range": 4, "intensity": 2}})"),
+            Add(R"({"position": [7, 2.5, 0], "Light": {"color": "#0000ff", "range": 4, "intensity": 2}})")};
+        const Bitmap lit = Frame();
+
+        const Pixel left = At(lit, tops[0]);
+        const Pixel right = At(lit, tops[2]);
+        EXPECT_GT(left.R, At(unlit, tops[0]).R + 20);
+        EXPECT_LE(left.B, At(unlit, tops[0]).B);
+        EXPECT_GT(right.B, At(unlit, tops[2]).B + 20);
+        EXPECT_LE(right.R, At(unlit, tops[2]).R);
+        EXPECT_EQ(At(lit, tops[1]), At(unlit, tops[1])) << "no lamp reaches the middle copy";
+        for (const Ref<MeshRenderer>& copy : copies) copy->Owner().DestroyImmediate();
+        for (const Ref<SceneObject>& lamp : lamps) lamp->DestroyImmediate();
+    }
+}
+
+TEST_F(Rendering, APosedFigureTakesTheLightOfTheLampsThatReachItsMovedParts) {
+    const Ref<SceneObject> crane =
+        Add(R"({"MeshRenderer": {"model": "Crane"}, "children": [{"name": "Hook", "attachTo": "Arm"}]})");
+    crane->GetComponent<MeshRenderer>()->SetColor({0.5f, 0.5f, 0.5f});
+    // Turned to point along -z, the arm lies far from where it lies at rest, and under the lamp.
+    crane->Find("Arm")->SetLocalEulerAngles({0, 90, 0});
+    const Vector3 arm{0, 2, -3};
+    const Pixel unlit = SeenAt(arm);
+    Add(R"({"position": [0, 2.8, -3], "Light": {"range": 2.8, "intensity": 5}})");
+    EXPECT_GT(SeenAt(arm).R, unlit.R + 20);
 }
 
 TEST_F(Rendering, FogHidesAndMaterialsRecolour) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Mesh.h"
@@ -20,9 +21,12 @@ using namespace Base;
 using Type = Gl::Attribute::Type;
 
 constexpr size_t MaxLights = 6;
+static_assert(MaxLights <= 8, "a set of lamps has a bit for each");
 /// Each flush hands the device's threads a new piece of the picture, and each piece costs them a start of their own:
 /// fewer, larger pieces cost a tenth less processor time in all and made the frames of Home a sixth shorter.
 constexpr size_t TrianglesBetweenFlushes = 10000;
+/// A draw call costs the drawing thread of a software device about as much as one lamp's light on this many vertices.
+constexpr double LampVerticesPerDraw = 1500;
 /// How far apart the four samples of a shadow lie.
 constexpr float ShadowBlurTexels = 1.24f;
 
@@ -54,6 +58,21 @@ uint64_t KeyOf(const DrawList::MeshEntry& entry) {
     uint64_t key = Mix(reinterpret_cast<uintptr_t>(entry.Mesh) ^ Mix(static_cast<uint64_t>(entry.Mesh->Revision())));
     for (const float value : entry.World.M) key = Mix(key ^ std::bit_cast<uint32_t>(value));
     return key;
+}
+
+/// Where the entry's vertices lie in the world. A posed figure's joints each carry their part's box with them.
+Bounds PlaceOf(const DrawList::MeshEntry& entry, const std::vector<Matrix4>& jointMatrices) {
+    if (entry.JointCount == 0) return entry.Mesh->Bounds().Transformed(entry.World);
+    const std::vector<Bounds>& parts = entry.Mesh->JointBounds();
+    std::optional<Bounds> place;
+    for (size_t joint = 0; joint < std::min<size_t>(parts.size(), entry.JointCount); ++joint) {
+        if (parts[joint].Min.X > parts[joint].Max.X) continue;
+        const Bounds part = parts[joint].Transformed(jointMatrices[entry.FirstJoint + joint]);
+        if (!place) place = part;
+        place->Encapsulate(part.Min);
+        place->Encapsulate(part.Max);
+    }
+    return place.value_or(entry.Mesh->Bounds().Transformed(entry.World));
 }
 
 bool IsSoftwareDevice() {
@@ -97,8 +116,14 @@ void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
     std::ranges::sort(Select(casts), IsBefore);
     BuildShadowBatches();
 
-    std::ranges::sort(Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A >= 1; }), IsBefore);
-    BuildBatches(_selection, _opaqueBatches);
+    ChooseLights();
+    FindLamps();
+    std::ranges::sort(Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A >= 1; }),
+                      [this](const Entry* a, const Entry* b) {
+                          return std::tuple(BatchKey(*a), LampsOf(*a), a->Depth, a) <
+                                 std::tuple(BatchKey(*b), LampsOf(*b), b->Depth, b);
+                      });
+    BuildBatches(_selection, _opaqueBatches, true);
     // What stands tallest goes first and the ground last, so that hidden pixels are rejected before they are shaded.
     std::ranges::sort(_opaqueBatches, {}, [](const Batch& batch) {
         const Entry& first = *batch.First;
@@ -107,26 +132,54 @@ void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
 
     Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A < 1; });
     std::ranges::sort(_selection, {}, [](const Entry* entry) { return std::pair(-entry->Depth, entry); });
-    BuildBatches(_selection, _translucentBatches);
+    BuildBatches(_selection, _translucentBatches, true);
 
     _instanceBuffer.Upload(_instances);
-    ChooseLights();
 }
 
-void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches) {
+void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches, bool isLit) {
     batches.clear();
     for (const Entry* entry : entries) {
-        const Bounds box = entry->Mesh->Bounds().Transformed(entry->World);
-        if (batches.empty() || entry->JointCount > 0 || BatchKey(*entry) != BatchKey(*batches.back().First)) {
-            batches.push_back({entry, _instances.size(), 0, box});
+        const LampSet lamps = isLit ? LampsOf(*entry) : 0;
+        if (batches.empty() || entry->JointCount > 0 || BatchKey(*entry) != BatchKey(*batches.back().First) ||
+            lamps != batches.back().Lamps) {
+            batches.push_back({entry, _instances.size(), 0, lamps});
         }
         batches.back().Count += 1;
-        batches.back().Box.Encapsulate(box.Min);
-        batches.back().Box.Encapsulate(box.Max);
         const Shading& shading = entry->Shading;
         _instances.push_back({RowsOf(entry->World), shading.Tint.WithAlpha(Clamp01(shading.Tint.A)),
                               shading.Emission.WithAlpha(shading.Frost), shading.Glow});
     }
+    if (isLit) JoinSplitBatches(batches);
+}
+
+// A lamp on every vertex of a few copies can cost less than another draw call. The batches of one mesh lie side by
+// side, and so do their instances.
+void MeshPass::JoinSplitBatches(std::vector<Batch>& batches) {
+    const auto joinable = [](const Batch& a, const Batch& b) {
+        return a.First->JointCount == 0 && b.First->JointCount == 0 && BatchKey(*a.First) == BatchKey(*b.First);
+    };
+    auto kept = batches.begin();
+    for (auto first = batches.begin(); first != batches.end();) {
+        auto last = std::next(first);
+        while (last != batches.end() && joinable(*first, *last)) ++last;
+        const double vertices = static_cast<double>(first->First->Mesh->Vertices().size());
+        double apart = static_cast<double>(std::distance(first, last) - 1) * LampVerticesPerDraw;
+        int count = 0;
+        LampSet lamps = 0;
+        for (auto batch = first; batch != last; ++batch) {
+            apart += vertices * batch->Count * std::popcount(batch->Lamps);
+            count += batch->Count;
+            lamps |= batch->Lamps;
+        }
+        if (vertices * count * std::popcount(lamps) <= apart) {
+            *kept++ = {first->First, first->FirstInstance, count, lamps};
+        } else {
+            kept = std::move(first, last, kept);
+        }
+        first = last;
+    }
+    batches.erase(kept, batches.end());
 }
 
 // A caster stands still when the last picture had one of the same mesh and revision at the same place. One that
@@ -155,8 +208,8 @@ void MeshPass::BuildShadowBatches() {
     }
     std::ranges::sort(_casterKeys);
     _stillCasters = Mix(sum ^ Mix(mixed + still.size()));
-    BuildBatches(still, _stillShadowBatches);
-    BuildBatches(moving, _movingShadowBatches);
+    BuildBatches(still, _stillShadowBatches, false);
+    BuildBatches(moving, _movingShadowBatches, false);
 }
 
 // When there are too many, the lamps nearest to the middle of the picture are kept.
@@ -169,12 +222,28 @@ void MeshPass::ChooseLights() {
     _lights.resize(std::min(_lights.size(), MaxLights));
 }
 
-// Most batches stand far from every lamp, and their vertices then need not look at any. A posed figure may reach
-// beyond its mesh at rest, so it is given all of them.
+// Most things stand far from every lamp, and their vertices then need not look at any. A lamp adds nothing beyond its
+// range, so leaving out those that cannot reach a thing changes none of its light.
+void MeshPass::FindLamps() {
+    const std::vector<Entry>& entries = _list->Meshes();
+    _entryLamps.assign(entries.size(), 0);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].IsSeen) continue;
+        const Bounds place = PlaceOf(entries[i], _list->JointMatrices());
+        for (size_t lamp = 0; lamp < _lights.size(); ++lamp) {
+            const PointLight& light = _lights[lamp];
+            if (Distance(place.ClosestPoint(light.Position), light.Position) < light.Range) {
+                _entryLamps[i] |= static_cast<LampSet>(1 << lamp);
+            }
+        }
+    }
+}
+
 void MeshPass::SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram) {
     _nextLamps.clear();
-    for (const auto& [position, range, color, intensity] : _lights) {
-        if (batch.First->JointCount == 0 && Distance(batch.Box.ClosestPoint(position), position) >= range) continue;
+    for (size_t lamp = 0; lamp < _lights.size(); ++lamp) {
+        if ((batch.Lamps & (1 << lamp)) == 0) continue;
+        const auto& [position, range, color, intensity] = _lights[lamp];
         _nextLamps.insert(_nextLamps.end(),
                           {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
     }

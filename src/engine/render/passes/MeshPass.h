@@ -51,12 +51,15 @@ private:
         float Glow;
     };
 
+    /// One bit for each of `_lights`.
+    using LampSet = uint8_t;
+
     struct Batch {
         const Entry* First;
         size_t FirstInstance;
         int Count;
-        /// Where all its instances stand, at rest.
-        Base::Bounds Box;
+        /// The lamps that reach at least one of its instances.
+        LampSet Lamps;
     };
 
     struct DeviceMesh {
@@ -80,15 +83,22 @@ private:
 
     template <class Filter>
     std::vector<const Entry*>& Select(Filter filter);
-    void BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches);
+    /// The light of every lamp of a batch is worked out for every vertex of it, so the instances of a lit one are
+    /// split by the lamps that reach them, where that saves more than it costs.
+    void BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches, bool isLit);
+    /// Joins the batches of one mesh again where a draw call would cost more than the lamps that splitting saves.
+    static void JoinSplitBatches(std::vector<Batch>& batches);
     /// Splits the casters into those that stand still and those that do not.
     void BuildShadowBatches();
     void ChooseLights();
+    /// Finds the lamps that reach each entry.
+    void FindLamps();
+    LampSet LampsOf(const Entry& entry) const { return _entryLamps[&entry - _list->Meshes().data()]; }
 
     Gl::Program& ProgramFor(const Variant& variant);
     void SetLighting(Gl::Program& program, const Lighting& lighting) const;
     void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics);
-    /// Hands the program the lamps that reach the batch, unless it has them already.
+    /// Hands the program the batch's lamps, unless it has them already.
     void SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram);
     /// Draws the batch's instances of that mesh: the entries' own, or the shape that casts their shadow.
     void Draw(const Batch& batch, const Mesh& mesh, Gl::Program& program, FrameStatistics& statistics);
@@ -109,6 +119,8 @@ private:
     std::vector<Batch> _translucentBatches;
     /// The lamps that shine in this picture.
     std::vector<PointLight> _lights;
+    /// By the entry's place in the list.
+    std::vector<LampSet> _entryLamps;
     /// Two vectors for each lamp that reaches the batch being drawn.
     std::vector<float> _lamps;
     std::vector<float> _nextLamps;
