@@ -173,6 +173,8 @@ TEST_F(Rendering, AShadowFallsIntoSightFromACasterOutOfIt) {
 
 TEST_F(Rendering, TheShadowOfAStillThingIsKeptAndOfAMovingOneFollowsIt) {
     Show("Floor");
+    // A row of them, so that the kept picture costs more to draw than the moving one for a few frames.
+    for (int x = -9; x <= 9; ++x) Show("Tower", {static_cast<float>(x), 0, -9});
     const Ref<MeshRenderer> tower = Show("Tower", {-13, 0, 0});
     const Vector3 first{-4, 0, 0};
     const Vector3 second{-4, 0, 5};
@@ -185,14 +187,20 @@ TEST_F(Rendering, TheShadowOfAStillThingIsKeptAndOfAMovingOneFollowsIt) {
     EXPECT_LT(Triangles(), drawingStill);
     const int keeping = Triangles();
 
-    // Moved every frame, and then left standing, its shadow leaves nothing behind.
-    for (const float z : {2.f, 5.f, 5.f, 5.f}) {
+    // Its first move draws the kept picture again without it. Stopping and moving again, as a tree shakes under the
+    // axe, it is drawn with what moves and the picture is kept; its shadow follows it and leaves nothing behind.
+    tower->Owner().SetPosition({-13, 0, 2});
+    EXPECT_EQ(ShadedIn({first, second}), Shaded({false, false}));
+    const int drawingAgain = Triangles();
+    for (const float z : {5.f, 5.f, 5.f, 2.f, 2.f, 5.f}) {
         tower->Owner().SetPosition({-13, 0, z});
         EXPECT_EQ(ShadedIn({first, second}), Shaded({false, z == 5})) << z;
+        EXPECT_LT(Triangles(), drawingAgain) << z;
+        EXPECT_GT(Triangles(), keeping) << z;
     }
-    EXPECT_EQ(Triangles(), keeping);
     tower->Owner().DestroyImmediate();
     EXPECT_EQ(ShadedIn({first, second}), Shaded({false, false})) << "a thing that goes takes its shadow along";
+    EXPECT_EQ(Triangles(), keeping) << "the picture of the others is kept";
 }
 
 TEST_F(Rendering, TheKeptShadowsAreDrawnAgainWhenTheCameraMovesOnAStep) {
@@ -203,15 +211,18 @@ TEST_F(Rendering, TheKeptShadowsAreDrawnAgainWhenTheCameraMovesOnAStep) {
     const int keeping = Triangles();
     // Moving a little keeps the map's aim; moving far aims it anew and draws what stands still once more.
     const std::pair<float, bool> cases[] = {{-1, false}, {-15, true}};
+    int drawingAgain = 0;
     for (const auto& [z, isDrawnAgain] : cases) {
         Camera::Main()->Owner().SetPosition({0, 20, z});
         EXPECT_EQ(ShadedIn({{-4, 0, z < -10 ? -15.f : 0.f}, {-4, 0, z + 5}}), std::vector<bool>({true, false})) << z;
         EXPECT_EQ(Triangles() > keeping, isDrawnAgain) << z;
+        drawingAgain = Triangles();
     }
-    // What came into the map with the step may be drawn as moving for a frame, and then as still.
-    Frame();
-    EXPECT_EQ(ShadedIn({{-4, 0, -15}, {-4, 0, -10}}), std::vector<bool>({true, false}));
-    EXPECT_EQ(Triangles(), keeping);
+    // What came into the map with the step is drawn with what moves until the picture is drawn again.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(ShadedIn({{-4, 0, -15}, {-4, 0, -10}}), std::vector<bool>({true, false}));
+        EXPECT_LT(Triangles(), drawingAgain);
+    }
 }
 
 TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp) {

@@ -114,7 +114,12 @@ void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
                (entry.JointCount > 0 || shadows->Covers(entry.Mesh->Bounds().Transformed(entry.World)));
     };
     std::ranges::sort(Select(casts), IsBefore);
-    BuildShadowBatches();
+    if (shadows) {
+        BuildShadowBatches(*shadows);
+    } else {
+        _stillShadowBatches.clear();
+        _movingShadowBatches.clear();
+    }
 
     ChooseLights();
     FindLamps();
@@ -182,15 +187,18 @@ void MeshPass::JoinSplitBatches(std::vector<Batch>& batches) {
     batches.erase(kept, batches.end());
 }
 
-// A caster stands still when the last picture had one of the same mesh and revision at the same place. One that
-// starts to move, or goes, takes its key out of the still ones, and so changes their signature.
-void MeshPass::BuildShadowBatches() {
+// The kept picture holds casters that stood in the last frame as they stand now. It must be drawn again when one of
+// them moves or goes, or the map is aimed anew. A caster that stops moving, or comes into the map, is drawn with the
+// moving ones until then, or until drawing such newcomers frame after frame has cost as much as drawing the picture
+// once. So a thing that stops and starts again, like a tree shaking under the axe, costs one drawing of the picture,
+// not two a blow, and a small scene takes its still things in at once.
+void MeshPass::BuildShadowBatches(const ShadowMap& shadows) {
+    // Never more than this of them each frame.
+    constexpr size_t MostNewcomerTriangles = 2500;
     std::swap(_casterKeys, _lastCasterKeys);
     _casterKeys.clear();
-    std::vector<const Entry*> still;
+    _keyedCasters.clear();
     std::vector<const Entry*> moving;
-    uint64_t sum = 0;
-    uint64_t mixed = 0;
     for (const Entry* entry : _selection) {
         if (entry->JointCount > 0) {
             moving.push_back(entry);
@@ -198,16 +206,37 @@ void MeshPass::BuildShadowBatches() {
         }
         const uint64_t key = KeyOf(*entry);
         _casterKeys.push_back(key);
-        if (!std::ranges::binary_search(_lastCasterKeys, key)) {
-            moving.push_back(entry);
-            continue;
-        }
-        still.push_back(entry);
-        sum += key;
-        mixed ^= Mix(key);
+        _keyedCasters.emplace_back(key, entry);
     }
     std::ranges::sort(_casterKeys);
-    _stillCasters = Mix(sum ^ Mix(mixed + still.size()));
+    const auto isPictured = [&](uint64_t key) { return std::ranges::binary_search(_pictured, key); };
+    const auto stoodStill = [&](uint64_t key) { return std::ranges::binary_search(_lastCasterKeys, key); };
+    const auto trianglesOf = [](const Entry& entry) { return entry.Mesh->ShadowShape().Indices().size() / 3; };
+
+    bool isKept = _picturedAim == shadows.ViewProjection() && std::ranges::includes(_casterKeys, _pictured);
+    size_t newcomers = 0;
+    for (const auto& [key, entry] : _keyedCasters) {
+        if (isKept && !isPictured(key) && stoodStill(key)) newcomers += trianglesOf(*entry);
+    }
+    _newcomersCost += newcomers;
+    if (!isKept || newcomers > MostNewcomerTriangles || _newcomersCost > _picturedTriangles) {
+        _pictured.clear();
+        _picturedTriangles = 0;
+        _newcomersCost = 0;
+        for (const auto& [key, entry] : _keyedCasters) {
+            if (!stoodStill(key)) continue;
+            _pictured.push_back(key);
+            _picturedTriangles += trianglesOf(*entry);
+        }
+        std::ranges::sort(_pictured);
+        _picturedAim = shadows.ViewProjection();
+    }
+
+    std::vector<const Entry*> still;
+    for (const auto& [key, entry] : _keyedCasters) (isPictured(key) ? still : moving).push_back(entry);
+    uint64_t signature = Mix(_pictured.size());
+    for (const uint64_t key : _pictured) signature = Mix(signature ^ key);
+    _stillCasters = signature;
     BuildBatches(still, _stillShadowBatches, false);
     BuildBatches(moving, _movingShadowBatches, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -32,7 +33,7 @@ public:
     /// what can shade the ground that the shadow map covers is drawn into it.
     void Prepare(const DrawList& list, const ShadowMap* shadows);
 
-    /// A signature of the casters that stand as they stood in the last picture: their meshes, revisions and places.
+    /// A signature of the casters in the shadow map's kept picture of still things: their meshes, revisions and places.
     uint64_t StillCasters() const { return _stillCasters; }
     /// Draws the still casters or the others into the shadow map.
     void DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics);
@@ -88,8 +89,9 @@ private:
     void BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches, bool isLit);
     /// Joins the batches of one mesh again where a draw call would cost more than the lamps that splitting saves.
     static void JoinSplitBatches(std::vector<Batch>& batches);
-    /// Splits the casters into those that stand still and those that do not.
-    void BuildShadowBatches();
+    /// Splits the casters into those in the kept picture of still things and the others, and chooses anew which
+    /// belong to the picture when it has to be drawn again.
+    void BuildShadowBatches(const ShadowMap& shadows);
     void ChooseLights();
     /// Finds the lamps that reach each entry.
     void FindLamps();
@@ -112,6 +114,13 @@ private:
     /// Of the casters that are not posed, in order.
     std::vector<uint64_t> _casterKeys;
     std::vector<uint64_t> _lastCasterKeys;
+    /// Those in the kept picture, in order, and the map's aim when it was drawn.
+    std::vector<uint64_t> _pictured;
+    std::optional<Base::Matrix4> _picturedAim;
+    /// What drawing the picture costs, and what drawing the newcomers beside it has cost since, in triangles.
+    size_t _picturedTriangles = 0;
+    size_t _newcomersCost = 0;
+    std::vector<std::pair<uint64_t, const Entry*>> _keyedCasters;
     uint64_t _stillCasters = 0;
     std::vector<Batch> _stillShadowBatches;
     std::vector<Batch> _movingShadowBatches;
