@@ -112,7 +112,8 @@ public:
     double SyncMs = 0;
 };
 
-/// The game in a window of 540x960 that it draws into, frame by frame, each until its last pixel is done.
+/// The game in a window of 540x960 that it draws into, frame by frame, in the order of the desktop's loop: a frame is
+/// shown, once its last pixel is done, just before the next is drawn, so the device finishes it during the next step.
 class Player {
 public:
     /// With a folder given, the game starts on a copy of the data in it.
@@ -131,30 +132,46 @@ public:
         _surface->Resize({screen.Width(), screen.Height()});
     }
 
-    /// Draws what the last step left. Call once a frame, after the step.
+    /// Shows the last frame and draws what the last step left. Call once a frame, after the step. A frame's time is
+    /// from the last frame shown to this one.
     void Draw() {
         const auto logicEnd = Clock::now();
         if (_drawnAt) Logic.push_back(Milliseconds(logicEnd - *_drawnAt).count());
+        if (ShowLast()) {
+            Waits.push_back(Milliseconds(*LastShownAt - logicEnd).count());
+            if (_shownAt) Frames.push_back(Milliseconds(*LastShownAt - *_shownAt).count());
+            _shownAt = LastShownAt;
+        }
         FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
         renderer.Draw();
-        renderer.WaitUntilDrawn();
-        const auto end = Clock::now();
-        if (_drawnAt) Frames.push_back(Milliseconds(end - *_drawnAt).count());
-        _drawnAt = end;
+        _unshown = true;
+        _drawnAt = Clock::now();
         MostDraws = std::max(MostDraws, renderer.Statistics().DrawCalls);
         MostTriangles = std::max(MostTriangles, renderer.Statistics().Triangles);
+    }
+
+    /// Waits until the last frame drawn is done, as showing it does. False when every frame drawn was shown.
+    bool ShowLast() {
+        if (!std::exchange(_unshown, false)) return false;
+        _game.App().Instance<FrameRenderer>().WaitUntilDrawn();
+        LastShownAt = Clock::now();
+        return true;
     }
 
     /// Forgets the frames so far; the next is timed from now.
     void StartTiming() {
         Frames.clear();
         Logic.clear();
+        Waits.clear();
         MostDraws = MostTriangles = 0;
-        _drawnAt = Clock::now();
+        Resume();
     }
 
     /// The steps that the driver takes without a frame drawn, at the end of a walk, are not counted in the next one.
-    void Resume() { _drawnAt = Clock::now(); }
+    void Resume() {
+        ShowLast();
+        _shownAt = _drawnAt = Clock::now();
+    }
 
     /// Frames drawn until the condition holds, or the limit in seconds of play.
     void DrawUntil(const std::function<bool()>& condition, double limit) {
@@ -172,7 +189,11 @@ public:
     }
 
     std::vector<double> Frames, Logic;
+    /// How long the thread waited for each frame's last pixels before it could draw the next.
+    std::vector<double> Waits;
     int MostDraws = 0, MostTriangles = 0;
+    /// When the last frame drawn was done, once it is.
+    std::optional<Clock::time_point> LastShownAt;
 
 private:
     static GameOptions WithFiles(GameOptions options, std::filesystem::path savedIn) {
@@ -191,12 +212,14 @@ private:
 
     Game _game;
     std::shared_ptr<OffscreenSurface> _surface;
-    std::optional<Clock::time_point> _drawnAt;
+    std::optional<Clock::time_point> _drawnAt, _shownAt;
+    bool _unshown = false;
 };
 
 void ReportFrames(benchmark::State& state, const Player& player) {
     Report(state, "frame", SpreadOf(player.Frames));
     Report(state, "logic", SpreadOf(player.Logic));
+    state.counters["wait_mean_ms"] = SpreadOf(player.Waits).Mean;
     state.counters["draws"] = player.MostDraws;
     state.counters["triangles"] = player.MostTriangles;
     state.counters["frames"] = static_cast<double>(player.Frames.size());
@@ -304,11 +327,14 @@ void GameStart(benchmark::State& state) {
             player.Play().Step();
             player.Draw();
             paced += std::max(Milliseconds(Clock::now() - frameStart).count(), DisplayFrameMs);
-            if (!first) first = Milliseconds(Clock::now() - start).count();
+            if (!first && player.LastShownAt) first = Milliseconds(*player.LastShownAt - start).count();
             if (!isLoading()) break;
         }
+        // The first frame without the loading screen, shown.
+        player.ShowLast();
+        if (!first) first = Milliseconds(*player.LastShownAt - start).count();
         firstFrame.push_back(*first);
-        playable.push_back(Milliseconds(Clock::now() - start).count());
+        playable.push_back(Milliseconds(*player.LastShownAt - start).count());
         pacedPlayable.push_back(paced + *first - DisplayFrameMs);
     }
     state.counters["first_frame_ms"] = SpreadOf(firstFrame).Median;
@@ -339,7 +365,8 @@ void GameChangeLocality(benchmark::State& state) {
                 pacedMs += std::max(Milliseconds(Clock::now() - frameStart).count(), DisplayFrameMs);
                 if (change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown()) break;
             }
-            moves.push_back(Milliseconds(Clock::now() - start).count());
+            player.ShowLast();
+            moves.push_back(Milliseconds(*player.LastShownAt - start).count());
             paced.push_back(pacedMs);
             memory.push_back(AnonymousMegabytes());
         }

@@ -37,6 +37,8 @@ void FrameRenderer::DrawFrame() {
     }
     DrawOverlays(OverlayStage::World);
     DrawOverlays(OverlayStage::Screen);
+    // The device's own threads start on what is left while this one goes on: stepping the next frame, or sleeping.
+    glFlush();
 }
 
 void FrameRenderer::WaitUntilDrawn() const {

@@ -15,9 +15,10 @@ enum class OverlayStage { Ground, World, Screen };
 /// Draws the running game: `App().Instance<FrameRenderer>()`. Only `Draw` needs a graphics device.
 class FrameRenderer {
 public:
-    /// Draws the main camera's view and then the overlays into framebuffer 0, which has the size of the `Screen`.
+    /// Draws the main camera's view and then the overlays into framebuffer 0, which has the size of the `Screen`, and
+    /// hands it all to the device, which may still be drawing when this returns.
     void Draw();
-    /// Returns when the device has finished what it was given.
+    /// Returns when the device has finished what it was given. Reading the framebuffer waits for it too.
     void WaitUntilDrawn() const;
 
     /// Has `draw` called in every frame, with the framebuffer bound, the viewport set, and depth testing, culling and

@@ -56,19 +56,26 @@ DesktopHost::DesktopHost(const std::string& title, PixelSize size, const Platfor
 
 DesktopHost::~DesktopHost() = default;
 
+// A frame is shown only just before the next is drawn: the device finishes its last pixels while the loop sleeps and
+// steps, instead of the loop waiting for them. A paused game draws seldom, so what it draws is shown at once.
 void DesktopHost::Run() {
     Time::time_point nextFrame = _lastStep = Time::now();
+    bool unshown = false;
     while (!_app.IsQuitRequested() && !_window->IsQuitRequested()) {
         FollowWindow();
         Step();
+        // A frame drawn before the window was minimised is dropped.
+        if (std::exchange(unshown, false) && !_window->IsMinimized()) _window->Present();
         if (!_window->IsMinimized()) {
             Guarded([this] { _app.Instance<FrameRenderer>().Draw(); });
-            _window->Present();
+            unshown = !_app.IsPaused();
+            if (!unshown) _window->Present();
         }
         // A late frame is not made up for.
         nextFrame = std::max(nextFrame + FramePeriod(), Time::now());
         std::this_thread::sleep_until(nextFrame);
     }
+    if (unshown && !_window->IsMinimized()) _window->Present();
     Session::End();
 }
 
