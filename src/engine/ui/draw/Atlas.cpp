@@ -133,24 +133,30 @@ InkOutline InkOutline::Of(const Bitmap& pixels, const Rect& part) {
 }
 
 std::vector<Rect> SolidPartsOf(const Bitmap& pixels, const Rect& part) {
-    const int width = pixels.Width(), height = pixels.Height();
-    // How many pixels that are not fully opaque lie above and to the left of each corner.
-    std::vector<int> seeThrough(static_cast<std::size_t>(width + 1) * (height + 1));
-    const auto at = [&](int x, int y) -> int& { return seeThrough[static_cast<std::size_t>(y) * (width + 1) + x]; };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (pixels.At(x, y).A < 255 ? 1 : 0);
-    }
-    // Filtering anywhere within [low, high] reads the pixels from low - 1 to high, and the edge's beyond the picture.
-    const auto isSolid = [&](int left, int top, int right, int bottom) {
-        const int x0 = std::max(left - 1, 0), y0 = std::max(top - 1, 0);
-        const int x1 = std::min(right + 1, width), y1 = std::min(bottom + 1, height);
-        return x0 < x1 && y0 < y1 && at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
-    };
-
     const int left = static_cast<int>(std::ceil(part.X)), right = static_cast<int>(std::floor(part.Max().X));
     const int top = static_cast<int>(std::ceil(part.Y)), bottom = static_cast<int>(std::floor(part.Max().Y));
     if (right <= left || bottom <= top) return {};
+
+    // Filtering anywhere within [low, high] reads the pixels from low - 1 to high, and the edge's beyond the picture.
+    const int windowLeft = std::max(left - 1, 0), windowTop = std::max(top - 1, 0);
+    const int windowRight = std::min(right + 1, pixels.Width()), windowBottom = std::min(bottom + 1, pixels.Height());
+    const int width = windowRight - windowLeft, height = windowBottom - windowTop;
+    if (width <= 0 || height <= 0) return {};
+    // How many pixels that are not fully opaque lie above and to the left of each corner of the window.
+    std::vector<int> seeThrough(static_cast<std::size_t>(width + 1) * (height + 1));
+    const auto at = [&](int x, int y) -> int& { return seeThrough[static_cast<std::size_t>(y) * (width + 1) + x]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool clear = pixels.At(windowLeft + x, windowTop + y).A < 255;
+            at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (clear ? 1 : 0);
+        }
+    }
+    const auto isSolid = [&](int from, int up, int to, int down) {
+        const int x0 = std::max(from - 1, windowLeft) - windowLeft, y0 = std::max(up - 1, windowTop) - windowTop;
+        const int x1 = std::min(to + 1, windowRight) - windowLeft, y1 = std::min(down + 1, windowBottom) - windowTop;
+        return x0 < x1 && y0 < y1 && at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+    };
+
     const int block =
         std::max(LeastSolidBlock, (std::max(right - left, bottom - top) + MostSolidBlocks - 1) / MostSolidBlocks);
 
