@@ -48,10 +48,12 @@ TEST_F(Drawing, FillsAndMasksCutTheGeometry) {
     }
 }
 
-TEST_F(Drawing, AFullScreenIsTwoDrawsAndPreparesItsPicturesOnce) {
+TEST_F(Drawing, AFullScreenIsAFewDrawsAndPreparesItsPicturesOnce) {
     Show(R"({"template": "Showcase/Controls"})");
     Paint();
-    EXPECT_EQ(Triangles.Batches.size(), 2u);
+    // What is opaque, then what samples the pictures and what does not.
+    ASSERT_EQ(Triangles.Batches.size(), 3u);
+    EXPECT_TRUE(Triangles.Batches[0].Opaque);
     Pictures.TakeUploads();
     for (const float scale : {1.f, 0.65f, 0.9f, 1.1f}) {
         Get("Panel").Owner().SetLocalScale(Vector3::One * scale);
@@ -180,6 +182,74 @@ TEST_F(Drawing, WhatIsClearInAPictureIsLeftOutAndTheRestComesOutWhole) {
             EXPECT_NEAR(seen.B, over(ink.B, 255), 1.5) << x << " " << y;
         }
     }
+}
+
+TEST(SolidParts, HoldOnlyWhatFilteringFindsOpaque) {
+    EXPECT_THAT(SolidPartsOf(Bitmap{64, 64, {255, 255, 255, 254}}, {0, 0, 64, 64}), testing::IsEmpty());
+    // Beyond its edges a picture repeats its outermost pixels.
+    EXPECT_THAT(SolidPartsOf(Bitmap{64, 64, {9, 9, 9, 255}}, {0, 0, 64, 64}), testing::ElementsAre(Rect{0, 0, 1, 1}));
+
+    // An opaque disc that fades out at its rim.
+    Bitmap disc{96, 80};
+    for (int y = 0; y < disc.Height(); ++y) {
+        for (int x = 0; x < disc.Width(); ++x) {
+            const float rim = 38 - std::hypot(x + 0.5f - 48, y + 0.5f - 40);
+            disc.At(x, y) = {255, 0, 0, static_cast<std::uint8_t>(std::clamp(rim * 64, 0.f, 255.f))};
+        }
+    }
+    for (const Rect& part : {Rect{0, 0, 96, 80}, Rect{30.5f, 10, 50, 60}}) {
+        const std::vector<Rect> solid = SolidPartsOf(disc, part);
+        ASSERT_THAT(solid, testing::Not(testing::IsEmpty()));
+        float area = 0;
+        for (const Rect& fraction : solid) {
+            const Vector2 low = part.Min() + Vector2{fraction.X * part.Width, fraction.Y * part.Height};
+            const Vector2 high = low + Vector2{fraction.Width * part.Width, fraction.Height * part.Height};
+            area += fraction.Width * fraction.Height * part.Width * part.Height;
+            // Filtering within the rectangle reads the pixels whose centres lie less than one pixel beyond it.
+            for (int y = 0; y < disc.Height(); ++y) {
+                for (int x = 0; x < disc.Width(); ++x) {
+                    const bool read =
+                        x + 0.5f > low.X - 1 && x + 0.5f < high.X + 1 && y + 0.5f > low.Y - 1 && y + 0.5f < high.Y + 1;
+                    if (read) EXPECT_EQ(disc.At(x, y).A, 255) << x << " " << y;
+                }
+            }
+        }
+        EXPECT_GT(area, 24 * 24) << part.X;
+    }
+}
+
+TEST_F(Drawing, WhatOpaquePicturesCoverIsLeftOutAndTheFrameStaysTheSame) {
+    App().Provide<Surface>(std::make_shared<OffscreenSurface>());
+    ShowOnCanvas(R"({"Image": {"color": ["#0000ff", 0.5]}},
+                    {"Rect": {"anchor": "top_left", "size": 200}, "Image": {"color": "#ff0000"}},
+                    {"Rect": {"anchor": "top_left", "size": 200, "at": [100, -100]}, "Image": {"color": ["#00ff00", 0.5]}},
+                    {"Rect": {"anchor": "bottom_left", "size": 200, "pivot": 0.5, "at": [300, 300]},
+                     "rotation": [0, 0, 30], "Image": {"color": "#ff0000"}})");
+    // The blue under the red square is left out; the turned one covers nothing.
+    const float half = 128 / 255.f;
+    EXPECT_NEAR(InkedArea(), half * 540 * 960 - half * 100 * 100 + 100 * 100 + half * 100 * 100 + 100 * 100, 5);
+    ASSERT_FALSE(Triangles.Batches.empty());
+    EXPECT_TRUE(Triangles.Batches.front().Opaque);
+
+    App().Instance<FrameRenderer>().Draw();
+    const Bitmap shot = App().Instance<Surface>().Capture();
+    const auto expectNear = [&](int x, int y, Pixel expected) {
+        const Pixel seen = shot.At(x, y);
+        EXPECT_NEAR(seen.R, expected.R, 1) << x << " " << y;
+        EXPECT_NEAR(seen.G, expected.G, 1) << x << " " << y;
+        EXPECT_NEAR(seen.B, expected.B, 1) << x << " " << y;
+    };
+    // Inside the red square and along its edges, just within and just beyond them.
+    for (const int along : {0, 20, 49}) {
+        expectNear(along, 0, {255, 0, 0});
+        expectNear(99, along, {255, 0, 0});
+        expectNear(100, along, {0, 0, 128});
+        expectNear(along, 99, {255, 0, 0});
+        expectNear(along, 100, {0, 0, 128});
+    }
+    // The green over the red, and over the blue.
+    expectNear(75, 75, {128, 128, 0});
+    expectNear(120, 120, {0, 128, 64});
 }
 
 }  // namespace

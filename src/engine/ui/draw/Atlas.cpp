@@ -19,6 +19,11 @@ constexpr int MinFramesBetweenClears = 1800;
 constexpr float LeastClearShare = 0.15f;
 /// Beyond the reach of filtering, in the picture's pixels, for corners put on whole pixels of a smaller picture.
 constexpr float InkMargin = 1;
+/// A solid part is looked for in blocks of at least this many pixels, and no more than this many blocks across.
+constexpr int LeastSolidBlock = 4, MostSolidBlocks = 24;
+/// Solid parts smaller than this, in the picture's pixels, are not worth the cuts that they make in what lies below.
+constexpr float LeastSolidArea = 24 * 24;
+constexpr std::size_t MostSolidParts = 4;
 
 std::uint8_t Scaled(int channel, int alpha) {
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
@@ -127,6 +132,76 @@ InkOutline InkOutline::Of(const Bitmap& pixels, const Rect& part) {
     return ink;
 }
 
+std::vector<Rect> SolidPartsOf(const Bitmap& pixels, const Rect& part) {
+    const int left = static_cast<int>(std::ceil(part.X)), right = static_cast<int>(std::floor(part.Max().X));
+    const int top = static_cast<int>(std::ceil(part.Y)), bottom = static_cast<int>(std::floor(part.Max().Y));
+    if (right <= left || bottom <= top) return {};
+
+    // Filtering anywhere within [low, high] reads the pixels from low - 1 to high, and the edge's beyond the picture.
+    const int windowLeft = std::max(left - 1, 0), windowTop = std::max(top - 1, 0);
+    const int windowRight = std::min(right + 1, pixels.Width()), windowBottom = std::min(bottom + 1, pixels.Height());
+    const int width = windowRight - windowLeft, height = windowBottom - windowTop;
+    if (width <= 0 || height <= 0) return {};
+    // How many pixels that are not fully opaque lie above and to the left of each corner of the window.
+    std::vector<int> seeThrough(static_cast<std::size_t>(width + 1) * (height + 1));
+    const auto at = [&](int x, int y) -> int& { return seeThrough[static_cast<std::size_t>(y) * (width + 1) + x]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool clear = pixels.At(windowLeft + x, windowTop + y).A < 255;
+            at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (clear ? 1 : 0);
+        }
+    }
+    const auto isSolid = [&](int from, int up, int to, int down) {
+        const int x0 = std::max(from - 1, windowLeft) - windowLeft, y0 = std::max(up - 1, windowTop) - windowTop;
+        const int x1 = std::min(to + 1, windowRight) - windowLeft, y1 = std::min(down + 1, windowBottom) - windowTop;
+        return x0 < x1 && y0 < y1 && at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+    };
+
+    const int block =
+        std::max(LeastSolidBlock, (std::max(right - left, bottom - top) + MostSolidBlocks - 1) / MostSolidBlocks);
+
+    // Runs of solid blocks along each row of blocks, merged down while the next row has the same run.
+    struct Run {
+        int From, To, Top, Bottom;
+    };
+    std::vector<Run> open, done;
+    for (int y = top; y < bottom; y += block) {
+        const int below = std::min(y + block, bottom);
+        std::vector<Run> runs;
+        for (int x = left; x < right; x += block) {
+            const int beyond = std::min(x + block, right);
+            if (!isSolid(x, y, beyond, below)) continue;
+            if (!runs.empty() && runs.back().To == x) {
+                runs.back().To = beyond;
+            } else {
+                runs.push_back({x, beyond, y, below});
+            }
+        }
+        for (Run& run : runs) {
+            const auto same =
+                std::ranges::find_if(open, [&](const Run& o) { return o.From == run.From && o.To == run.To; });
+            if (same != open.end()) run.Top = same->Top;
+        }
+        for (const Run& o : open) {
+            if (std::ranges::none_of(runs, [&](const Run& r) { return r.From == o.From && r.To == o.To; }))
+                done.push_back(o);
+        }
+        open = std::move(runs);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+
+    const auto areaOf = [](const Run& run) { return static_cast<float>(run.To - run.From) * (run.Bottom - run.Top); };
+    std::erase_if(done, [&](const Run& run) { return areaOf(run) < LeastSolidArea; });
+    std::ranges::sort(done, std::greater{}, areaOf);
+    if (done.size() > MostSolidParts) done.resize(MostSolidParts);
+    std::vector<Rect> solid;
+    for (const Run& run : done) {
+        solid.push_back({(run.From - part.X) / part.Width, (run.Top - part.Y) / part.Height,
+                         (run.To - run.From) / part.Width, (run.Bottom - run.Top) / part.Height});
+    }
+    return solid;
+}
+
 float InkOutline::Span(float y, float width) const {
     float low = 0, high = width;
     for (std::size_t i = 0; i < Directions.size(); ++i) {
@@ -164,6 +239,9 @@ const Atlas::Picture& Atlas::FindPicture(const Sprite& sprite, float pixelsPerTe
     const Insets border = sprite.Border();
     if (border == Insets{}) {
         picture.Region.Ink = InkOutline::Of(pixels);
+        picture.Solid =
+            SolidPartsOf(pixels, {0, 0, static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())});
+        picture.Region.Solid = picture.Solid;
         return picture;
     }
     // The lines between the cells, from the left and from the top, in the picture's pixels.
@@ -175,6 +253,7 @@ const Atlas::Picture& Atlas::FindPicture(const Sprite& sprite, float pixelsPerTe
         for (int column = 0; column < 3; ++column) {
             const Rect cell = Rect::Between({columns[column], rows[row + 1]}, {columns[column + 1], rows[row]});
             picture.Cells[row * 3 + column] = InkOutline::Of(pixels, cell);
+            picture.CellSolid[row * 3 + column] = SolidPartsOf(pixels, cell);
         }
     }
     return picture;

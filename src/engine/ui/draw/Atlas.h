@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/platform/Bitmap.h"
@@ -37,12 +38,18 @@ struct InkOutline {
     static InkOutline Of(const Bitmap& pixels, const Rect& part);
 };
 
+/// Rectangles of a picture where every pixel that filtering could read is fully opaque, as fractions of the
+/// picture from its upper left corner. Only the large ones, and only a few.
+std::vector<Rect> SolidPartsOf(const Bitmap& pixels, const Rect& part);
+
 /// Where a picture lies in the atlas. `Uv` starts at the picture's lower left corner.
 struct AtlasRegion {
     int Page = 0;
     Rect Uv;
     /// Only for a whole sprite.
     InkOutline Ink;
+    /// Only for a whole sprite; held by the atlas.
+    std::span<const Rect> Solid;
 
     /// The part at fractions of the whole.
     AtlasRegion Part(const Rect& fractions) const {
@@ -83,10 +90,13 @@ public:
         Bitmap Pixels;
     };
 
-    /// A sprite's region, and for a sliced one the ink of each of its nine cells, by rows from the lower left.
+    /// A sprite's region, and for a sliced one the ink and the solid parts of each of its nine cells, by rows from
+    /// the lower left.
     struct Picture {
         AtlasRegion Region;
         std::array<InkOutline, 9> Cells;
+        std::array<std::vector<Rect>, 9> CellSolid;
+        std::vector<Rect> Solid;
     };
 
     Atlas();

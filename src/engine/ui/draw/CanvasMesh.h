@@ -25,6 +25,8 @@ struct CanvasMesh {
         int Page = 0;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
+        /// Every pixel that it covers is fully opaque, so it needs no blending.
+        bool Opaque = false;
     };
 
     std::vector<Vertex> Vertices;

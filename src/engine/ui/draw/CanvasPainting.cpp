@@ -51,7 +51,7 @@ void ApplyMasks(Painter& painter, const WidgetContext& context) {
 
 void PaintCanvases(CanvasSpace space, CanvasMesh& mesh, Atlas& atlas) {
     mesh.Clear();
-    Painter painter{mesh, atlas};
+    Painter painter{mesh, atlas, space == CanvasSpace::Screen};
     const CanvasView view{space};
     for (const ShownWidget& shown : CanvasSystem::Current().Shown(space)) {
         const Painter::Brush brush = BrushFor(shown, view);
@@ -61,6 +61,7 @@ void PaintCanvases(CanvasSpace space, CanvasMesh& mesh, Atlas& atlas) {
         painter.Use(brush);
         shown.Widget->Paint(painter);
     }
+    painter.Finish();
 }
 
 }  // namespace Engine

@@ -61,11 +61,21 @@ void CanvasPass::Draw(const CanvasMesh& mesh, Atlas& atlas, const Matrix4& viewP
         program.Use();
         program.Set("viewProjection", viewProjection);
         if (!plain) _pages[batch.Page]->Bind();
+        // What is fully opaque needs no blending, which saves the device reading what lies below.
+        if (batch.Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         const auto* offset = reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT, offset);
         statistics.CountDraw(batch.IndexCount / 3);
     }
-    if (!wasBlending) glDisable(GL_BLEND);
+    if (wasBlending) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glBindVertexArray(0);
 }
 

@@ -46,6 +46,7 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& area, const
             const Rect cell = CellOf(onScreen, column, row);
             AtlasRegion part = picture.Region.Part(CellOf(inSprite, column, row));
             part.Ink = picture.Cells[row * 3 + column];
+            part.Solid = picture.CellSolid[row * 3 + column];
             painter.Draw({cell, part, GradientOver(look.Shading, area, cell)}, look.Tint, look.Blending);
         }
     }
