@@ -1,7 +1,6 @@
 #include "engine/render/recipes/MeshWriter.h"
 
 #include <algorithm>
-#include <set>
 #include <span>
 
 #include "engine/render/recipes/Statement.h"
@@ -32,14 +31,14 @@ struct Plane {
 
 /// The planes of a solid's faces, if it is closed, convex and has some thickness everywhere; else none.
 std::vector<Plane> ConvexHullOf(const std::vector<Vector3>& points, const std::vector<std::vector<int>>& faces) {
-    std::set<std::pair<int, int>> edges;
+    std::vector<std::pair<int, int>> edges;
     for (const std::vector<int>& corners : faces) {
-        for (size_t i = 0; i < corners.size(); ++i) {
-            if (!edges.emplace(corners[i], corners[(i + 1) % corners.size()]).second) return {};
-        }
+        for (size_t i = 0; i < corners.size(); ++i) edges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
     }
+    std::ranges::sort(edges);
+    if (std::ranges::adjacent_find(edges) != edges.end()) return {};
     for (const auto& [from, to] : edges) {
-        if (!edges.contains({to, from})) return {};
+        if (!std::ranges::binary_search(edges, std::pair{to, from})) return {};
     }
     std::vector<Plane> planes;
     for (const std::vector<int>& corners : faces) {
@@ -97,13 +96,29 @@ bool IsHiddenIn(std::span<const std::vector<Plane>* const> hulls, const std::arr
     // Pieces smaller than this are left where two solids meet edge to edge; no pixel shows them.
     constexpr float LeastArea = 1e-7f;
     const Vector3 normal = Direction(Cross(corners[1] - corners[0], corners[2] - corners[0]));
-    std::vector<Polygon> seen{Polygon(corners.begin(), corners.end())};
-    for (const std::vector<Plane>* hull : hulls) {
-        const bool isOnTop = std::ranges::any_of(*hull, [&](const Plane& plane) {
+    const auto isOnTop = [&](const std::vector<Plane>& hull) {
+        return std::ranges::any_of(hull, [&](const Plane& plane) {
             return Dot(normal, plane.Normal) > -0.99f &&
                    std::ranges::all_of(corners, [&](Vector3 p) { return std::abs(plane.DistanceTo(p)) <= Tolerance; });
         });
-        if (isOnTop) continue;
+    };
+    const auto contains = [](const std::vector<Plane>* hull, Vector3 point) {
+        return std::ranges::all_of(*hull, [&](const Plane& plane) { return plane.DistanceTo(point) <= Tolerance; });
+    };
+    std::vector<const std::vector<Plane>*> covering;
+    for (const std::vector<Plane>* hull : hulls) {
+        if (!isOnTop(*hull)) covering.push_back(hull);
+    }
+    // Most triangles have a corner outside every other solid; and one solid alone hides what it holds.
+    for (const Vector3 corner : corners) {
+        if (std::ranges::none_of(covering, [&](const auto* hull) { return contains(hull, corner); })) return false;
+    }
+    for (const std::vector<Plane>* hull : covering) {
+        if (std::ranges::all_of(corners, [&](Vector3 p) { return contains(hull, p); })) return true;
+    }
+
+    std::vector<Polygon> seen{Polygon(corners.begin(), corners.end())};
+    for (const std::vector<Plane>* hull : covering) {
         std::vector<Polygon> outside;
         for (Polygon& piece : seen) {
             for (const Plane& plane : *hull) {
@@ -143,11 +158,8 @@ void MeshWriter::Write(const Solid& solid, const Finish& finish) {
     const Bounds bounds = solid.Bounds();
     const auto areas = finish.IsSmooth ? AreasByPoint(solid) : std::vector<std::vector<Vector3>>{};
     const size_t first = _vertices.size();
-    std::vector<std::vector<int>> corners;
-    for (const Solid::Face& face : solid.Faces) corners.push_back(face.Corners);
-    if (!ConvexHullOf(solid.Points, corners).empty()) {
-        _occluders.push_back({static_cast<uint8_t>(finish.Joint + 1), solid.Points, std::move(corners)});
-    }
+    Occluder& occluder = _occluders.emplace_back(static_cast<uint8_t>(finish.Joint + 1), solid.Points);
+    for (const Solid::Face& face : solid.Faces) occluder.Faces.push_back(face.Corners);
     for (const Solid::Face& face : solid.Faces) {
         const Vector3 faceNormal = Direction(solid.AreaVector(face));
         std::vector<uint32_t> written;
@@ -189,12 +201,13 @@ std::shared_ptr<Mesh> MeshWriter::BuildSeen() const {
     };
     std::vector<Hull> hulls;
     for (const Occluder& occluder : _occluders) {
+        // Found from the points as posed: a pose may have moved a joint's solids.
+        std::vector<Plane> planes = ConvexHullOf(occluder.Points, occluder.Faces);
+        if (planes.empty()) continue;
         Bounds box{occluder.Points.front(), occluder.Points.front()};
         for (const Vector3 point : occluder.Points) box.Encapsulate(point);
         box = Bounds::Around(box.Center(), box.Size() + Vector3::One * (2 * Tolerance));
-        // Found again from the points as posed: a pose may have moved a joint's solids.
-        std::vector<Plane> planes = ConvexHullOf(occluder.Points, occluder.Faces);
-        if (!planes.empty()) hulls.push_back({occluder.Joint, box, std::move(planes)});
+        hulls.push_back({occluder.Joint, box, std::move(planes)});
     }
     if (hulls.empty()) return nullptr;
 

@@ -33,7 +33,7 @@ public:
     std::shared_ptr<Mesh> BuildSeen() const;
 
 private:
-    /// A closed, convex solid: what lies within it is hidden from every side.
+    /// A solid as written. If it is closed and convex, what lies within it is hidden from every side.
     struct Occluder {
         uint8_t Joint;
         std::vector<Base::Vector3> Points;
