@@ -29,8 +29,11 @@ struct Plane {
     float DistanceTo(Vector3 point) const { return Dot(Normal, point) - Offset; }
 };
 
-/// The planes of a solid's faces, if it is closed, convex and has some thickness everywhere; else none.
+/// The planes of a solid's faces, if it is closed, convex and has some thickness everywhere; else none. A round solid
+/// of very many faces is not tested: that takes a while, and few things lie wholly within one.
 std::vector<Plane> ConvexHullOf(const std::vector<Vector3>& points, const std::vector<std::vector<int>>& faces) {
+    constexpr size_t MostFaces = 160;
+    if (faces.size() > MostFaces) return {};
     std::vector<std::pair<int, int>> edges;
     for (const std::vector<int>& corners : faces) {
         for (size_t i = 0; i < corners.size(); ++i) edges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
@@ -116,6 +119,7 @@ bool IsHiddenIn(std::span<const std::vector<Plane>* const> hulls, const std::arr
     for (const std::vector<Plane>* hull : covering) {
         if (std::ranges::all_of(corners, [&](Vector3 p) { return contains(hull, p); })) return true;
     }
+    if (covering.size() < 2) return false;
 
     std::vector<Polygon> seen{Polygon(corners.begin(), corners.end())};
     for (const std::vector<Plane>* hull : covering) {
@@ -160,6 +164,7 @@ void MeshWriter::Write(const Solid& solid, const Finish& finish) {
     const size_t first = _vertices.size();
     Occluder& occluder = _occluders.emplace_back(static_cast<uint8_t>(finish.Joint + 1), solid.Points);
     for (const Solid::Face& face : solid.Faces) occluder.Faces.push_back(face.Corners);
+    const auto written = [this, solid = _occluders.size() - 1] { _occluders[solid].IndicesEnd = _indices.size(); };
     for (const Solid::Face& face : solid.Faces) {
         const Vector3 faceNormal = Direction(solid.AreaVector(face));
         std::vector<uint32_t> written;
@@ -176,6 +181,7 @@ void MeshWriter::Write(const Solid& solid, const Finish& finish) {
         }
         for (const int corner : solid.Triangulate(face)) _indices.push_back(written[corner]);
     }
+    written();
     if (_vertices.size() > MostVertices) throw RecipeError("The model has grown far too large");
 }
 
@@ -200,31 +206,71 @@ std::shared_ptr<Mesh> MeshWriter::BuildSeen() const {
         std::vector<Plane> Planes;
     };
     std::vector<Hull> hulls;
-    for (const Occluder& occluder : _occluders) {
+    std::vector<size_t> hullOf(_occluders.size(), ~size_t{0});
+    for (size_t solid = 0; solid < _occluders.size(); ++solid) {
+        const Occluder& occluder = _occluders[solid];
         // Found from the points as posed: a pose may have moved a joint's solids.
         std::vector<Plane> planes = ConvexHullOf(occluder.Points, occluder.Faces);
         if (planes.empty()) continue;
         Bounds box{occluder.Points.front(), occluder.Points.front()};
         for (const Vector3 point : occluder.Points) box.Encapsulate(point);
         box = Bounds::Around(box.Center(), box.Size() + Vector3::One * (2 * Tolerance));
+        hullOf[solid] = hulls.size();
         hulls.push_back({occluder.Joint, box, std::move(planes)});
     }
     if (hulls.empty()) return nullptr;
 
+    // The hulls are found through a grid over the ground plan, so that each triangle looks only at those near it.
+    constexpr float CellSize = 0.5f;
+    Bounds all = hulls.front().Box;
+    for (const Hull& hull : hulls) {
+        all.Encapsulate(hull.Box.Min);
+        all.Encapsulate(hull.Box.Max);
+    }
+    const auto cellOf = [&](float along, float from) { return static_cast<int>((along - from) / CellSize); };
+    const int columns = cellOf(all.Max.X, all.Min.X) + 1;
+    const int rows = cellOf(all.Max.Z, all.Min.Z) + 1;
+    const auto forEachCell = [&](const Bounds& box, auto&& visit) {
+        const int left = std::max(cellOf(box.Min.X, all.Min.X), 0);
+        const int right = std::min(cellOf(box.Max.X, all.Min.X), columns - 1);
+        const int bottom = std::max(cellOf(box.Min.Z, all.Min.Z), 0);
+        const int top = std::min(cellOf(box.Max.Z, all.Min.Z), rows - 1);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) visit(row * columns + column);
+        }
+    };
+    std::vector<std::vector<uint32_t>> cells(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    for (size_t i = 0; i < hulls.size(); ++i) {
+        forEachCell(hulls[i].Box, [&](int cell) { cells[cell].push_back(static_cast<uint32_t>(i)); });
+    }
+
     std::vector<uint32_t> kept;
     kept.reserve(_indices.size());
-    std::vector<const std::vector<Plane>*> around;
-    for (size_t i = 0; i < _indices.size(); i += 3) {
+    std::vector<const Hull*> around;
+    std::vector<const std::vector<Plane>*> planes;
+    std::vector<size_t> lastLookedAt(hulls.size(), ~size_t{0});
+    for (size_t i = 0, solid = 0; i < _indices.size(); i += 3) {
+        while (_occluders[solid].IndicesEnd <= i) ++solid;
         const std::array corners{_vertices[_indices[i]].Position, _vertices[_indices[i + 1]].Position,
                                  _vertices[_indices[i + 2]].Position};
         Bounds box{corners[0], corners[0]};
         for (const Vector3 corner : corners) box.Encapsulate(corner);
         const uint8_t joint = _vertices[_indices[i]].Joint;
+        // A solid's own faces lie on its surface looking out: only the others can hide them.
         around.clear();
-        for (const Hull& hull : hulls) {
-            if (hull.Joint == joint && hull.Box.Intersects(box)) around.push_back(&hull.Planes);
-        }
-        if (around.empty() || !IsHiddenIn(around, corners)) {
+        forEachCell(box, [&](int cell) {
+            for (const uint32_t index : cells[cell]) {
+                if (std::exchange(lastLookedAt[index], i) == i || index == hullOf[solid]) continue;
+                const Hull& hull = hulls[index];
+                if (hull.Joint == joint && hull.Box.Intersects(box)) around.push_back(&hull);
+            }
+        });
+        const bool isCovered = std::ranges::all_of(corners, [&](Vector3 corner) {
+            return std::ranges::any_of(around, [&](const Hull* hull) { return hull->Box.Contains(corner); });
+        });
+        planes.clear();
+        for (const Hull* hull : around) planes.push_back(&hull->Planes);
+        if (!isCovered || !IsHiddenIn(planes, corners)) {
             kept.insert(kept.end(), _indices.begin() + static_cast<ptrdiff_t>(i),
                         _indices.begin() + static_cast<ptrdiff_t>(i + 3));
         }

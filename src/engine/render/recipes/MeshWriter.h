@@ -38,6 +38,8 @@ private:
         uint8_t Joint;
         std::vector<Base::Vector3> Points;
         std::vector<std::vector<int>> Faces;
+        /// Where its triangles end in the indices.
+        size_t IndicesEnd = 0;
     };
 
     Base::Color Shade(Base::Color color, Base::Vector3 position, Base::Vector3 normal) const;
