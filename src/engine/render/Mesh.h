@@ -50,6 +50,8 @@ public:
     /// those of different joints are kept apart, and the surface then moves by at most about `error`. Moving the
     /// vertices drops the copy, so that a deformed mesh casts its own shape.
     void SimplifyShadowShape(float error);
+    /// Takes the simpler copy of another mesh with the same outline, if it has one.
+    void CastLike(const Mesh& other) { _shadowShape = other._shadowShape; }
 
     /// These take one entry for each vertex. Vertices that are moved without normals get smooth ones.
     void SetPositions(std::span<const Base::Vector3> positions, std::span<const Base::Vector3> normals = {});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/render/HeightField.h"
 #include "engine/render/Mesh.h"
@@ -175,6 +176,34 @@ TEST(Recipes, AMovedMeshCastsItsNewShape) {
     blended.Blend(MeshOf(model), raised, 0.5f);
     EXPECT_EQ(&blended.ShadowShape(), &blended);
     EXPECT_FLOAT_EQ(blended.ShadowShape().Bounds().Min.Y, MeshOf(model).Bounds().Min.Y + 2.5f);
+}
+
+TEST(Recipes, WhatASolidOfTheSameJointEnclosesIsLeftOut) {
+    const std::pair<const char*, size_t> cases[] = {
+        // The faces where two boxes touch look into each other.
+        {"box 1 red bevel=0\n  box 1 red bevel=0 y=1", 20},
+        {"box 2 red bevel=0\n  box 0.5 red bevel=0 y=0.5", 12},
+        // A bar through two blocks is hidden by both together, unless there is a gap between them.
+        {"box 2,1,1 red bevel=0 x=-1\n  box 2,1,1 red bevel=0 x=1\n  box 3,0.5,0.5 red bevel=0 y=0.25", 20},
+        {"box 1.9,1,1 red bevel=0 x=-1.05\n  box 1.9,1,1 red bevel=0 x=1.05\n  box 3,0.5,0.5 red bevel=0 y=0.25", 32},
+        // Faces flush with the outside stay, as do those of a part that may move apart.
+        {"box 2 red bevel=0\n  box 1,2,1 red bevel=0 x=0.5", 18},
+        {"box 2 red bevel=0\n  joint Lid\n    box 0.5 red bevel=0 y=0.5", 24},
+        {"joint Lid\n    box 2 red bevel=0\n    box 0.5 red bevel=0 y=0.5\n  pose Lid rx=90 y=3", 12},
+        // Only a closed solid hides anything, and only what lies within it.
+        {"cyl 1 2 red sides=8 hollow\n  box 0.5 red bevel=0 y=0.75", 28},
+        {"extrude 2 0,0 2,0 2,1 1,1 1,2 0,2 red\n  box 0.5 red bevel=0 at=1.5,1.25,0", 32},
+    };
+    for (const auto& [lines, triangles] : cases) {
+        const Model model = Build(std::string("model M\n  ") + lines);
+        const Mesh& mesh = MeshOf(model);
+        EXPECT_EQ(mesh.Indices().size() / 3, triangles) << lines;
+        EXPECT_EQ(std::set(mesh.Indices().begin(), mesh.Indices().end()).size(), mesh.Vertices().size())
+            << "every corner left is drawn: " << lines;
+    }
+    const float one = VolumeOf(MeshOf(Build("model M\n  box 1 red")));
+    EXPECT_NEAR(VolumeOf(MeshOf(Build("model M\n  box 1 red\n  box 1 red y=1"))), 2 * one, 0.001f)
+        << "what is left still closes";
 }
 
 TEST(Recipes, FaultsNameTheFileAndTheLine) {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Collects solids into one mesh, giving them normals and baking their shading into the vertex colours.
+/// Collects solids into one mesh, giving them normals and baking their shading into the vertex colours. Triangles
+/// that lie wholly within closed, convex solids of the same joint can never be seen, and can be left out.
 class MeshWriter {
 public:
     struct Finish {
@@ -26,15 +27,28 @@ public:
     /// Moves everything written so far for one joint.
     void Move(int joint, const Base::Matrix4& motion);
 
-    std::shared_ptr<Mesh> Build() { return std::make_shared<Mesh>(std::move(_vertices), std::move(_indices)); }
+    /// Everything written so far, as one mesh.
+    std::shared_ptr<Mesh> Build() const { return std::make_shared<Mesh>(_vertices, _indices); }
+    /// The same without the triangles that no camera can see, or none when every triangle may be seen.
+    std::shared_ptr<Mesh> BuildSeen() const;
 
 private:
+    /// A solid as written. If it is closed and convex, what lies within it is hidden from every side.
+    struct Occluder {
+        uint8_t Joint;
+        std::vector<Base::Vector3> Points;
+        std::vector<std::vector<int>> Faces;
+        /// Where its triangles end in the indices.
+        size_t IndicesEnd = 0;
+    };
+
     Base::Color Shade(Base::Color color, Base::Vector3 position, Base::Vector3 normal) const;
     uint32_t Append(const Vertex& vertex, size_t reuseFrom);
 
     float _footHeight;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
+    std::vector<Occluder> _occluders;
 };
 
 }  // namespace Engine

@@ -132,10 +132,10 @@ Quaternion RotationOf(const Matrix4& placement) {
 }  // namespace
 
 Model ModelBuilder::Build(const RecipeBook& book, const Statement& call, int variant) {
-    ModelBuilder builder(book, HeaderNumber(book.Definition(call.Verb), "foot", UsualFootHeight, book.Palette()),
-                         variant);
+    const Statement& definition = book.Definition(call.Verb);
+    ModelBuilder builder(book, HeaderNumber(definition, "foot", UsualFootHeight, book.Palette()), variant);
     call.Attribute([&] { builder.RunLine(call, {}, book.Palette()); });
-    return builder.Finish(call.Verb);
+    return builder.Finish(call.Verb, definition.FindOption("blend") != nullptr);
 }
 
 Model ModelBuilder::BuildBody(const RecipeBook& book, const Statement& statement) {
@@ -158,9 +158,18 @@ void ModelBuilder::CheckParameterNames(const Statement& definition) {
 ModelBuilder::ModelBuilder(const RecipeBook& book, float footHeight, int variant)
     : _book(book), _writer(footHeight), _variant(variant) {}
 
-Model ModelBuilder::Finish(std::string name) {
-    const std::shared_ptr<Mesh> mesh = _writer.Build();
+Model ModelBuilder::Finish(std::string name, bool isBlended) {
+    std::shared_ptr<Mesh> mesh = _writer.Build();
     mesh->SimplifyShadowShape(ShadowShapeError);
+    // A blended mesh keeps every corner, so that both of its shapes have the same. The copy for the shadow pass is
+    // made from the whole mesh, so that shadows stay as they were; and where there is no copy, what is hidden never
+    // faces the sun before the rest, so the mesh without it casts the same shadow.
+    if (!isBlended) {
+        if (const std::shared_ptr<Mesh> seen = _writer.BuildSeen()) {
+            seen->CastLike(*mesh);
+            mesh = seen;
+        }
+    }
     const bool hasMovingParts = std::ranges::any_of(mesh->Vertices(), &Vertex::Joint);
     return {.Name = std::move(name),
             .Pieces = {{mesh}},

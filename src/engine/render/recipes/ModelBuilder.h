@@ -44,7 +44,7 @@ private:
 
     ModelBuilder(const RecipeBook& book, float footHeight, int variant);
 
-    Model Finish(std::string name);
+    Model Finish(std::string name, bool isBlended = false);
     void RunBlock(const Statement& parent, const Frame& frame, const RecipeScope& outer);
     /// Whether the line's condition held.
     bool RunLine(const Statement& line, const Frame& frame, const RecipeScope& scope);
