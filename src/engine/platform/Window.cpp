@@ -72,16 +72,31 @@ public:
 Window::Window(const std::string& title, PixelSize size)
     : _video(std::make_unique<Video>()), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
     RequestOpenGlEs3();
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
-                                   size.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    // A context made through EGL lets the renderer make a second one beside it, without a surface. Where EGL
+    // cannot make one, the display's own way is tried.
+    const bool choseEgl = !SDL_getenv(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    if (choseEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    Open(title, size);
+    if (!_context && choseEgl) {
+        _window.reset();
+        SDL_GL_UnloadLibrary();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        Open(title, size);
+    }
     if (!_window) Fail("cannot open a window");
-    SDL_SetWindowMinimumSize(_window.get(), SmallestSize.Width, SmallestSize.Height);
-    _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("the display has no OpenGL ES 3");
     SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() = default;
+
+void Window::Open(const std::string& title, PixelSize size) {
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
+                                   size.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_window) return;
+    SDL_SetWindowMinimumSize(_window.get(), SmallestSize.Width, SmallestSize.Height);
+    _context.reset(SDL_GL_CreateContext(_window.get()));
+}
 
 PixelSize Window::Size() const {
     PixelSize size;

@@ -37,6 +37,8 @@ public:
 private:
     class Video;
 
+    /// Opens the window and makes its context, leaving either empty where it cannot.
+    void Open(const std::string& title, PixelSize size);
     void Handle(const SDL_Event& event, Input& input);
     void HandleWindowEvent(int event, Input& input);
     Base::Vector2 ToScreen(int x, int y) const;

@@ -47,6 +47,8 @@ struct RenderSettings {
     Engine::Sky Sky;
     Engine::Fog Fog;
     RenderQuality Quality = RenderQuality::High;
+    /// On a software device, lets a second thread draw a share of a picture of many triangles at the same time.
+    bool SharesDrawing = true;
 };
 
 }  // namespace Engine

@@ -257,6 +257,44 @@ TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp)
     }
 }
 
+// On a software device a second thread draws a share of the opaque meshes of a large picture into a picture of its
+// own, which is laid over the first by depth. Which meshes it takes changes from frame to frame.
+TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
+    Show("Floor");
+    for (int i = 0; i < 16; ++i) {
+        const Ref<MeshRenderer> ball =
+            Show("Ball", {-7.5f + static_cast<float>(i % 4) * 4.5f, -0.5f, -7.5f + static_cast<float>(i / 4) * 4.5f});
+        ball->SetColor(Color(0.2f + 0.05f * static_cast<float>(i), 0.9f - 0.05f * static_cast<float>(i), 0.5f));
+    }
+    for (const float x : {-5.5f, 3.5f}) Show("Tower", {x, -8, 0})->Owner().SetLocalEulerAngles({60, 0, 30});
+    Add(R"({"position": [0, 3, 2], "Light": {"color": "#ffc080", "range": 8, "intensity": 2}})");
+    RenderSettings& settings = app.Instance<RenderSettings>();
+    for (const RenderQuality quality : EnumValues<RenderQuality>()) {
+        SCOPED_TRACE(NameOf(quality));
+        settings.Quality = quality;
+        settings.SharesDrawing = false;
+        // The kept shadows settle in the first frames.
+        for (int frame = 0; frame < 3; ++frame) Frame();
+        const Bitmap whole = Frame();
+        const int draws = app.Instance<FrameRenderer>().Statistics().DrawCalls;
+        ASSERT_GT(Triangles(), 12000);
+        settings.SharesDrawing = true;
+        for (int frame = 0; frame < 4; ++frame) {
+            const Bitmap shared = Frame();
+            EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, draws + 1) << "the share is laid over";
+            int unlike = 0;
+            for (int y = 0; y < Side; ++y) {
+                for (int x = 0; x < Side; ++x) {
+                    const Pixel a = whole.At(x, y);
+                    const Pixel b = shared.At(x, y);
+                    unlike += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 2;
+                }
+            }
+            EXPECT_EQ(unlike, 0) << "in frame " << frame;
+        }
+    }
+}
+
 TEST_F(Rendering, ALampLightsEveryCopyOfAModelThatItReaches) {
     Show("Cube", {-6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});
     Show("Cube", {6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});

@@ -36,6 +36,13 @@ Framebuffer::Framebuffer(const Texture& color, bool hasDepth) : _width(color.Wid
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
 }
 
+Framebuffer::Framebuffer(const Texture& color, const Texture& depth) : _width(color.Width()), _height(color.Height()) {
+    glGenFramebuffers(1, &_id);
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
+}
+
 Framebuffer::~Framebuffer() {
     glDeleteFramebuffers(1, &_id);
     glDeleteRenderbuffers(_storage.size(), _storage.data());

@@ -17,6 +17,8 @@ public:
     explicit Framebuffer(const Texture& depth);
     /// Colour written to the texture, which is then sampled, with a depth buffer of its own.
     Framebuffer(const Texture& color, bool hasDepth);
+    /// Colour and depth both written to textures.
+    Framebuffer(const Texture& color, const Texture& depth);
     Framebuffer(const Framebuffer&) = delete;
     ~Framebuffer();
 

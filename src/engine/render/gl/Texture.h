@@ -7,8 +7,9 @@ namespace Engine::Gl {
 /// A two-dimensional image on the graphics device, filtered smoothly and clamped at its edges.
 class Texture {
 public:
-    /// `Red` is one byte a pixel; `Depth` is sampled through a `sampler2DShadow`.
-    enum class Format { Rgba, Red, Depth };
+    /// `Red` is one byte a pixel; `Depth` is sampled through a `sampler2DShadow`; `SceneDepth` has the precision of a
+    /// picture's depth buffer and is read as it is, from 0 to 1, unfiltered.
+    enum class Format { Rgba, Red, Depth, SceneDepth };
 
     /// Without pixels the content is undefined. Rows are tightly packed, and the first is at v = 0.
     Texture(int width, int height, Format format, const uint8_t* pixels = nullptr);

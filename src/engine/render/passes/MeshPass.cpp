@@ -7,6 +7,7 @@
 #include <bit>
 #include <optional>
 
+#include "engine/platform/SharedContext.h"
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
@@ -29,6 +30,12 @@ constexpr size_t TrianglesBetweenFlushes = 10000;
 constexpr double LampVerticesPerDraw = 1500;
 /// How far apart the four samples of a shadow lie.
 constexpr float ShadowBlurTexels = 1.24f;
+/// Below this many triangles of opaque meshes a picture is drawn by one thread: a second one costs a merge of the
+/// whole picture.
+constexpr size_t SharedTrianglesAtLeast = 12000;
+/// How far the second thread's share moves after each frame, towards both threads ending their shares together.
+constexpr double ShareStep = 0.01;
+constexpr uint64_t Forever = ~uint64_t{0};
 
 std::array<float, 12> RowsOf(const Matrix4& matrix) {
     std::array<float, 12> rows{};
@@ -80,17 +87,43 @@ bool IsSoftwareDevice() {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
-}  // namespace
-
-MeshPass::MeshPass() : _isSoftwareDevice(IsSoftwareDevice()) {}
-
-MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
-    Vertices.Upload(mesh.Vertices());
-    Layout.Attach(Vertices, sizeof(Vertex),
+void AttachVertices(Gl::VertexArray& layout, const Gl::Buffer& vertices) {
+    layout.Attach(vertices, sizeof(Vertex),
                   {{0, 3, Type::Float, offsetof(Vertex, Position)},
                    {1, 3, Type::SignedUnitByte, offsetof(Vertex, Normal)},
                    {2, 1, Type::Byte, offsetof(Vertex, Joint)},
                    {3, 4, Type::UnitByte, offsetof(Vertex, Color)}});
+}
+
+GLsync AsSync(void* fence) {
+    return static_cast<GLsync>(fence);
+}
+
+void Forget(void*& fence) {
+    if (fence) glDeleteSync(AsSync(std::exchange(fence, nullptr)));
+}
+
+}  // namespace
+
+MeshPass::MeshPass() : _isSoftwareDevice(IsSoftwareDevice()) {}
+
+MeshPass::~MeshPass() {
+    if (!_helper) return;
+    try {
+        EndShare();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): what failed in the last share was reported when it was merged.
+    }
+    _helper->Context->Run([&] { _helper->Own.reset(); });
+    _helper->Context.reset();
+    Forget(_helper->Prepared);
+    Forget(_helper->Merged);
+    Forget(_helper->Drawn);
+    if (_helper->Shadows) Forget(*_helper->Shadows);
+}
+
+MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
+    Vertices.Upload(mesh.Vertices());
+    AttachVertices(Layout, Vertices);
     Indices.Upload(mesh.Indices());
 }
 
@@ -268,62 +301,67 @@ void MeshPass::FindLamps() {
     }
 }
 
-void MeshPass::SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram) {
-    _nextLamps.clear();
+void MeshPass::SetLamps(Gl::Program& program, const Batch& batch, Drawer& drawer, bool isNewProgram) const {
+    drawer.NextLamps.clear();
     for (size_t lamp = 0; lamp < _lights.size(); ++lamp) {
         if ((batch.Lamps & (1 << lamp)) == 0) continue;
         const auto& [position, range, color, intensity] = _lights[lamp];
-        _nextLamps.insert(_nextLamps.end(),
-                          {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
+        drawer.NextLamps.insert(drawer.NextLamps.end(),
+                                {position.X, position.Y, position.Z, 1 / range, color.R, color.G, color.B, intensity});
     }
-    if (!isNewProgram && _nextLamps == _lamps) return;
-    std::swap(_lamps, _nextLamps);
-    program.Set("uLightCount", static_cast<int>(_lamps.size() / 8));
-    program.SetVectors("uLights", _lamps);
+    if (!isNewProgram && drawer.NextLamps == drawer.Lamps) return;
+    std::swap(drawer.Lamps, drawer.NextLamps);
+    program.Set("uLightCount", static_cast<int>(drawer.Lamps.size() / 8));
+    program.SetVectors("uLights", drawer.Lamps);
 }
 
 void MeshPass::DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics) {
     const Gl::Program* current = nullptr;
     for (const Batch& batch : still ? _stillShadowBatches : _movingShadowBatches) {
-        Gl::Program& program = ProgramFor({.IsDepthOnly = true, .IsPosed = batch.First->JointCount > 0});
+        Gl::Program& program = ProgramFor(_drawer, {.IsDepthOnly = true, .IsPosed = batch.First->JointCount > 0});
         if (std::exchange(current, &program) != &program) {
             program.Use();
             program.Set("uViewProjection", shadows.ViewProjection());
         }
-        Draw(batch, batch.First->Mesh->ShadowShape(), program, statistics);
+        const Mesh& shape = batch.First->Mesh->ShadowShape();
+        Draw(batch, shape, Ready(shape), program, _drawer, statistics);
     }
 }
 
 void MeshPass::DrawOpaque(const Lighting& lighting, FrameStatistics& statistics) {
-    DrawLit(_opaqueBatches, lighting, statistics);
+    DrawLit(_opaqueBatches, lighting, _drawer, statistics);
+    if (_helper && _helper->IsDrawing) MergeShare(statistics);
 }
 
 void MeshPass::DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics) {
-    DrawLit(_translucentBatches, lighting, statistics);
+    DrawLit(_translucentBatches, lighting, _drawer, statistics);
 }
 
-void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics) {
+void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, Drawer& drawer,
+                       FrameStatistics& statistics, const std::vector<DeviceMesh*>* copies) {
     const Gl::Program* current = nullptr;
-    for (const Batch& batch : batches) {
-        Gl::Program& program = ProgramFor({.IsPosed = batch.First->JointCount > 0,
-                                           .IsWater = batch.First->Shading.IsWater,
-                                           .IsShadowed = lighting.Shadows != nullptr});
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        Gl::Program& program = ProgramFor(drawer, {.IsPosed = batch.First->JointCount > 0,
+                                                   .IsWater = batch.First->Shading.IsWater,
+                                                   .IsShadowed = lighting.Shadows != nullptr});
         const bool isNewProgram = std::exchange(current, &program) != &program;
         if (isNewProgram) SetLighting(program, lighting);
-        SetLamps(program, batch, isNewProgram);
-        Draw(batch, *batch.First->Mesh, program, statistics);
+        SetLamps(program, batch, drawer, isNewProgram);
+        const Mesh& mesh = *batch.First->Mesh;
+        Draw(batch, mesh, copies ? *(*copies)[i] : Ready(mesh), program, drawer, statistics);
     }
 }
 
-Gl::Program& MeshPass::ProgramFor(const Variant& variant) {
-    if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
+Gl::Program& MeshPass::ProgramFor(Drawer& drawer, const Variant& variant) {
+    if (const auto found = drawer.Programs.find(variant); found != drawer.Programs.end()) return found->second;
     std::string defines =
         fmt::format("#define MAX_LIGHTS {}\n#define MAX_JOINTS {}\n", MaxLights, Model::MaxJoints + 1);
     if (variant.IsShadowed) defines += "#define SHADOWED\n";
     if (variant.IsDepthOnly) defines += "#define DEPTH_ONLY\n";
     if (variant.IsPosed) defines += "#define POSED\n";
     if (variant.IsWater) defines += "#define WATER\n";
-    return _programs.try_emplace(variant, Shaders::MeshVertex, Shaders::MeshFragment, defines).first->second;
+    return drawer.Programs.try_emplace(variant, Shaders::MeshVertex, Shaders::MeshFragment, defines).first->second;
 }
 
 void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const {
@@ -346,39 +384,230 @@ void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const
     lighting.Shadows->Depth().Bind();
 }
 
-void MeshPass::Draw(const Batch& batch, const Mesh& mesh, Gl::Program& program, FrameStatistics& statistics) {
-    const Entry& entry = *batch.First;
+MeshPass::DeviceMesh& MeshPass::Ready(const Mesh& mesh) {
     DeviceMesh& copy = _meshes.Of(mesh, [&] { return mesh.weak_from_this(); });
     if (std::exchange(copy.Revision, mesh.Revision()) != mesh.Revision()) copy.Vertices.Upload(mesh.Vertices());
-    copy.Layout.Attach(_instanceBuffer, sizeof(Instance),
-                       {{4, 4, Type::Float, offsetof(Instance, World)},
-                        {5, 4, Type::Float, offsetof(Instance, World) + 4 * sizeof(float)},
-                        {6, 4, Type::Float, offsetof(Instance, World) + 8 * sizeof(float)},
-                        {7, 4, Type::Float, offsetof(Instance, Tint)},
-                        {8, 4, Type::Float, offsetof(Instance, EmissionAndFrost)},
-                        {9, 1, Type::Float, offsetof(Instance, Glow)}},
-                       Gl::VertexArray::Rate::PerInstance, batch.FirstInstance * sizeof(Instance));
+    return copy;
+}
+
+void MeshPass::Draw(const Batch& batch, const Mesh& mesh, DeviceMesh& copy, Gl::Program& program, Drawer& drawer,
+                    FrameStatistics& statistics) {
+    const Entry& entry = *batch.First;
+    Gl::VertexArray& layout = drawer.Layout ? *drawer.Layout : copy.Layout;
+    if (drawer.Layout) {
+        AttachVertices(layout, copy.Vertices);
+        copy.Indices.Bind();
+    }
+    layout.Attach(_instanceBuffer, sizeof(Instance),
+                  {{4, 4, Type::Float, offsetof(Instance, World)},
+                   {5, 4, Type::Float, offsetof(Instance, World) + 4 * sizeof(float)},
+                   {6, 4, Type::Float, offsetof(Instance, World) + 8 * sizeof(float)},
+                   {7, 4, Type::Float, offsetof(Instance, Tint)},
+                   {8, 4, Type::Float, offsetof(Instance, EmissionAndFrost)},
+                   {9, 1, Type::Float, offsetof(Instance, Glow)}},
+                  Gl::VertexArray::Rate::PerInstance, batch.FirstInstance * sizeof(Instance));
     if (entry.JointCount > 0) {
-        _jointRows.clear();
+        drawer.JointRows.clear();
         for (const Matrix4& joint : std::span(_list->JointMatrices()).subspan(entry.FirstJoint, entry.JointCount)) {
-            std::ranges::copy(RowsOf(joint), std::back_inserter(_jointRows));
+            std::ranges::copy(RowsOf(joint), std::back_inserter(drawer.JointRows));
         }
-        program.SetVectors("uJoints", _jointRows);
+        program.SetVectors("uJoints", drawer.JointRows);
     }
     glFrontFace(entry.IsMirrored ? GL_CCW : GL_CW);
     const size_t indices = mesh.Indices().size();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, nullptr, batch.Count);
     statistics.CountDraw(indices / 3 * batch.Count);
-    KeepDeviceBusy(indices / 3 * batch.Count);
+    KeepDeviceBusy(drawer, indices / 3 * batch.Count);
 }
 
 // A software device transforms on this thread and fills pixels on its others, but starts those only at a flush.
 // On a phone's tiled device a flush in the middle of a pass would be costly.
-void MeshPass::KeepDeviceBusy(size_t triangles) {
-    _unflushedTriangles += triangles;
-    if (!_isSoftwareDevice || _unflushedTriangles < TrianglesBetweenFlushes) return;
-    _unflushedTriangles = 0;
+void MeshPass::KeepDeviceBusy(Drawer& drawer, size_t triangles) const {
+    drawer.UnflushedTriangles += triangles;
+    if (!_isSoftwareDevice || drawer.UnflushedTriangles < TrianglesBetweenFlushes) return;
+    if (drawer.MayFlush && !drawer.MayFlush()) return;
+    drawer.UnflushedTriangles = 0;
     glFlush();
+}
+
+void MeshPass::ShareOpaque(const Lighting& lighting, int width, int height) {
+    if (_helper) EndShare();
+    if (!_isSoftwareDevice || _isAlone || !lighting.Settings.SharesDrawing) return;
+    size_t triangles = 0;
+    for (const Batch& batch : _opaqueBatches) triangles += batch.First->Mesh->Indices().size() / 3 * batch.Count;
+    if (triangles < SharedTrianglesAtLeast) return;
+    if (!_helper) {
+        std::unique_ptr<SharedContext> context = SharedContext::Make();
+        if (!context) {
+            _isAlone = true;
+            return;
+        }
+        _helper = std::make_unique<Helper>();
+        _helper->Context = std::move(context);
+        _helper->Context->Run([&] {
+            _helper->Own = std::make_unique<Helper::OwnObjects>();
+            _helper->Own->Drawer.Layout.emplace();
+            _helper->Own->Drawer.MayFlush = [this] { return MayFillShare(); };
+        });
+        _merge.emplace(Shaders::EdgeFilterVertex, Shaders::MergeFragment);
+    }
+    Helper& helper = *_helper;
+    // The last picture laid over must be filled in before the share is drawn anew into the same textures.
+    if (helper.Merged) glClientWaitSync(AsSync(helper.Merged), GL_SYNC_FLUSH_COMMANDS_BIT, Forever);
+    Forget(helper.Merged);
+    SplitOpaque();
+    if (helper.Batches.empty()) return;
+    helper.Meshes.clear();
+    for (const Batch& batch : helper.Batches) helper.Meshes.push_back(&Ready(*batch.First->Mesh));
+    helper.Prepared = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    helper.Shadows.reset();
+    if (!lighting.Shadows) helper.Shadows = nullptr;
+    helper.ShadowsDone = !lighting.Shadows;
+    helper.Statistics = {};
+    helper.IsDrawing = true;
+    helper.Context->Start([this, lighting, width, height] { DrawShare(lighting, width, height); });
+}
+
+// Only plain meshes are shared, which one build of the shaders draws: each change of the shaders hands the device
+// the shadow map again, and a software device then finishes all it was given if another context draws into the map
+// or has drawn into it. Each batch goes to the thread that is further behind its share of what has been split so
+// far, so that both keep the order of drawing, tall things first, and take a like mixture of them.
+void MeshPass::SplitOpaque() {
+    Helper& helper = *_helper;
+    if (helper.OwnDoneAt != std::chrono::steady_clock::time_point{}) {
+        helper.Share += helper.DoneAt > helper.OwnDoneAt ? -ShareStep : ShareStep;
+        helper.Share = std::clamp(helper.Share, 0.05, 0.95);
+    }
+    helper.Batches.clear();
+    double all = 0;
+    double shared = 0;
+    auto kept = _opaqueBatches.begin();
+    for (const Batch& batch : _opaqueBatches) {
+        const Mesh& mesh = *batch.First->Mesh;
+        const double cost = static_cast<double>(batch.Count) *
+                                (static_cast<double>(mesh.Vertices().size()) * (1 + std::popcount(batch.Lamps)) +
+                                 static_cast<double>(mesh.Indices().size())) +
+                            LampVerticesPerDraw;
+        all += cost;
+        const bool isPlain = batch.First->JointCount == 0 && !batch.First->Shading.IsWater;
+        if (isPlain && shared + cost / 2 <= all * helper.Share) {
+            shared += cost;
+            helper.Batches.push_back(batch);
+        } else {
+            *kept++ = batch;
+        }
+    }
+    _opaqueBatches.erase(kept, _opaqueBatches.end());
+}
+
+void MeshPass::DrawShare(const Lighting& lighting, int width, int height) {
+    Helper& helper = *_helper;
+    Helper::OwnObjects& own = *helper.Own;
+    if (!own.Color || own.Color->Width() != width || own.Color->Height() != height) {
+        own.Target.reset();
+        own.Color.emplace(width, height, Gl::Texture::Format::Rgba);
+        own.Depth.emplace(width, height, Gl::Texture::Format::SceneDepth);
+        own.Target.emplace(*own.Color, *own.Depth);
+    }
+    glClientWaitSync(AsSync(helper.Prepared), 0, Forever);
+    own.Target->Bind();
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawLit(helper.Batches, lighting, own.Drawer, helper.Statistics, &helper.Meshes);
+    helper.DoneAt = std::chrono::steady_clock::now();
+    {
+        std::unique_lock lock(helper.Mutex);
+        helper.ShadowsKnown.wait(lock, [&] { return helper.Shadows.has_value(); });
+    }
+    if (*helper.Shadows) glClientWaitSync(AsSync(*helper.Shadows), 0, Forever);
+    own.Drawer.UnflushedTriangles = 0;
+    helper.Drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+bool MeshPass::MayFillShare() {
+    Helper& helper = *_helper;
+    if (helper.ShadowsDone) return true;
+    void* fence = nullptr;
+    {
+        std::lock_guard lock(helper.Mutex);
+        if (!helper.Shadows) return false;
+        fence = *helper.Shadows;
+    }
+    helper.ShadowsDone = glClientWaitSync(AsSync(fence), 0, 0) != GL_TIMEOUT_EXPIRED;
+    return helper.ShadowsDone;
+}
+
+void MeshPass::ShadowsDrawn() {
+    if (!_helper || !_helper->IsDrawing || _helper->Shadows) return;
+    void* fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    {
+        std::lock_guard lock(_helper->Mutex);
+        _helper->Shadows = fence;
+    }
+    _helper->ShadowsKnown.notify_all();
+}
+
+// A share whose picture was not drawn to the end, because something failed in between, is waited for and dropped.
+void MeshPass::EndShare() {
+    Helper& helper = *_helper;
+    if (!std::exchange(helper.IsDrawing, false)) return;
+    {
+        std::lock_guard lock(helper.Mutex);
+        if (!helper.Shadows) helper.Shadows = nullptr;
+    }
+    helper.ShadowsKnown.notify_all();
+    const auto forget = [&] {
+        Forget(helper.Drawn);
+        Forget(helper.Prepared);
+        if (helper.Shadows) Forget(*helper.Shadows);
+        helper.Shadows.reset();
+    };
+    try {
+        helper.Context->Wait();
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
+}
+
+void MeshPass::MergeShare(FrameStatistics& statistics) {
+    Helper& helper = *_helper;
+    helper.OwnDoneAt = std::chrono::steady_clock::now();
+    glFlush();
+    helper.Context->Wait();
+    helper.IsDrawing = false;
+    glClientWaitSync(AsSync(helper.Drawn), 0, Forever);
+    Forget(helper.Drawn);
+    Forget(helper.Prepared);
+    if (helper.Shadows) Forget(*helper.Shadows);
+    helper.Shadows.reset();
+    statistics.DrawCalls += helper.Statistics.DrawCalls;
+    statistics.Triangles += helper.Statistics.Triangles;
+
+    glDisable(GL_CULL_FACE);
+    helper.Own->Color->Bind(0);
+    helper.Own->Depth->Bind(1);
+    _merge->Use();
+    _merge->Set("uColor", 0);
+    _merge->Set("uDepth", 1);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    statistics.CountDraw(1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_CULL_FACE);
+    helper.Merged = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace Engine

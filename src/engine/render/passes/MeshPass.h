@@ -1,19 +1,27 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameStatistics.h"
 #include "engine/render/gl/Buffer.h"
+#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/render/gl/VertexArray.h"
 #include "engine/render/passes/DeviceCopies.h"
 
 namespace Engine {
 
 class ShadowMap;
-struct FrameStatistics;
+class SharedContext;
 struct RenderSettings;
 
 /// Draws the meshes of a draw list: one call for all instances of a mesh, and one for each posed figure.
@@ -28,15 +36,25 @@ public:
     };
 
     MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    ~MeshPass();
 
     /// Sorts the list into batches and uploads their instances. The list must live until the picture is drawn. Only
     /// what can shade the ground that the shadow map covers is drawn into it.
     void Prepare(const DrawList& list, const ShadowMap* shadows);
+    /// On a software device this thread transforms every vertex and sets up every triangle itself. When the opaque
+    /// meshes are many, a second context on a thread of its own starts drawing a share of them into a picture of
+    /// its own, of this size, while this one draws the shadow map; `DrawOpaque` draws the rest and lays that picture
+    /// over its own where it lies nearer. Call it after `Prepare` and, with shadows, `ShadowsDrawn` after them.
+    void ShareOpaque(const Lighting& lighting, int width, int height);
+    /// Lets the second context fill in the pixels of its share, which read the shadow map.
+    void ShadowsDrawn();
 
     /// A signature of the casters in the shadow map's kept picture of still things: their meshes, revisions and places.
     uint64_t StillCasters() const { return _stillCasters; }
     /// Draws the still casters or the others into the shadow map.
     void DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics);
+    /// With a share drawn elsewhere, depth testing must be on and culling is left on.
     void DrawOpaque(const Lighting& lighting, FrameStatistics& statistics);
     void DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics);
 
@@ -82,6 +100,54 @@ private:
         auto operator<=>(const Variant&) const = default;
     };
 
+    /// What drawing in one context keeps: its own builds of the shaders, what they were last given, and what its
+    /// device was last handed.
+    struct Drawer {
+        std::map<Variant, Gl::Program> Programs;
+        /// Two vectors for each lamp that reaches the batch being drawn.
+        std::vector<float> Lamps;
+        std::vector<float> NextLamps;
+        std::vector<float> JointRows;
+        size_t UnflushedTriangles = 0;
+        /// The second context's only vertex array, attached anew for each draw; the first keeps one for each mesh.
+        std::optional<Gl::VertexArray> Layout;
+        /// Whether the device may start on what was drawn; a flush is left out until it may.
+        std::function<bool()> MayFlush;
+    };
+
+    /// The second context, its share of a picture and what it draws that share into.
+    struct Helper {
+        /// What the second context makes and destroys itself.
+        struct OwnObjects {
+            Drawer Drawer;
+            std::optional<Gl::Texture> Color;
+            std::optional<Gl::Texture> Depth;
+            std::optional<Gl::Framebuffer> Target;
+        };
+
+        std::unique_ptr<SharedContext> Context;
+        std::unique_ptr<OwnObjects> Own;
+        std::vector<Batch> Batches;
+        /// The device's copy of each batch's mesh, made ready by this thread.
+        std::vector<DeviceMesh*> Meshes;
+        FrameStatistics Statistics;
+        bool IsDrawing = false;
+        /// The share of the opaque meshes' cost that it takes, kept where both threads end their share together.
+        double Share = 0.5;
+        /// When it had drawn its share, and when this thread had drawn its own.
+        std::chrono::steady_clock::time_point DoneAt;
+        std::chrono::steady_clock::time_point OwnDoneAt;
+        /// GL's fences: the frame's buffers handed over, the share drawn, and the last picture laid over.
+        void* Prepared = nullptr;
+        void* Drawn = nullptr;
+        void* Merged = nullptr;
+        /// The shadow map's fence, once it is drawn, or null when the picture has none.
+        std::mutex Mutex;
+        std::condition_variable ShadowsKnown;
+        std::optional<void*> Shadows;
+        bool ShadowsDone = false;
+    };
+
     template <class Filter>
     std::vector<const Entry*>& Select(Filter filter);
     /// The light of every lamp of a batch is worked out for every vertex of it, so the instances of a lit one are
@@ -97,17 +163,35 @@ private:
     void FindLamps();
     LampSet LampsOf(const Entry& entry) const { return _entryLamps[&entry - _list->Meshes().data()]; }
 
-    Gl::Program& ProgramFor(const Variant& variant);
+    /// The device's copy of the mesh, with its vertices as they are now.
+    DeviceMesh& Ready(const Mesh& mesh);
+    static Gl::Program& ProgramFor(Drawer& drawer, const Variant& variant);
     void SetLighting(Gl::Program& program, const Lighting& lighting) const;
-    void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics);
+    /// The device copies are given for a share drawn elsewhere, and made ready here otherwise.
+    void DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, Drawer& drawer,
+                 FrameStatistics& statistics, const std::vector<DeviceMesh*>* copies = nullptr);
     /// Hands the program the batch's lamps, unless it has them already.
-    void SetLamps(Gl::Program& program, const Batch& batch, bool isNewProgram);
+    void SetLamps(Gl::Program& program, const Batch& batch, Drawer& drawer, bool isNewProgram) const;
     /// Draws the batch's instances of that mesh: the entries' own, or the shape that casts their shadow.
-    void Draw(const Batch& batch, const Mesh& mesh, Gl::Program& program, FrameStatistics& statistics);
-    void KeepDeviceBusy(size_t triangles);
+    void Draw(const Batch& batch, const Mesh& mesh, DeviceMesh& copy, Gl::Program& program, Drawer& drawer,
+              FrameStatistics& statistics);
+    void KeepDeviceBusy(Drawer& drawer, size_t triangles) const;
+    /// Splits the opaque batches between the two threads, in the order they are drawn.
+    void SplitOpaque();
+    /// Runs on the second context: draws its share and waits until its pixels are filled in.
+    void DrawShare(const Lighting& lighting, int width, int height);
+    bool MayFillShare();
+    /// Waits for the second context's share and lays it over the picture.
+    void MergeShare(FrameStatistics& statistics);
+    /// Waits for a share that was not merged, if there is one, and forgets it.
+    void EndShare();
 
     bool _isSoftwareDevice;
-    size_t _unflushedTriangles = 0;
+    Drawer _drawer;
+    std::unique_ptr<Helper> _helper;
+    /// Whether a second context could not be made.
+    bool _isAlone = false;
+    std::optional<Gl::Program> _merge;
     const DrawList* _list = nullptr;
     std::vector<const Entry*> _selection;
     std::vector<Instance> _instances;
@@ -130,14 +214,9 @@ private:
     std::vector<PointLight> _lights;
     /// By the entry's place in the list.
     std::vector<LampSet> _entryLamps;
-    /// Two vectors for each lamp that reaches the batch being drawn.
-    std::vector<float> _lamps;
-    std::vector<float> _nextLamps;
-    std::vector<float> _jointRows;
 
     Gl::Buffer _instanceBuffer{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Stream};
     DeviceCopies<Mesh, DeviceMesh> _meshes;
-    std::map<Variant, Gl::Program> _programs;
 };
 
 }  // namespace Engine

@@ -72,14 +72,19 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     const bool castsShadows = list.Sun().ShadowStrength > 0;
     const ShadowMap* shadows = castsShadows ? &FitShadows(list, ShadowSizeFor(viewpoint, tier), options) : nullptr;
     _meshes.Prepare(list, shadows);
+    const MeshPass::Lighting lighting{settings, shadows, options.Seconds};
+    // Several samples a pixel cannot be laid over from a picture drawn elsewhere.
+    if (edges != Edges::Sampled) _meshes.ShareOpaque(lighting, viewpoint.Width, viewpoint.Height);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 
-    const MeshPass::Lighting lighting{settings, shadows, options.Seconds};
-    if (shadows) PaintShadows(statistics);
+    if (shadows) {
+        PaintShadows(statistics);
+        _meshes.ShadowsDrawn();
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, viewpoint.Width, viewpoint.Height);

@@ -13,5 +13,6 @@ extern const std::string_view SkyVertex;
 extern const std::string_view SkyFragment;
 extern const std::string_view EdgeFilterVertex;
 extern const std::string_view EdgeFilterFragment;
+extern const std::string_view MergeFragment;
 
 }  // namespace Engine::Shaders
