@@ -469,10 +469,10 @@ void MeshPass::ShareOpaque(const Lighting& lighting, int width, int height) {
     helper.Context->Start([this, lighting, width, height] { DrawShare(lighting, width, height); });
 }
 
-// Only plain meshes are shared, which one build of the shaders draws: each change of the shaders hands the device
-// the shadow map again, and a software device then finishes all it was given if another context draws into the map
-// or has drawn into it. Each batch goes to the thread that is further behind its share of what has been split so
-// far, so that both keep the order of drawing, tall things first, and take a like mixture of them.
+// Only plain meshes are shared, which one build of the shaders draws; the second context then hands its device the
+// shadow map once, and sharing the posed figures and the water as well made the frames no shorter. Each batch goes
+// to the thread that is further behind its share of what has been split so far, so that both keep the order of
+// drawing, tall things first, and take a like mixture of them.
 void MeshPass::SplitOpaque() {
     Helper& helper = *_helper;
     if (helper.OwnDoneAt != std::chrono::steady_clock::time_point{}) {

@@ -81,18 +81,24 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 
-    if (shadows) {
-        PaintShadows(statistics);
-        _meshes.ShadowsDrawn();
-    }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, viewpoint.Width, viewpoint.Height);
-    if (edges == Edges::Sampled) BindSampledTarget(format);
-    if (edges == Edges::Filtered) BindFilteredTarget(format);
+    // Cleared first, so that a software device fills it in while the shadow map is drawn: its first lit mesh waits
+    // for all that came before, once the map is handed to it.
+    const auto bindTarget = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, viewpoint.Width, viewpoint.Height);
+        if (edges == Edges::Sampled) BindSampledTarget(format);
+        if (edges == Edges::Filtered) BindFilteredTarget(format);
+    };
+    bindTarget();
     const Color background = options.IsCutOut ? Color::Clear : settings.Sky.Horizon.WithAlpha(1);
     glClearColor(background.R, background.G, background.B, background.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (shadows) {
+        PaintShadows(statistics);
+        _shadows->Publish();
+        _meshes.ShadowsDrawn();
+        bindTarget();
+    }
     _meshes.DrawOpaque(lighting, statistics);
     if (!options.IsCutOut) PaintSky(viewpoint, settings.Sky, statistics);
 

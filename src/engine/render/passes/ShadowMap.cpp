@@ -136,4 +136,10 @@ void ShadowMap::BeginDrawing() const {
     glScissor(1, 1, Size() - 2, Size() - 2);
 }
 
+void ShadowMap::Publish() {
+    if (!_published) _published.emplace(Size());
+    glDisable(GL_SCISSOR_TEST);
+    _map.Framebuffer.CopyDepthInto(_published->Framebuffer);
+}
+
 }  // namespace Engine

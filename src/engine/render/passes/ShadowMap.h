@@ -30,13 +30,19 @@ public:
     /// all beyond it is lit.
     void BeginDrawing() const;
 
+    /// Copies the map, once it is drawn, into the texture that the lit meshes read. A software device finishes all
+    /// that it was given, in every context, whenever a shader is handed a texture that is drawn into or that a picture
+    /// it has not yet let go of was drawn into; a copy is not drawn, so reading it waits for nothing.
+    void Publish();
+
     /// Whether anything inside the box can darken what the map covers. Only then does it need to be drawn into it.
     bool Covers(const Base::Bounds& box) const;
 
     /// The side that the ground in sight needs, without the margin.
     int Texels() const { return _texels; }
     int Size() const { return _map.Depth.Width(); }
-    const Gl::Texture& Depth() const { return _map.Depth; }
+    /// What the lit meshes read: the copy, once there is one.
+    const Gl::Texture& Depth() const { return _published ? _published->Depth : _map.Depth; }
     const Base::Matrix4& ViewProjection() const { return _viewProjection; }
     /// The longer side of a texel, in metres.
     float TexelSize() const { return _texelSize; }
@@ -62,6 +68,7 @@ private:
     int _texels;
     Target _map;
     Target _still;
+    std::optional<Target> _published;
     Base::Matrix4 _viewProjection;
     float _texelSize = 0;
     std::optional<Aim> _aim;
