@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <malloc.h>
+
 #include <set>
 
 #include "engine/audio/AudioDevice.h"
@@ -31,6 +33,10 @@ struct LoadedClips : std::map<std::string, AudioClip, std::less<>> {
 struct AudioClip::State {
     std::string Name;
     std::optional<Wave> Data;
+    /// Of the samples last read, which the device may hold alone.
+    float Seconds = 0;
+    size_t Frames = 0;
+    bool IsLeftToDevice = false;
 };
 
 void LoadedClips::ForgetUnplayed() {
@@ -43,9 +49,13 @@ void LoadedClips::ForgetUnplayed() {
 }
 
 void AudioClip::ForgetSamplesUnless(const std::set<const Wave*>& playing, AudioDevice* device) const {
-    std::optional<Wave>& data = Present().Data;
+    State& state = Present();
+    std::optional<Wave>& data = state.Data;
     if (!data || playing.contains(&*data)) return;
-    if (!device || device->Forget(*data)) data.reset();
+    if (!device || device->Forget(*data)) {
+        data.reset();
+        state.IsLeftToDevice = false;
+    }
 }
 
 AudioClip AudioClip::Load(std::string_view name) {
@@ -73,12 +83,48 @@ const std::string& AudioClip::Name() const {
 
 const Wave& AudioClip::Data() const {
     State& state = Present();
+    if (state.Data && state.IsLeftToDevice) {
+        const AudioDevice* device = App().Find<AudioDevice>();
+        if (!device || device->Holds(*state.Data)) return *state.Data;
+    }
     try {
-        if (!state.Data) state.Data = Wave::Decode(App().Assets().Read(FileOf(state.Name)).value_or(""));
+        if (!state.Data || state.IsLeftToDevice) {
+            // Read again into the same wave, which the device knows its copy by.
+            Wave wave = Wave::Decode(App().Assets().Read(FileOf(state.Name)).value_or(""));
+            if (state.Data) {
+                *state.Data = std::move(wave);
+            } else {
+                state.Data.emplace(std::move(wave));
+            }
+            state.IsLeftToDevice = false;
+            state.Seconds = state.Data->Seconds();
+            state.Frames = state.Data->Samples.size() / std::max(state.Data->Channels, 1);
+        }
     } catch (const FormatError& error) {
         throw ContentError(fmt::format("{}: {}", FileOf(state.Name), error.what()));
     }
     return *state.Data;
+}
+
+float AudioClip::Length() const {
+    if (!Present().Data) Data();
+    return Present().Seconds;
+}
+
+size_t AudioClip::Frames() const {
+    if (!Present().Data) Data();
+    return Present().Frames;
+}
+
+void AudioClip::LeaveSamples(const AudioDevice* device) const {
+    State& state = Present();
+    if (!state.Data || state.IsLeftToDevice || (device && !device->Holds(*state.Data))) return;
+    // A long one leaves pages enough in the middle of the heap to hand back at once, as a closed scene does.
+    constexpr size_t LongSamples = 1 << 20;
+    const bool isLong = state.Data->Samples.size() >= LongSamples;
+    state.Data->Samples = {};
+    state.IsLeftToDevice = true;
+    if (isLong) malloc_trim(0);
 }
 
 AudioClip::State& AudioClip::Present() const {

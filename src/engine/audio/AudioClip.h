@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,8 +28,14 @@ public:
     explicit operator bool() const { return _state != nullptr; }
     const std::string& Name() const;
     /// In seconds, at a pitch of 1.
-    float Length() const { return Data().Seconds(); }
+    float Length() const;
+    /// How many samples each channel has.
+    size_t Frames() const;
+    /// Its samples may have been let go: see `LeaveSamples`.
     const Wave& Data() const;
+    /// Lets go of the samples when the device holds a copy of them, as it does once it has started playing them, or
+    /// when there is no device to play them. They are read again when a device that has no copy asks for them.
+    void LeaveSamples(const AudioDevice* device) const;
 
     friend bool operator==(const AudioClip&, const AudioClip&) = default;
 

@@ -33,6 +33,8 @@ public:
 
     /// None when every voice is in use. The wave stays where it is for as long as the device plays.
     std::optional<Voice> Start(const Wave& wave, float fromSeconds, const VoiceSettings& settings);
+    /// Whether it keeps a copy of the wave's samples, made when the wave was first started.
+    bool Holds(const Wave& wave) const { return _buffers.contains(&wave); }
     void Adjust(Voice voice, const VoiceSettings& settings);
     /// Gives the voice back at once, or once its clip has run out.
     void Stop(Voice voice);

@@ -29,6 +29,7 @@ void AudioSource::Play() {
     if (!_clip || !IsActiveAndEnabled()) return;
     // A damaged clip fails here, once, instead of in every frame.
     _clip.Data();
+    if (!App().Find<AudioDevice>()) _clip.LeaveSamples(nullptr);
     _playback = Playback{.PerFrame = App().Add(Phase::Audio, [this] { Advance(); }),
                          .OnPause = App().PauseListener().Subscribe([this](bool) { Silence(); })};
 }
@@ -75,6 +76,7 @@ void AudioSource::Sound(AudioDevice& device) {
         device.Adjust(*_playback->Voice, settings);
     } else {
         _playback->Voice = device.Start(_clip.Data(), *_playback->Position, settings);
+        _clip.LeaveSamples(&device);
     }
 }
 

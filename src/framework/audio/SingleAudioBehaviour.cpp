@@ -24,8 +24,7 @@ Ref<SingleAudioBehaviour> SingleAudioBehaviour::Instance() {
 
 std::string SingleAudioBehaviour::IdOf(const Ref<AudioSource>& source) {
     if (!source || !source->Clip()) return {};
-    const Wave& wave = source->Clip().Data();
-    return Format("as-{0}:{1}:{2}", source->Owner().Name(), source->Clip().Name(), wave.Samples.size() / wave.Channels);
+    return Format("as-{0}:{1}:{2}", source->Owner().Name(), source->Clip().Name(), source->Clip().Frames());
 }
 
 void SingleAudioBehaviour::Describe(Fields& field) {

@@ -176,9 +176,37 @@ TEST_F(Audio, AClosedSceneLetsGoOfItsSoundsWithoutCuttingWhatStillPlays) {
     EXPECT_NEAR(Listen().Left / full, 1, 0.1);
 }
 
+// The device keeps its own copy of what it plays, so the clip lets go of its samples once it has been started.
+TEST_F(Audio, AClipLeavesItsSamplesToTheDeviceThatPlaysThem) {
+    PlugIn();
+    _source->SetLoop(true);
+    _source->Play();
+    const float full = Listen().Left;
+    ASSERT_GT(full, 5000);
+    const AudioClip clip = _source->Clip();
+    EXPECT_TRUE(clip.Data().Samples.empty());
+    EXPECT_FLOAT_EQ(clip.Length(), 0.5f);
+    EXPECT_EQ(clip.Frames(), 22050u);
+
+    _source->Stop();
+    _source->Play();
+    EXPECT_NEAR(Listen().Left / full, 1, 0.02) << "started again from the device's copy";
+
+    // A device that never had them has them read again.
+    PlugIn();
+    _source->Stop();
+    _source->Play();
+    EXPECT_NEAR(Listen().Left / full, 1, 0.02);
+    EXPECT_TRUE(clip.Data().Samples.empty());
+}
+
 TEST_F(Audio, ClipsEndWithoutADeviceAndBadOnesAreRefused) {
     _source->Play();
+    EXPECT_TRUE(_source->Clip().Data().Samples.empty()) << "with nothing to play them on, no samples are kept";
     EXPECT_NEAR(FramesUntilItEnds(), 31, 1);
+    PlugIn();
+    _source->Play();
+    EXPECT_GT(Listen().Left, 5000) << "a device plugged in later has them read again";
 
     EXPECT_THROW(AudioClip::Load("Missing"), ContentError);
     _source->SetClip(AudioClip::Load("Cut"));
