@@ -137,13 +137,14 @@ public:
     void Draw() {
         const auto logicEnd = Clock::now();
         if (_drawnAt) Logic.push_back(Milliseconds(logicEnd - *_drawnAt).count());
-        if (ShowLast()) {
-            Waits.push_back(Milliseconds(*LastShownAt - logicEnd).count());
+        FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
+        renderer.Draw([&] {
+            const auto waitStart = Clock::now();
+            if (!ShowLast()) return;
+            Waits.push_back(Milliseconds(*LastShownAt - waitStart).count());
             if (_shownAt) Frames.push_back(Milliseconds(*LastShownAt - *_shownAt).count());
             _shownAt = LastShownAt;
-        }
-        FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
-        renderer.Draw();
+        });
         _unshown = true;
         _drawnAt = Clock::now();
         MostDraws = std::max(MostDraws, renderer.Statistics().DrawCalls);

@@ -14,24 +14,25 @@
 
 namespace Engine {
 
-void FrameRenderer::Draw() {
+void FrameRenderer::Draw(const std::function<void()>& showLast) {
     Application& app = App();
     const Screen& screen = app.Instance<Screen>();
     if (screen.Width() <= 0 || screen.Height() <= 0) return;
-    if (!app.IsMeasuringWork()) return DrawFrame();
+    if (!app.IsMeasuringWork()) return DrawFrame(showLast);
     const auto start = std::chrono::steady_clock::now();
-    DrawFrame();
+    DrawFrame(showLast);
     app.RecordDrawing(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
 }
 
-void FrameRenderer::DrawFrame() {
+void FrameRenderer::DrawFrame(const std::function<void()>& showLast) {
     const Screen& screen = App().Instance<Screen>();
     _statistics = {};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.Width(), screen.Height());
     if (const Ref<Camera> camera = Camera::Main()) {
-        DrawScene(camera->View());
+        DrawScene(camera->View(), showLast);
     } else {
+        if (showLast) showLast();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -49,7 +50,7 @@ Subscription FrameRenderer::AddOverlay(OverlayStage stage, std::function<void(Fr
     return _overlays[static_cast<size_t>(stage)].Add([this, draw = std::move(draw)] { draw(_statistics); });
 }
 
-void FrameRenderer::DrawScene(const Viewpoint& viewpoint) {
+void FrameRenderer::DrawScene(const Viewpoint& viewpoint, const std::function<void()>& showLast) {
     // The water's waves all repeat after this long, which keeps the time small enough for a float.
     constexpr double WavePeriod = 20 * Pi;
     const Ref<Light> sun = Light::FindDirectional();
@@ -59,8 +60,8 @@ void FrameRenderer::DrawScene(const Viewpoint& viewpoint) {
     if (const ShadowMap* shadows = painter.Shadows()) _list.CoverShadowsOf(shadows->ViewProjection());
     App().Instance<RenderWorld>().Collect(_list);
     const auto seconds = static_cast<float>(std::fmod(GameTime().Now, WavePeriod));
-    const ScenePainter::Options options{.Seconds = seconds,
-                                        .DrawMarkings = [this] { DrawOverlays(OverlayStage::Ground); }};
+    const ScenePainter::Options options{
+        .Seconds = seconds, .DrawMarkings = [this] { DrawOverlays(OverlayStage::Ground); }, .BeforeDrawing = showLast};
     // As an instance of its own, made after the surface, the painter ends while its context is still there.
     painter.Paint(_list, App().Instance<RenderSettings>(), options, _statistics);
 }

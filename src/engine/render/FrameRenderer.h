@@ -16,8 +16,10 @@ enum class OverlayStage { Ground, World, Screen };
 class FrameRenderer {
 public:
     /// Draws the main camera's view and then the overlays into framebuffer 0, which has the size of the `Screen`, and
-    /// hands it all to the device, which may still be drawing when this returns.
-    void Draw();
+    /// hands it all to the device, which may still be drawing when this returns. `showLast`, if given, is called once
+    /// what the frame holds has been worked out and before anything is drawn: the loop shows the last frame there, so
+    /// that the device finishes its last pixels while this one is prepared.
+    void Draw(const std::function<void()>& showLast = {});
     /// Returns when the device has finished what it was given. Reading the framebuffer waits for it too.
     void WaitUntilDrawn() const;
 
@@ -29,8 +31,8 @@ public:
     const FrameStatistics& Statistics() const { return _statistics; }
 
 private:
-    void DrawFrame();
-    void DrawScene(const Viewpoint& viewpoint);
+    void DrawFrame(const std::function<void()>& showLast);
+    void DrawScene(const Viewpoint& viewpoint, const std::function<void()>& showLast);
     void DrawOverlays(OverlayStage stage) { _overlays[static_cast<size_t>(stage)].Invoke(); }
 
     DrawList _list;

@@ -173,8 +173,12 @@ TEST_F(Rendering, AShadowFallsIntoSightFromACasterOutOfIt) {
 
 TEST_F(Rendering, TheShadowOfAStillThingIsKeptAndOfAMovingOneFollowsIt) {
     Show("Floor");
-    // A row of them, so that the kept picture costs more to draw than the moving one for a few frames.
+    // A row far from it, whose part of the kept picture stays as it is when it moves, and a few beside it, which make
+    // its own part cost more to draw again than it costs for a few frames. Their shadows miss the two spots.
     for (int x = -9; x <= 9; ++x) Show("Tower", {static_cast<float>(x), 0, -9});
+    for (const float z : {-1.5f, 3.5f}) {
+        for (int x = -19; x <= -15; ++x) Show("Tower", {static_cast<float>(x), 0, z});
+    }
     const Ref<MeshRenderer> tower = Show("Tower", {-13, 0, 0});
     const Vector3 first{-4, 0, 0};
     const Vector3 second{-4, 0, 5};
@@ -187,11 +191,13 @@ TEST_F(Rendering, TheShadowOfAStillThingIsKeptAndOfAMovingOneFollowsIt) {
     EXPECT_LT(Triangles(), drawingStill);
     const int keeping = Triangles();
 
-    // Its first move draws the kept picture again without it. Stopping and moving again, as a tree shakes under the
-    // axe, it is drawn with what moves and the picture is kept; its shadow follows it and leaves nothing behind.
+    // Its first move draws the regions of the kept picture around it again, without it. Stopping and moving again, as
+    // a tree shakes under the axe, it is drawn with what moves and the picture is kept; its shadow follows it and
+    // leaves nothing behind.
     tower->Owner().SetPosition({-13, 0, 2});
     EXPECT_EQ(ShadedIn({first, second}), Shaded({false, false}));
     const int drawingAgain = Triangles();
+    EXPECT_LT(drawingAgain, drawingStill) << "the row far from it is not drawn again";
     for (const float z : {5.f, 5.f, 5.f, 2.f, 2.f, 5.f}) {
         tower->Owner().SetPosition({-13, 0, z});
         EXPECT_EQ(ShadedIn({first, second}), Shaded({false, z == 5})) << z;
@@ -201,6 +207,30 @@ TEST_F(Rendering, TheShadowOfAStillThingIsKeptAndOfAMovingOneFollowsIt) {
     tower->Owner().DestroyImmediate();
     EXPECT_EQ(ShadedIn({first, second}), Shaded({false, false})) << "a thing that goes takes its shadow along";
     EXPECT_EQ(Triangles(), keeping) << "the picture of the others is kept";
+}
+
+TEST_F(Rendering, ShadowsKeptRegionByRegionAreTheSameAsShadowsDrawnWhole) {
+    Show("Floor");
+    std::vector<Ref<MeshRenderer>> towers;
+    for (int x = -12; x <= 8; x += 4) {
+        for (int z = -8; z <= 8; z += 4)
+            towers.push_back(Show("Tower", {static_cast<float>(x), 0, static_cast<float>(z)}));
+    }
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    // One moves, stops and moves on; another goes; one that moved stands still until it is taken in.
+    for (const float z : {-7.f, -6.f, -6.f, -5.f}) {
+        towers[0]->Owner().SetPosition({-12, 0, z});
+        Frame();
+    }
+    towers[7]->Owner().DestroyImmediate();
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    const Bitmap kept = Frame();
+
+    // Stepping far away and back aims the map anew twice, and draws all that stands still in one go.
+    Camera::Main()->Owner().SetPosition({0, 20, -60});
+    Frame();
+    Camera::Main()->Owner().SetPosition({0, 20, 0});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(), kept) << frame;
 }
 
 TEST_F(Rendering, TheKeptShadowsAreDrawnAgainWhenTheCameraMovesOnAStep) {

@@ -56,18 +56,23 @@ DesktopHost::DesktopHost(const std::string& title, PixelSize size, const Platfor
 
 DesktopHost::~DesktopHost() = default;
 
-// A frame is shown only just before the next is drawn: the device finishes its last pixels while the loop sleeps and
-// steps, instead of the loop waiting for them. A paused game draws seldom, so what it draws is shown at once.
+// A frame is shown only once the next has been worked out, just before that is drawn: the device finishes its last
+// pixels while the loop sleeps, steps and finds what to draw, instead of the loop waiting for them. A paused game draws
+// seldom, so what it draws is shown at once.
 void DesktopHost::Run() {
     Time::time_point nextFrame = _lastStep = Time::now();
     bool unshown = false;
+    const auto showLast = [&] {
+        if (std::exchange(unshown, false)) _window->Present();
+    };
     while (!_app.IsQuitRequested() && !_window->IsQuitRequested()) {
         FollowWindow();
         Step();
         // A frame drawn before the window was minimised is dropped.
-        if (std::exchange(unshown, false) && !_window->IsMinimized()) _window->Present();
+        if (_window->IsMinimized()) unshown = false;
         if (!_window->IsMinimized()) {
-            Guarded([this] { _app.Instance<FrameRenderer>().Draw(); });
+            Guarded([&] { _app.Instance<FrameRenderer>().Draw(showLast); });
+            showLast();
             unshown = !_app.IsPaused();
             if (!unshown) _window->Present();
         }

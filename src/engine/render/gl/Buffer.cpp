@@ -18,9 +18,13 @@ void Buffer::Bind() const {
     glBindBuffer(_target, _id);
 }
 
+// New storage is asked for before it is filled: a device that may still be drawing from the old one then need not
+// wait until it is done (a software device would otherwise finish everything it was given first).
 void Buffer::UploadBytes(std::span<const std::byte> bytes) {
     Bind();
-    glBufferData(_target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), _usage);
+    const auto size = static_cast<GLsizeiptr>(bytes.size());
+    glBufferData(_target, size, nullptr, _usage);
+    if (size > 0) glBufferSubData(_target, 0, size, bytes.data());
 }
 
 }  // namespace Engine::Gl

@@ -17,10 +17,10 @@
 #include "engine/render/gl/Texture.h"
 #include "engine/render/gl/VertexArray.h"
 #include "engine/render/passes/DeviceCopies.h"
+#include "engine/render/passes/ShadowMap.h"
 
 namespace Engine {
 
-class ShadowMap;
 class SharedContext;
 struct RenderSettings;
 
@@ -50,8 +50,9 @@ public:
     /// Lets the second context fill in the pixels of its share, which read the shadow map.
     void ShadowsDrawn();
 
-    /// A signature of the casters in the shadow map's kept picture of still things: their meshes, revisions and places.
-    uint64_t StillCasters() const { return _stillCasters; }
+    /// The regions of the shadow map's kept picture of still things that are drawn again in this frame, with the
+    /// still casters that reach into them; none when the picture is kept as it is.
+    ShadowMap::Regions StillRedraw() const { return _stillRedraw; }
     /// Draws the still casters or the others into the shadow map.
     void DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics);
     /// With a share drawn elsewhere, depth testing must be on and culling is left on.
@@ -198,14 +199,20 @@ private:
     /// Of the casters that are not posed, in order.
     std::vector<uint64_t> _casterKeys;
     std::vector<uint64_t> _lastCasterKeys;
-    /// Those in the kept picture, in order, and the map's aim when it was drawn.
-    std::vector<uint64_t> _pictured;
+    /// A caster that is not posed, and the regions of the shadow map that it reaches.
+    struct Caster {
+        uint64_t Key;
+        const Entry* Entry;
+        ShadowMap::Regions Regions;
+        size_t Triangles;
+    };
+    /// Those in the kept picture, by key, and the map's aim when it was drawn.
+    std::vector<std::pair<uint64_t, ShadowMap::Regions>> _pictured;
     std::optional<Base::Matrix4> _picturedAim;
-    /// What drawing the picture costs, and what drawing the newcomers beside it has cost since, in triangles.
-    size_t _picturedTriangles = 0;
+    /// What drawing the newcomers beside the picture has cost since it was last drawn, in triangles.
     size_t _newcomersCost = 0;
-    std::vector<std::pair<uint64_t, const Entry*>> _keyedCasters;
-    uint64_t _stillCasters = 0;
+    std::vector<Caster> _casters;
+    ShadowMap::Regions _stillRedraw = 0;
     std::vector<Batch> _stillShadowBatches;
     std::vector<Batch> _movingShadowBatches;
     std::vector<Batch> _opaqueBatches;

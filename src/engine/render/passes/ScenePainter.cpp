@@ -75,6 +75,7 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     const MeshPass::Lighting lighting{settings, shadows, options.Seconds};
     // Several samples a pixel cannot be laid over from a picture drawn elsewhere.
     if (edges != Edges::Sampled) _meshes.ShareOpaque(lighting, viewpoint.Width, viewpoint.Height);
+    if (options.BeforeDrawing) options.BeforeDrawing();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -127,8 +128,8 @@ const ShadowMap& ScenePainter::FitShadows(const DrawList& list, int size, const 
 void ScenePainter::PaintShadows(FrameStatistics& statistics) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.6f, 4);
-    if (!_shadows->KeepsStill(_meshes.StillCasters())) {
-        _shadows->BeginStill();
+    if (const ShadowMap::Regions redrawn = _meshes.StillRedraw()) {
+        _shadows->BeginStill(redrawn);
         _meshes.DrawShadows(*_shadows, true, statistics);
     }
     _shadows->BeginDrawing();

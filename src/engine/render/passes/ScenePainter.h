@@ -23,6 +23,8 @@ public:
         std::optional<Base::Bounds> Subject;
         /// Draws what lies flat among the meshes, with their depth to test against.
         std::function<void()> DrawMarkings;
+        /// Called once what is to be drawn is worked out, before anything is drawn.
+        std::function<void()> BeforeDrawing;
     };
 
     ScenePainter();

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 #include "engine/render/Viewpoint.h"
 
@@ -104,11 +106,36 @@ Bounds ShadowMap::Aimed(const Matrix4& toSun, const Bounds& needed) {
     return _aim->Box;
 }
 
-bool ShadowMap::KeepsStill(uint64_t stillCasters) {
-    const auto now = std::pair(_viewProjection, stillCasters);
-    if (_kept == now) return true;
-    _kept = now;
-    return false;
+ShadowMap::Regions ShadowMap::RegionsOf(const Bounds& box) const {
+    const Bounds seen = box.Transformed(_viewProjection);
+    if (seen.Max.X < -1 || seen.Min.X > 1 || seen.Max.Y < -1 || seen.Min.Y > 1) return 0;
+    const auto region = [](float place) {
+        return std::clamp(static_cast<int>(std::floor((place + 1) / 2 * RegionsAcross)), 0, RegionsAcross - 1);
+    };
+    Regions regions = 0;
+    for (int row = region(seen.Min.Y); row <= region(seen.Max.Y); ++row) {
+        for (int column = region(seen.Min.X); column <= region(seen.Max.X); ++column) {
+            regions |= Regions{1} << (row * RegionsAcross + column);
+        }
+    }
+    return regions;
+}
+
+ShadowMap::Regions ShadowMap::Enclosing(Regions regions) {
+    if (regions == 0) return 0;
+    int left = RegionsAcross, right = -1, bottom = RegionsAcross, top = -1;
+    for (int bit = 0; bit < RegionsAcross * RegionsAcross; ++bit) {
+        if ((regions >> bit & 1) == 0) continue;
+        left = std::min(left, bit % RegionsAcross);
+        right = std::max(right, bit % RegionsAcross);
+        bottom = std::min(bottom, bit / RegionsAcross);
+        top = std::max(top, bit / RegionsAcross);
+    }
+    Regions enclosing = 0;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column) enclosing |= Regions{1} << (row * RegionsAcross + column);
+    }
+    return enclosing;
 }
 
 bool ShadowMap::Covers(const Bounds& box) const {
@@ -118,22 +145,37 @@ bool ShadowMap::Covers(const Bounds& box) const {
            seen.Min.Z <= 1;
 }
 
-void ShadowMap::Begin(const Target& target) const {
-    target.Framebuffer.Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
+void ShadowMap::Scissor(int left, int bottom, int right, int top) const {
+    left = std::max(left, 1);
+    bottom = std::max(bottom, 1);
+    right = std::min(right, Size() - 1);
+    top = std::min(top, Size() - 1);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, Size() - 2, Size() - 2);
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 }
 
-void ShadowMap::BeginStill() const {
-    Begin(_still);
+// The rim stays clear, so that all beyond the map is lit.
+void ShadowMap::BeginStill(Regions regions) {
+    regions = Enclosing(regions);
+    if (regions == AllRegions) _holdsStill = true;
+    const int first = std::countr_zero(regions);
+    const int last = std::numeric_limits<Regions>::digits - 1 - std::countl_zero(regions);
+    const auto edge = [&](int region) { return region * Size() / RegionsAcross; };
+    const int left = edge(first % RegionsAcross);
+    const int bottom = edge(first / RegionsAcross);
+    const int right = edge(last % RegionsAcross + 1);
+    const int top = edge(last / RegionsAcross + 1);
+    _still.Framebuffer.Bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, right - left, top - bottom);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Scissor(left, bottom, right, top);
 }
 
 void ShadowMap::BeginDrawing() const {
     glDisable(GL_SCISSOR_TEST);
     _still.Framebuffer.CopyDepthInto(_map.Framebuffer);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, Size() - 2, Size() - 2);
+    Scissor(0, 0, Size(), Size());
 }
 
 void ShadowMap::Publish() {

@@ -12,20 +12,30 @@ namespace Engine {
 struct Viewpoint;
 
 /// The scene's depth as the sun sees it. What stands still is drawn into a kept picture of its own, which is copied
-/// into the map each frame; only what moves is drawn over it.
+/// into the map each frame; only what moves is drawn over it. The kept picture is cut into regions, eight by eight, so
+/// that a change in one place draws again only the regions around it.
 class ShadowMap {
 public:
+    /// A set of regions, a bit each, row after row from the lower left.
+    using Regions = uint64_t;
+    static constexpr int RegionsAcross = 8;
+    static constexpr Regions AllRegions = ~Regions{0};
+
     /// `texels` is the side that the ground in sight needs. The map is larger by a margin, so that its aim can move in
     /// steps while what the camera sees stays covered.
     explicit ShadowMap(int texels);
 
     /// Aims the map at the subject if there is one, else at the ground that the camera sees.
     void Fit(const Viewpoint& viewpoint, Base::Vector3 sunDirection, const std::optional<Base::Bounds>& subject);
-    /// Whether the kept picture shows these still casters, told by their signature, from the map's present aim.
-    /// Remembers them as drawn either way, so a false answer must be followed by drawing them.
-    bool KeepsStill(uint64_t stillCasters);
-    /// Clears the kept picture and makes it the target of drawing.
-    void BeginStill() const;
+    /// The regions that what lies inside the box can darken.
+    Regions RegionsOf(const Base::Bounds& box) const;
+    /// The regions of the smallest rectangle that holds them all: what one scissor draws again.
+    static Regions Enclosing(Regions regions);
+    /// Whether the kept picture has been drawn whole since the map was made.
+    bool HoldsStill() const { return _holdsStill; }
+    /// Clears the regions of the kept picture, which `Enclosing` leaves as they are, and makes them the target of
+    /// drawing.
+    void BeginStill(Regions regions);
     /// Copies the kept picture into the map and makes it the target of drawing. The scissor keeps its rim clear, so
     /// all beyond it is lit.
     void BeginDrawing() const;
@@ -63,7 +73,8 @@ private:
 
     /// The box, seen from the sun, that the map covers when the camera needs this much of it.
     Base::Bounds Aimed(const Base::Matrix4& toSun, const Base::Bounds& needed);
-    void Begin(const Target& target) const;
+    /// Keeps the scissor inside the rim and inside the rectangle, in texels.
+    void Scissor(int left, int bottom, int right, int top) const;
 
     int _texels;
     Target _map;
@@ -72,8 +83,7 @@ private:
     Base::Matrix4 _viewProjection;
     float _texelSize = 0;
     std::optional<Aim> _aim;
-    /// What the kept picture shows.
-    std::optional<std::pair<Base::Matrix4, uint64_t>> _kept;
+    bool _holdsStill = false;
 };
 
 }  // namespace Engine
