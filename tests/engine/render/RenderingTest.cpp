@@ -287,8 +287,9 @@ TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp)
     }
 }
 
-// On a software device a second thread draws a share of the opaque meshes of a large picture into a picture of its
-// own, which is laid over the first by depth. Which meshes it takes changes from frame to frame.
+// On a software device a second thread draws a share of the opaque meshes of a large picture into the same picture,
+// through a context of its own; with plain edges the picture is then copied into the screen's. Which meshes it takes
+// changes from frame to frame.
 TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
     Show("Floor");
     for (int i = 0; i < 16; ++i) {
@@ -297,6 +298,8 @@ TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
         ball->SetColor(Color(0.2f + 0.05f * static_cast<float>(i), 0.9f - 0.05f * static_cast<float>(i), 0.5f));
     }
     for (const float x : {-5.5f, 3.5f}) Show("Tower", {x, -8, 0})->Owner().SetLocalEulerAngles({60, 0, 30});
+    // See-through, over balls that either thread may draw: it is drawn after both shares.
+    Show("Cube", {-5, 2, -3})->SetColor({1, 1, 1, 0.5f});
     Add(R"({"position": [0, 3, 2], "Light": {"color": "#ffc080", "range": 8, "intensity": 2}})");
     RenderSettings& settings = app.Instance<RenderSettings>();
     for (const RenderQuality quality : EnumValues<RenderQuality>()) {
@@ -311,7 +314,7 @@ TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
         settings.SharesDrawing = true;
         for (int frame = 0; frame < 4; ++frame) {
             const Bitmap shared = Frame();
-            EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, draws + 1) << "the share is laid over";
+            EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, draws) << "the share's draws are counted";
             int unlike = 0;
             for (int y = 0; y < Side; ++y) {
                 for (int x = 0; x < Side; ++x) {

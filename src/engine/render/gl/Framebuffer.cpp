@@ -25,17 +25,6 @@ Framebuffer::Framebuffer(const Texture& depth) : _width(depth.Width()), _height(
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
 }
 
-Framebuffer::Framebuffer(const Texture& color, bool hasDepth) : _width(color.Width()), _height(color.Height()) {
-    glGenFramebuffers(1, &_id);
-    Bind();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
-    if (!hasDepth) return;
-    glGenRenderbuffers(1, _storage.data());
-    glBindRenderbuffer(GL_RENDERBUFFER, _storage[0]);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _width, _height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _storage[0]);
-}
-
 Framebuffer::Framebuffer(const Texture& color, const Texture& depth) : _width(color.Width()), _height(color.Height()) {
     glGenFramebuffers(1, &_id);
     Bind();

@@ -15,8 +15,6 @@ public:
     Framebuffer(int width, int height, int samples, bool hasAlpha);
     /// Depth alone, written to the texture.
     explicit Framebuffer(const Texture& depth);
-    /// Colour written to the texture, which is then sampled, with a depth buffer of its own.
-    Framebuffer(const Texture& color, bool hasDepth);
     /// Colour and depth both written to textures.
     Framebuffer(const Texture& color, const Texture& depth);
     Framebuffer(const Framebuffer&) = delete;

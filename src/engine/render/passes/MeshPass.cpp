@@ -116,8 +116,6 @@ MeshPass::~MeshPass() {
     _helper->Context->Run([&] { _helper->Own.reset(); });
     _helper->Context.reset();
     Forget(_helper->Prepared);
-    Forget(_helper->Merged);
-    Forget(_helper->Drawn);
     if (_helper->Shadows) Forget(*_helper->Shadows);
 }
 
@@ -355,7 +353,7 @@ void MeshPass::DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics
 
 void MeshPass::DrawOpaque(const Lighting& lighting, FrameStatistics& statistics) {
     DrawLit(_opaqueBatches, lighting, _drawer, statistics);
-    if (_helper && _helper->IsDrawing) MergeShare(statistics);
+    if (_helper && _helper->IsDrawing) JoinShare(statistics);
 }
 
 void MeshPass::DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics) {
@@ -455,12 +453,16 @@ void MeshPass::KeepDeviceBusy(Drawer& drawer, size_t triangles) const {
     glFlush();
 }
 
-void MeshPass::ShareOpaque(const Lighting& lighting, int width, int height) {
-    if (_helper) EndShare();
-    if (!_isSoftwareDevice || _isAlone || !lighting.Settings.SharesDrawing) return;
+bool MeshPass::WouldShare(const Lighting& lighting) const {
+    if (!_isSoftwareDevice || _isAlone || !lighting.Settings.SharesDrawing) return false;
     size_t triangles = 0;
     for (const Batch& batch : _opaqueBatches) triangles += batch.First->Mesh->Indices().size() / 3 * batch.Count;
-    if (triangles < SharedTrianglesAtLeast) return;
+    return triangles >= SharedTrianglesAtLeast;
+}
+
+void MeshPass::ShareOpaque(const Lighting& lighting, const Gl::Texture& color, const Gl::Texture& depth) {
+    if (_helper) EndShare();
+    if (!WouldShare(lighting)) return;
     if (!_helper) {
         std::unique_ptr<SharedContext> context = SharedContext::Make();
         if (!context) {
@@ -474,12 +476,8 @@ void MeshPass::ShareOpaque(const Lighting& lighting, int width, int height) {
             _helper->Own->Drawer.Layout.emplace();
             _helper->Own->Drawer.MayFlush = [this] { return MayFillShare(); };
         });
-        _merge.emplace(Shaders::EdgeFilterVertex, Shaders::MergeFragment);
     }
     Helper& helper = *_helper;
-    // The last picture laid over must be filled in before the share is drawn anew into the same textures.
-    if (helper.Merged) glClientWaitSync(AsSync(helper.Merged), GL_SYNC_FLUSH_COMMANDS_BIT, Forever);
-    Forget(helper.Merged);
     SplitOpaque();
     if (helper.Batches.empty()) return;
     helper.Meshes.clear();
@@ -491,7 +489,7 @@ void MeshPass::ShareOpaque(const Lighting& lighting, int width, int height) {
     helper.ShadowsDone = !lighting.Shadows;
     helper.Statistics = {};
     helper.IsDrawing = true;
-    helper.Context->Start([this, lighting, width, height] { DrawShare(lighting, width, height); });
+    helper.Context->Start([this, lighting, &color, &depth] { DrawShare(lighting, color, depth); });
 }
 
 // Only plain meshes are shared, which one build of the shaders draws; the second context then hands its device the
@@ -526,27 +524,25 @@ void MeshPass::SplitOpaque() {
     _opaqueBatches.erase(kept, _opaqueBatches.end());
 }
 
-void MeshPass::DrawShare(const Lighting& lighting, int width, int height) {
+// Its own framebuffer is made for each share: one context's cannot be bound in another, and one made once would keep a
+// texture that was replaced.
+void MeshPass::DrawShare(const Lighting& lighting, const Gl::Texture& color, const Gl::Texture& depth) {
     Helper& helper = *_helper;
     Helper::OwnObjects& own = *helper.Own;
-    if (!own.Color || own.Color->Width() != width || own.Color->Height() != height) {
-        own.Target.reset();
-        own.Color.emplace(width, height, Gl::Texture::Format::Rgba);
-        own.Depth.emplace(width, height, Gl::Texture::Format::SceneDepth);
-        own.Target.emplace(*own.Color, *own.Depth);
-    }
     // The device takes in what was uploaded before it draws this context's first mesh; the thread need not wait for
     // the other context's drawing, the last frame's included.
     glWaitSync(AsSync(helper.Prepared), 0, GL_TIMEOUT_IGNORED);
-    own.Target->Bind();
+    GLuint target = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
+    glViewport(0, 0, color.Width(), color.Height());
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 0);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawLit(helper.Batches, lighting, own.Drawer, helper.Statistics, &helper.Meshes);
     helper.DoneAt = std::chrono::steady_clock::now();
     {
@@ -555,8 +551,9 @@ void MeshPass::DrawShare(const Lighting& lighting, int width, int height) {
     }
     if (*helper.Shadows) glClientWaitSync(AsSync(*helper.Shadows), 0, Forever);
     own.Drawer.UnflushedTriangles = 0;
-    helper.Drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &target);
 }
 
 bool MeshPass::MayFillShare() {
@@ -593,7 +590,6 @@ void MeshPass::EndShare() {
     }
     helper.ShadowsKnown.notify_all();
     const auto forget = [&] {
-        Forget(helper.Drawn);
         Forget(helper.Prepared);
         if (helper.Shadows) Forget(*helper.Shadows);
         helper.Shadows.reset();
@@ -607,34 +603,19 @@ void MeshPass::EndShare() {
     forget();
 }
 
-void MeshPass::MergeShare(FrameStatistics& statistics) {
+// The device fills in what each context hands it in the order it was handed, so what this one draws next lies over
+// the share.
+void MeshPass::JoinShare(FrameStatistics& statistics) {
     Helper& helper = *_helper;
     helper.OwnDoneAt = std::chrono::steady_clock::now();
     glFlush();
     helper.Context->Wait();
     helper.IsDrawing = false;
-    glClientWaitSync(AsSync(helper.Drawn), 0, Forever);
-    Forget(helper.Drawn);
     Forget(helper.Prepared);
     if (helper.Shadows) Forget(*helper.Shadows);
     helper.Shadows.reset();
     statistics.DrawCalls += helper.Statistics.DrawCalls;
     statistics.Triangles += helper.Statistics.Triangles;
-
-    glDisable(GL_CULL_FACE);
-    helper.Own->Color->Bind(0);
-    helper.Own->Depth->Bind(1);
-    _merge->Use();
-    _merge->Set("uColor", 0);
-    _merge->Set("uDepth", 1);
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    statistics.CountDraw(1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glEnable(GL_CULL_FACE);
-    helper.Merged = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace Engine

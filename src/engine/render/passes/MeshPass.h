@@ -43,10 +43,14 @@ public:
     /// what can shade the ground that the shadow map covers is drawn into it.
     void Prepare(const DrawList& list, const ShadowMap* shadows);
     /// On a software device this thread transforms every vertex and sets up every triangle itself. When the opaque
-    /// meshes are many, a second context on a thread of its own starts drawing a share of them into a picture of
-    /// its own, of this size, while this one draws the shadow map; `DrawOpaque` draws the rest and lays that picture
-    /// over its own where it lies nearer. Call it after `Prepare` and, with shadows, `ShadowsDrawn` after them.
-    void ShareOpaque(const Lighting& lighting, int width, int height);
+    /// meshes are many, a second context on a thread of its own can draw a share of them into the same picture, which
+    /// must then be drawn into these textures.
+    bool WouldShare(const Lighting& lighting) const;
+    /// Starts the second context on its share, while this one draws the shadow map; `DrawOpaque` draws the rest and
+    /// waits until the second has handed all of its share to the device. Call it after `Prepare`, once the picture is
+    /// cleared, and, with shadows, `ShadowsDrawn` after them. The device fills in the pixels of both in the order
+    /// handed over, so a pass drawn after `DrawOpaque` lies over both.
+    void ShareOpaque(const Lighting& lighting, const Gl::Texture& color, const Gl::Texture& depth);
     /// Lets the second context fill in the pixels of its share, which read the shadow map.
     void ShadowsDrawn();
 
@@ -55,7 +59,7 @@ public:
     ShadowMap::Regions StillRedraw() const { return _stillRedraw; }
     /// Draws the still casters or the others into the shadow map.
     void DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics);
-    /// With a share drawn elsewhere, depth testing must be on and culling is left on.
+    /// With a share drawn elsewhere, depth testing must be on.
     void DrawOpaque(const Lighting& lighting, FrameStatistics& statistics);
     void DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics);
 
@@ -116,14 +120,11 @@ private:
         std::function<bool()> MayFlush;
     };
 
-    /// The second context, its share of a picture and what it draws that share into.
+    /// The second context and its share of a picture.
     struct Helper {
         /// What the second context makes and destroys itself.
         struct OwnObjects {
             Drawer Drawer;
-            std::optional<Gl::Texture> Color;
-            std::optional<Gl::Texture> Depth;
-            std::optional<Gl::Framebuffer> Target;
         };
 
         std::unique_ptr<SharedContext> Context;
@@ -138,10 +139,8 @@ private:
         /// When it had drawn its share, and when this thread had drawn its own.
         std::chrono::steady_clock::time_point DoneAt;
         std::chrono::steady_clock::time_point OwnDoneAt;
-        /// GL's fences: the frame's buffers handed over, the share drawn, and the last picture laid over.
+        /// GL's fence after the frame's buffers were handed over.
         void* Prepared = nullptr;
-        void* Drawn = nullptr;
-        void* Merged = nullptr;
         /// The shadow map's fence, once it is drawn, or null when the picture has none.
         std::mutex Mutex;
         std::condition_variable ShadowsKnown;
@@ -179,12 +178,13 @@ private:
     void KeepDeviceBusy(Drawer& drawer, size_t triangles) const;
     /// Splits the opaque batches between the two threads, in the order they are drawn.
     void SplitOpaque();
-    /// Runs on the second context: draws its share and waits until its pixels are filled in.
-    void DrawShare(const Lighting& lighting, int width, int height);
+    /// Runs on the second context: draws its share into the textures, and hands it all to the device once the shadow
+    /// map is drawn.
+    void DrawShare(const Lighting& lighting, const Gl::Texture& color, const Gl::Texture& depth);
     bool MayFillShare();
-    /// Waits for the second context's share and lays it over the picture.
-    void MergeShare(FrameStatistics& statistics);
-    /// Waits for a share that was not merged, if there is one, and forgets it.
+    /// Waits until the second context has handed its share to the device.
+    void JoinShare(FrameStatistics& statistics);
+    /// Waits for a share that was not joined, if there is one, and forgets it.
     void EndShare();
 
     bool _isSoftwareDevice;
@@ -192,7 +192,6 @@ private:
     std::unique_ptr<Helper> _helper;
     /// Whether a second context could not be made.
     bool _isAlone = false;
-    std::optional<Gl::Program> _merge;
     const DrawList* _list = nullptr;
     std::vector<const Entry*> _selection;
     std::vector<Instance> _instances;

@@ -73,9 +73,11 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     const ShadowMap* shadows = castsShadows ? &FitShadows(list, ShadowSizeFor(viewpoint, tier), options) : nullptr;
     _meshes.Prepare(list, shadows);
     const MeshPass::Lighting lighting{settings, shadows, options.Seconds};
-    // Several samples a pixel cannot be laid over from a picture drawn elsewhere.
-    if (edges != Edges::Sampled) _meshes.ShareOpaque(lighting, viewpoint.Width, viewpoint.Height);
-    if (options.BeforeDrawing) options.BeforeDrawing();
+    // Several samples a pixel cannot be shared with another context; a share is drawn into textures, which plain
+    // edges then copy into the target.
+    const bool isShared = edges != Edges::Sampled && _meshes.WouldShare(lighting);
+    const bool drawsAside = edges != Edges::Plain || isShared;
+    if (!drawsAside && options.BeforeDrawing) options.BeforeDrawing();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -83,17 +85,22 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glDepthMask(GL_TRUE);
 
     // Cleared first, so that a software device fills it in while the shadow map is drawn: its first lit mesh waits
-    // for all that came before, once the map is handed to it.
+    // for all that came before, once the map is handed to it. A share's pixels come after it.
     const auto bindTarget = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, viewpoint.Width, viewpoint.Height);
         if (edges == Edges::Sampled) BindSampledTarget(format);
-        if (edges == Edges::Filtered) BindFilteredTarget(format);
+        if (edges != Edges::Sampled && drawsAside) BindFilteredTarget(format);
     };
     bindTarget();
     const Color background = options.IsCutOut ? Color::Clear : settings.Sky.Horizon.WithAlpha(1);
     glClearColor(background.R, background.G, background.B, background.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (isShared) {
+        glFlush();
+        _meshes.ShareOpaque(lighting, *_unfiltered, *_unfilteredDepth);
+    }
+    if (drawsAside && options.BeforeDrawing) options.BeforeDrawing();
     if (shadows) {
         PaintShadows(statistics);
         _shadows->Publish();
@@ -117,6 +124,7 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glBindVertexArray(0);
     if (edges == Edges::Sampled) _sampledTarget->ResolveInto(target);
     if (edges == Edges::Filtered) FilterInto(target, statistics);
+    if (edges == Edges::Plain && drawsAside) _filteredTarget->ResolveInto(target);
 }
 
 const ShadowMap& ScenePainter::FitShadows(const DrawList& list, int size, const Options& options) {
@@ -149,7 +157,8 @@ void ScenePainter::BindFilteredTarget(const TargetFormat& format) {
     if (std::exchange(_filteredFormat, format) != format) {
         _filteredTarget.reset();
         _unfiltered.emplace(format.Width, format.Height, Gl::Texture::Format::Rgba);
-        _filteredTarget.emplace(*_unfiltered, true);
+        _unfilteredDepth.emplace(format.Width, format.Height, Gl::Texture::Format::SceneDepth);
+        _filteredTarget.emplace(*_unfiltered, *_unfilteredDepth);
     }
     _filteredTarget->Bind();
 }

@@ -64,8 +64,9 @@ private:
     /// Several samples a pixel, resolved into the target.
     std::optional<Gl::Framebuffer> _sampledTarget;
     TargetFormat _sampledFormat{};
-    /// One sample a pixel, filtered into the target.
+    /// One sample a pixel, filtered into the target, or copied into it when a share is drawn with plain edges.
     std::optional<Gl::Texture> _unfiltered;
+    std::optional<Gl::Texture> _unfilteredDepth;
     std::optional<Gl::Framebuffer> _filteredTarget;
     TargetFormat _filteredFormat{};
 };

@@ -226,22 +226,6 @@ void main() {
 }
 )";
 
-// Lays a picture drawn elsewhere over the one being drawn, pixel by pixel, where it lies nearer. Drawn with the edge
-// filter's triangle.
-const std::string_view MergeFragment = R"(
-uniform sampler2D uColor;
-uniform highp sampler2D uDepth;
-out vec4 oColor;
-
-void main() {
-    ivec2 here = ivec2(gl_FragCoord.xy);
-    float depth = texelFetch(uDepth, here, 0).r;
-    if (depth >= 1.0) discard;
-    gl_FragDepth = depth;
-    oColor = texelFetch(uColor, here, 0);
-}
-)";
-
 // Smooths the stair steps of a finished picture. Where the brightness around a pixel hardly changes it is left as it
 // is. Elsewhere the filter finds which way the edge runs and moves the pixel towards its neighbour across it, by as
 // much as the pixel stands out from the eight around it: a lone corner of a step takes much of the colour across the

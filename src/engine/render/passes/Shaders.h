@@ -13,6 +13,5 @@ extern const std::string_view SkyVertex;
 extern const std::string_view SkyFragment;
 extern const std::string_view EdgeFilterVertex;
 extern const std::string_view EdgeFilterFragment;
-extern const std::string_view MergeFragment;
 
 }  // namespace Engine::Shaders
