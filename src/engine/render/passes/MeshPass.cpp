@@ -489,7 +489,8 @@ void MeshPass::ShareOpaque(const Lighting& lighting, const Gl::Texture& color, c
     helper.ShadowsDone = !lighting.Shadows;
     helper.Statistics = {};
     helper.IsDrawing = true;
-    helper.Context->Start([this, lighting, &color, &depth] { DrawShare(lighting, color, depth); });
+    const ShareTarget target{color.Id(), depth.Id(), color.Width(), color.Height()};
+    helper.Context->Start([this, lighting, target] { DrawShare(lighting, target); });
 }
 
 // Only plain meshes are shared, which one build of the shaders draws; the second context then hands its device the
@@ -526,18 +527,18 @@ void MeshPass::SplitOpaque() {
 
 // Its own framebuffer is made for each share: one context's cannot be bound in another, and one made once would keep a
 // texture that was replaced.
-void MeshPass::DrawShare(const Lighting& lighting, const Gl::Texture& color, const Gl::Texture& depth) {
+void MeshPass::DrawShare(const Lighting& lighting, const ShareTarget& target) {
     Helper& helper = *_helper;
     Helper::OwnObjects& own = *helper.Own;
     // The device takes in what was uploaded before it draws this context's first mesh; the thread need not wait for
     // the other context's drawing, the last frame's included.
     glWaitSync(AsSync(helper.Prepared), 0, GL_TIMEOUT_IGNORED);
-    GLuint target = 0;
-    glGenFramebuffers(1, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
-    glViewport(0, 0, color.Width(), color.Height());
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.Depth, 0);
+    glViewport(0, 0, target.Width, target.Height);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -553,7 +554,7 @@ void MeshPass::DrawShare(const Lighting& lighting, const Gl::Texture& color, con
     own.Drawer.UnflushedTriangles = 0;
     glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &target);
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 bool MeshPass::MayFillShare() {

@@ -178,9 +178,17 @@ private:
     void KeepDeviceBusy(Drawer& drawer, size_t triangles) const;
     /// Splits the opaque batches between the two threads, in the order they are drawn.
     void SplitOpaque();
+    /// What the second context draws into: the textures, by name, and their size.
+    struct ShareTarget {
+        unsigned Color;
+        unsigned Depth;
+        int Width;
+        int Height;
+    };
+
     /// Runs on the second context: draws its share into the textures, and hands it all to the device once the shadow
     /// map is drawn.
-    void DrawShare(const Lighting& lighting, const Gl::Texture& color, const Gl::Texture& depth);
+    void DrawShare(const Lighting& lighting, const ShareTarget& target);
     bool MayFillShare();
     /// Waits until the second context has handed its share to the device.
     void JoinShare(FrameStatistics& statistics);
