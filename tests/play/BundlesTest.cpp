@@ -11,9 +11,9 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/web/CurlTransport.h"
 #include "engine/platform/web/WorkerPool.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/bundles/BundleFormat.h"
 #include "engine/scene/bundles/Caching.h"
-#include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
@@ -177,6 +177,7 @@ TEST_F(Bundles, AWholeBundleThatDoesNotLoadIsNotKeptAndTheNextStartDownloadsItAg
         game->ExpectError(error);
         Start(LocalityType::RobbersCamp, alerted);
         ASSERT_TRUE(alerted()) << text;
+        if (text.empty()) KeepShot("not-loading");
         EXPECT_THAT(Engine::Caching::Current().GetCachedVersions("robbers-camp"), testing::IsEmpty()) << text;
         EXPECT_THAT(game->Warnings(), Contains(HasSubstr("robbers-camp does not load"))) << text;
         Relaunch();

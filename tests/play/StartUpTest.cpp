@@ -172,7 +172,8 @@ TEST(StartUp, TheServersConfigurationIsUsedAndTheLaunchOptionRedirectsIt) {
     Game game{options};
     EXPECT_EQ(StartingCoins(game), 777);
     ASSERT_EQ(network->Sent.size(), 1u);
-    EXPECT_EQ(network->Sent[0].Timeout, std::chrono::seconds(15)) << "a slow drip of an answer gives way to the fallback";
+    EXPECT_EQ(network->Sent[0].Timeout, std::chrono::seconds(15))
+        << "a slow drip of an answer gives way to the fallback";
     EXPECT_THAT(network->Sent[0].Headers, AllOf(testing::Contains(Pair("X-Accept-Group", "default")),
                                                 testing::Contains(Pair("Accept-Encoding", "gzip")),
                                                 Each(testing::Key(Not(StartsWith("X-Pluvo-"))))));
@@ -211,6 +212,7 @@ TEST(StartUp, AnAnswerThatDoesNotReadLeavesTheFallbackToo) {
         Game game{Online(network)};
         EXPECT_EQ(StartingCoins(game), FallbackConfiguration()["params"]["default"]["BootstrapSoftValue"]);
         EXPECT_THAT(game.Warnings(), ElementsAre(HasSubstr(failure), HasSubstr(ServerUrl))) << answer.substr(0, 80);
+        if (answer.starts_with("<html>")) KeepShot(game, "start-up-busy-server");
     }
 }
 

@@ -34,8 +34,7 @@ Bitmap Bitmap::DecodePng(std::string_view bytes, std::size_t maxSize) {
         throw Base::FormatError(fmt::format("an image of {}x{} is larger than {} bytes", width, height, maxSize));
     }
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded{
-        stbi_load_from_memory(packed, packedSize, &width, &height, nullptr, Channels),
-        stbi_image_free};
+        stbi_load_from_memory(packed, packedSize, &width, &height, nullptr, Channels), stbi_image_free};
     if (!decoded) throw Base::FormatError("not a readable image");
     Bitmap bitmap{width, height};
     std::memcpy(bitmap._pixels.data(), decoded.get(), bitmap.Pixels().size_bytes());

@@ -41,7 +41,7 @@ std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
         ::close(descriptor);
         ThrowLastError("read", path);
     }
-    struct stat facts {};
+    struct stat facts{};
     if (::fstat(descriptor, &facts) != 0) ThrowLastError("read", path);
     if (!S_ISREG(facts.st_mode)) throw Base::IoError(fmt::format("cannot read {}: not a regular file", path.string()));
     const auto tooLarge = [&] {

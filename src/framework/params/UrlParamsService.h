@@ -56,9 +56,8 @@ private:
         const Pluvo::Request request = Get(url);
         std::exception_ptr unreachable;
         try {
-            const auto params = co_await FetchAsync(request.With<Encoding>(EncodingType::Gzip)
-                                                        .With<Group>(_urls.Group())
-                                                        .Timeout(ServerTimeout()));
+            const auto params = co_await FetchAsync(
+                request.With<Encoding>(EncodingType::Gzip).With<Group>(_urls.Group()).Timeout(ServerTimeout()));
             co_await _cache.WriteAsync(params);
             co_return params;
         } catch (const Error&) {

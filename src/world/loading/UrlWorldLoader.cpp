@@ -56,7 +56,8 @@ Task<std::shared_ptr<WorldResource>> UrlWorldLoader::LoadAsync(LocalityType loca
         Request(Pluvo::Bundle(address, {.Version = contentVersion})).Get(receiver).Cache(Storage::Native));
 
     // A bundle can be whole and still not load: a copy that stayed in the cache would then fail every start.
-    const auto evict = [logger = &_logger, name = Caching::NameOf(address), version = Hash128::FromVersion(contentVersion)] {
+    const auto evict = [logger = &_logger, name = Caching::NameOf(address),
+                        version = Hash128::FromVersion(contentVersion)] {
         logger->Warning(Format("[UrlWorldLoader]: The bundle {0} does not load and is removed from the cache", name));
         Caching::Current().ClearCachedVersion(name, version);
     };
