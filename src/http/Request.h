@@ -41,6 +41,7 @@ public:
     Request Code() const { return With<Pluvo::Code>(); }
     Request Match(const Condition& condition) const { return With<Pluvo::Match>(condition); }
     Request Hook(Callback callback) const { return With<Pluvo::Hook>(std::move(callback)); }
+    Request Timeout(Base::TimeSpan limit) const { return With<Pluvo::Timeout>(limit); }
 
     template <class T>
     Pluvo::As<T> As() const {

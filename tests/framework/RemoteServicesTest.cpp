@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/DiskFileSystem.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Session.h"
 #include "engine/scene/Application.h"
 #include "framework/context/Environment.h"
@@ -82,7 +83,12 @@ TEST_F(RemoteServices, TheCachedConfigurationStandsInForAServerThatHasGone) {
     };
     EXPECT_FALSE(loads());
     network->Serve(urls.RemoteUrl(), R"({"ads":{}})");
+    EXPECT_FALSE(loads()) << "a configuration that lacks sections is neither used nor kept";
+    network->Serve(urls.RemoteUrl(),
+                   Engine::Files::Read(Engine::Files::AssetFolder() / "settings/params-fallback.json"));
     EXPECT_TRUE(loads());
+    network->Serve(urls.RemoteUrl(), "<html>Busy</html>");
+    EXPECT_TRUE(loads()) << "an answer that does not read is passed over like an error";
     network->Responses.clear();
     EXPECT_TRUE(loads());
     EXPECT_THAT(network->Sent.back().Headers, Each(testing::Key(Ne("X-Accept-Group"))));

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "engine/platform/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/bundles/AssetBundle.h"
 #include "engine/scene/bundles/AssetBundleManifest.h"
@@ -123,6 +128,27 @@ TEST(BundleCacheTest, EvictsTheLeastRecentlyUsedAndStaysInItsDirectory) {
     EXPECT_THAT(cache.Versions("b"), IsEmpty());
     EXPECT_THAT(cache.Versions("c"), ElementsAre(version));
     EXPECT_THAT(cache.Versions("large"), IsEmpty());
+}
+
+TEST(BundleCacheTest, ACopyThatIsNoRegularFileOrTooLargeIsDroppedAndMakesWayForTheNext) {
+    const Base::TemporaryFolder folder;
+    Engine::BundleCache cache(folder / "cache");
+    const Hash128 version = Hash128::FromVersion(1);
+    const auto plants = std::vector<std::function<void(const std::filesystem::path&)>>{
+        [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+        [](const auto& file) { std::filesystem::create_directories(file / "inside"); },
+        [](const auto& file) { Engine::Files::Write(file, std::string(Engine::BundleCache::MaxFileSize + 1, 'x')); }};
+    for (const auto& plant : plants) {
+        cache.Store("mines", version, "old");
+        const std::filesystem::path file = folder / "cache/mines" / version.ToString();
+        std::filesystem::remove(file);
+        plant(file);
+        EXPECT_EQ(cache.Read("mines", version), std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        cache.Store("mines", version, "new");
+        EXPECT_EQ(cache.Read("mines", version), "new");
+    }
 }
 
 }  // namespace

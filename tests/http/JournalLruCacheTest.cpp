@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <thread>
 
 #include "engine/platform/Files.h"
@@ -97,6 +100,34 @@ TEST_F(JournalLruCacheTest, ABadJournalEmptiesTheCacheAndTouchesNothingElse) {
         EXPECT_FALSE(fs::exists(directory / "a.0")) << journal;
     }
     EXPECT_TRUE(fs::exists(folder / "save.0"));
+}
+
+TEST_F(JournalLruCacheTest, OnlyRegularFilesAreReadSoAPipeOrADeviceCannotHoldIt) {
+    const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file; };
+    const auto endless = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+    const auto folderOf = [](const fs::path& file) { fs::create_directories(file / "inside"); };
+    for (const auto& plant : std::vector<std::function<void(const fs::path&)>>{pipe, endless, folderOf}) {
+        cache = nullptr;
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        plant(directory / "journal");
+        Open();
+        EXPECT_EQ(JournalText(), HeaderLines) << "a journal that is no file empties the cache";
+
+        Put("a", "old");
+        Put("b", "old");
+        fs::remove(directory / "a.0");
+        plant(directory / "a.0");
+        for (const std::string& name : {"journal.tmp", "journal.bkp"}) plant(directory / name);
+        Open();
+        EXPECT_FALSE(Read("a")) << "a cached body that is no file counts as missing";
+        EXPECT_EQ(Read("b"), "old");
+        Put("a", "new");
+        EXPECT_EQ(Read("a"), "new");
+    }
+    Files::Write(directory / "journal", HeaderLines + std::string(Journal::MaxSize, '\n'));
+    Open();
+    EXPECT_EQ(JournalText(), HeaderLines) << "nor is a journal larger than any real one read";
 }
 
 TEST_F(JournalLruCacheTest, ReadsTheBackupOfAnInterruptedRebuildWithAnyLineEnds) {

@@ -189,6 +189,57 @@ TEST_F(LoopbackTest, AServerThatNeverAnswersTimesOut) {
     EXPECT_STREQ(FailureOf(GetText(url).As<std::string>()).what(), "Request timeout");
 }
 
+TEST_F(LoopbackTest, AnAnswerLargerThanItsKindAllowsFailsHoweverItComes) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    const std::string url = Serve([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/bomb") {
+            // Some 17 kB on the wire.
+            const std::string zeros(17 * MiB, '\0');
+            response.set_content(std::string(Pluvo::TextOf(Base::Compress::GzipAsBytes(BytesOf(zeros)))), "text/plain");
+            response.set_header("Content-Encoding", "gzip");
+        } else if (request.path == "/declared") {
+            response.set_content_provider(17 * MiB, "application/json",
+                                          [](size_t, size_t, auto& sink) { return sink.write("{", 1); });
+        } else if (request.path == "/endless") {
+            response.set_chunked_content_provider("application/octet-stream", [](size_t, auto& sink) {
+                static const std::string block(64 * 1024, 'x');
+                return sink.write(block.data(), block.size());
+            });
+        } else {
+            response.set_content(std::string(MiB, 'x'), "text/plain");
+        }
+    });
+    const auto failureOf = [&](const Request& request) {
+        return std::string(FailureOf(request.Cache(Storage::Disk).As<ByteArray>()).what());
+    };
+    EXPECT_EQ(failureOf(GetText(url + "bomb")), "the answer is larger than 16777216 bytes");
+    EXPECT_EQ(failureOf(Request(Json(url + "declared")).Get()), "the answer is larger than 16777216 bytes");
+    EXPECT_EQ(failureOf(Request(Bytes(url + "endless")).Get()), "the answer is larger than 67108864 bytes");
+    EXPECT_EQ(Await(Request(Bytes(url + "fine")).Get().As<ByteArray>()).size(), MiB);
+
+    server->stop();
+    EXPECT_THROW(TextOf(GetText(url + "bomb").Cache(Storage::Disk)), HttpException) << "nothing was cached";
+}
+
+TEST_F(LoopbackTest, ADripIsCutOffByTheRequestsTimeOrTheLeastSpeed) {
+    stallTimeout = 1s;
+    Restart();
+    std::atomic<bool> isOver = false;
+    const std::string url = Serve([&](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [&](size_t, auto& sink) {
+            std::this_thread::sleep_for(100ms);
+            return !isOver && sink.write("x", 1);
+        });
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_STREQ(FailureOf(GetText(url).Timeout(Base::TimeSpan::FromMilliseconds(300)).As<std::string>()).what(),
+                 "Request took longer than 300 ms");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_THAT(FailureOf(GetText(url).As<std::string>()).what(), HasSubstr("too slow"))
+        << "ten bytes a second hold no transfer";
+    isOver = true;
+}
+
 TEST_F(LoopbackTest, QuittingDoesNotWaitForATransfer) {
     std::atomic<bool> hasArrived = false;
     const std::string url = Serve([&](const auto&, auto&) {

@@ -73,7 +73,8 @@ TEST_F(DiskCacheTest, StoresNeitherAnEmptyBodyNorOverALockedEntry) {
 }
 
 TEST_F(DiskCacheTest, AWriteThatFailsStillGivesTheResponse) {
-    std::filesystem::create_directories(file / "in the way");
+    // Where the body is written before it takes the place of the cached one.
+    std::filesystem::create_directories(std::filesystem::path(file) += ".tmp/in the way");
     const Base::ConsoleCapture console;
     Download("first");
     EXPECT_THAT(console.Warnings, ElementsAre(HasSubstr("disk cache operation failed")));

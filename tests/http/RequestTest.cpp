@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "base/Clock.h"
 #include "engine/platform/web/DownloadHandlerTexture.h"
 #include "engine/platform/web/WebRequest.h"
@@ -67,6 +69,12 @@ TEST_F(RequestTest, AnAssetArrivesOnTheNextFrame) {
     EXPECT_EQ(Await(Length("assets://a b/stove.json")), 25);
     EXPECT_EQ(FailureOf(GetText("assets://missing.json").As<std::string>()).Code(), 404);
     EXPECT_EQ(FailureOf(GetText("assets://a b").As<std::string>()).Code(), 404);
+    ASSERT_EQ(mkfifo((folder / "assets/pipe").c_str(), 0600), 0);
+    EXPECT_EQ(FailureOf(GetText("assets://pipe").As<std::string>()).Code(), 404) << "a pipe is waited for by nobody";
+    Engine::Files::Write(folder / "assets/long.txt", std::string((16 << 20) + 1, 'x'));
+    EXPECT_THAT(FailureOf(GetText("assets://long.txt").As<std::string>()).what(),
+                testing::EndsWith("long.txt: larger than 16777216 bytes"));
+    EXPECT_EQ(Await(Request(Bytes("assets://long.txt")).Get().As<ByteArray>()).size(), (16u << 20) + 1);
     EXPECT_EQ(UrlExtensions::NormalizeStreamingAssetsUrl("http://host/?assets://a"), "http://host/?assets://a");
 }
 

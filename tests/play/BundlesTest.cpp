@@ -12,6 +12,8 @@
 #include "engine/platform/web/CurlTransport.h"
 #include "engine/platform/web/WorkerPool.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/bundles/BundleFormat.h"
+#include "engine/scene/bundles/Caching.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
@@ -42,6 +44,8 @@ protected:
             const std::filesystem::path file = folder / request.matches[1].str();
             if (fails) {
                 response.status = 503;
+            } else if (file.filename() == "robbers-camp.android-bundle" && spoilt) {
+                response.set_content(Engine::BundleFormat::Write(*spoilt), "application/octet-stream");
             } else if (std::filesystem::is_regular_file(file)) {
                 response.set_content(Engine::Files::Read(file), "application/octet-stream");
             } else {
@@ -129,6 +133,8 @@ protected:
     httplib::Server server;
     std::jthread listener;
     std::atomic<bool> fails = false;
+    /// Served in place of the camp's bundle: whole, but of no use.
+    std::optional<Engine::BundleContents> spoilt;
     std::string settings;
     std::optional<Game> game;
 };
@@ -159,6 +165,28 @@ TEST_F(Bundles, DownloadOnceThenUnpackAndAFailedDownloadKeepsTheSave) {
 
     Relaunch();
     EXPECT_EQ(game->Held(Wood), wood - 10) << "the home world is saved as it was when the level was paid for";
+}
+
+TEST_F(Bundles, AWholeBundleThatDoesNotLoadIsNotKeptAndTheNextStartDownloadsItAgain) {
+    const auto alerted = [&] { return game->IsVisible("SystemAlertOverlay/Message"); };
+    const std::vector<std::pair<std::string, std::string>> spoilings{
+        {"", "is missing"}, {"{\"MeshRenderer\": ", "RobbersCamp"}, {"{}", "WorldBehaviour"}};
+    for (const auto& [text, error] : spoilings) {
+        spoilt = Engine::BundleContents{.Name = "robbers-camp"};
+        if (!text.empty()) spoilt->Assets["templates/RobbersCamp.json"] = text;
+        game->ExpectError(error);
+        Start(LocalityType::RobbersCamp, alerted);
+        ASSERT_TRUE(alerted()) << text;
+        if (text.empty()) KeepShot("not-loading");
+        EXPECT_THAT(Engine::Caching::Current().GetCachedVersions("robbers-camp"), testing::IsEmpty()) << text;
+        EXPECT_THAT(game->Warnings(), Contains(HasSubstr("robbers-camp does not load"))) << text;
+        Relaunch();
+    }
+
+    spoilt.reset();
+    const auto playing = [&] { return IsPlaying(WorldType::Temporary); };
+    EXPECT_THAT(Start(LocalityType::RobbersCamp, playing), Contains(HasSubstr("Downloading")));
+    EXPECT_TRUE(playing()) << "the server's good bundle replaces the one that did not load";
 }
 
 }  // namespace

@@ -172,6 +172,8 @@ TEST(StartUp, TheServersConfigurationIsUsedAndTheLaunchOptionRedirectsIt) {
     Game game{options};
     EXPECT_EQ(StartingCoins(game), 777);
     ASSERT_EQ(network->Sent.size(), 1u);
+    EXPECT_EQ(network->Sent[0].Timeout, std::chrono::seconds(15))
+        << "a slow drip of an answer gives way to the fallback";
     EXPECT_THAT(network->Sent[0].Headers, AllOf(testing::Contains(Pair("X-Accept-Group", "default")),
                                                 testing::Contains(Pair("Accept-Encoding", "gzip")),
                                                 Each(testing::Key(Not(StartsWith("X-Pluvo-"))))));
@@ -187,18 +189,30 @@ TEST(StartUp, AServerThatFailsOrCannotBeReachedLeavesTheFallback) {
     }
 }
 
-TEST(StartUp, AMalformedAnswerStopsAtTheAlert) {
-    for (const auto& [answer, error] :
-         {std::pair{"{\"ads\":", "FormatError"}, {"null", "FormatError"}, {"", "InvalidOperationError"}}) {
+TEST(StartUp, AnAnswerThatDoesNotReadLeavesTheFallbackToo) {
+    Json wrongType = FallbackConfiguration();
+    wrongType["store"]["default"] = "none";
+    Json lacksSections = FallbackConfiguration();
+    lacksSections.erase("progress");
+    lacksSections.erase("store");
+    Json lacksValues = FallbackConfiguration();
+    lacksValues["params"].erase("default");
+    const std::vector<std::pair<std::string, std::string>> answers{
+        {"{\"ads\":", "FormatError"},
+        {"null", "FormatError: the configuration is null"},
+        {"", "InvalidOperationError"},
+        {"<html><body>Busy, try later</body></html>", "FormatError"},
+        {wrongType.dump(), "FormatError"},
+        {lacksSections.dump(), "FormatError: the configuration lacks progress, store"},
+        {lacksValues.dump(), "FormatError: the configuration lacks params.default"},
+        {"[" + std::string(17 << 20, ' ') + "]", "the answer is larger than 16777216 bytes"}};
+    for (const auto& [answer, failure] : answers) {
         const auto network = std::make_shared<FakeWebTransport>();
         network->Serve(ServerUrl, answer);
-        GameOptions options = Online(network);
-        options.ExpectedErrors = {error};
-        Game game{options};
-        game.Wait(1);
-        EXPECT_EQ(Scenes::Active()->Name(), "Root");
-        EXPECT_THAT(game.TextOf("SystemAlertOverlay/Message"),
-                    AllOf(HasSubstr(error), EndsWith("...\n\n" + std::string(GameVersion()) + "-master")));
+        Game game{Online(network)};
+        EXPECT_EQ(StartingCoins(game), FallbackConfiguration()["params"]["default"]["BootstrapSoftValue"]);
+        EXPECT_THAT(game.Warnings(), ElementsAre(HasSubstr(failure), HasSubstr(ServerUrl))) << answer.substr(0, 80);
+        if (answer.starts_with("<html>")) KeepShot(game, "start-up-busy-server");
     }
 }
 

@@ -5,6 +5,8 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -23,12 +25,16 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(heigh
     _pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
-Bitmap Bitmap::DecodePng(std::string_view bytes) {
+Bitmap Bitmap::DecodePng(std::string_view bytes, std::size_t maxSize) {
     int width = 0, height = 0;
+    const auto* packed = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int packedSize = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    if (stbi_info_from_memory(packed, packedSize, &width, &height, nullptr) &&
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * Channels > maxSize) {
+        throw Base::FormatError(fmt::format("an image of {}x{} is larger than {} bytes", width, height, maxSize));
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded{
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr, Channels),
-        stbi_image_free};
+        stbi_load_from_memory(packed, packedSize, &width, &height, nullptr, Channels), stbi_image_free};
     if (!decoded) throw Base::FormatError("not a readable image");
     Bitmap bitmap{width, height};
     std::memcpy(bitmap._pixels.data(), decoded.get(), bitmap.Pixels().size_bytes());

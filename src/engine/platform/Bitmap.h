@@ -22,8 +22,9 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Throws a `FormatError` for anything but a readable image.
-    static Bitmap DecodePng(std::string_view bytes);
+    /// Throws a `FormatError` for anything but a readable image, and for one whose pixels would take more than
+    /// `maxSize` bytes, before they are unpacked.
+    static Bitmap DecodePng(std::string_view bytes, std::size_t maxSize = SIZE_MAX);
     static Bitmap ReadPng(const std::filesystem::path& path);
     std::string EncodePng() const;
     /// Makes the missing folders first.

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/Errors.h"
 
 namespace Engine::Files {
@@ -24,6 +28,35 @@ std::string Read(const fs::path& path) {
     std::array<char, 65536> block;
     while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
         bytes.append(block.data(), count);
+    if (std::ferror(file.get())) ThrowLastError("read", path);
+    return bytes;
+}
+
+std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
+    // Opening a pipe for reading would wait for a writer, so the file is opened without waiting and looked at first.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) ThrowLastError("read", path);
+    const Stream file{::fdopen(descriptor, "rb"), std::fclose};
+    if (!file) {
+        ::close(descriptor);
+        ThrowLastError("read", path);
+    }
+    struct stat facts{};
+    if (::fstat(descriptor, &facts) != 0) ThrowLastError("read", path);
+    if (!S_ISREG(facts.st_mode)) throw Base::IoError(fmt::format("cannot read {}: not a regular file", path.string()));
+    const auto tooLarge = [&] {
+        return Base::IoError(fmt::format("cannot read {}: larger than {} bytes", path.string(), maxSize));
+    };
+    if (static_cast<std::uintmax_t>(facts.st_size) > maxSize) throw tooLarge();
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+
+    // The file may grow while it is read.
+    std::string bytes;
+    std::array<char, 65536> block;
+    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+        if (count > maxSize - bytes.size()) throw tooLarge();
+        bytes.append(block.data(), count);
+    }
     if (std::ferror(file.get())) ThrowLastError("read", path);
     return bytes;
 }

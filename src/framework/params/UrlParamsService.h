@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Format.h"
+#include "base/Text.h"
+#include "base/TimeSpan.h"
 #include "framework/injection/IBootstrapService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/params/IParamsUrlProvider.h"
@@ -11,11 +13,14 @@
 
 namespace Tarnis {
 
-/// Loads the configuration once: from the server, or when that cannot be reached from the cache or the fallback.
-/// An answer that cannot be read is a failure, not a reason to fall back.
+/// Loads the configuration once: from the server, or, when that cannot be reached, takes too long or gives an answer
+/// that does not read whole, from the cache or the fallback.
 template <class TParams>
 class UrlParamsService final : public IParamsService, public IBootstrapService {
 public:
+    /// However steadily the answer arrives, the player is not kept at the loading screen for longer.
+    static Base::TimeSpan ServerTimeout() { return Base::TimeSpan::FromSeconds(15); }
+
     UrlParamsService(ILoggerService& logger, IParamsUrlProvider& urls, IParamsCacheProvider<TParams>& cache)
         : _logger(logger), _urls(urls), _cache(cache) {}
 
@@ -38,19 +43,25 @@ private:
     static Pluvo::Request Get(std::string url) { return Pluvo::Request(Pluvo::Json(std::move(url))).Get(); }
 
     static Task<Shared<TParams>> FetchAsync(Pluvo::Request request) {
-        if (Shared<TParams> params = co_await request.As<TParams>()) co_return params;
-        throw FormatError("the configuration is null");
+        const Shared<TParams> params = co_await request.As<TParams>();
+        if (!params) throw FormatError("the configuration is null");
+        if constexpr (requires { params->MissingSections(); }) {
+            const auto missing = params->MissingSections();
+            if (!missing.empty()) throw FormatError("the configuration lacks " + Base::Join(missing, ", "));
+        }
+        co_return params;
     }
 
     Task<Shared<TParams>> LoadAsync(std::string url) {
         const Pluvo::Request request = Get(url);
         std::exception_ptr unreachable;
         try {
-            const auto params =
-                co_await FetchAsync(request.With<Encoding>(EncodingType::Gzip).With<Group>(_urls.Group()));
+            const auto params = co_await FetchAsync(
+                request.With<Encoding>(EncodingType::Gzip).With<Group>(_urls.Group()).Timeout(ServerTimeout()));
             co_await _cache.WriteAsync(params);
             co_return params;
-        } catch (const Pluvo::HttpException&) {
+        } catch (const Error&) {
+            // One bad answer must not lock anyone out of a game that ships a whole configuration.
             unreachable = std::current_exception();
         }
         co_return co_await FallBackAsync(url, unreachable);

@@ -107,6 +107,8 @@ void BaseEngineAwaiter::StoreInMemoryCache(const std::any& value) const {
 Engine::WebRequest& BaseEngineAwaiter::CreateWebRequest(std::unique_ptr<Engine::DownloadHandler> handler) {
     _webRequest = Engine::WebRequest::Create(RequestExtensions::ResolveUrl(*_inputRequest),
                                              RequestExtensions::ResolveVerb(*_inputRequest), std::move(handler));
+    _webRequest->SetMaxResponseSize(RequestExtensions::MaxResponseSizeOf(*_inputRequest));
+    _webRequest->SetTimeout(std::chrono::milliseconds(FetchHeader<int>(InternalHeaders::RequestTimeout)));
     return *_webRequest;
 }
 

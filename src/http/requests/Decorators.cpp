@@ -70,4 +70,7 @@ Match::Match(RequestPointer next, const Condition& condition) : Decorator(std::m
 Hook::Hook(RequestPointer next, Callback callback)
     : Decorator(std::move(next), {{InternalHeaders::HookObject, std::move(callback)}}) {}
 
+Timeout::Timeout(RequestPointer next, Base::TimeSpan limit)
+    : Decorator(std::move(next), {{InternalHeaders::RequestTimeout, std::max(MaxAgeOf(limit), 0)}}) {}
+
 }  // namespace Pluvo

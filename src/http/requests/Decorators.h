@@ -85,4 +85,9 @@ struct Hook final : Decorator {
     Hook(RequestPointer next, Callback callback);
 };
 
+/// Fails the request with an `HttpException` once it has taken this long, however steadily its bytes arrive.
+struct Timeout final : Decorator {
+    Timeout(RequestPointer next, Base::TimeSpan limit);
+};
+
 }  // namespace Pluvo

@@ -29,6 +29,8 @@ inline constexpr std::string_view ResourcePath = "X-Pluvo-Resource-Path";
 inline constexpr std::string_view CancelToken = "X-Pluvo-CancelToken";
 inline constexpr std::string_view ConditionObject = "X-Pluvo-Condition-Object";
 inline constexpr std::string_view HookObject = "X-Pluvo-Hook-Object";
+/// Milliseconds, as an `int`.
+inline constexpr std::string_view RequestTimeout = "X-Pluvo-Request-Timeout";
 
 inline bool IsInternalHeader(const Header& header) {
     return header.Name.starts_with(Prefix);

@@ -9,12 +9,19 @@
 #include "engine/platform/web/FileUrl.h"
 #include "engine/scene/bundles/Hash128.h"
 #include "http/Context.h"
+#include "http/requests/Executors.h"
 #include "http/requests/InternalHeaders.h"
+#include "http/requests/Types.h"
 #include "http/utils/LogText.h"
 
 namespace Pluvo {
 namespace RequestExtensions {
 namespace {
+
+template <class... Types>
+bool IsAny(const IRequest* link) {
+    return ((dynamic_cast<const Types*>(link) != nullptr) || ...);
+}
 
 template <class Value>
 Value Innermost(const IRequest& request, Value (IRequest::*property)() const) {
@@ -88,6 +95,15 @@ bool IsMemoryCacheEnabled(const IRequest& request) {
 
 int FetchCacheItemMaxAge(const IRequest& request) {
     return Fetch<int>(request, InternalHeaders::CacheItemMaxAge);
+}
+
+std::size_t MaxResponseSizeOf(const IRequest& request) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    const IRequest* innermost = LeftToRight(request).back();
+    if (IsAny<Text, Json>(innermost)) return 16 * MiB;
+    if (IsAny<Texture>(innermost)) return 32 * MiB;
+    if (IsAny<Head, Length, ContentType>(innermost)) return MiB;
+    return 64 * MiB;
 }
 
 Base::CancellationToken FetchCancelToken(const IRequest& request) {

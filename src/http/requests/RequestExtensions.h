@@ -44,6 +44,10 @@ int FetchCacheItemMaxAge(const IRequest& request);
 Base::CancellationToken FetchCancelToken(const IRequest& request);
 std::optional<Condition> FetchConditionObject(const IRequest& request);
 
+/// The most that an answer to the chain may decode to, by its request type: 16 MiB for `Text` and `Json`, 32 MiB for
+/// `Texture`, 64 MiB for `Bytes` and bundles, 1 MiB for the header requests.
+std::size_t MaxResponseSizeOf(const IRequest& request);
+
 void CallOnBeforeRequestSent(const IRequest& request, Engine::WebRequest& webRequest);
 void CallOnOnResponseReceived(const IRequest& request, Engine::WebRequest* webRequest);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/params/HurdlesWrapper.h"
 #include "model/params/ParamsSections.h"
 
@@ -28,6 +31,10 @@ struct ParamsWrapper {
     Shared<TrainWrapper> Train;
     Shared<HolesWrapper> Holes;
     Shared<CollectionsWrapper> Collections;
+
+    /// The keys of the sections that the document lacks, and "params.default" without the tuning values; empty for a
+    /// whole configuration.
+    std::vector<std::string> MissingSections() const;
 
     static void Fields(auto&& field) {
         field("ads", &ParamsWrapper::Ads);

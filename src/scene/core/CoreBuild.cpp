@@ -58,7 +58,12 @@ void CoreBehaviour::InitExpeditionRewards(const Shared<ExpeditionLevel>& level) 
 Task<> CoreBehaviour::LoadWorldInstanceAsync(LocalityType locality, ExpeditionLevelVersion version) {
     _worldResource = co_await _worldService->LoadAsync(locality, version, &*_loadingService);
     if (!_worldResource->Template()) throw ContentError("the world \"" + _worldResource->Id() + "\" is missing");
-    _worldInstance = _worldResource->Template().Instantiate<WorldBehaviour>();
+    try {
+        _worldInstance = _worldResource->Template().Instantiate<WorldBehaviour>();
+    } catch (const Error&) {
+        _worldResource->Evict();
+        throw;
+    }
 }
 
 void CoreBehaviour::BuildNavMeshImpl(LocalityType locality) {

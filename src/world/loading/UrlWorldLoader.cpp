@@ -54,7 +54,23 @@ Task<std::shared_ptr<WorldResource>> UrlWorldLoader::LoadAsync(LocalityType loca
     (*receiver)(0);
     const auto bundle = co_await SendWithRetriesAsync<AssetBundle, std::shared_ptr<AssetBundle>>(
         Request(Pluvo::Bundle(address, {.Version = contentVersion})).Get(receiver).Cache(Storage::Native));
-    co_return co_await OpenWorldBundleAsync(bundle, id, progress);
+
+    // A bundle can be whole and still not load: a copy that stayed in the cache would then fail every start.
+    const auto evict = [logger = &_logger, name = Caching::NameOf(address),
+                        version = Hash128::FromVersion(contentVersion)] {
+        logger->Warning(Format("[UrlWorldLoader]: The bundle {0} does not load and is removed from the cache", name));
+        Caching::Current().ClearCachedVersion(name, version);
+    };
+    std::shared_ptr<WorldResource> resource;
+    try {
+        resource = co_await OpenWorldBundleAsync(bundle, id, progress);
+    } catch (const Error&) {
+        evict();
+        throw;
+    }
+    resource->SetEviction(evict);
+    if (!resource->Template()) resource->Evict();
+    co_return resource;
 }
 
 std::string UrlWorldLoader::AddressOf(const std::string& resourceId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,10 +27,19 @@ public:
     /// Unloads the bundle and lets go of its template. Call it when the locality is no longer shown.
     void Dispose();
 
+    /// What `Evict` does: the loader that kept the bundle in a cache sets it.
+    void SetEviction(std::function<void()> evict) { _evict = std::move(evict); }
+    /// Takes the bundle out of the cache, for content that does not load, so that the next load downloads it again.
+    /// Nothing for built-in content.
+    void Evict() const {
+        if (_evict) _evict();
+    }
+
 private:
     std::string _id;
     Engine::Template _template;
     std::shared_ptr<Engine::AssetBundle> _bundle;
+    std::function<void()> _evict;
 };
 
 }  // namespace Borea

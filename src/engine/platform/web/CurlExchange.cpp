@@ -1,5 +1,8 @@
 #include "engine/platform/web/CurlExchange.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "base/Text.h"
@@ -8,6 +11,10 @@ namespace Engine {
 namespace {
 
 constexpr long MaxRedirects = 32;
+/// Far more than any server sends, counted over all the answers of a chain of redirects.
+constexpr std::size_t MaxHeaderBytes = std::size_t{1} << 20;
+/// A transfer slower than this for the stall timeout fails, so that a server cannot hold it by a byte at a time.
+constexpr long MinimumBytesPerSecond = 64;
 
 float Fraction(curl_off_t part, curl_off_t whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
@@ -15,10 +22,11 @@ float Fraction(curl_off_t part, curl_off_t whole) {
 
 }  // namespace
 
-CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<WebTransfer> transfer)
+CurlExchange::CurlExchange(CURLM* multi, std::shared_ptr<WebTransfer> transfer, std::chrono::milliseconds stallTimeout)
     : _multi(multi), _transfer(std::move(transfer)) {
     curl_easy_setopt(_handle, CURLOPT_URL, _transfer->Message.Url.c_str());
     SetPolicy();
+    SetSpeedFloor(stallTimeout);
     SetCallbacks();
     SetVerbAndBody();
     SetHeaders();
@@ -43,6 +51,14 @@ void CurlExchange::SetPolicy() {
     curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     // Dropping a transfer must not wait for a name look-up that hangs.
     curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
+    // A declared length that is too large fails at once; the body callback holds the limit for the decoded bytes.
+    curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_transfer->Message.MaxResponseSize));
+}
+
+void CurlExchange::SetSpeedFloor(std::chrono::milliseconds stallTimeout) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(stallTimeout).count();
+    curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_LIMIT, MinimumBytesPerSecond);
+    curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<decltype(seconds)>(seconds, 1)));
 }
 
 void CurlExchange::SetCallbacks() {
@@ -85,11 +101,23 @@ void CurlExchange::SetHeaders() {
 
 void CurlExchange::Finish(CURLcode result) {
     const char* reason = _errorText.front() ? _errorText.data() : curl_easy_strerror(result);
-    FinishWith(result == CURLE_OK ? "" : reason);
+    if (result == CURLE_FILESIZE_EXCEEDED) _refusal = TooLarge();
+    FinishWith(result == CURLE_OK ? "" : !_refusal.empty() ? _refusal : reason);
 }
 
-void CurlExchange::FailIfStalled(std::chrono::milliseconds timeout) {
-    if (!IsOver() && Clock::now() - _lastActivity >= timeout) FinishWith("Request timeout");
+void CurlExchange::FailIfOverdue(std::chrono::milliseconds stallTimeout) {
+    if (IsOver()) return;
+    const auto now = Clock::now();
+    const auto limit = _transfer->Message.Timeout;
+    if (limit > std::chrono::milliseconds::zero() && now - _started >= limit) {
+        FinishWith(fmt::format("Request took longer than {} ms", limit.count()));
+    } else if (now - _lastActivity >= stallTimeout) {
+        FinishWith("Request timeout");
+    }
+}
+
+std::string CurlExchange::TooLarge() const {
+    return fmt::format("the answer is larger than {} bytes", _transfer->Message.MaxResponseSize);
 }
 
 void CurlExchange::FinishWith(std::string networkError) {
@@ -102,6 +130,11 @@ void CurlExchange::FinishWith(std::string networkError) {
 
 std::size_t CurlExchange::OnHeaderLine(char* data, std::size_t, std::size_t size, CurlExchange* self) {
     self->_lastActivity = Clock::now();
+    self->_headerBytes += size;
+    if (self->_headerBytes > MaxHeaderBytes) {
+        self->_refusal = fmt::format("the answer's headers are longer than {} bytes", MaxHeaderBytes);
+        return 0;
+    }
     HeaderMap& headers = self->_response.Headers;
     const std::string_view line(data, size);
     if (line.starts_with("HTTP/")) {
@@ -116,7 +149,13 @@ std::size_t CurlExchange::OnHeaderLine(char* data, std::size_t, std::size_t size
 }
 
 std::size_t CurlExchange::OnBody(char* data, std::size_t, std::size_t size, CurlExchange* self) {
-    self->_response.Body.append(data, size);
+    // The bytes come decoded, so a small compressed answer cannot grow past the limit here.
+    std::string& body = self->_response.Body;
+    if (size > self->_transfer->Message.MaxResponseSize - body.size()) {
+        self->_refusal = self->TooLarge();
+        return 0;
+    }
+    body.append(data, size);
     return size;
 }
 

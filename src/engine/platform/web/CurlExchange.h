@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "engine/platform/web/WebTransfer.h"
 
@@ -13,7 +14,7 @@ namespace Engine {
 /// One transfer while libcurl runs it. Private to `CurlTransport` and its thread.
 class CurlExchange {
 public:
-    CurlExchange(CURLM* multi, std::shared_ptr<WebTransfer> transfer);
+    CurlExchange(CURLM* multi, std::shared_ptr<WebTransfer> transfer, std::chrono::milliseconds stallTimeout);
     CurlExchange(const CurlExchange&) = delete;
     ~CurlExchange();
 
@@ -21,16 +22,19 @@ public:
     bool IsOver() const { return _transfer->IsFinished() || _transfer->IsAborted; }
 
     void Finish(CURLcode result);
-    void FailIfStalled(std::chrono::milliseconds timeout);
+    /// Fails the exchange once nothing has moved for `stallTimeout`, or once it has run past its own time limit.
+    void FailIfOverdue(std::chrono::milliseconds stallTimeout);
 
 private:
     using Clock = std::chrono::steady_clock;
 
     void SetPolicy();
+    void SetSpeedFloor(std::chrono::milliseconds stallTimeout);
     void SetCallbacks();
     void SetVerbAndBody();
     void SetHeaders();
     void FinishWith(std::string networkError);
+    std::string TooLarge() const;
 
     static std::size_t OnHeaderLine(char* data, std::size_t, std::size_t size, CurlExchange* self);
     static std::size_t OnBody(char* data, std::size_t, std::size_t size, CurlExchange* self);
@@ -44,7 +48,11 @@ private:
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     WebResponse _response;
     curl_off_t _bytesMoved = 0;
-    Clock::time_point _lastActivity = Clock::now();
+    std::size_t _headerBytes = 0;
+    /// Why the exchange was broken off from a callback, which libcurl reports only as a write error.
+    std::string _refusal;
+    const Clock::time_point _started = Clock::now();
+    Clock::time_point _lastActivity = _started;
 };
 
 }  // namespace Engine

@@ -49,11 +49,11 @@ void CurlTransport::Start(std::shared_ptr<WebTransfer> transfer) {
 void CurlTransport::Run(const std::stop_token& stop) {
     std::list<CurlExchange> exchanges;
     while (!stop.stop_requested()) {
-        for (auto& transfer : TakeWaiting()) exchanges.emplace_back(_multi, std::move(transfer));
+        for (auto& transfer : TakeWaiting()) exchanges.emplace_back(_multi, std::move(transfer), _stallTimeout);
         int running = 0;
         curl_multi_perform(_multi, &running);
         FinishEnded(_multi, exchanges);
-        for (CurlExchange& exchange : exchanges) exchange.FailIfStalled(_stallTimeout);
+        for (CurlExchange& exchange : exchanges) exchange.FailIfOverdue(_stallTimeout);
         exchanges.remove_if([](const CurlExchange& exchange) { return exchange.IsOver(); });
         curl_multi_poll(_multi, nullptr, 0, exchanges.empty() ? IdlePollMilliseconds : BusyPollMilliseconds, nullptr);
     }

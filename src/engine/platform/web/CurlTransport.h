@@ -11,10 +11,11 @@
 namespace Engine {
 
 /// HTTP and HTTPS over libcurl, on a thread of its own. Verifies certificates, follows redirects and decodes
-/// compressed bodies.
+/// compressed bodies, and keeps each transfer to its message's size and time limits.
 class CurlTransport final : public IWebTransport {
 public:
-    /// A transfer fails once no byte has moved for `stallTimeout`, name look-up and connecting included.
+    /// A transfer fails once no byte has moved for `stallTimeout`, name look-up and connecting included, and once it
+    /// has moved fewer than 64 bytes a second for that long.
     explicit CurlTransport(std::chrono::milliseconds stallTimeout = std::chrono::seconds(8));
     ~CurlTransport() override;
 

@@ -7,7 +7,7 @@ namespace Engine {
 Base::Task<> DownloadHandlerTexture::ReceiveAsync(std::string body) {
     _data = body;
     _texture = co_await WorkerPool::Current().RunAsync([png = std::move(body), isReadable = _isReadable] {
-        return std::make_shared<DownloadedTexture>(Bitmap::DecodePng(png), isReadable);
+        return std::make_shared<DownloadedTexture>(Bitmap::DecodePng(png, MaxPixelBytes), isReadable);
     });
 }
 

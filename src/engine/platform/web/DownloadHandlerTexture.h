@@ -20,6 +20,9 @@ struct DownloadedTexture {
 /// Decodes a PNG image on the worker pool.
 class DownloadHandlerTexture final : public DownloadHandler {
 public:
+    /// A larger image (more than 4096 by 4096) fails the request before it is unpacked.
+    static constexpr std::size_t MaxPixelBytes = std::size_t{64} << 20;
+
     explicit DownloadHandlerTexture(bool isReadable) : _isReadable(isReadable) {}
 
     Base::Task<> ReceiveAsync(std::string body) override;

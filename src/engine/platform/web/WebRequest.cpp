@@ -26,7 +26,7 @@ WebResponse AnswerFromFile(const WebMessage& message) {
     const auto size = std::filesystem::file_size(path, missing);
     if (missing) return {.Code = NotFound};
     try {
-        std::string body = message.Verb == "HEAD" ? "" : Files::Read(path);
+        std::string body = message.Verb == "HEAD" ? "" : Files::ReadRegular(path, message.MaxResponseSize);
         return {.Code = Ok, .Headers = {{"Content-Length", std::to_string(size)}}, .Body = std::move(body)};
     } catch (const Base::IoError& error) {
         return {.NetworkError = error.what()};
@@ -93,6 +93,10 @@ Base::Task<> WebRequest::DeliverAsync(WebResponse response) {
     _responseCode = response.Code;
     _responseHeaders = std::move(response.Headers);
     _networkError = std::move(response.NetworkError);
+    // The network transport keeps to the limit as the body arrives; this holds it for any transport.
+    if (!IsNetworkError() && response.Body.size() > _message.MaxResponseSize) {
+        _networkError = fmt::format("the answer is larger than {} bytes", _message.MaxResponseSize);
+    }
     if (IsNetworkError()) co_return;
 
     _transfer->UploadProgress = _transfer->DownloadProgress = 1;

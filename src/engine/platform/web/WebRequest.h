@@ -23,6 +23,14 @@ public:
     /// Replaces a header of that name. Throws `ArgumentError` for text that would break out of the header's line.
     void SetRequestHeader(const std::string& name, std::string value);
     void SetBody(std::string body) { _message.Body = std::move(body); }
+
+    /// A response body that is longer, from the network once decoded or from a file, fails the request with a
+    /// network error.
+    void SetMaxResponseSize(std::size_t size) { _message.MaxResponseSize = size; }
+    std::size_t MaxResponseSize() const { return _message.MaxResponseSize; }
+    /// Fails the request with a network error once it has taken this long, however steadily bytes arrive. Zero for
+    /// no limit.
+    void SetTimeout(std::chrono::milliseconds timeout) { _message.Timeout = timeout; }
     bool HasBody() const { return !_message.Body.empty(); }
 
     /// Succeeds when the request has ended in any way; look at the request for how.

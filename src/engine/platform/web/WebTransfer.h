@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "engine/platform/web/HeaderMap.h"
@@ -9,10 +11,17 @@ namespace Engine {
 
 /// What goes out.
 struct WebMessage {
+    /// The most that a response body may decode to unless the request says otherwise.
+    static constexpr std::size_t DefaultMaxResponseSize = std::size_t{64} << 20;
+
     std::string Verb;
     std::string Url;
     HeaderMap Headers;
     std::string Body;
+    /// A longer body, after its content encoding is undone, fails the exchange.
+    std::size_t MaxResponseSize = DefaultMaxResponseSize;
+    /// How long the whole exchange may take; zero for no limit beyond the transport's own.
+    std::chrono::milliseconds Timeout{0};
 };
 
 /// What came back.

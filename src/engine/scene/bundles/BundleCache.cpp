@@ -16,6 +16,8 @@ std::vector<Hash128> BundleCache::Versions(std::string_view name) const {
     std::vector<Hash128> versions;
     std::error_code error;
     for (fs::directory_iterator file(FolderOf(name), error); file != fs::directory_iterator(); file.increment(error)) {
+        std::error_code unknown;
+        if (!file->is_regular_file(unknown)) continue;
         if (const auto version = Hash128::TryParse(file->path().filename().string())) versions.push_back(*version);
     }
     std::ranges::sort(versions);
@@ -25,17 +27,22 @@ std::vector<Hash128> BundleCache::Versions(std::string_view name) const {
 std::optional<std::string> BundleCache::Read(std::string_view name, const Hash128& version) {
     const std::lock_guard lock(_mutex);
     const fs::path file = FolderOf(name) / version.ToString();
+    std::error_code error;
+    if (!fs::exists(file, error)) return std::nullopt;
     try {
-        std::string bytes = Files::Read(file);
+        std::string bytes = Files::ReadRegular(file, MaxFileSize);
         MarkUsed(file);
         return bytes;
     } catch (const Base::IoError&) {
+        if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > std::uintmax_t{MaxFileSize}) {
+            fs::remove_all(file, error);
+        }
         return std::nullopt;
     }
 }
 
 void BundleCache::Store(std::string_view name, const Hash128& version, std::string_view bytes) {
-    if (std::ssize(bytes) > _maxSize) return;
+    if (std::ssize(bytes) > std::min<std::int64_t>(_maxSize, MaxFileSize)) return;
     const std::lock_guard lock(_mutex);
     const fs::path file = FolderOf(name) / version.ToString();
     const fs::path unfinished = fs::path(file) += ".tmp";
@@ -53,7 +60,7 @@ void BundleCache::Store(std::string_view name, const Hash128& version, std::stri
 void BundleCache::Remove(std::string_view name, const Hash128& version) {
     const std::lock_guard lock(_mutex);
     std::error_code ignored;
-    fs::remove(FolderOf(name) / version.ToString(), ignored);
+    fs::remove_all(FolderOf(name) / version.ToString(), ignored);
 }
 
 void BundleCache::Clear() {

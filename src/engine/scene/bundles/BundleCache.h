@@ -17,6 +17,9 @@ namespace Engine {
 /// size. Any thread.
 class BundleCache {
 public:
+    /// A larger file is neither kept nor read.
+    static constexpr std::int64_t MaxFileSize = std::int64_t{64} << 20;
+
     explicit BundleCache(std::filesystem::path path) : _path(std::move(path)) {}
 
     const std::filesystem::path& Path() const { return _path; }
@@ -25,7 +28,8 @@ public:
 
     std::vector<Hash128> Versions(std::string_view name) const;
 
-    /// The file's bytes, or none when it is absent or unreadable.
+    /// The file's bytes, or none when it is absent or unreadable. Anything but a regular file of at most
+    /// `MaxFileSize` bytes is removed, so that the next download can take its place.
     std::optional<std::string> Read(std::string_view name, const Hash128& version);
 
     /// A file that is too large or cannot be written is simply not kept.

@@ -35,4 +35,8 @@ bool Caching::IsVersionCached(std::string_view name, const Hash128& version) con
     return std::ranges::count(GetCachedVersions(name), version) > 0;
 }
 
+void Caching::ClearCachedVersion(std::string_view name, const Hash128& version) const {
+    for (const CachePointer& cache : _caches) cache->Remove(name, version);
+}
+
 }  // namespace Engine

@@ -28,6 +28,8 @@ public:
 
     std::vector<Hash128> GetCachedVersions(std::string_view name) const;
     bool IsVersionCached(std::string_view name, const Hash128& version) const;
+    /// Removes that version from every cache, so that the next request downloads it again. Any thread.
+    void ClearCachedVersion(std::string_view name, const Hash128& version) const;
 
 private:
     std::vector<CachePointer> _caches;

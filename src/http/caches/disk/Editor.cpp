@@ -40,7 +40,7 @@ void Editor::PutAt(int index, std::string_view data) {
 std::optional<std::ifstream> Editor::ReaderInstanceAt(int index) const {
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
-    if (!_entry->Readable) return std::nullopt;
+    if (!_entry->Readable || !IsRegularFile(_entry->CleanFileAt(index))) return std::nullopt;
     std::ifstream reader(_entry->CleanFileAt(index), std::ios::binary);
     return reader ? std::optional(std::move(reader)) : std::nullopt;
 }

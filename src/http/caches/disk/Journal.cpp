@@ -1,6 +1,7 @@
 #include "http/caches/disk/Journal.h"
 
 #include "base/Errors.h"
+#include "engine/platform/Files.h"
 #include "http/caches/disk/Streams.h"
 
 namespace fs = std::filesystem;
@@ -16,14 +17,14 @@ Journal::Journal(const fs::path& directory, int appVersion, int valueCount)
 
 bool Journal::Recover() const {
     if (fs::exists(_backupFile) && !fs::exists(_file)) fs::rename(_backupFile, _file);
-    fs::remove(_backupFile);
-    fs::remove(_temporaryFile);
+    // Whatever stands under these names is left over, a folder too.
+    fs::remove_all(_backupFile);
+    fs::remove_all(_temporaryFile);
     return fs::exists(_file);
 }
 
 JournalFormat::Contents Journal::Read() const {
-    std::ifstream reader(_file, std::ios::binary);
-    return JournalFormat::Parse(ReadToEnd<std::string>(reader), _appVersion, _valueCount);
+    return JournalFormat::Parse(Engine::Files::ReadRegular(_file, MaxSize), _appVersion, _valueCount);
 }
 
 void Journal::Rebuild(std::span<const JournalFormat::Record> records) {

@@ -14,11 +14,14 @@ public:
     static constexpr std::string_view JournalFile = "journal";
     static constexpr std::string_view JournalFileTemp = "journal.tmp";
     static constexpr std::string_view JournalFileBackup = "journal.bkp";
+    /// Some 700 000 records; a rebuild keeps a real journal far below that.
+    static constexpr std::size_t MaxSize = std::size_t{64} << 20;
 
     Journal(const std::filesystem::path& directory, int appVersion, int valueCount);
 
     /// Clears up after a rebuild that was interrupted, and tells whether there is a journal to read.
     bool Recover() const;
+    /// Throws an `IoError` for a journal that is no regular file or is larger than `MaxSize`, as for a damaged one.
     JournalFormat::Contents Read() const;
 
     /// Replaces the journal by these records and opens it. When this fails the journal stays closed.

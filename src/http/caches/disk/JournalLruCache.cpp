@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "http/caches/disk/Streams.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +23,8 @@ void ValidateKey(const std::string& key) {
 
 void DeleteIfExists(const fs::path& file) {
     std::error_code error;
-    fs::remove(file, error);
+    // Only this cache writes in its directory, so whatever stands under one of its names goes, a folder too.
+    fs::remove_all(file, error);
     if (error) throw Base::IoError("failed to delete " + file.string());
 }
 
@@ -102,6 +104,8 @@ std::optional<Snapshot> JournalLruCache::Get(const std::string& key) {
 
     std::vector<std::ifstream> readers;
     for (int index = 0; index < ValueCount(); ++index) {
+        // Anything but a regular file counts as missing: a pipe would hold the reader, a device would never end.
+        if (!IsRegularFile(entry->CleanFileAt(index))) return std::nullopt;
         if (!readers.emplace_back(entry->CleanFileAt(index), std::ios::binary)) return std::nullopt;
     }
     ++_redundantOpCount;
@@ -155,6 +159,7 @@ void JournalLruCache::PublishDirtyFile(UnsafeEntry& entry, int index) {
     const fs::path dirty = entry.DirtyFileAt(index);
     if (!fs::exists(dirty)) return;
     const auto length = static_cast<std::int64_t>(fs::file_size(dirty));
+    if (!IsRegularFile(entry.CleanFileAt(index))) DeleteIfExists(entry.CleanFileAt(index));
     fs::rename(dirty, entry.CleanFileAt(index));
     _size += length - std::exchange(entry.Lengths[index], length);
 }

@@ -15,6 +15,12 @@ Container ReadToEnd(std::istream& stream) {
     return Container(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
+/// Following links; false for anything that cannot be looked at.
+inline bool IsRegularFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
 [[noreturn]] inline void ThrowCannotWrite(const std::filesystem::path& file) {
     throw Base::IoError("failed to write " + file.string());
 }
