@@ -23,6 +23,7 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "presentation/audio/MultiChannelAudioService.h"
+#include "scene/core/WorldBehaviour.h"
 
 namespace Tools {
 
@@ -72,6 +73,7 @@ public:
         CheckWorldSounds();
         CheckAdverts();
         CheckQuestKinds();
+        CheckCustomParents();
     }
 
 private:
@@ -252,6 +254,14 @@ private:
                 Unreached(name, "no quest of the line is of this kind");
             }
         }
+    }
+
+    /// The train, and whatever else a quest finds by an id of its own, is looked for under the world's others.
+    void CheckCustomParents() {
+        ForEachShipped<WorldBehaviour>([&](const std::string& file, const WorldBehaviour& world) {
+            if (!world.OthersParent)
+                _check.Add(file, world.Owner().Path(), "has no othersParent, so nothing custom is found");
+        });
     }
 
     Check& _check;
