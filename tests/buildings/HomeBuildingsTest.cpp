@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Sequences.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
@@ -58,6 +60,19 @@ TEST_F(HomeBuildings, TheGiveawaysOfferTheirRowsBesideTheirBuildings) {
             KeepShot(game, "giveaway-at-the-trading-post");
         }
     }
+}
+
+TEST_F(HomeBuildings, TheTradersHorseLooksAboutAndCropsByThePost) {
+    const auto horse = Game::FindAll("Animals/Horse").at(0)->GetComponent<Animator>();
+    std::set<std::string> moods;
+    for (int second = 0; second < 60; ++second) {
+        game.Wait(1);
+        moods.insert(std::string(horse->CurrentState()));
+    }
+    EXPECT_GE(moods.size(), 3u);
+    game.WalkTo(horse->Owner().Position() + Vector3{0.5f, 0, -2.5f}, {.Within = 0.5f});
+    game.Wait(1);
+    KeepShot(game, "home-horse");
 }
 
 TEST_F(HomeBuildings, TheTentSaysThatItsFindsNeedTheDigShovelUntilThePlayerHasOne) {
