@@ -13,6 +13,7 @@
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/scripts/NpcRoutineBehaviour.h"
 #include "settlers/views/NpcViewBehaviour.h"
@@ -292,6 +293,9 @@ protected:
 };
 
 TEST_F(VaradaTraveller, WaitsInTownUntilTheTrailIsSafeAndThenLeavesByTheWesternGate) {
+    bool chimed = false;
+    const Subscription listening = game.Resolve<IMultiChannelAudioService>().PlayAudioListener().Subscribe(
+        [&](AudioTrackType track) { chimed |= track == AudioTrackType::UpgradePopupShow; });
     // Arriving completes the road, and the line goes on to the trail's wolves.
     game.WaitUntil([&] { return game.State()->Journal->ActiveQuestId == "slay-wolves-trail"; }, 20);
     game.WaitUntil([] { return Shows("varada-traveller"); }, 3);
@@ -300,7 +304,8 @@ TEST_F(VaradaTraveller, WaitsInTownUntilTheTrailIsSafeAndThenLeavesByTheWesternG
     EXPECT_LT(Distance(waiting, Game::FindAll("varada-traveller").at(0)->Position()), 0.5f);
     EXPECT_EQ(game.State()->FindNpc("varada-traveller")->State, NpcState::Idle);
 
-    // The town's hunger is explained once its quests come so far.
+    // The town's hunger is explained, with its chime, once its quests come so far.
+    EXPECT_TRUE(chimed);
     if (game.IsVisible("HungerTutorialOverlay")) game.Tap("HungerTutorialOverlay/Close");
     // Seen from the street, between him and the gate.
     const Vector3 gate = Game::FindAll("ExitPoint/Out").at(0)->Position();
