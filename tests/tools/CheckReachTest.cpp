@@ -113,5 +113,13 @@ TEST_F(ReachRule, NamesTheKindsOfQuestThatTheLineNeverAsks) {
     EXPECT_THAT(LineOf(report, "Find"), IsEmpty()) << "nothing could complete one";
 }
 
+TEST_F(ReachRule, NamesALocalityWhoseCustomObjectsCannotBeFound) {
+    const std::string without = ProblemsWith(R"({"name": "Home", "WorldBehaviour": {"locality": "Home"}})");
+    EXPECT_THAT(without, HasSubstr("Town/Home: has no othersParent, so nothing custom is found"));
+    const std::string with = ProblemsWith(
+        R"({"name": "Home", "WorldBehaviour": {"locality": "Home", "othersParent": "Others"}, "children": [{"name": "Others"}]})");
+    EXPECT_THAT(with, testing::Not(HasSubstr("othersParent")));
+}
+
 }  // namespace
 }  // namespace Tools
