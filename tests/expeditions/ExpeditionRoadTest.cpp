@@ -20,6 +20,7 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/OfferDecliner.h"
 #include "support/Shots.h"
@@ -98,8 +99,12 @@ TEST_F(ExpeditionRoad, TheSledOpensTheMapAndTheFirstLevelIsViewedOnceShown) {
     KeepShot(game, "expedition-map.png");
     EXPECT_EQ(LevelIndex(1)->State, Unlocked);
 
+    bool chimed = false;
+    const Subscription listening = game.Resolve<IMultiChannelAudioService>().PlayAudioListener().Subscribe(
+        [&](AudioTrackType track) { chimed |= track == AudioTrackType::TraderPopupShow; });
     game.Tap("ExpeditionsOverlay/ForestSteams/Select");
     game.Wait(0.5);
+    EXPECT_TRUE(chimed) << "the levels' screen opens with its chime";
     EXPECT_EQ(game.TextOf("ExpeditionOverlay/ProgressBar/Label"), "0/3");
     EXPECT_TRUE(game.IsVisible("ExpeditionOverlay/Level1/Attention"));
     EXPECT_TRUE(game.IsVisible("ExpeditionOverlay/Locked2"));

@@ -41,6 +41,24 @@ TEST(StoryCutscenes, EachPlaysOnItsSetAndGivesBackTheViewAndTheFog) {
     }
 }
 
+// The timeline's events set off the hoard's swell and the cheer that greets it.
+TEST(StoryCutscenes, TheChestsHoardSwellsUpWithACheerAsItsLidComesOff) {
+    Game game;
+    std::vector<AudioTrackType> played;
+    const Subscription listening = game.Resolve<IMultiChannelAudioService>().PlayAudioListener().Subscribe(
+        [&](AudioTrackType track) { played.push_back(track); });
+    const Task<> playing = Play(game, "take-chest");
+    game.Wait(1);
+    const Ref<SceneObject> hoard = Game::FindAll("Treasure/Hoard").at(0);
+    EXPECT_EQ(hoard->LocalScale(), Vector3::Zero) << "hidden in the chest";
+    game.Wait(2.5);
+    EXPECT_NEAR(hoard->LocalScale().X, 1, 0.001f);
+    EXPECT_TRUE(std::ranges::any_of(played, [](AudioTrackType track) {
+        return NameOf(track).starts_with("RescueVoice");
+    })) << "a cheer of the joy's variants";
+    game.WaitUntil([&] { return playing.IsCompleted(); }, 15);
+}
+
 TEST(StoryCutscenes, TheRobberyIsFramedByTwoCardsOfThreeSeconds) {
     Game game;
     const Task<> playing = Play(game, "train-robbery");

@@ -6,11 +6,14 @@
 #include <set>
 
 #include "base/Sequences.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/scripts/NpcRoutineBehaviour.h"
 #include "settlers/views/NpcViewBehaviour.h"
@@ -59,10 +62,17 @@ const Person People[] = {
     {"varada-villager-5", NpcType::Villager},
 };
 
+/// One quest, still to be done in Varada, so that the store's rows are open.
+constexpr std::string_view OneQuest = R"({"progress": {"quests": [{"id": "meet-the-mayor", "actionType": "talk",
+    "locality": "varada", "targetValueType": "npc", "targetValue": "varada-mayor", "focusObjectType": "none",
+    "focusObjectId": ""}]}})";
+
 class Varada : public testing::Test {
 protected:
     /// A player for whom the road is open takes it with the button, as the game offers it.
-    Varada() {
+    /// The quest line of the patch is taken up at the given quest, if one is given, before the road.
+    explicit Varada(std::string_view patch = OneQuest, const std::string& questId = {}) : game{Tuned(patch)} {
+        if (!questId.empty()) Reach(questId);
         auto& user = game.Resolve<IUserService>();
         Properties::Builder properties{*user.Latest()->Properties<Properties>()};
         properties.ParamsIndex = Share(ParamsIndex{.ChangeCityEnabled = true});
@@ -82,6 +92,10 @@ protected:
         const Ref<NpcBehaviour> npc = Settler(id);
         return npc && npc->View()->Owner().ActiveInHierarchy();
     }
+    void Reach(const std::string& questId) const {
+        game.Store().Dispatch(JournalForceUpdated{Share(Journal{JournalState::Progress, questId})});
+    }
+
     BuildingState StateOf(const std::string& id) const { return OrBlank(game.State()->FindBuilding(id)).State; }
 
     /// With a shot folder set, the screen is kept there under this name. Either way the frame is drawn and
@@ -92,9 +106,7 @@ protected:
         return game.App().Instance<Engine::FrameRenderer>().Statistics();
     }
 
-    /// One quest, still to be done in Varada, so that the store's rows are open.
-    Game game{Tuned(R"({"progress": {"quests": [{"id": "meet-the-mayor", "actionType": "talk", "locality": "varada",
-        "targetValueType": "npc", "targetValue": "varada-mayor", "focusObjectType": "none", "focusObjectId": ""}]}})")};
+    Game game;
 };
 
 TEST_F(Varada, ATravellerMeetsEveryBuildingAndEveryoneInIt) {
@@ -237,6 +249,83 @@ TEST_F(Varada, TheCircusIsBuiltOnItsPlotAndItsRingmasterArrivesWithHisTrailer) {
     game.WalkTo("varada-ringmaster", {.Within = 1.5f});
     game.Wait(2);
     Shoot("varada-circus.png");
+}
+
+// The horse looks about and crops by itself; each dog of the sledge's team sits or strains in its traces.
+TEST_F(Varada, AHorseAndASledTeamStandInTown) {
+    const auto horse = Game::FindAll("Animals/Horse").at(0)->GetComponent<Animator>();
+    std::set<std::string> moods;
+    for (int second = 0; second < 60; ++second) {
+        game.Wait(1);
+        moods.insert(std::string(horse->CurrentState()));
+    }
+    EXPECT_GE(moods.size(), 3u) << "looking left and right, eating and resting";
+    game.WalkTo(horse->Owner().Position() + Vector3{0, 0, -2.5f}, {.Within = 0.5f});
+    game.Wait(1);
+    Shoot("varada-horse.png");
+
+    for (const char* dog : {"Team/Left", "Team/Right"}) {
+        const Ref<SceneObject> object = Game::FindAll(dog).at(0);
+        const auto animator = object->GetComponent<Animator>();
+        EXPECT_NE(animator->GetBool("Warming"), animator->GetBool("Working")) << dog;
+        const auto& trace = object->Find("Trace")->GetComponent<LineRenderer>()->Points();
+        ASSERT_EQ(trace.size(), 2u) << dog;
+        EXPECT_LT(Distance(trace[0], object->Position()), 0.6f) << dog;
+        EXPECT_LT(Distance(trace[1], Game::FindAll("Team/Sledge/Lead").at(0)->Position()), 0.01f) << dog;
+    }
+    game.WalkTo(Game::FindAll("Team/Sledge").at(0)->Position() + Vector3{-2.5f, 0, -1}, {.Within = 0.5f});
+    game.Wait(1);
+    Shoot("varada-sled-team.png");
+}
+
+/// The road west waits on the wolves of the trail at Home.
+constexpr std::string_view TrailQuests = R"({"progress": {"quests": [
+    {"id": "travel-varada", "actionType": "trigger", "locality": "varada", "targetValueType": "locality",
+     "targetValue": "varada", "focusObjectType": "none", "focusObjectId": ""},
+    {"id": "slay-wolves-trail", "actionType": "slain", "locality": "home", "targetValueType": "enemy",
+     "targetValue": "wolf:2", "focusObjectType": "none", "focusObjectId": ""},
+    {"id": "meet-the-mayor", "actionType": "talk", "locality": "varada", "targetValueType": "npc",
+     "targetValue": "varada-mayor", "focusObjectType": "none", "focusObjectId": ""}]}})";
+
+class VaradaTraveller : public Varada {
+protected:
+    VaradaTraveller() : Varada(TrailQuests, "travel-varada") {}
+};
+
+TEST_F(VaradaTraveller, WaitsInTownUntilTheTrailIsSafeAndThenLeavesByTheWesternGate) {
+    bool chimed = false;
+    const Subscription listening = game.Resolve<IMultiChannelAudioService>().PlayAudioListener().Subscribe(
+        [&](AudioTrackType track) { chimed |= track == AudioTrackType::UpgradePopupShow; });
+    // Arriving completes the road, and the line goes on to the trail's wolves.
+    game.WaitUntil([&] { return game.State()->Journal->ActiveQuestId == "slay-wolves-trail"; }, 20);
+    game.WaitUntil([] { return Shows("varada-traveller"); }, 3);
+    game.Wait(5);
+    const Vector3 waiting = Settler("varada-traveller")->Owner().Position();
+    EXPECT_LT(Distance(waiting, Game::FindAll("varada-traveller").at(0)->Position()), 0.5f);
+    EXPECT_EQ(game.State()->FindNpc("varada-traveller")->State, NpcState::Idle);
+
+    // The town's hunger is explained, with its chime, once its quests come so far.
+    EXPECT_TRUE(chimed);
+    if (game.IsVisible("HungerTutorialOverlay")) game.Tap("HungerTutorialOverlay/Close");
+    // Seen from the street, between him and the gate.
+    const Vector3 gate = Game::FindAll("ExitPoint/Out").at(0)->Position();
+    game.WalkTo(Vector3{-11.5f, 0, 2.2f}, {.Within = 0.5f});
+    Reach("meet-the-mayor");
+    bool shot = false;
+    game.WaitUntil(
+        [&] {
+            const Ref<NpcBehaviour> traveller = Settler("varada-traveller");
+            if (!shot && traveller && Distance(traveller->Owner().Position(), waiting) > 2) {
+                Shoot("varada-traveller-leaves.png");
+                shot = true;
+            }
+            return OrBlank(game.State()->FindNpc("varada-traveller")).State == NpcState::Destroyed;
+        },
+        40);
+    EXPECT_TRUE(shot) << "he walked off";
+    EXPECT_LT(Distance(Settler("varada-traveller")->Owner().Position().WithY(0), gate.WithY(0)), 0.6f);
+    game.Wait(1);
+    EXPECT_FALSE(Shows("varada-traveller"));
 }
 
 }  // namespace

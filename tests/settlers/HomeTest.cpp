@@ -3,12 +3,15 @@
 #include "base/Sequences.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/templates/Template.h"
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
+#include "presentation/audio/IMultiChannelAudioService.h"
 #include "settlers/NpcBehaviour.h"
 #include "support/Game.h"
 #include "support/Shots.h"
@@ -155,6 +158,33 @@ TEST_F(Home, TheHungryQueueUpInALineAtTheCounter) {
     }
     Play.WalkTo(AsVector3(queue[1]->Position) + Vector3{-2.5f, 0, 0}, {.Within = 0.5f});
     KeepShot(Play, "home-counter-queue");
+}
+
+// A look's clips make the sounds of its moments: a settler's cure, and a sled dog's bark as it takes the traces.
+TEST_F(Home, ALooksClipsMakeTheSoundsOfTheCureAndOfTheTraces) {
+    std::vector<std::string> played;
+    const Subscription listening = Play.Resolve<IMultiChannelAudioService>().PlayAudioListener().Subscribe(
+        [&](AudioTrackType track) { played.push_back(NameOf(track)); });
+    const auto heard = [&](std::string_view sound) {
+        return std::ranges::any_of(played, [&](const std::string& name) { return name.starts_with(sound); });
+    };
+    const auto smith = Template::Load("Settlers/Smith").Instantiate()->GetComponent<Animator>();
+    const auto dog = Template::Load("Settlers/Dog").Instantiate()->GetComponent<Animator>();
+
+    smith->SetInteger("Sick", 1);
+    Play.Wait(2);
+    EXPECT_FALSE(heard("ElixirUsing"));
+    smith->SetInteger("Sick", 0);
+    Play.Wait(1);
+    EXPECT_TRUE(heard("ElixirUsing")) << "well again";
+
+    EXPECT_FALSE(heard("HappyDog"));
+    dog->SetBool("Working", true);
+    Play.Wait(1.5);
+    EXPECT_TRUE(heard("HappyDog")) << "in harness";
+    played.clear();
+    Play.Wait(3);
+    EXPECT_FALSE(heard("HappyDog")) << "once, not at every pull";
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ void BuildingAdBehaviour::Describe(Fields& field) {
 void BuildingAdBehaviour::OnInjectComplete() {
     // A view template placed inside a building finds it above itself.
     if (!_building) _building = Owner().GetComponentInParent<BuildingBehaviour>();
+    if (!_building)
+        Logger().Warning(Format("[BuildingAd]: {0} belongs to no building, so it offers nothing", Owner().Path()));
     const bool withPopup = Params().Current<ParamsWrapper>()->Values->Default->PurchaseResourcesWithPopup;
     _activeCollectableViews.clear();
     for (const Ref<BaseCollectableView>& view : _collectableViews) {
@@ -67,6 +69,7 @@ void BuildingAdBehaviour::OnBuildingTriggered(bool isTriggered) {
 }
 
 void BuildingAdBehaviour::OnCharacterActivityChanged(bool hasCharacter) {
+    if (!_building) return;
     const Shared<Borea::Building> record = State()->FindBuilding(_building->Id());
     if (record && (record->State == BuildingState::Locked || record->State == BuildingState::Broken)) return;
     if (_activeCollectableViews.empty()) return;
@@ -83,6 +86,7 @@ void BuildingAdBehaviour::OnCharacterActivityChanged(bool hasCharacter) {
 }
 
 void BuildingAdBehaviour::Render() {
+    if (!_building) return;
     const Shared<Borea::Building> record = State()->FindBuilding(_building->Id());
     if (_activeCollectableViews.empty() || !record || record->State == BuildingState::Locked) return;
 

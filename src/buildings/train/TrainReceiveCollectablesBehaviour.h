@@ -27,6 +27,9 @@ public:
     /// How many arrival piles the station has.
     int PilePlaces() const { return static_cast<int>(_sourceParents.size()); }
 
+    /// The adverts' objects, one for each kind that the first tier brings back.
+    const std::vector<Ref<SceneObject>>& AdBehaviours() const { return _adBehaviours; }
+
     /// From the ride's arrival until its goods are unloaded, when skips and claims are ignored.
     bool IsArriving() const { return _isArriving; }
 

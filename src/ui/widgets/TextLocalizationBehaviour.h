@@ -28,6 +28,8 @@ public:
 
     void RefreshText();
 
+    const std::string& Key() const { return _key; }
+
 private:
     Ref<Text> _text;
     std::string _key;

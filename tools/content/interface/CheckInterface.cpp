@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/TextLayout.h"
+#include "ui/widgets/TextLocalizationBehaviour.h"
 
 namespace Tools {
 namespace {
@@ -18,6 +19,12 @@ void CheckTexts(Check& check) {
             add(fmt::format("there is no text \"{}\"", text.Key()));
         if (text.FontSize() < Text::SmallestSize) add(fmt::format("text must be at least {} high", Text::SmallestSize));
     });
+    check.Load<Templates>().ForEach<Borea::TextLocalizationBehaviour>(
+        [&](const std::string& file, const Borea::TextLocalizationBehaviour& text) {
+            if (!english.contains(text.Key())) {
+                check.Add(file, text.Owner().Path(), fmt::format("there is no text \"{}\"", text.Key()));
+            }
+        });
 }
 
 void CheckGlyphs(Check& check) {

@@ -1,0 +1,125 @@
+#include "content/check/Rule.h"
+#include "tools/ContentProject.h"
+
+namespace Tools {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ReachRule : public ContentProject {
+protected:
+    /// A template, written where the checker reads its text and where the game loads it.
+    void Template(const std::string& name, const std::string& text) {
+        Write("content/templates/" + name + ".json", text);
+        Write("assets/templates/" + name + ".json", text);
+    }
+
+    /// The report on a town of these nodes, beside the audio service and a quest line of these kinds.
+    std::string ProblemsWith(const std::string& nodes, const std::string& config = "{}",
+                             const std::string& kinds = "take") {
+        Template("Services/Audio", R"({"MultiChannelAudioService": {"listener": "Listener", "config": {
+            "building": {"sounds": {"Forge": {"build": "ForgeBuild", "working": ["ForgeWorkLoop"], "workOnce": ["ForgeWorking"]}}},
+            "world": {"variants": {"BowShot": ["BowShot1"], "WolfHit": ["Impact1"]}}}},
+            "children": [{"name": "Listener", "AudioListener": {}}]})");
+        Template("Town", R"({"children": [)" + nodes + "]}");
+        std::string quests;
+        for (std::size_t start = 0; start <= kinds.size();) {
+            const std::size_t end = std::min(kinds.find(',', start), kinds.size());
+            if (!quests.empty()) quests += ",";
+            quests += R"({"id": "q)" + std::to_string(start) + R"(", "actionType": ")" +
+                      kinds.substr(start, end - start) + R"("})";
+            start = end + 1;
+        }
+        Write("content/config/progress.json", R"({"progress": {"quests": [)" + quests + "]}}");
+        Write("content/config/other.json", config);
+        const std::string report = RuleProblems("reach");
+        EXPECT_THAT(report, testing::Not(HasSubstr("must be set"))) << "the town is built";
+        return report;
+    }
+};
+
+/// A forge with these components and children beside what every building has.
+std::string Building(const std::string& type, const std::string& components, const std::string& children = "") {
+    return R"({"name": ")" + type + R"(", "BuildingBehaviour": {"id": "b", "type": ")" + type +
+           R"(", "idleParent": "Built", "lockedParent": "Plot"})" + components +
+           R"(, "children": [{"name": "Built"}, {"name": "Plot"})" + children + "]}";
+}
+
+/// The line of the report that names the subject, or nothing.
+std::string LineOf(const std::string& report, const std::string& subject) {
+    for (std::size_t start = 0; start < report.size();) {
+        const std::size_t end = std::min(report.find('\n', start), report.size());
+        const std::string line = report.substr(start, end - start);
+        if (line.find(": " + subject + ":") != std::string::npos) return line;
+        start = end + 1;
+    }
+    return {};
+}
+
+TEST_F(ReachRule, NamesTheComponentsThatNoShippedTemplatePlacesAndNoCodeAdds) {
+    Write("assets/animations/Works.anim", "clip Strikes 1 loop\n  event .5 PlayAudioOnce\n");
+    Template("Showcase/Stable", R"({"HorseBehaviour": {}})");
+    const std::string report = ProblemsWith(
+        R"({"RenderObjectBehaviour": {"id": "spot"}}, {"SignView": {"button": ".", "buttonText": "."}, "Button": {}, "Text": {}},
+        {"ReplaceUtil": {"replacement": "Services/Audio"}},
+        )" +
+        Building("Forge", R"(, "CommonBuildingAudioBehaviour": {})",
+                 R"(, {"name": "Intact", "Animator": {"controller": "Works/Strikes"}})"));
+
+    EXPECT_THAT(LineOf(report, "HorseBehaviour"), HasSubstr("no shipped template places"))
+        << "a showcase is not played";
+    EXPECT_THAT(LineOf(report, "RenderObjectBehaviour"), IsEmpty());
+    EXPECT_THAT(LineOf(report, "ButtonView"), IsEmpty()) << "a base is met in what derives from it";
+    EXPECT_THAT(LineOf(report, "PrototypeController"), IsEmpty()) << "listed with its reason";
+    EXPECT_THAT(LineOf(report, "ReplaceUtil"), HasSubstr("is met in play now: take it off the exceptions"));
+    EXPECT_THAT(LineOf(report, "Forge"), IsEmpty()) << "its clip strikes, and its loop has the common audio";
+
+    Write("src/Stable.cpp", "stable.AddComponent<HorseBehaviour>();\n");
+    EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), IsEmpty()) << "made by code";
+}
+
+TEST_F(ReachRule, NamesTheSoundsThatNothingPlays) {
+    const std::string unstruck = ProblemsWith(Building("Forge", R"(, "CommonBuildingAudioBehaviour": {})"));
+    EXPECT_THAT(LineOf(unstruck, "Forge"),
+                HasSubstr("its one-shot work sounds are named, but no clip of the building"));
+    EXPECT_THAT(LineOf(unstruck, "BowShot"), HasSubstr("the audio table gives it sounds, but no code and no template"));
+
+    Write("src/Bow.cpp", "audio.Play(InGameAudioType::BowShot);\n");
+    const std::string silent =
+        ProblemsWith(Building("Forge", "") + R"(, {"AudioSimplePlaySignal": {"audioType": "WolfHit"}})");
+    EXPECT_THAT(LineOf(silent, "Forge"), HasSubstr("its sounds are named, but no building of the kind has an audio"));
+    EXPECT_THAT(LineOf(silent, "BowShot"), IsEmpty()) << "code plays it";
+    EXPECT_THAT(LineOf(silent, "WolfHit"), IsEmpty()) << "a template plays it";
+}
+
+TEST_F(ReachRule, NamesAdvertRowsWithoutAViewAndViewsWithoutARow) {
+    const std::string ads = R"({"collectables": {"ads": [
+        {"buildingType": "sawmill", "indexRange": "0-9", "collectable": "wood:1", "collectableHard": "wood:3"}]}})";
+    const std::string smithy = Building("Smithy", "", R"(,
+        {"name": "Ads", "BuildingAdBehaviour": {"collectableViews": ["Offer"]}, "children": [
+          {"name": "Offer", "CurrencyCollectableView": {"claimButton": "Pay", "priceText": "Pay"},
+           "children": [{"name": "Pay", "Button": {}, "Text": {}}]}]})");
+    const std::string report = ProblemsWith(smithy, ads);
+    EXPECT_THAT(LineOf(report, "Sawmill"), HasSubstr("a row of collectables.ads names it, but no advert view stands"));
+    EXPECT_THAT(LineOf(report, "Town/Smithy/Ads"),
+                HasSubstr("offers adverts, but no row of collectables.ads names Smithy"));
+}
+
+TEST_F(ReachRule, NamesTheKindsOfQuestThatTheLineNeverAsks) {
+    const std::string report = ProblemsWith("", "{}", "take,build,talk");
+    EXPECT_THAT(LineOf(report, "Upgrade"), HasSubstr("no quest of the line is of this kind"));
+    EXPECT_THAT(LineOf(report, "Build"), IsEmpty());
+    EXPECT_THAT(LineOf(report, "Find"), IsEmpty()) << "nothing could complete one";
+}
+
+TEST_F(ReachRule, NamesALocalityWhoseCustomObjectsCannotBeFound) {
+    const std::string without = ProblemsWith(R"({"name": "Home", "WorldBehaviour": {"locality": "Home"}})");
+    EXPECT_THAT(without, HasSubstr("Town/Home: has no othersParent, so nothing custom is found"));
+    const std::string with = ProblemsWith(
+        R"({"name": "Home", "WorldBehaviour": {"locality": "Home", "othersParent": "Others"}, "children": [{"name": "Others"}]})");
+    EXPECT_THAT(with, testing::Not(HasSubstr("othersParent")));
+}
+
+}  // namespace
+}  // namespace Tools
