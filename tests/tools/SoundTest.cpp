@@ -60,10 +60,10 @@ TEST_F(Sounds, NothingClipsHoweverLoudItIsAskedToBe) {
 TEST_F(Sounds, VariantsDifferAndStayTheSame) {
     Write("content/sounds/a.json", R"({"hiss": {"wave": "white", "decay": 0.1}, "Hit Hit1-2": {"use": "hiss"}})");
     CookWith({"sounds"});
-    const std::string second = Asset("sounds/Hit2.wav");
-    EXPECT_NE(Asset("sounds/Hit.wav"), second);
+    const std::string second = Asset("sounds/Hit2.ogg");
+    EXPECT_NE(Asset("sounds/Hit.ogg"), second);
     CookWith({"sounds"}, {.Force = true});
-    EXPECT_EQ(Asset("sounds/Hit2.wav"), second);
+    EXPECT_EQ(Asset("sounds/Hit2.ogg"), second);
 }
 
 TEST_F(Sounds, EveryFaultyRecipeIsNamed) {
