@@ -14,8 +14,8 @@ struct SingleAudio : testing::Test {
         while (frames-- > 0) app.Step();
     }
 
-    Application app{std::make_shared<MemoryAssets>(
-        MemoryAssets::Contents{{"sounds/Hit.ogg", EncodeVorbis(Wave{.Samples = std::vector<std::int16_t>(4410)}, 0.3f)}})};
+    Application app{std::make_shared<MemoryAssets>(MemoryAssets::Contents{
+        {"sounds/Hit.ogg", EncodeVorbis(Wave{.Samples = std::vector<std::int16_t>(4410)}, 0.3f)}})};
     AudioClip clip = AudioClip::Load("Hit");
     Ref<SingleAudioBehaviour> audio = SceneObject::Create("Audio")->AddComponent<SingleAudioBehaviour>();
 };

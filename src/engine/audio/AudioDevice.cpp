@@ -64,8 +64,7 @@ std::shared_ptr<AudioDevice> AudioDevice::Open(void* device, const int* attribut
     return nullptr;
 }
 
-AudioDevice::AudioDevice(void* context)
-    : _context(context), _slots(VoiceCount), _decoded(StreamBufferFrames * 2) {
+AudioDevice::AudioDevice(void* context) : _context(context), _slots(VoiceCount), _decoded(StreamBufferFrames * 2) {
     alcMakeContextCurrent(static_cast<ALCcontext*>(context));
     // Sources work out their own roll-off, so a voice's position is only its direction.
     alDistanceModel(AL_NONE);
@@ -282,7 +281,8 @@ size_t AudioDevice::HeldBytes() const {
     const std::scoped_lock lock(_lock);
     size_t bytes = _bufferedBytes;
     for (const Slot& slot : _slots) {
-        if (slot.Stream) bytes += slot.Stream->Buffers.size() * StreamBufferFrames * slot.Stream->Decoder->Channels() * 2;
+        if (slot.Stream)
+            bytes += slot.Stream->Buffers.size() * StreamBufferFrames * slot.Stream->Decoder->Channels() * 2;
     }
     return bytes;
 }

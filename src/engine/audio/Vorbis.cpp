@@ -59,8 +59,8 @@ struct VorbisStream::File {
 VorbisStream::VorbisStream(std::shared_ptr<const std::string> bytes)
     : _bytes(std::move(bytes)), _file(std::make_unique<File>()) {
     _file->Bytes = *_bytes;
-    const ov_callbacks callbacks{.read_func = File::Read, .seek_func = File::Seek, .close_func = nullptr,
-                                 .tell_func = File::Tell};
+    const ov_callbacks callbacks{
+        .read_func = File::Read, .seek_func = File::Seek, .close_func = nullptr, .tell_func = File::Tell};
     if (ov_open_callbacks(_file.get(), &_file->Vorbis, nullptr, 0, callbacks) != 0) {
         throw Base::FormatError("not an Ogg Vorbis sound");
     }
@@ -119,8 +119,8 @@ size_t VorbisStream::Read(std::span<std::int16_t> out) {
     size_t filled = 0;
     while (filled < size) {
         int section = 0;
-        const long read = ov_read(&_file->Vorbis, begin + filled, static_cast<int>(std::min<size_t>(size - filled, 1 << 16)),
-                                  0, 2, 1, &section);
+        const long read = ov_read(&_file->Vorbis, begin + filled,
+                                  static_cast<int>(std::min<size_t>(size - filled, 1 << 16)), 0, 2, 1, &section);
         if (read == 0) break;
         // A gap in the pages is skipped over, as a player would.
         if (read == OV_HOLE) continue;
@@ -128,13 +128,13 @@ size_t VorbisStream::Read(std::span<std::int16_t> out) {
         filled += static_cast<size_t>(read);
     }
     const size_t samples = filled / sizeof(std::int16_t);
-    for (size_t frame = _position; frame < BlendFrames && frame - _position < samples / _channels && !_comingRound.empty();
-         ++frame) {
+    for (size_t frame = _position;
+         frame < BlendFrames && frame - _position < samples / _channels && !_comingRound.empty(); ++frame) {
         const float share = (static_cast<float>(frame) + 0.5f) / BlendFrames;
         for (int channel = 0; channel < _channels; ++channel) {
             std::int16_t& sample = out[(frame - _position) * _channels + channel];
-            sample = static_cast<std::int16_t>(std::lround(_comingRound[frame * _channels + channel] * (1 - share) +
-                                                           sample * share));
+            sample = static_cast<std::int16_t>(
+                std::lround(_comingRound[frame * _channels + channel] * (1 - share) + sample * share));
         }
     }
     _position += samples / _channels;
@@ -144,7 +144,8 @@ size_t VorbisStream::Read(std::span<std::int16_t> out) {
 Wave DecodeVorbis(const std::string& bytes) {
     // Shares nothing: the bytes outlive the stream.
     VorbisStream stream(std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), &bytes));
-    Wave wave{.Channels = stream.Channels(), .SampleRate = stream.SampleRate(),
+    Wave wave{.Channels = stream.Channels(),
+              .SampleRate = stream.SampleRate(),
               .Samples = std::vector<std::int16_t>(stream.Frames() * stream.Channels())};
     wave.Samples.resize(stream.Read(wave.Samples));
     return wave;

@@ -30,11 +30,12 @@ void CheckPlacedSounds(Check& check) {
             check.Add("content/sounds", name, fmt::format("the track {}", Problem));
         }
     }
-    check.Load<Templates>().ForEach<Engine::AudioSource>([&](const std::string& file, const Engine::AudioSource& source) {
-        if (source.SpatialBlend() > 0 && source.Clip() && source.Clip().Channels() != 1) {
-            check.Add(file, source.Clip().Name(), fmt::format("the sound {}", Problem));
-        }
-    });
+    check.Load<Templates>().ForEach<Engine::AudioSource>(
+        [&](const std::string& file, const Engine::AudioSource& source) {
+            if (source.SpatialBlend() > 0 && source.Clip() && source.Clip().Channels() != 1) {
+                check.Add(file, source.Clip().Name(), fmt::format("the sound {}", Problem));
+            }
+        });
 }
 
 const Registered<Rule> rule{{.Name = "tracks", .Run = CheckTracks}};

@@ -17,10 +17,10 @@ CookedFiles CookClips(const Project& project, const std::string& file) {
 std::vector<CookJob> Plan(const Project& project) {
     std::vector<CookJob> jobs;
     for (const std::string& file : RecipeFiles(project)) {
-        jobs.push_back(
-            {.Name = file,
-             .Inputs = {file, std::string(InstrumentFolder), "tools/content/sound", "src/engine/audio/VorbisEncode.cpp"},
-             .Run = [&project, file] { return CookClips(project, file); }});
+        jobs.push_back({.Name = file,
+                        .Inputs = {file, std::string(InstrumentFolder), "tools/content/sound",
+                                   "src/engine/audio/VorbisEncode.cpp"},
+                        .Run = [&project, file] { return CookClips(project, file); }});
     }
     return jobs;
 }

@@ -120,8 +120,9 @@ const Registered<Command> command{{
     .Help = "Synthesise clips and print their loudness, peak and loop seam, or compare them with the cooked files",
     .Operands = "Beginnings of clip names, or recipe files; all clips when none is given",
     .Options = {{"--sheet", "Draw their spectrograms to this PNG file"},
-                {"--cooked", "Compare each with the file it is cooked to: size, decoding time, and how far its loudness, "
-                             "peak, seam and octave bands moved",
+                {"--cooked",
+                 "Compare each with the file it is cooked to: size, decoding time, and how far its loudness, "
+                 "peak, seam and octave bands moved",
                  true}},
     .Run = ShowSounds,
 }};
