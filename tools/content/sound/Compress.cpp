@@ -10,6 +10,8 @@ constexpr float BandHertz[] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
 /// An octave wide.
 constexpr float BandQ = 1.41f;
 constexpr float HeardRange = 40;
+/// Compression moves a peak by up to a decibel or so, which must not take it over full scale.
+constexpr float HighestCookedPeak = 0.97f;
 
 float LevelOf(const Signal& signal) {
     double energy = 0;
@@ -22,7 +24,15 @@ float LevelOf(const Signal& signal) {
 }  // namespace
 
 std::string Compress(const Signal& signal, bool isLoop) {
-    return Engine::EncodeVorbis(signal.ToWave(), CookedQuality, isLoop);
+    Signal level = signal;
+    std::string file = Engine::EncodeVorbis(level.ToWave(), CookedQuality, isLoop);
+    for (int tries = 0; tries < 3; ++tries) {
+        const float peak = Decompress(file).Peak();
+        if (peak <= HighestCookedPeak) break;
+        level.Scale(HighestCookedPeak / peak * 0.99f);
+        file = Engine::EncodeVorbis(level.ToWave(), CookedQuality, isLoop);
+    }
+    return file;
 }
 
 Signal Decompress(const std::string& file) {

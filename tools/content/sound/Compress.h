@@ -10,7 +10,7 @@ namespace Tools {
 /// the synthesised sound.
 inline constexpr float CookedQuality = 0.3f;
 
-/// The clip as it is cooked.
+/// The clip as it is cooked: turned down a little where compressing it would take a peak over full scale.
 std::string Compress(const Signal& signal, bool isLoop);
 
 /// A cooked clip, as the game hears it.

@@ -46,7 +46,7 @@ void PrintFigures(const NamedRecipe& clip, const Signal& signal) {
 }
 
 /// The clip as cooked beside the clip as synthesised: the size of its file and the time to decode it, then how far
-/// its loudness and peak have moved, its seam and how far its octave bands have moved.
+/// its loudness has moved, its peak, its seam and how far its octave bands have moved.
 struct Cooked {
     Signal Heard;
     size_t Bytes = 0;
@@ -65,11 +65,11 @@ void PrintComparison(const NamedRecipe& clip, const Signal& signal, const Cooked
     const bool isLoop = clip.Recipe.Loop.has_value();
     const Figures before = Measure(clip, signal), after = Measure(clip, cooked.Heard);
     const float seconds = SecondsOf(signal.Frames());
-    fmt::print("{:<32} {:>7.2f} {:>3} {:>7.1f} {:>5.0f} {:>7.1f} {:>+8.2f} {:>+6.2f} {:>5} {:>6.2f}{}\n", clip.Name,
+    fmt::print("{:<32} {:>7.2f} {:>3} {:>7.1f} {:>5.0f} {:>7.1f} {:>+8.2f} {:>6.2f} {:>5} {:>6.2f}{}{}\n", clip.Name,
                seconds, signal.Channels.size(), cooked.Bytes / 1024.f, cooked.Bytes * 8 / seconds / 1000,
-               cooked.DecodeMilliseconds, after.Loudness - before.Loudness, after.Peak - before.Peak,
+               cooked.DecodeMilliseconds, after.Loudness - before.Loudness, after.Peak,
                isLoop ? fmt::format("{:.2f}", after.Seam) : "", BandDifference(signal, cooked.Heard),
-               after.Seam > AudibleSeam ? "  clicks at the seam" : "");
+               after.Seam > AudibleSeam ? "  clicks at the seam" : "", after.Peak >= 0 ? "  clips" : "");
 }
 
 Engine::Bitmap Arrange(const std::vector<Engine::Bitmap>& tiles, int columns) {
@@ -88,7 +88,7 @@ void ShowSounds(const Project& project, const Arguments& arguments) {
     std::vector<Engine::Bitmap> tiles;
     if (compares) {
         fmt::print("{:<32} {:>7} {:>3} {:>7} {:>5} {:>7} {:>8} {:>6} {:>5} {:>6}\n", "clip", "seconds", "ch", "KiB",
-                   "kbps", "decode", "loudness", "peak", "seam", "bands");
+                   "kbps", "decode", "moved", "peak", "seam", "bands");
     } else {
         fmt::print("{:<32} {:>7} {:>8} {:>6} {:>5}\n", "clip", "seconds", "loudness", "peak", "seam");
     }
