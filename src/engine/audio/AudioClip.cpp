@@ -166,7 +166,8 @@ bool AudioClip::IsStreamed() const {
 
 void AudioClip::LeaveSamples(const AudioDevice* device) const {
     State& state = Present();
-    if (!device && !state.IsStreamed) state.Bytes.reset();
+    // Without a device nothing is decoded; a device that comes later has the file read again.
+    if (!device) state.Bytes.reset();
     if (!state.Data || state.IsLeftToDevice || (device && !device->Holds(*state.Data))) return;
     // A long one leaves pages enough in the middle of the heap to hand back at once, as a closed scene does.
     constexpr size_t LongSamples = 1 << 20;

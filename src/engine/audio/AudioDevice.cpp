@@ -92,8 +92,17 @@ AudioDevice::~AudioDevice() {
     alcCloseDevice(device);
 }
 
+bool AudioDevice::IsFree(const Slot& slot) {
+    return !slot.IsTaken && !IsSounding(slot.Source);
+}
+
+bool AudioDevice::HasFreeVoice() const {
+    const std::scoped_lock lock(_lock);
+    return std::ranges::any_of(_slots, IsFree);
+}
+
 std::optional<AudioDevice::Voice> AudioDevice::Take(int channels) {
-    const auto slot = std::ranges::find_if(_slots, [](const Slot& s) { return !s.IsTaken && !IsSounding(s.Source); });
+    const auto slot = std::ranges::find_if(_slots, IsFree);
     if (slot == _slots.end()) return std::nullopt;
     // What it last played has run out.
     alSourceStop(slot->Source);

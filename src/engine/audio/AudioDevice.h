@@ -41,6 +41,8 @@ public:
 
     /// None when every voice is in use. The wave stays where it is for as long as the device plays.
     std::optional<Voice> Start(const Wave& wave, float fromSeconds, const VoiceSettings& settings);
+    /// Whether `Start` would find a voice.
+    bool HasFreeVoice() const;
     /// Plays a sound as it is decoded, a few small buffers ahead; a loop comes round without a gap.
     std::optional<Voice> Start(std::unique_ptr<VorbisStream> stream, float fromSeconds, const VoiceSettings& settings);
     /// Whether it keeps a copy of the wave's samples, made when the wave was first started.
@@ -79,6 +81,8 @@ private:
 
     explicit AudioDevice(void* context);
 
+    /// Neither lent out nor finishing what it was given.
+    static bool IsFree(const Slot& slot);
     static std::shared_ptr<AudioDevice> Open(void* device, const int* attributes);
     unsigned BufferOf(const Wave& wave);
     std::optional<Voice> Take(int channels);

@@ -79,7 +79,8 @@ void AudioSource::Sound(AudioDevice& device) {
     } else if (_playback->Voice) {
         device.Adjust(*_playback->Voice, settings);
     } else if (_clip.IsStreamed()) {
-        _playback->Voice = device.Start(_clip.OpenStream(), *_playback->Position, settings);
+        // A stream is opened only for a voice that it can have.
+        if (device.HasFreeVoice()) _playback->Voice = device.Start(_clip.OpenStream(), *_playback->Position, settings);
     } else {
         _playback->Voice = device.Start(_clip.Data(), *_playback->Position, settings);
         _clip.LeaveSamples(&device);
