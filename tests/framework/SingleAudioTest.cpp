@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Vorbis.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
 #include "framework/audio/SingleAudioBehaviour.h"
@@ -13,8 +14,8 @@ struct SingleAudio : testing::Test {
         while (frames-- > 0) app.Step();
     }
 
-    Application app{std::make_shared<MemoryAssets>(
-        MemoryAssets::Contents{{"sounds/Hit.wav", Wave{.Samples = std::vector<std::int16_t>(4410)}.Encode()}})};
+    Application app{std::make_shared<MemoryAssets>(MemoryAssets::Contents{
+        {"sounds/Hit.ogg", EncodeVorbis(Wave{.Samples = std::vector<std::int16_t>(4410)}, 0.3f)}})};
     AudioClip clip = AudioClip::Load("Hit");
     Ref<SingleAudioBehaviour> audio = SceneObject::Create("Audio")->AddComponent<SingleAudioBehaviour>();
 };

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/Wave.h"
+#include "engine/audio/Vorbis.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "framework/scenes/ISceneEntry.h"
 #include "model/common/WorldContext.h"
@@ -77,7 +77,7 @@ protected:
     void AddClip(const std::string& name, float seconds) {
         Wave hum;
         for (int i = 0; i < RoundToInt(seconds * 44100); ++i) hum.Samples.push_back(i / 100 % 2 ? 8000 : -8000);
-        _options.Assets["sounds/" + name + ".wav"] = hum.Encode();
+        _options.Assets["sounds/" + name + ".ogg"] = EncodeVorbis(hum, 0.3f);
     }
 
     /// Makes it the latest world.

@@ -1,3 +1,4 @@
+#include "content/sound/Compress.h"
 #include "content/sound/Measure.h"
 #include "content/sound/RecipeFile.h"
 #include "content/sound/Synthesiser.h"
@@ -53,6 +54,24 @@ TEST_F(Sounds, LoopsHaveNoSeamEvenWhereTailsCrossIt) {
     EXPECT_GT(SeamOf(cutShort), 10);
 }
 
+// Compressed, a loop's two ends are made apart, so the decoder's small errors would meet at the seam in a step.
+TEST_F(Sounds, ACookedClipSoundsAsSynthesisedAndALoopStillHasNoSeam) {
+    for (const char* recipe : {R"({"loop": 4, "wave": "brown", "lowpass": 200})",
+                               R"({"loop": 3, "stereo": true, "wave": "pink", "pan": "-0.8..0.8", "lowpass": 900})",
+                               R"({"loop": 5, "wave": "sine", "pitch": 60, "repeat": 9, "scatter": 5, "decay": 0.3})",
+                               R"({"wave": "square", "pitch": 330, "decay": 0.4})"}) {
+        const Signal made = Make(recipe);
+        const bool isLoop = std::string_view(recipe).starts_with(R"({"loop")");
+        const Signal heard = Decompress(Compress(made, isLoop));
+        ASSERT_EQ(heard.Frames(), made.Frames()) << recipe;
+        EXPECT_EQ(heard.Channels.size(), made.Channels.size()) << recipe;
+        if (isLoop) EXPECT_LT(SeamOf(heard), 1.5) << recipe;
+        EXPECT_NEAR(LoudnessOf(heard, isLoop), LoudnessOf(made, isLoop), 0.5) << recipe;
+        EXPECT_LT(BandDifference(made, heard), 1) << recipe;
+        EXPECT_LT(heard.Peak(), 0.99) << recipe;
+    }
+}
+
 TEST_F(Sounds, NothingClipsHoweverLoudItIsAskedToBe) {
     EXPECT_LT(Make(R"({"loudness": -6, "wave": "crackle", "gain": 100})").Peak(), 0.9);
 }
@@ -60,10 +79,10 @@ TEST_F(Sounds, NothingClipsHoweverLoudItIsAskedToBe) {
 TEST_F(Sounds, VariantsDifferAndStayTheSame) {
     Write("content/sounds/a.json", R"({"hiss": {"wave": "white", "decay": 0.1}, "Hit Hit1-2": {"use": "hiss"}})");
     CookWith({"sounds"});
-    const std::string second = Asset("sounds/Hit2.wav");
-    EXPECT_NE(Asset("sounds/Hit.wav"), second);
+    const std::string second = Asset("sounds/Hit2.ogg");
+    EXPECT_NE(Asset("sounds/Hit.ogg"), second);
     CookWith({"sounds"}, {.Force = true});
-    EXPECT_EQ(Asset("sounds/Hit2.wav"), second);
+    EXPECT_EQ(Asset("sounds/Hit2.ogg"), second);
 }
 
 TEST_F(Sounds, EveryFaultyRecipeIsNamed) {

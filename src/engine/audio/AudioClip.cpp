@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 
 std::string FileOf(std::string_view name) {
-    return fmt::format("sounds/{}.wav", name);
+    return fmt::format("sounds/{}.ogg", name);
 }
 
 }  // namespace
@@ -32,27 +32,41 @@ struct LoadedClips : std::map<std::string, AudioClip, std::less<>> {
 
 struct AudioClip::State {
     std::string Name;
+    /// The file as it is stored: kept for a streamed clip, whose streams share it, and for a short one until it is
+    /// decoded.
+    std::shared_ptr<const std::string> Bytes;
     std::optional<Wave> Data;
-    /// Of the samples last read, which the device may hold alone.
+    bool IsDescribed = false;
+    bool IsStreamed = false;
     float Seconds = 0;
     size_t Frames = 0;
+    int Channels = 1;
     bool IsLeftToDevice = false;
+
+    void Read() {
+        const std::optional<std::string> file = App().Assets().Read(FileOf(Name));
+        if (!file) throw ContentError(fmt::format("{}: cannot be read", FileOf(Name)));
+        Bytes = std::make_shared<const std::string>(*file);
+    }
 };
 
 void LoadedClips::ForgetUnplayed() {
-    std::set<const Wave*> playing;
+    std::set<const AudioClip::State*> playing;
     for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>(Inactive::Include)) {
-        if (source->IsPlaying()) playing.insert(&source->Clip().Data());
+        if (source->IsPlaying()) playing.insert(&source->Clip().Present());
     }
     AudioDevice* device = App().Find<AudioDevice>();
-    for (auto& [name, clip] : *this) clip.ForgetSamplesUnless(playing, device);
+    for (auto& [name, clip] : *this) {
+        if (!playing.contains(&clip.Present())) clip.ForgetSamples(device);
+    }
 }
 
-void AudioClip::ForgetSamplesUnless(const std::set<const Wave*>& playing, AudioDevice* device) const {
+void AudioClip::ForgetSamples(AudioDevice* device) const {
     State& state = Present();
+    // Its streams keep what they read.
+    state.Bytes.reset();
     std::optional<Wave>& data = state.Data;
-    if (!data || playing.contains(&*data)) return;
-    if (!device || device->Forget(*data)) {
+    if (data && (!device || device->Forget(*data))) {
         data.reset();
         state.IsLeftToDevice = false;
     }
@@ -81,43 +95,79 @@ const std::string& AudioClip::Name() const {
     return Present().Name;
 }
 
-const Wave& AudioClip::Data() const {
+AudioClip::State& AudioClip::Described() const {
     State& state = Present();
+    if (state.IsDescribed) return state;
+    if (!state.Bytes) state.Read();
+    try {
+        const VorbisStream stream(state.Bytes);
+        state.Seconds = static_cast<float>(stream.Frames()) / static_cast<float>(stream.SampleRate());
+        state.Frames = stream.Frames();
+        state.Channels = stream.Channels();
+    } catch (const FormatError& error) {
+        state.Bytes.reset();
+        throw ContentError(fmt::format("{}: {}", FileOf(state.Name), error.what()));
+    }
+    state.IsStreamed = state.Seconds > StreamedSeconds;
+    state.IsDescribed = true;
+    return state;
+}
+
+const Wave& AudioClip::Data() const {
+    State& state = Described();
     if (state.Data && state.IsLeftToDevice) {
         const AudioDevice* device = App().Find<AudioDevice>();
         if (!device || device->Holds(*state.Data)) return *state.Data;
     }
-    try {
-        if (!state.Data || state.IsLeftToDevice) {
-            // Read again into the same wave, which the device knows its copy by.
-            Wave wave = Wave::Decode(App().Assets().Read(FileOf(state.Name)).value_or(""));
+    if (!state.Data || state.IsLeftToDevice) {
+        if (!state.Bytes) state.Read();
+        try {
+            // Decoded again into the same wave, which the device knows its copy by.
+            Wave wave = DecodeVorbis(*state.Bytes);
             if (state.Data) {
                 *state.Data = std::move(wave);
             } else {
                 state.Data.emplace(std::move(wave));
             }
-            state.IsLeftToDevice = false;
-            state.Seconds = state.Data->Seconds();
-            state.Frames = state.Data->Samples.size() / std::max(state.Data->Channels, 1);
+        } catch (const FormatError& error) {
+            throw ContentError(fmt::format("{}: {}", FileOf(state.Name), error.what()));
         }
-    } catch (const FormatError& error) {
-        throw ContentError(fmt::format("{}: {}", FileOf(state.Name), error.what()));
+        state.IsLeftToDevice = false;
+        if (!state.IsStreamed) state.Bytes.reset();
     }
     return *state.Data;
 }
 
+std::unique_ptr<VorbisStream> AudioClip::OpenStream() const {
+    State& state = Described();
+    if (!state.Bytes) state.Read();
+    try {
+        return std::make_unique<VorbisStream>(state.Bytes);
+    } catch (const FormatError& error) {
+        throw ContentError(fmt::format("{}: {}", FileOf(state.Name), error.what()));
+    }
+}
+
 float AudioClip::Length() const {
-    if (!Present().Data) Data();
-    return Present().Seconds;
+    return Described().Seconds;
 }
 
 size_t AudioClip::Frames() const {
-    if (!Present().Data) Data();
-    return Present().Frames;
+    return Described().Frames;
+}
+
+int AudioClip::Channels() const {
+    return Described().Channels;
+}
+
+bool AudioClip::IsStreamed() const {
+    return Described().IsStreamed;
 }
 
 void AudioClip::LeaveSamples(const AudioDevice* device) const {
     State& state = Present();
+    // Without a device nothing is decoded; a device that comes later has the file read again.
+    if (!device) state.Bytes.reset();
     if (!state.Data || state.IsLeftToDevice || (device && !device->Holds(*state.Data))) return;
     // A long one leaves pages enough in the middle of the heap to hand back at once, as a closed scene does.
     constexpr size_t LongSamples = 1 << 20;

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/Vorbis.h"
 #include "engine/audio/Wave.h"
 
 namespace Engine {
@@ -14,9 +14,13 @@ namespace Engine {
 class AudioDevice;
 class FieldValue;
 
-/// A handle to a sound, or none. "Tap1" is the asset "sounds/Tap1.wav", which is read when it is first needed.
+/// A handle to a sound, or none. "Tap1" is the asset "sounds/Tap1.ogg", which is read when it is first needed. A long
+/// one, such as music or an ambient loop, is streamed: decoded a little at a time as it plays, and never held whole.
 class AudioClip {
 public:
+    /// Clips longer than this are streamed; shorter ones are decoded once, when first played.
+    static constexpr float StreamedSeconds = 5;
+
     AudioClip() = default;
 
     /// Throws a `ContentError` when there is none.
@@ -31,8 +35,13 @@ public:
     float Length() const;
     /// How many samples each channel has.
     size_t Frames() const;
+    /// 1, or 2 for stereo.
+    int Channels() const;
+    bool IsStreamed() const;
     /// Its samples may have been let go: see `LeaveSamples`.
     const Wave& Data() const;
+    /// A decoder of its own, from the start.
+    std::unique_ptr<VorbisStream> OpenStream() const;
     /// Lets go of the samples when the device holds a copy of them, as it does once it has started playing them, or
     /// when there is no device to play them. They are read again when a device that has no copy asks for them.
     void LeaveSamples(const AudioDevice* device) const;
@@ -43,10 +52,12 @@ private:
     friend struct LoadedClips;
     struct State;
 
-    /// Lets go of the samples, and of the device's copy, unless they are among those playing.
-    void ForgetSamplesUnless(const std::set<const Wave*>& playing, AudioDevice* device) const;
+    /// Lets go of the samples, and of the device's copy.
+    void ForgetSamples(AudioDevice* device) const;
 
     State& Present() const;
+    /// Has read the file, and checked it, when it had not yet.
+    State& Described() const;
 
     std::shared_ptr<State> _state;
 };

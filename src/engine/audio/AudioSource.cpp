@@ -27,9 +27,13 @@ void AudioSource::Describe(Fields& field) {
 void AudioSource::Play() {
     Stop();
     if (!_clip || !IsActiveAndEnabled()) return;
-    // A damaged clip fails here, once, instead of in every frame.
-    _clip.Data();
-    if (!App().Find<AudioDevice>()) _clip.LeaveSamples(nullptr);
+    // A damaged clip fails here, once, instead of in every frame. Without a device only its length is needed.
+    if (!App().Find<AudioDevice>()) {
+        _clip.Length();
+        _clip.LeaveSamples(nullptr);
+    } else if (!_clip.IsStreamed()) {
+        _clip.Data();
+    }
     _playback = Playback{.PerFrame = App().Add(Phase::Audio, [this] { Advance(); }),
                          .OnPause = App().PauseListener().Subscribe([this](bool) { Silence(); })};
 }
@@ -74,6 +78,9 @@ void AudioSource::Sound(AudioDevice& device) {
         Silence();
     } else if (_playback->Voice) {
         device.Adjust(*_playback->Voice, settings);
+    } else if (_clip.IsStreamed()) {
+        // A stream is opened only for a voice that it can have.
+        if (device.HasFreeVoice()) _playback->Voice = device.Start(_clip.OpenStream(), *_playback->Position, settings);
     } else {
         _playback->Voice = device.Start(_clip.Data(), *_playback->Position, settings);
         _clip.LeaveSamples(&device);

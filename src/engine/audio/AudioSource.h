@@ -36,6 +36,7 @@ public:
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
 
     /// From 0, the same everywhere, to 1, wholly by distance and direction.
+    float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend) { _spatialBlend = blend; }
     /// The volume falls in a straight line from full at the minimum distance to none at the maximum.
     void SetMinDistance(float metres) { _minDistance = metres; }

@@ -10,13 +10,22 @@
 namespace Engine {
 namespace {
 
-/// Half a second of 400 Hz.
-std::string ToneFile(int channels) {
+/// 400 Hz, half a second unless long enough to be streamed.
+std::string ToneFile(int channels, float seconds = 0.5f, bool isLoop = false) {
     Wave wave{.Channels = channels};
-    for (int frame = 0; frame < wave.SampleRate / 2; ++frame) {
+    for (int frame = 0; frame < RoundToInt(wave.SampleRate * seconds); ++frame) {
         wave.Samples.insert(wave.Samples.end(), channels, 12000 * std::sin(2 * Pi * 400 * frame / wave.SampleRate));
     }
-    return wave.Encode();
+    return EncodeVorbis(wave, 0.3f, isLoop);
+}
+
+/// Long enough to be streamed, and a whole number of cycles, so that it loops without a seam.
+constexpr float LongSeconds = 6;
+
+/// A file with pages in its middle spoilt, as a damaged disk would leave it.
+std::string Spoilt(std::string file) {
+    for (size_t at = file.size() / 3; at < file.size() / 2; at += 97) file[at] = static_cast<char>(~file[at]);
+    return file;
 }
 
 struct Heard {
@@ -39,6 +48,7 @@ protected:
             _app.Step();
             const Wave wave = _app.Instance<AudioDevice>().Render(1.f / 60);
             if (frame > 0) samples.insert(samples.end(), wave.Samples.begin(), wave.Samples.end());
+            if (frame > 0) _quietest = std::min(_quietest, static_cast<float>(std::ranges::max(wave.Samples)));
         }
         Heard heard;
         for (size_t at = 2; at < samples.size(); at += 2) {
@@ -56,11 +66,15 @@ protected:
     }
 
     static constexpr float Silence = 3;
+    /// The peak of the quietest frame heard.
+    float _quietest = 1e9f;
 
     Application _app{
-        std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"sounds/Tone.wav", ToneFile(1)},
-                                                              {"sounds/Wide.wav", ToneFile(2)},
-                                                              {"sounds/Cut.wav", ToneFile(1).substr(0, 99)},
+        std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"sounds/Tone.ogg", ToneFile(1)},
+                                                              {"sounds/Wide.ogg", ToneFile(2)},
+                                                              {"sounds/Cut.ogg", ToneFile(1).substr(0, 99)},
+                                                              {"sounds/Long.ogg", ToneFile(2, LongSeconds, true)},
+                                                              {"sounds/Spoilt.ogg", Spoilt(ToneFile(1, LongSeconds))},
                                                               {TemplateLibrary::FileOf("Scenes/Passing"), "{}"}})};
     Ref<SceneObject> _listener = SceneObject::Create("Listener");
     Ref<AudioSource> _source = SceneObject::Create("Source")->AddComponent<AudioSource>();
@@ -202,7 +216,6 @@ TEST_F(Audio, AClipLeavesItsSamplesToTheDeviceThatPlaysThem) {
 
 TEST_F(Audio, ClipsEndWithoutADeviceAndBadOnesAreRefused) {
     _source->Play();
-    EXPECT_TRUE(_source->Clip().Data().Samples.empty()) << "with nothing to play them on, no samples are kept";
     EXPECT_NEAR(FramesUntilItEnds(), 31, 1);
     PlugIn();
     _source->Play();
@@ -212,6 +225,65 @@ TEST_F(Audio, ClipsEndWithoutADeviceAndBadOnesAreRefused) {
     _source->SetClip(AudioClip::Load("Cut"));
     EXPECT_THROW(_source->Play(), ContentError);
     EXPECT_FALSE(_source->IsPlaying());
+}
+
+// Music and ambient loops are decoded as they play, a few small buffers ahead, and come round without a gap.
+TEST_F(Audio, ALongClipIsStreamedInSmallBuffersAndLoopsWithoutAGap) {
+    PlugIn();
+    AudioDevice& device = _app.Instance<AudioDevice>();
+    const size_t bufferBytes = AudioDevice::StreamBuffers * AudioDevice::StreamBufferFrames * 2 * 2;
+    _source->SetClip(AudioClip::Load("Long"));
+    ASSERT_TRUE(_source->Clip().IsStreamed());
+    EXPECT_FALSE(AudioClip::Load("Tone").IsStreamed());
+    _source->SetLoop(true);
+    _source->Play();
+    EXPECT_NEAR(Listen(60).Hertz, 400, 2);
+    EXPECT_LE(device.HeldBytes(), bufferBytes) << "a stream holds only its buffers, not the whole clip";
+
+    // Across the end of the loop and back in: every frame is heard, at one pitch.
+    Listen(6 * 60 - 68);
+    _quietest = 1e9f;
+    const Heard seam = Listen(12);
+    EXPECT_NEAR(seam.Hertz, 400, 10);
+    EXPECT_GT(_quietest, 5000) << "no gap where the loop comes round";
+    EXPECT_TRUE(_source->IsPlaying());
+
+    // Paused and started again from where it was.
+    _app.SetPaused(true);
+    device.Render(0.1f);
+    EXPECT_LT(std::ranges::max(device.Render(0.2f).Samples), Silence);
+    EXPECT_EQ(device.HeldBytes(), 0u) << "a silenced stream lets go of its buffers";
+    _app.SetPaused(false);
+    EXPECT_GT(Listen(4).Left, 5000);
+
+    _source->Stop();
+    EXPECT_LT(Listen().Left, Silence);
+}
+
+TEST_F(Audio, AStreamedOneShotEndsOnTimeWithAndWithoutADevice) {
+    _source->SetClip(AudioClip::Load("Long"));
+    _source->Play();
+    EXPECT_NEAR(FramesUntilItEnds(), LongSeconds * 60, 2);
+
+    PlugIn();
+    _source->Play();
+    EXPECT_GT(Listen(static_cast<int>(LongSeconds * 60) - 10).Left, 5000);
+    EXPECT_TRUE(_source->IsPlaying());
+    Listen(20);
+    EXPECT_FALSE(_source->IsPlaying());
+    EXPECT_LT(Listen().Left, Silence);
+    EXPECT_EQ(_app.Instance<AudioDevice>().HeldBytes(), 0u);
+}
+
+// A page spoilt in the middle is skipped over, as a player would: what is whole is heard and the clip still ends.
+TEST_F(Audio, ADamagedStreamPlaysWhatIsWholeAndEnds) {
+    PlugIn();
+    _source->SetClip(AudioClip::Load("Spoilt"));
+    _source->Play();
+    EXPECT_GT(Listen().Left, 5000);
+    for (int frame = 0; frame < LongSeconds * 60 && _source->IsPlaying(); ++frame) Listen(1);
+    EXPECT_FALSE(_source->IsPlaying());
+    EXPECT_LT(Listen().Left, Silence);
 }
 
 }  // namespace Engine

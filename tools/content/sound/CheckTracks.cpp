@@ -1,6 +1,7 @@
 #include "content/check/Rule.h"
 #include "content/templates/Templates.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "presentation/audio/AudioTrackProperties.h"
 
 namespace Tools {
@@ -18,7 +19,27 @@ void CheckTracks(Check& check) {
     }
 }
 
+// A stereo clip is heard from everywhere at once, so a sound with a place in the world is mono, which also halves it.
+void CheckPlacedSounds(Check& check) {
+    constexpr std::string_view Problem = "is placed in the world, so its recipe should not be stereo";
+    for (const auto track : Base::EnumValues<Borea::AudioTrackType>()) {
+        const std::string name = Base::NameOf(track);
+        const auto properties = Borea::TrackProperties(track);
+        if (properties && properties->SpatialBlend > 0 && Engine::AudioClip::Exists(name) &&
+            Engine::AudioClip::Load(name).Channels() != 1) {
+            check.Add("content/sounds", name, fmt::format("the track {}", Problem));
+        }
+    }
+    check.Load<Templates>().ForEach<Engine::AudioSource>(
+        [&](const std::string& file, const Engine::AudioSource& source) {
+            if (source.SpatialBlend() > 0 && source.Clip() && source.Clip().Channels() != 1) {
+                check.Add(file, source.Clip().Name(), fmt::format("the sound {}", Problem));
+            }
+        });
+}
+
 const Registered<Rule> rule{{.Name = "tracks", .Run = CheckTracks}};
+const Registered<Rule> placed{{.Name = "placed sounds", .Run = CheckPlacedSounds}};
 
 }  // namespace
 }  // namespace Tools

@@ -1,0 +1,10 @@
+# Run by `cmake --install`: writes the desktop entry and the AppStream metainfo for the prefix being installed to.
+set(BOREA_EXEC "${CMAKE_INSTALL_PREFIX}/bin/borea")
+set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share")
+foreach(file IN ITEMS "applications/${BOREA_APP_ID}.desktop" "metainfo/${BOREA_APP_ID}.metainfo.xml")
+  get_filename_component(name "${file}" NAME)
+  string(REPLACE "${BOREA_APP_ID}" "borea" template "${name}")
+  message(STATUS "Installing: ${root}/${file}")
+  configure_file("${BOREA_DESKTOP_SOURCE}/${template}.in" "${root}/${file}" @ONLY)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${root}/${file}")
+endforeach()
