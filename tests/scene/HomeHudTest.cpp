@@ -109,7 +109,8 @@ TEST_F(HomeHud, GoodsInFlightCountBeforeTheWorldHasThem) {
 }
 
 TEST_F(HomeHud, TheUsersFlagsBringTheButtonsAndHideTheWhole) {
-    EXPECT_FALSE(game.IsVisible("HomeHud/Shop") || game.IsVisible("HomeHud/Travel") || game.CanTap("HomeHud/Gems"));
+    EXPECT_FALSE(game.IsVisible("HomeHud/Shop") || game.IsVisible("HomeHud/Travel") || game.IsVisible("HomeHud/Gems"));
+    EXPECT_TRUE(game.IsVisible("HomeHud/Coins"));
     ChangeUser(
         [](auto& user) { user.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true, .ChangeCityEnabled = true}); });
     EXPECT_TRUE(game.CanTap("HomeHud/Shop") && game.CanTap("HomeHud/Travel") && game.CanTap("HomeHud/Gems"));
