@@ -199,7 +199,7 @@ TEST_F(HomeHud, TheButtonLeadsToVaradaWhereThereIsNoFrostAndASignLeadsBack) {
     EXPECT_FALSE(game.IsVisible("Signs/Go")) << "no quest has opened this road";
 }
 
-TEST_F(HomeHud, ASignSaysWhyItOffersNoRoadWhileASettlerIsOnTheRope) {
+TEST_F(HomeHud, ASignOffersNoRoadToACharacterWhoLeadsASettlerOnTheRope) {
     Prepare(2, 0);
     ChangeUser([](auto& user) { user.ParamsIndex = Share(ParamsIndex{.ChangeCityEnabled = true}); });
     game.Tap("HomeHud/Travel");
@@ -217,21 +217,22 @@ TEST_F(HomeHud, ASignSaysWhyItOffersNoRoadWhileASettlerIsOnTheRope) {
     game.WalkTo("sign-to-home", {.Within = 1.5f});
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("Signs/Go"));
-    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
-    EXPECT_EQ(game.TextOf("Signs/Roped/Label"), "First take the settler on your rope to the fire");
-    KeepShot(game, "sign-roped");
 
-    // Once the settler is by the fire, the road is offered where the character stands.
+    // The settler reaching the fire does not bring the button: walking up to the sign again does.
     setSmith(NpcState::Delivered);
-    EXPECT_TRUE(game.IsVisible("Signs/Go"));
-    EXPECT_FALSE(game.IsVisible("Signs/Roped"));
-
-    setSmith(NpcState::Roped);
     EXPECT_FALSE(game.IsVisible("Signs/Go"));
-    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
     game.WalkTo(arrival);
     game.Wait(0.5);
-    EXPECT_FALSE(game.IsVisible("Signs/Roped"));
+    game.WalkTo("sign-to-home", {.Within = 1.5f});
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsVisible("Signs/Go"));
+
+    // A settler put on the rope by the sign leaves the button until the character walks away.
+    setSmith(NpcState::Roped);
+    EXPECT_TRUE(game.IsVisible("Signs/Go"));
+    game.WalkTo(arrival);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("Signs/Go"));
 }
 
 TEST_F(HomeHud, AnEnterButtonToNowhereHidesItself) {
