@@ -28,7 +28,8 @@ TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
     whole.Summarize();
     whole.ExpectInOrderToTheEnd();
 
-    std::set<ActionType> every(EnumValues<ActionType>().begin(), EnumValues<ActionType>().end());
+    const auto kinds = EnumValues<ActionType>();
+    std::set<ActionType> every(kinds.begin(), kinds.end());
     every.erase(ActionType::Find);
     EXPECT_EQ(KindsOf(whole), every);
 }
