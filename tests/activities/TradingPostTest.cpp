@@ -249,4 +249,3 @@ TEST(TradeRows, OpenTradesComeFirstAndUsedUpOrOwnedOnesLeaveUnlessRunning) {
 
 }  // namespace
 }  // namespace Borea
-

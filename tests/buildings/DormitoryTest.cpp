@@ -104,7 +104,8 @@ TEST_F(Dormitories, OneSetUpWithTheSceneStartsProducingBeforeItsPileIsLaid) {
     World::Builder world{*game.State()};
     SetBuilding(world, "dormitory-1", BuildingState::Active);
     world.Dormitories = List<Dormitory>::Empty();
-    world.Sources = Filter(world.Sources, [](const Shared<Source>& source) { return source->Id != "dormitory-1-source"; });
+    world.Sources =
+        Filter(world.Sources, [](const Shared<Source>& source) { return source->Id != "dormitory-1-source"; });
     const auto store = std::make_shared<RecordingStore>(std::make_shared<DefaultWorldStore>(
         world.Build(), game.Resolve<ILoggerService>(), game.Resolve<ISerializeService>(),
         game.Resolve<IAnalyticsService>(), game.Resolve<IParamsService>(), game.Resolve<IUserService>()));

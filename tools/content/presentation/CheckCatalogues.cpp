@@ -73,7 +73,8 @@ void RequireLevelIcons(Check& check, std::string_view folder, const std::string&
     if (catalogue.SpriteOfLevel(family, std::numeric_limits<int>::max()) == family) return;
     for (const auto& level : levels) {
         const std::string own = fmt::format("{}-{}", family, level->Level);
-        if (catalogue.SpriteOfLevel(family, level->Level) != own) check.Add(CataloguesFile, own, "there is no such sprite");
+        if (catalogue.SpriteOfLevel(family, level->Level) != own)
+            check.Add(CataloguesFile, own, "there is no such sprite");
     }
 }
 
