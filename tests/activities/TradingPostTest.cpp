@@ -202,6 +202,7 @@ TEST_F(TradingPost, AGiftIsTakenForAnAdvertOrForGems) {
     Hold({{Hard, 40}});
     Open();
     EXPECT_EQ(game.TextOf("TraderOverlay/Gifts/Amount"), "+10");
+    KeepShot(game, "trading-post-gift.png");
     game.Tap("TraderOverlay/Gifts/Take");
     game.Wait(0.5);
     ASSERT_TRUE(game.IsVisible("FreeCollectableOverlay"));
