@@ -38,6 +38,9 @@ TEST_F(Catalogues, FindTheGamesAssetsByNameAndFallBack) {
     EXPECT_EQ(assets.HurdleIcon("CHEST").Name(), "hurdles/chest");
     EXPECT_FALSE(assets.HurdleIcon("nothing"));
     EXPECT_FALSE(assets.NpcIcon("nobody", NpcType::Smith));
+    EXPECT_FALSE(assets.NpcIcon("rope-weaver", NpcType::None)) << "no settler of that id has a portrait of its own";
+    EXPECT_EQ(PortraitOf(assets, "rope-weaver").Name(), "portraits/RopeWeaver");
+    EXPECT_FALSE(PortraitOf(assets, "nobody"));
     EXPECT_EQ(assets.NpcSickIcon(SickType::None), assets.NpcIcon("", NpcType::None));
     EXPECT_EQ(NpcTypeSpelledBy("rope-weaver-2"), NpcType::RopeWeaver);
     EXPECT_THAT(Map(assets.NpcObjects(NpcType::None), &Template::Path),

@@ -97,6 +97,8 @@ TEST(QuestRules, EveryKindHasItsIcon) {
         {{Action::Trigger, Target::Transport, "boat"}, Sprite::Load("transports/Boat")},
         {{Action::Trigger, Target::Expedition, "chest"}, Sprite::Load("hurdles/chest")},
         {{Action::Slain, Target::Enemy, "3"}, assets.FallbackIcon()},
+        // A settler that the world does not hold yet is shown by the kind its id spells.
+        {{Action::Talk, Target::Npc, "rope-weaver"}, Sprite::Load("portraits/RopeWeaver")},
     };
     for (auto [line, icon] : cases) {
         line.World.Buildings = {Share(Building{"smithy", BuildingType::Smithy})};
