@@ -197,6 +197,31 @@ std::vector<std::string> RowsOf(const World& world, const List<TraderValue>& val
     return ids;
 }
 
+// The gift is taken with its own advert button, for an advert watched to its end or for gems.
+TEST_F(TradingPost, AGiftIsTakenForAnAdvertOrForGems) {
+    Hold({{Hard, 40}});
+    Open();
+    EXPECT_EQ(game.TextOf("TraderOverlay/Gifts/Amount"), "+10");
+    KeepShot(game, "trading-post-gift.png");
+    game.Tap("TraderOverlay/Gifts/Take");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("FreeCollectableOverlay"));
+    game.Tap("FreeCollectableOverlay/Watch");
+    game.WaitUntil([&] { return game.Held(Wood) == 10; }, 30);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("FreeCollectableOverlay"));
+    EXPECT_TRUE(game.CanTap("TraderOverlay/Gifts/Take"));
+
+    game.Tap("TraderOverlay/Gifts/Take");
+    game.Wait(0.5);
+    const int price = std::atoi(game.TextOf("FreeCollectableOverlay/Pay").c_str());
+    EXPECT_GT(price, 0);
+    game.Tap("FreeCollectableOverlay/Pay");
+    game.Wait(1);
+    EXPECT_EQ(game.Held(Wood), 40);
+    EXPECT_EQ(game.Held(Hard), 40 - price);
+}
+
 TEST(TradeRows, OpenTradesComeFirstAndUsedUpOrOwnedOnesLeaveUnlessRunning) {
     TraderValue twice = *Offer("twice", 0, 9);
     twice.MaxCount = 2;

@@ -2,6 +2,13 @@
 
 #include "base/Json.h"
 #include "buildings/Town.h"
+#include "buildings/dormitory/DormitoryBehaviour.h"
+#include "engine/scene/templates/Template.h"
+#include "framework/params/IParamsService.h"
+#include "model/analytics/IAnalyticsService.h"
+#include "model/serialize/ISerializeService.h"
+#include "model/user/IUserService.h"
+#include "world/store/DefaultWorldStore.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {
@@ -75,6 +82,38 @@ TEST_F(Dormitories, ANewDormitoryStartsAnEmptyPileAndFillsItMinuteByMinute) {
     game.Wait(60.5);
     EXPECT_EQ(Piled(), 1);
     EXPECT_EQ(game.TextOf("Dormitory/SourceAmount"), "1 / 10");
+}
+
+/// A store of its own that notes the type of every action dispatched to it.
+struct RecordingStore final : IStore<World> {
+    explicit RecordingStore(WorldStore inner) : Inner(std::move(inner)) {}
+    Shared<World> State() const override { return Inner->State(); }
+    void Dispatch(const IAction& action) override {
+        Dispatched.emplace_back(action.Type());
+        Inner->Dispatch(action);
+    }
+    Observable<Shared<World>> States() const override { return Inner->States(); }
+
+    WorldStore Inner;
+    std::vector<std::string> Dispatched;
+};
+
+// A dormitory that is set up as the scene starts goes the way of one unlocked in play: its record, stopped, then the
+// start of its production, and then its empty pile.
+TEST_F(Dormitories, OneSetUpWithTheSceneStartsProducingBeforeItsPileIsLaid) {
+    World::Builder world{*game.State()};
+    SetBuilding(world, "dormitory-1", BuildingState::Active);
+    world.Dormitories = List<Dormitory>::Empty();
+    world.Sources =
+        Filter(world.Sources, [](const Shared<Source>& source) { return source->Id != "dormitory-1-source"; });
+    const auto store = std::make_shared<RecordingStore>(std::make_shared<DefaultWorldStore>(
+        world.Build(), game.Resolve<ILoggerService>(), game.Resolve<ISerializeService>(),
+        game.Resolve<IAnalyticsService>(), game.Resolve<IParamsService>(), game.Resolve<IUserService>()));
+
+    const auto dormitory = Template::Load("Buildings/Dormitory").Instantiate<DormitoryBehaviour>();
+    dormitory->Initialize(store);
+    EXPECT_THAT(store->Dispatched, testing::ElementsAre("dormitoryAdded", "dormitoryUpdated", "sourceAdded"));
+    EXPECT_EQ(OrBlank(store->State()->FindSource("dormitory-1-source")->Value).Amount, 0);
 }
 
 TEST_F(Dormitories, TimeAwayIsMadeUpForAtOnce) {

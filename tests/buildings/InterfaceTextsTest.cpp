@@ -56,15 +56,13 @@ TEST_P(InterfaceTexts, FitTheirBoxesAndHaveEveryGlyph) {
     Check("train");
     StepAway();
 
-    // The road sign, which gives its reason for offering no road while a settler is on the rope.
+    // The road sign's button, which names the city.
     game.RestartWith([](World::Builder& world) {
         world.Signs = world.Signs.Without(HasId("sign-to-varada")).With(Share(Sign{"sign-to-varada", true}));
-        world.Npc =
-            Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("villager-6")), &Npc::State, NpcState::Roped));
     });
     game.WalkTo("sign-to-varada", {.Within = 1.5f});
     game.Wait(1);
-    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
+    EXPECT_TRUE(game.IsVisible("Signs/Go"));
     Check("sign");
     StepAway();
 

@@ -41,10 +41,15 @@ protected:
         return SafeResult<T>(*operation);
     }
 
-    /// Gets the URL past the cached copy, which stores the answer.
+    /// Gets the URL past the cached copy, which stores the answer. An empty body is no text.
     void Download(const std::string& body) {
         network->Serve(url, body);
-        EXPECT_EQ(TextOf(GetText(url).Cache(Storage::Disk).Match({If::NoneMatch, "tag"})), body);
+        const Request request = GetText(url).Cache(Storage::Disk).Match({If::NoneMatch, "tag"});
+        if (body.empty()) {
+            EXPECT_THROW(TextOf(request), Base::InvalidCastError);
+        } else {
+            EXPECT_EQ(TextOf(request), body);
+        }
     }
 
     static DiskCache& Disk() { return *Context::Instance()->DiskCache(); }

@@ -79,10 +79,13 @@ TEST_F(RequestTest, AnAssetArrivesOnTheNextFrame) {
 }
 
 TEST_F(RequestTest, BodiesAndResultsGoThroughTheMappers) {
+    // An empty body is neither text nor bytes.
     network->Serve(Url, "");
-    EXPECT_EQ(TextOf(Request(Text(Url, "")).Post()), "");
+    EXPECT_THROW(TextOf(Request(Text(Url, "")).Post()), Base::InvalidCastError);
     EXPECT_FALSE(network->Sent.back().Headers.contains("Content-Type"));
-    EXPECT_THAT(Await(Request(Bytes(Url)).Get().As<ByteArray>()), IsEmpty());
+    EXPECT_THROW(Await(Request(Bytes(Url)).Get().As<ByteArray>()), Base::InvalidCastError);
+    network->Serve(Url, "x");
+    EXPECT_THAT(Await(Request(Bytes(Url)).Get().As<ByteArray>()), SizeIs(1));
     EXPECT_EQ(Await(ContentType(Url)), std::nullopt);
     EXPECT_EQ(Await(Request(Json(Url, Stove{"hut", 3})).Put().Code().As<int>()), 200);
     EXPECT_EQ(network->Sent.back().Body, R"({"id":"hut","level":3})");

@@ -1,18 +1,37 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "framework/params/IParamsService.h"
+#include "model/params/ParamsWrapper.h"
 #include "play/bot/WholeGame.h"
 
 namespace Borea {
 namespace {
 
+/// The kinds of the quests played.
+std::set<ActionType> KindsOf(const WholeGame& whole) {
+    const auto params = whole._game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    std::set<ActionType> kinds;
+    for (const auto& quest : params->Progress->Quests) {
+        if (std::ranges::find(whole._played, quest->Id) != whole._played.end()) kinds.insert(quest->ActionType);
+    }
+    return kinds;
+}
+
 /// The whole quest line from the first card of a new game to its last, by joystick and taps alone, quitting and
 /// starting again now and then. It prints what each chapter took; with BOREA_PLAY_OUT set it keeps a save and a
-/// screenshot of each.
+/// screenshot of each. Every kind of quest but the obsolete Find is played on the way.
 TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
     WholeGame whole;
     whole.Play();
     whole.Summarize();
     whole.ExpectInOrderToTheEnd();
+
+    const auto kinds = EnumValues<ActionType>();
+    std::set<ActionType> every(kinds.begin(), kinds.end());
+    every.erase(ActionType::Find);
+    EXPECT_EQ(KindsOf(whole), every);
 }
 
 }  // namespace

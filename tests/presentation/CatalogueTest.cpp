@@ -8,14 +8,14 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(AssetCatalogue, ALevelHasItsOwnIconOrAnEarlierOneOrElseTheHighest) {
+TEST(AssetCatalogue, ALevelHasItsOwnIconOrElseTheHighest) {
     const Application app{std::make_shared<MemoryAssets>(MemoryAssets::Contents{{"sprites/Fire-1.png", ""},
                                                                                 {"sprites/Fire-2.png", ""},
                                                                                 {"sprites/Fire-10.png", ""},
                                                                                 {"sprites/Fire-2-broken.png", ""},
                                                                                 {"sprites/Fireplace.png", ""}})};
     const std::pair<int, const char*> cases[] = {
-        {0, "Fire-10"}, {1, "Fire-1"}, {2, "Fire-2"}, {9, "Fire-2"}, {12, "Fire-10"}};
+        {0, "Fire-10"}, {1, "Fire-1"}, {2, "Fire-2"}, {9, "Fire-10"}, {12, "Fire-10"}};
     for (const auto& [level, name] : cases) EXPECT_EQ(AssetCatalogue::Current().SpriteOfLevel("Fire", level), name);
     EXPECT_EQ(AssetCatalogue::Current().SpriteOfLevel("Fireplace", 3), "Fireplace");
     EXPECT_EQ(AssetCatalogue::Current().SpriteOfLevel("Smithy", 1), "");
@@ -30,10 +30,17 @@ TEST_F(Catalogues, FindTheGamesAssetsByNameAndFallBack) {
     Start();
     const auto& assets = _game->Resolve<IAssetsService>();
     EXPECT_EQ(assets.UpgradeIcon(UpgradeType::Pickaxe, 2).Name(), "tools/Pickaxe-2");
+    EXPECT_EQ(assets.ToolIcon(ToolType::Pickaxe, 0).Name(), "tools/Pickaxe");
+    EXPECT_EQ(assets.ToolIcon(ToolType::Pickaxe, 1).Name(), "tools/Pickaxe-1");
+    EXPECT_EQ(assets.ToolIcon(ToolType::Pickaxe, 7).Name(), "tools/Pickaxe-5");
+    EXPECT_EQ(assets.BuildingRepairIcon(BuildingType::Dormitory, 1).Name(), "buildings/Dormitory-1-broken");
     EXPECT_EQ(assets.BuildingRepairIcon(BuildingType::None, 1), assets.FallbackIcon());
     EXPECT_EQ(assets.HurdleIcon("CHEST").Name(), "hurdles/chest");
     EXPECT_FALSE(assets.HurdleIcon("nothing"));
     EXPECT_FALSE(assets.NpcIcon("nobody", NpcType::Smith));
+    EXPECT_FALSE(assets.NpcIcon("rope-weaver", NpcType::None)) << "no settler of that id has a portrait of its own";
+    EXPECT_EQ(PortraitOf(assets, "rope-weaver").Name(), "portraits/RopeWeaver");
+    EXPECT_FALSE(PortraitOf(assets, "nobody"));
     EXPECT_EQ(assets.NpcSickIcon(SickType::None), assets.NpcIcon("", NpcType::None));
     EXPECT_EQ(NpcTypeSpelledBy("rope-weaver-2"), NpcType::RopeWeaver);
     EXPECT_THAT(Map(assets.NpcObjects(NpcType::None), &Template::Path),
@@ -43,8 +50,14 @@ TEST_F(Catalogues, FindTheGamesAssetsByNameAndFallBack) {
     EXPECT_EQ(collectables.FindObject(CollectableType::GoldOre).Path(), "Items/GoldOre");
     EXPECT_FALSE(collectables.FindObject(CollectableType::None));
     EXPECT_EQ(collectables.FindSource(CollectableType::None).Path(), "Sources/Default");
-    EXPECT_EQ(collectables.FindShopSprite(CollectableType::Teapot, 0).Name(), "items/Teapot");
-    EXPECT_FALSE(collectables.FindShopSprite(CollectableType::Teapot, 3));
+    EXPECT_EQ(collectables.FindShopSprite(CollectableType::Hard, 1).Name(), "shop/Hard-1");
+    EXPECT_FALSE(collectables.FindShopSprite(CollectableType::Hard, 6));
+    // The catalogue gives none where a kind has no picture or model of its own; the shop and the stands show its icon
+    // or one piece.
+    EXPECT_FALSE(collectables.FindShopSprite(CollectableType::Teapot, 0));
+    EXPECT_EQ(ShopPictureOf(collectables, CollectableType::Teapot, 0).Name(), "items/Teapot");
+    EXPECT_FALSE(collectables.FindOfferObject(CollectableType::GoldOre));
+    EXPECT_EQ(OfferModelOf(collectables, CollectableType::GoldOre).Path(), "Items/GoldOre");
 }
 
 }  // namespace

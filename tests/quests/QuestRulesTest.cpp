@@ -93,10 +93,12 @@ TEST(QuestRules, EveryKindHasItsIcon) {
         {{Action::Sell, Target::Collectable, "corn:2"}, Sprite::Load("items/Corn")},
         {{Action::Use, Target::Collectable, "wood:2"}, Sprite::Load("items/Wood")},
         {{Action::Destroy, Target::Hurdle, "fir:2"}, Sprite::Load("hurdles/fir")},
-        {{Action::Destroy, Target::Hurdle, "2"}, Sprite::Load("tools/Pickaxe")},
+        {{Action::Destroy, Target::Hurdle, "2"}, Sprite::Load("tools/Pickaxe-1")},
         {{Action::Trigger, Target::Transport, "boat"}, Sprite::Load("transports/Boat")},
         {{Action::Trigger, Target::Expedition, "chest"}, Sprite::Load("hurdles/chest")},
         {{Action::Slain, Target::Enemy, "3"}, assets.FallbackIcon()},
+        // A settler that the world does not hold yet is shown by the kind its id spells.
+        {{Action::Talk, Target::Npc, "rope-weaver"}, Sprite::Load("portraits/RopeWeaver")},
     };
     for (auto [line, icon] : cases) {
         line.World.Buildings = {Share(Building{"smithy", BuildingType::Smithy})};

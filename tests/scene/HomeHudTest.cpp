@@ -109,7 +109,8 @@ TEST_F(HomeHud, GoodsInFlightCountBeforeTheWorldHasThem) {
 }
 
 TEST_F(HomeHud, TheUsersFlagsBringTheButtonsAndHideTheWhole) {
-    EXPECT_FALSE(game.IsVisible("HomeHud/Shop") || game.IsVisible("HomeHud/Travel") || game.CanTap("HomeHud/Gems"));
+    EXPECT_FALSE(game.IsVisible("HomeHud/Shop") || game.IsVisible("HomeHud/Travel") || game.IsVisible("HomeHud/Gems"));
+    EXPECT_TRUE(game.IsVisible("HomeHud/Coins"));
     ChangeUser(
         [](auto& user) { user.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true, .ChangeCityEnabled = true}); });
     EXPECT_TRUE(game.CanTap("HomeHud/Shop") && game.CanTap("HomeHud/Travel") && game.CanTap("HomeHud/Gems"));
@@ -198,7 +199,7 @@ TEST_F(HomeHud, TheButtonLeadsToVaradaWhereThereIsNoFrostAndASignLeadsBack) {
     EXPECT_FALSE(game.IsVisible("Signs/Go")) << "no quest has opened this road";
 }
 
-TEST_F(HomeHud, ASignSaysWhyItOffersNoRoadWhileASettlerIsOnTheRope) {
+TEST_F(HomeHud, ASignOffersNoRoadToACharacterWhoLeadsASettlerOnTheRope) {
     Prepare(2, 0);
     ChangeUser([](auto& user) { user.ParamsIndex = Share(ParamsIndex{.ChangeCityEnabled = true}); });
     game.Tap("HomeHud/Travel");
@@ -216,21 +217,22 @@ TEST_F(HomeHud, ASignSaysWhyItOffersNoRoadWhileASettlerIsOnTheRope) {
     game.WalkTo("sign-to-home", {.Within = 1.5f});
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("Signs/Go"));
-    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
-    EXPECT_EQ(game.TextOf("Signs/Roped/Label"), "First take the settler on your rope to the fire");
-    KeepShot(game, "sign-roped");
 
-    // Once the settler is by the fire, the road is offered where the character stands.
+    // The settler reaching the fire does not bring the button: walking up to the sign again does.
     setSmith(NpcState::Delivered);
-    EXPECT_TRUE(game.IsVisible("Signs/Go"));
-    EXPECT_FALSE(game.IsVisible("Signs/Roped"));
-
-    setSmith(NpcState::Roped);
     EXPECT_FALSE(game.IsVisible("Signs/Go"));
-    EXPECT_TRUE(game.IsVisible("Signs/Roped"));
     game.WalkTo(arrival);
     game.Wait(0.5);
-    EXPECT_FALSE(game.IsVisible("Signs/Roped"));
+    game.WalkTo("sign-to-home", {.Within = 1.5f});
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsVisible("Signs/Go"));
+
+    // A settler put on the rope by the sign leaves the button until the character walks away.
+    setSmith(NpcState::Roped);
+    EXPECT_TRUE(game.IsVisible("Signs/Go"));
+    game.WalkTo(arrival);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("Signs/Go"));
 }
 
 TEST_F(HomeHud, AnEnterButtonToNowhereHidesItself) {

@@ -61,21 +61,22 @@ void DormitoryBehaviour::OnInjectComplete() {
     }
 }
 
-// The building, the upgrade, the production record and the pile are followed in that order.
+// The production record and the pile are followed before the building, so that a dormitory set up at the start of
+// the scene sees its new record at once and starts producing before its pile is laid, as one unlocked in play does.
 void DormitoryBehaviour::OnInitialized() {
     const std::string id = Host().Id();
     const std::string sourceId = SourceId();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &DormitoryBehaviour::OnBuildingUpdated);
-    FollowActivity();
-    Observe([this](const World&) { return RunningActivity(); }).Subscribe(this, &DormitoryBehaviour::ShowConstruction);
     Observe([id](const World& world) {
         return FirstOrDefault(world.Dormitories, HasId(id));
     }).Subscribe(this, &DormitoryBehaviour::ControlProduction);
     Observe([sourceId](const World& world) {
         return world.FindSource(sourceId);
     }).Subscribe(this, &DormitoryBehaviour::ControlProduction);
+    Observe([id](const World& world) {
+        return world.FindBuilding(id);
+    }).Subscribe(this, &DormitoryBehaviour::OnBuildingUpdated);
+    FollowActivity();
+    Observe([this](const World&) { return RunningActivity(); }).Subscribe(this, &DormitoryBehaviour::ShowConstruction);
 }
 
 // The product timer runs on game time, which stands still in the background: catch up at once on coming back.

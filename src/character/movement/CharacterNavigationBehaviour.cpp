@@ -75,25 +75,36 @@ std::vector<Vector3> CharacterNavigationBehaviour::GetNearestPath(Vector3 target
     return NavMesh::CalculatePath(Owner().Position(), *nearest).Corners;
 }
 
+// The path is switched by the roped settlers and the quest flag. The destination is looked for again whenever what
+// the path leads to changes (the settler delivered, the next quest), or a path that is always on would keep leading
+// to the first quest's focus.
 void CharacterNavigationBehaviour::OnInitialized() {
     Observe([this](const World& world) {
         _hasRoped = Any(world.Npc, Where(&Npc::State, NpcState::Roped));
-        return _hasRoped || _hasQuest;
+        const bool leadsToQuest = _hasQuest && !_hasRoped;
+        return Guide{.WithPath = _hasRoped || _hasQuest,
+                     .HasRoped = _hasRoped,
+                     .QuestId = leadsToQuest && world.Journal ? world.Journal->ActiveQuestId : ""};
     }).Subscribe(this, &CharacterNavigationBehaviour::OnPathEnabledChanged);
 }
 
-Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(bool withPath) {
+// Where nothing is found to lead to (no quest, or its focus is in another place), no path is drawn.
+Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(Guide guide) {
     const CancellationToken token = _guiding.Restart();
+    _destination = nullptr;
     _pathRenderer->SetPoints({});
-    _pathRenderer->Owner().SetActive(withPath);
-    if (!withPath) co_return;
+    _pathRenderer->Owner().SetActive(guide.WithPath);
+    if (!guide.WithPath) co_return;
 
-    const Ref<IRenderObject> destination = co_await FindDestinationAsync();
-    token.ThrowIfCancellationRequested();
-    _targetPosition = destination ? destination->Parent()->Position() : Vector3::Zero;
     while (true) {
-        co_await NextFrame(token);
+        // A destination that goes (the tree that was felled) gives way to the next one of its kind.
+        if (!_destination) {
+            _destination = co_await FindDestinationAsync();
+            token.ThrowIfCancellationRequested();
+            if (!_destination || !_destination->Parent()) co_return _pathRenderer->SetPoints({});
+        }
         RenderPath();
+        co_await NextFrame(token);
     }
 }
 
@@ -102,12 +113,20 @@ Task<Ref<IRenderObject>> CharacterNavigationBehaviour::FindDestinationAsync() co
         const auto bonfire = FirstOrDefault(State()->Buildings, Where(&Building::Type, BuildingType::Bonfire));
         return _renderService->FindAsync(bonfire ? bonfire->Id : "", ObjectType::Building);
     }
+    // A quest about nothing in the world has no way to it, and a look-up of no kind is an error.
     const Shared<QuestValue> quest = JournalQuery(State()->Journal, CharacterRules::ParamsOf(*this)).Quest();
-    if (!quest) return _renderService->FindAsync("", ObjectType::None);
+    if (!quest || quest->FocusObjectType == ObjectType::None) return NoDestinationAsync();
     return _renderService->FindAsync(quest->FocusObjectId, quest->FocusObjectType);
 }
 
+Task<Ref<IRenderObject>> CharacterNavigationBehaviour::NoDestinationAsync() {
+    co_return nullptr;
+}
+
 void CharacterNavigationBehaviour::RenderPath() {
+    if (const Ref<SceneObject> parent = _destination ? _destination->Parent() : nullptr) {
+        _targetPosition = parent->Position();
+    }
     const Vector3 way = _targetPosition - Owner().Position().WithY(PathHeight);
     if (way.SqrMagnitude() < MinSqrDistance) return _pathRenderer->SetPoints({});
 

@@ -12,7 +12,8 @@ namespace Borea {
 class IRenderObject;
 class IRenderService;
 
-/// Measures ways from the character, and draws the one to the bonfire while it leads a settler on the rope.
+/// Measures ways from the character, and draws the one to the bonfire while it leads a settler on the rope, or else,
+/// where the template asks for it, the one to what the active quest is about.
 class CharacterNavigationBehaviour final : public StoreBehaviour {
 public:
     void Describe(Fields& field) override;
@@ -25,9 +26,20 @@ public:
     std::vector<Vector3> GetNearestPath(Vector3 target) const;
 
 private:
+    /// What the path leads to. A change of it looks for the destination anew.
+    struct Guide {
+        bool WithPath = false;
+        bool HasRoped = false;
+        /// Empty while the path leads to the bonfire.
+        std::string QuestId;
+
+        bool operator==(const Guide&) const = default;
+    };
+
     void OnInitialized() override;
-    Task<> OnPathEnabledChanged(bool withPath);
+    Task<> OnPathEnabledChanged(Guide guide);
     Task<Ref<IRenderObject>> FindDestinationAsync() const;
+    static Task<Ref<IRenderObject>> NoDestinationAsync();
     void RenderPath();
 
     Ref<LineRenderer> _pathRenderer;
@@ -36,6 +48,8 @@ private:
     Service<IRenderService> _renderService;
 
     bool _hasRoped = false;
+    /// Followed while it lives, since a settler that a quest is about walks about.
+    Ref<IRenderObject> _destination;
     Vector3 _targetPosition;
     /// Ends the search and the redrawing of the path that was last switched on.
     CancellationSource _guiding;

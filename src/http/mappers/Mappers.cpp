@@ -20,8 +20,8 @@ ByteArray NopMapper::AsBody(const std::any& value, const ValueType&) const {
     return Unbox<ByteArray>(value);
 }
 
-std::any NopMapper::FromResult(std::any result, const ValueType& type) const {
-    if (AsHeaders(result) && type.Is<ByteArray>()) return ByteArray();
+// An empty body arrives as the response's headers, which are no bytes: that is an invalid cast where it is read.
+std::any NopMapper::FromResult(std::any result, const ValueType&) const {
     return result;
 }
 
@@ -29,8 +29,8 @@ ByteArray Utf8TextMapper::AsBody(const std::any& value, const ValueType&) const 
     return BytesOf(Unbox<std::string>(value));
 }
 
+// An empty body arrives as the response's headers, which are no text.
 std::any Utf8TextMapper::FromResult(std::any result, const ValueType&) const {
-    if (AsHeaders(result)) return std::string();
     return std::string(TextOf(Unbox<ByteArray>(std::move(result))));
 }
 

@@ -48,8 +48,8 @@ std::string AssetCatalogue::SpriteOfLevel(std::string_view family, int level) co
     const auto found = _sprites.find(family);
     if (found == _sprites.end()) return {};
     const Family& levels = found->second;
-    const auto above = levels.upper_bound(level);
-    return std::prev(above == levels.begin() ? levels.end() : above)->second;
+    const auto own = levels.find(level);
+    return own != levels.end() ? own->second : levels.rbegin()->second;
 }
 
 Template AssetCatalogue::FindTemplate(std::string_view path) const {

@@ -41,7 +41,7 @@ public:
 
     static const AssetCatalogue& Current();
 
-    /// The sprite with the greatest number up to the level, or else the highest. Empty when the family has none.
+    /// The level's own sprite, or else the highest. Empty when the family has none.
     std::string SpriteOfLevel(std::string_view family, int level) const;
 
     /// None when there is no such template.

@@ -29,7 +29,7 @@ public:
     virtual Sprite BuildingRepairIcon(BuildingType type, int level) const = 0;
     virtual Sprite ToolIcon(ToolType type, int level) const = 0;
 
-    /// By the id, or without one by the type. With neither it is a faceless settler.
+    /// By the id alone (a settler's own portrait), or without one by the type. With neither it is a faceless settler.
     virtual Sprite NpcIcon(const std::string& id, NpcType type) const = 0;
     /// Falls back on the faceless settler.
     virtual Sprite NpcSickIcon(SickType type) const = 0;
@@ -49,5 +49,15 @@ public:
     virtual Template OfferObject(OfferType type) const = 0;
     virtual Template DropOfferObject() const = 0;
 };
+
+/// The kind that an id such as "rope-weaver" or "villager-3" spells, or None.
+NpcType NpcTypeSpelledBy(std::string_view id);
+
+/// A settler known only by its id: its own portrait, or else that of the kind its id spells.
+inline Sprite PortraitOf(const IAssetsService& assets, const std::string& id) {
+    const Sprite own = assets.NpcIcon(id, NpcType::None);
+    const NpcType kind = NpcTypeSpelledBy(id);
+    return own || kind == NpcType::None ? own : assets.NpcIcon({}, kind);
+}
 
 }  // namespace Borea

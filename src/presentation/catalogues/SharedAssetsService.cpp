@@ -58,7 +58,7 @@ Sprite SharedAssetsService::ToolIcon(ToolType type, int level) const {
 
 Sprite SharedAssetsService::NpcIcon(const std::string& id, NpcType type) const {
     using SpriteFolders::Portraits;
-    if (!id.empty()) return Or(IconOf(Portraits, id), IconOf(Portraits, NpcTypeSpelledBy(id)));
+    if (!id.empty()) return IconOf(Portraits, id);
     return type == NpcType::None ? _npcSafeImage : IconOf(Portraits, type);
 }
 

@@ -40,7 +40,4 @@ private:
     Sprite _npcSafeImage;
 };
 
-/// The kind that an id such as "rope-weaver" or "villager-3" spells, or None.
-NpcType NpcTypeSpelledBy(std::string_view id);
-
 }  // namespace Borea

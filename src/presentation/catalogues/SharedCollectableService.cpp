@@ -17,8 +17,7 @@ Sprite SharedCollectableService::FindSprite(CollectableType type) const {
 }
 
 Sprite SharedCollectableService::FindShopSprite(CollectableType type, int index) const {
-    const Sprite picture = Sprite::Find(Format("{0}-{1}", AssetName(SpriteFolders::Shop, type), index));
-    return picture || index != 0 ? picture : FindSprite(type);
+    return Sprite::Find(Format("{0}-{1}", AssetName(SpriteFolders::Shop, type), index));
 }
 
 Template SharedCollectableService::FindObject(CollectableType type) const {
@@ -30,8 +29,7 @@ Template SharedCollectableService::FindDropObject(CollectableType type) const {
 }
 
 Template SharedCollectableService::FindOfferObject(CollectableType type) const {
-    const Template own = TemplateOf(TemplateFolders::OfferItems, type);
-    return own ? own : FindObject(type);
+    return TemplateOf(TemplateFolders::OfferItems, type);
 }
 
 Template SharedCollectableService::FindSource(CollectableType type) const {

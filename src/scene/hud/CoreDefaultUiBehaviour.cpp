@@ -58,7 +58,6 @@ void CoreDefaultUiBehaviour::Describe(Fields& field) {
     field("settingsButton", _settingsButton);
     field("softButton", _softButton);
     field("hardButton", _hardButton);
-    field("hardPlus", _hardPlus);
     field("shopButton", _shopButton);
     field("canvasGroup", _canvasGroup);
     field("freezingVfx", _freezingVfx);
@@ -191,8 +190,7 @@ void CoreDefaultUiBehaviour::RenderProperties(const Properties& properties) {
 
     const ParamsIndex features = properties.ParamsIndex ? *properties.ParamsIndex : ParamsIndex{};
     _shopButton->Owner().SetActive(features.ShopEnabled);
-    _hardButton->SetInteractable(features.ShopEnabled);
-    _hardPlus->SetActive(features.ShopEnabled);
+    _hardButton->Owner().SetActive(features.ShopEnabled);
     _leftOffersParent->SetActive(features.ShopEnabled);
     RefreshOffersOnChange(properties);
 

@@ -119,8 +119,6 @@ private:
     Ref<Button> _settingsButton;
     Ref<Button> _softButton;
     Ref<Button> _hardButton;
-    /// The sign that the hard counter can be tapped.
-    Ref<SceneObject> _hardPlus;
     Ref<Button> _shopButton;
     Ref<CanvasGroup> _canvasGroup;
     Ref<CanvasGroup> _freezingVfx;

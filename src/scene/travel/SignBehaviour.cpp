@@ -29,14 +29,12 @@ void SignBehaviour::Describe(Fields& field) {
     field("id", _id);
     field("collider", _collider);
     field("view", _view);
-    field("ropedHint", _ropedHint);
 }
 
 void SignBehaviour::OnInjectComplete() {
     const auto value = FirstOrDefault(Params().Current<ParamsWrapper>()->Progress->Signs, Where(&SignValue::Id, _id));
     _view->SetTitle(Localization().GetString(CityKey(value ? value->Locality : LocalityType::None)));
     _view->Owner().SetActive(false);
-    _ropedHint->SetActive(false);
     _collider->TriggerEnterListener().Subscribe(this, &SignBehaviour::OnEnter);
     _collider->TriggerExitListener().Subscribe(this, &SignBehaviour::OnExit);
 }
@@ -47,37 +45,21 @@ void SignBehaviour::OnInitialized() {
         return sign && sign->Available;
     };
     Observe(isAvailable).Subscribe(this, [this](bool available) { _collider->Owner().SetActive(available); });
-    Observe(&IsLeading).Subscribe(this, [this](bool) {
-        if (_isNear) Render();
-    });
 }
 
 Observable<std::string> SignBehaviour::ClickListener() const {
     return _view->ClickListener().Select([id = _id](Unit) { return id; });
 }
 
+// Nobody leaves town with a settler on the rope, so the sign offers no road to a character who leads one.
 void SignBehaviour::OnEnter(const Ref<Collider>& other) {
-    if (!IsCharacter(*other) || !Initialized()) return;
-    _isNear = true;
-    Render();
+    if (!IsCharacter(*other) || !Initialized() || IsLeading(*State())) return;
+    Tweens::Kill(_view->Owner());
+    ShowBounce(_view->Owner());
 }
 
 void SignBehaviour::OnExit(const Ref<Collider>& other) {
-    if (!IsCharacter(*other)) return;
-    _isNear = false;
-    HideBounce(_view->Owner());
-    HideBounce(_ropedHint);
-}
-
-// Nobody leaves town with a settler on the rope: the sign says so instead of offering the road, and offers it as
-// soon as the settler is by the fire.
-void SignBehaviour::Render() {
-    const bool isLeading = IsLeading(*State());
-    SceneObject& shown = isLeading ? *_ropedHint : _view->Owner();
-    SceneObject& hidden = isLeading ? _view->Owner() : *_ropedHint;
-    if (hidden.ActiveSelf()) HideBounce(hidden);
-    Tweens::Kill(shown);
-    ShowBounce(shown);
+    if (IsCharacter(*other)) HideBounce(_view->Owner());
 }
 
 }  // namespace Borea

@@ -13,8 +13,8 @@ namespace Borea {
 
 class SignView;
 
-/// A travel sign. Once it is available, its button shows while the character stands by it; while the character leads
-/// a settler on the rope, a hint that says why the road is closed shows in its place.
+/// A travel sign. Once it is available, its button pops up when the character walks up to it without a settler on the
+/// rope, and goes when the character walks away.
 class SignBehaviour final : public StoreBehaviour, public IRenderObject {
 public:
     void Describe(Fields& field) override;
@@ -31,15 +31,11 @@ private:
     void OnInitialized() override;
     void OnEnter(const Ref<Collider>& other);
     void OnExit(const Ref<Collider>& other);
-    /// Shows the button or the hint, whichever fits, while the character is near.
-    void Render();
 
     std::string _id;
     /// On an object of its own, which is off while the sign is not available.
     Ref<Collider> _collider;
     Ref<SignView> _view;
-    Ref<SceneObject> _ropedHint;
-    bool _isNear = false;
 };
 
 }  // namespace Borea

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "base/RecordJson.h"
 #include "base/Sequences.h"
 #include "base/Text.h"
@@ -63,6 +65,34 @@ void CheckKinds(Check& check) {
     RequireTemplates(check, TemplateFolders::Offers, {"Drop"});
 }
 
+/// A kind whose icon changes with its level has one of its own for every level that the configuration gives it, since
+/// a level without one shows the highest.
+void RequireLevelIcons(Check& check, std::string_view folder, const std::string& kind, const auto& levels) {
+    const std::string family = AssetName(folder, kind);
+    const AssetCatalogue& catalogue = AssetCatalogue::Current();
+    if (catalogue.SpriteOfLevel(family, std::numeric_limits<int>::max()) == family) return;
+    for (const auto& level : levels) {
+        const std::string own = fmt::format("{}-{}", family, level->Level);
+        if (catalogue.SpriteOfLevel(family, level->Level) != own)
+            check.Add(CataloguesFile, own, "there is no such sprite");
+    }
+}
+
+void CheckLevelIcons(Check& check, const ParamsWrapper& params) {
+    if (params.Tools) {
+        RequireLevelIcons(check, SpriteFolders::Tools, NameOf(ToolType::Pickaxe), params.Tools->PickaxeLevels);
+        RequireLevelIcons(check, SpriteFolders::Tools, NameOf(ToolType::Bow), params.Tools->BowLevels);
+    }
+    if (params.Bonfire) {
+        RequireLevelIcons(check, SpriteFolders::Buildings, NameOf(BuildingType::Bonfire), params.Bonfire->Levels);
+    }
+    if (!params.Buildings) return;
+    for (const BuildingType type : EnumValues<BuildingType>()) {
+        const auto levels = Filter(params.Buildings->Levels, Where(&BuildingLevel::Type, type));
+        if (!levels.empty()) RequireLevelIcons(check, SpriteFolders::Buildings, NameOf(type), levels);
+    }
+}
+
 void CheckObjectives(Check& check, const ParamsWrapper& params) {
     if (!params.Expeditions) return;
     const auto typesOf = [](const auto& objectives) {
@@ -89,6 +119,7 @@ void CheckCatalogues(Check& check) {
     check.Load<Templates>();
     CheckKinds(check);
     const auto params = FromParsedJson<ParamsWrapper>(check.Load<Configuration>().Document());
+    CheckLevelIcons(check, *params);
     CheckObjectives(check, *params);
     CheckCutscenes(check, *params);
 }
