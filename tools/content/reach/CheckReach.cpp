@@ -45,7 +45,6 @@ constexpr ReachException ReachExceptions[] = {
     {"BuildingCommonBrokenBehaviour",
      "what breaks here, the first dormitory and the saloon, is rebuilt with the full repair"},
     {"Find", "no event of the game completes a Find quest, so the line cannot hold one"},
-    {"Sell", "the line's first sale at the trading post is still to be written"},
 };
 
 /// Templates that only the content tool draws, to judge the art: no player meets what stands in them.
