@@ -290,7 +290,8 @@ TEST_F(SavesTab, AnUnreadableFileIsRefusedAndTheGameGoesOn) {
 TEST_F(SavesTab, OnlyAFileThatReadsWholeAsAGameIsImported) {
     Give(game, Wood, 7);
     game.Restart();
-    const std::string noGame = R"({"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.Object, mscorlib]], mscorlib","tarnis.settings.music":false})";
+    const std::string noGame =
+        R"({"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.Object, mscorlib]], mscorlib","tarnis.settings.music":false})";
     const std::string blob = game.App().Instance<Preferences>().GetString(LocalStorageService::ContentKey);
     const std::vector<std::string> refused{"", "{}", noGame, Replace(blob, "\"journal\"", "\"diary\""),
                                            Replace(blob, "Borea.Models.Journal,", "Borea.Models.Snowball,")};

@@ -25,7 +25,8 @@ using Engine::Preferences;
 using Path = std::filesystem::path;
 
 /// The blob of a game that has just begun, which the mutations start from.
-constexpr std::string_view Seed = R"seed({"$type":"Base.Dictionary, Base","tarnis.user.local":{"$type":"Tarnis.User.LocalUser, Tarnis.User","properties":{"$type":"Borea.Models.Properties, Borea.Models","sessionStartAt":"2026-12-30T10:38:21.3363497+00:00","defaultWorldId":"81ee7b9d-10c0-4611-881a-2b0d71e04ab7","hudEnabled":true,"developerSettings":{"$type":"Borea.Models.DevelopSettings, Borea.Models","autoFocusOnQuests":true,"walkSpeed":3.0,"runSpeed":5.0,"freezingSpeed":3.8,"shootingSpeed":3.6,"varadaSpeed":5.5,"boatSpeed":4.0,"boosterSpeedFactor":1.5},"purchases":[],"playedCutscenes":[],"tutorialSteps":[],"expeditions":[],"boosters":[{"$type":"Borea.Models.BoosterIndex, Borea.Models","type":"speed"}],"expeditionQuests":[]},"id":"757004eb-5050-48d9-a2b8-e2011e851e82","createdAt":1798627101,"updatedAt":1798627101},"tarnis.migrate.results":{"$type":"Tarnis.Migrate.MigrateResultsWrapper, Tarnis.Migrate","results":[{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.11.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362653Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.12.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362733Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.13.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362798Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.14.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.336286Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.15.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362955Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.16.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3363005Z"}]},"worlds_impl":{"$type":"Borea.Models.WorldsWrapper, Borea.Models","worlds":[{"$type":"Borea.Models.World, Borea.Models","id":"81ee7b9d-10c0-4611-881a-2b0d71e04ab7","locality":"home","createdAt":"2026-12-30T10:38:21.3363613+00:00","character":{"$type":"Borea.Models.Character, Borea.Models","position":{"$type":"Borea.Models.Point3, Borea.Models"},"rotation":{"$type":"Borea.Models.Quat, Borea.Models","w":1.0},"collectables":[],"tools":[],"enemies":[]},"journal":{"$type":"Borea.Models.Journal, Borea.Models","state":"start","activeQuestId":"take-shovel"},"hunger":{"$type":"Borea.Models.Hunger, Borea.Models"},"counter":{"$type":"Borea.Models.Counter, Borea.Models"},"localitiesMarked":[],"collectables":[{"$type":"Borea.Models.Collectable, Borea.Models","type":"soft"},{"$type":"Borea.Models.Collectable, Borea.Models","type":"hard","amount":10},{"$type":"Borea.Models.Collectable, Borea.Models","type":"energy","amount":100}],"hurdles":"","npc":[],"enemies":[],"aufeisesHurdles":[]}]},"tarnis.settings.vibration":true})seed";
+constexpr std::string_view Seed =
+    R"seed({"$type":"Base.Dictionary, Base","tarnis.user.local":{"$type":"Tarnis.User.LocalUser, Tarnis.User","properties":{"$type":"Borea.Models.Properties, Borea.Models","sessionStartAt":"2026-12-30T10:38:21.3363497+00:00","defaultWorldId":"81ee7b9d-10c0-4611-881a-2b0d71e04ab7","hudEnabled":true,"developerSettings":{"$type":"Borea.Models.DevelopSettings, Borea.Models","autoFocusOnQuests":true,"walkSpeed":3.0,"runSpeed":5.0,"freezingSpeed":3.8,"shootingSpeed":3.6,"varadaSpeed":5.5,"boatSpeed":4.0,"boosterSpeedFactor":1.5},"purchases":[],"playedCutscenes":[],"tutorialSteps":[],"expeditions":[],"boosters":[{"$type":"Borea.Models.BoosterIndex, Borea.Models","type":"speed"}],"expeditionQuests":[]},"id":"757004eb-5050-48d9-a2b8-e2011e851e82","createdAt":1798627101,"updatedAt":1798627101},"tarnis.migrate.results":{"$type":"Tarnis.Migrate.MigrateResultsWrapper, Tarnis.Migrate","results":[{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.11.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362653Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.12.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362733Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.13.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362798Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.14.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.336286Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.15.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3362955Z"},{"$type":"Tarnis.Migrate.MigrateActionResult, Tarnis.Migrate","version":"0.16.0","actionId":"0.16.x-default-migrate-action","completedAt":"2026-12-30T10:38:21.3363005Z"}]},"worlds_impl":{"$type":"Borea.Models.WorldsWrapper, Borea.Models","worlds":[{"$type":"Borea.Models.World, Borea.Models","id":"81ee7b9d-10c0-4611-881a-2b0d71e04ab7","locality":"home","createdAt":"2026-12-30T10:38:21.3363613+00:00","character":{"$type":"Borea.Models.Character, Borea.Models","position":{"$type":"Borea.Models.Point3, Borea.Models"},"rotation":{"$type":"Borea.Models.Quat, Borea.Models","w":1.0},"collectables":[],"tools":[],"enemies":[]},"journal":{"$type":"Borea.Models.Journal, Borea.Models","state":"start","activeQuestId":"take-shovel"},"hunger":{"$type":"Borea.Models.Hunger, Borea.Models"},"counter":{"$type":"Borea.Models.Counter, Borea.Models"},"localitiesMarked":[],"collectables":[{"$type":"Borea.Models.Collectable, Borea.Models","type":"soft"},{"$type":"Borea.Models.Collectable, Borea.Models","type":"hard","amount":10},{"$type":"Borea.Models.Collectable, Borea.Models","type":"energy","amount":100}],"hurdles":"","npc":[],"enemies":[],"aufeisesHurdles":[]}]},"tarnis.settings.vibration":true})seed";
 
 /// The files of one data folder, in memory, for speed.
 class MemoryFiles final : public Engine::IFileSystem {
@@ -118,9 +119,25 @@ void CheckFiles(std::string_view blob) {
 }
 
 Json Nasty(std::mt19937& random) {
-    static const std::vector<Json> values{0, -1, 1.5, 2147483648LL, -2147483649LL, INT64_MAX, 1e308, -0.0, "1M64", "",
-        "x", "9999-99-99T99:99:99", "0001-01-01T00:00:00", "Borea.Models.Snowball, Borea.Models", nullptr, true,
-        false, Json::array(), Json::object()};
+    static const std::vector<Json> values{0,
+                                          -1,
+                                          1.5,
+                                          2147483648LL,
+                                          -2147483649LL,
+                                          INT64_MAX,
+                                          1e308,
+                                          -0.0,
+                                          "1M64",
+                                          "",
+                                          "x",
+                                          "9999-99-99T99:99:99",
+                                          "0001-01-01T00:00:00",
+                                          "Borea.Models.Snowball, Borea.Models",
+                                          nullptr,
+                                          true,
+                                          false,
+                                          Json::array(),
+                                          Json::object()};
     return values[random() % values.size()];
 }
 

@@ -34,7 +34,10 @@ Json ValuesOf(const std::string& text, const Preferences::Check& check) {
 }  // namespace
 
 Preferences::Preferences(IFileSystem& files, Path folder, Check check, std::string version)
-    : _files(files), _folder(std::move(folder)), _check(std::move(check)), _values(std::make_unique<Json>(Json::object())) {
+    : _files(files),
+      _folder(std::move(folder)),
+      _check(std::move(check)),
+      _values(std::make_unique<Json>(Json::object())) {
     Json values = Json::object();
     std::optional<std::string> text = TryLoad(_folder / NewestName, &values);
     _newestIsGood = text.has_value();
@@ -154,9 +157,8 @@ bool Preferences::ReadsWhole(const std::string& text) const {
         ValuesOf(text, _check);
         return true;
     } catch (const std::exception& error) {
-        Base::Console::Error(
-            fmt::format("The save just written does not read again, so it is not kept as the previous one: {}",
-                        error.what()));
+        Base::Console::Error(fmt::format(
+            "The save just written does not read again, so it is not kept as the previous one: {}", error.what()));
         return false;
     }
 }

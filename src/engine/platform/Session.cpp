@@ -20,8 +20,8 @@ void Begin(PlatformFacts facts, std::shared_ptr<IFileSystem> files, Preferences:
     app.Provide(std::make_shared<FolderHold>(FolderHold{files->Lock(facts.DataFolder)}));
     // The check may ask where the game runs.
     PlatformFacts& provided = app.Provide(std::make_shared<PlatformFacts>(std::move(facts)));
-    Preferences& preferences = app.Provide(std::make_shared<Preferences>(app.Provide(files), provided.DataFolder,
-                                                                         std::move(check), provided.Version));
+    Preferences& preferences = app.Provide(
+        std::make_shared<Preferences>(app.Provide(files), provided.DataFolder, std::move(check), provided.Version));
     provided.SessionCount = std::clamp<std::int64_t>(preferences.GetInt(countKey), 0, INT64_MAX - 1) + 1;
     preferences.SetInt(countKey, provided.SessionCount);
     preferences.Flush();

@@ -55,7 +55,8 @@ void LocalStorageService::Inflate() {
 SaveNotice LocalStorageService::TakeStartNotice() {
     if (std::exchange(_isStartNoticeTaken, true)) return {};
     if (Device().HasLostEverything()) return {.Type = SaveNoticeType::LostSave};
-    if (!Device().NewerVersion().empty()) return {.Type = SaveNoticeType::NewerVersion, .Version = Device().NewerVersion()};
+    if (!Device().NewerVersion().empty())
+        return {.Type = SaveNoticeType::NewerVersion, .Version = Device().NewerVersion()};
     return {};
 }
 

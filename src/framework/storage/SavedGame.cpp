@@ -25,7 +25,7 @@ public:
 /// What the start reads of the blob, read the same way. Gives whether it holds a game.
 bool ReadAsTheStart(std::string_view blob) {
     const ReadStorage storage{SavedBlob::Read(blob)};
-    LocalSettingsService::ReadAsync(storage).Result();
+    LocalSettingsService::ReadAsync(&storage).Result();
     storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
     const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
     const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;

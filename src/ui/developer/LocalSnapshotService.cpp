@@ -129,8 +129,8 @@ bool LocalSnapshotService::KeepReplacedSave() {
         }
         return true;
     } catch (const IoError& error) {
-        _logger.Warning(Format("[Snapshot Service]: Nothing imported, as the save in use cannot be kept: {0}",
-                               error.what()));
+        _logger.Warning(
+            Format("[Snapshot Service]: Nothing imported, as the save in use cannot be kept: {0}", error.what()));
         return false;
     }
 }

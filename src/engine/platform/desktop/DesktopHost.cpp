@@ -36,8 +36,7 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts,
-                         Preferences::Check check)
+DesktopHost::DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts, Preferences::Check check)
     : _app(std::make_shared<FolderAssets>(facts.AssetFolder)) {
     RequireWritableFolder(facts.DataFolder);
     // Before the window, so that a second game on the same folder says so and ends without one.
