@@ -1,9 +1,6 @@
 #include "engine/platform/Files.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -18,17 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-/// An open file that is closed with its owner.
-struct Descriptor {
-    explicit Descriptor(int value) : Value(value) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (Value >= 0) close(Value);
-    }
-
-    int Value;
-};
-
 }  // namespace
 
 std::string Read(const fs::path& path) {
@@ -40,31 +26,6 @@ std::string Read(const fs::path& path) {
         bytes.append(block.data(), count);
     if (std::ferror(file.get())) ThrowLastError("read", path);
     return bytes;
-}
-
-std::string ReadRegular(const fs::path& path, std::size_t mostBytes) {
-    // Not blocking, so that opening a pipe returns at once and is refused below.
-    const Descriptor opened{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    const int file = opened.Value;
-    if (file < 0) ThrowLastError("read", path);
-    struct stat status;
-    if (fstat(file, &status) != 0) ThrowLastError("read", path);
-    if (!S_ISREG(status.st_mode)) throw Base::FormatError(fmt::format("{} is not a regular file", path.string()));
-    const auto tooBig = [&] {
-        return Base::FormatError(fmt::format("{} is larger than {} bytes", path.string(), mostBytes));
-    };
-    if (static_cast<std::size_t>(status.st_size) > mostBytes) throw tooBig();
-    std::string bytes;
-    std::array<char, 65536> block;
-    for (;;) {
-        const ssize_t count = read(file, block.data(), block.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) ThrowLastError("read", path);
-        if (count == 0) return bytes;
-        // A file can grow while it is read.
-        if (bytes.size() + static_cast<std::size_t>(count) > mostBytes) throw tooBig();
-        bytes.append(block.data(), static_cast<std::size_t>(count));
-    }
 }
 
 void Write(const fs::path& path, std::string_view bytes) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,10 +8,6 @@
 namespace Engine::Files {
 
 std::string Read(const std::filesystem::path& path);
-
-/// Reads a regular file of at most that many bytes, following links. A file of another kind (a folder, a device, a
-/// pipe) or a bigger one is a `Base::FormatError`; reading it never blocks or fills the memory.
-std::string ReadRegular(const std::filesystem::path& path, std::size_t mostBytes);
 
 /// Makes the missing folders first.
 void Write(const std::filesystem::path& path, std::string_view bytes);

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
+#include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/IFilePicker.h"
 #include "engine/platform/Preferences.h"
@@ -104,7 +105,7 @@ Task<> LocalSnapshotService::LoadAsync(std::string key, std::function<void(bool)
     std::string text;
     try {
         // Only a text that reads whole as a saved game replaces the one in use, as the next start would read it.
-        text = Files::ReadRegular(*picked, Preferences::MostFileBytes);
+        text = DiskFileSystem().Read(*picked, Preferences::MostFileBytes);
         SavedGame::CheckGame(text);
     } catch (const std::exception&) {
         _logger.Warning(Format("[Snapshot Service]: Not a saved game: {0}. {1}", picked->string(),
