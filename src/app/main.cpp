@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/platform/desktop/DesktopFacts.h"
 #include "engine/platform/desktop/DesktopHost.h"
+#include "framework/storage/SavedGame.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void Play(const CommandLine& line) {
     if (!std::filesystem::exists(facts.AssetFolder / "settings/params-fallback.json")) {
         throw Base::IoError("the game's assets are missing from " + facts.AssetFolder.string());
     }
-    Engine::DesktopHost host{"Borea", line.Size, facts};
+    Engine::DesktopHost host{"Borea", line.Size, facts, Borea::SavedGame::CheckPreferences};
     Borea::StartGame(line.Launch);
     host.Run();
 }

@@ -217,6 +217,34 @@ TEST_F(Purchases, NoAdsOutlivesABrokenHudAndCanBeRestoredButNotBoughtTwice) {
     EXPECT_EQ(MessageOf(Finish(The<IStoreService>().RestoreAsync()).Failure()), "no account");
 }
 
+TEST_F(Purchases, ADamagedRecordOfTheStoreIsKeptAsideAndARestoreBringsBackWhatItOwned) {
+    Start();
+    BuyAndPay("peace");
+    Play().Kill();
+    const std::filesystem::path file = Play().DataFolder() / "prefs.json";
+    Json preferences = ParseJson(Files::Read(file));
+    const std::string record = preferences["purchasing.account"].get<std::string>();
+    const std::string damaged = record.substr(0, record.size() - 1);
+    preferences["purchasing.account"] = damaged;
+    Files::Write(file, preferences.dump());
+
+    Play().Start();
+    ChangeUser([](Properties& user) { user.Purchases = {}; });
+    BuyAndPay("gems");
+    Play().Restart();
+    Json after = ParseJson(Files::Read(file));
+    EXPECT_EQ(after["purchasing.account.unreadable-1"], damaged);
+    EXPECT_THAT(Play().Warnings(), testing::Contains(HasSubstr("The store's record is unreadable")));
+
+    Finish(The<IStoreService>().RestoreAsync()).Forget();
+    EXPECT_THAT(Purchased(), testing::Contains("peace"));
+    EXPECT_TRUE(The<IVeloraService>().PremiumEnabled());
+    Play().Restart();
+    after = ParseJson(Files::Read(file));
+    EXPECT_EQ(after["purchasing.account.unreadable-1"], damaged);
+    EXPECT_THAT(after["purchasing.account"].get<std::string>(), HasSubstr("peace"));
+}
+
 TEST_F(Purchases, AnAdvertThatIsSkippedBuysNothingAndUsesNoStock) {
     Start();
     const Task<> skipped = Buy("gift");

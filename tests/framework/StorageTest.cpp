@@ -19,8 +19,8 @@ namespace {
 using testing::ElementsAre, testing::HasSubstr;
 
 struct FailingFiles : IFileSystem {
-    bool Exists(const Path& path) override { return Disk.Exists(path); }
-    std::string Read(const Path& path) override { return Disk.Read(path); }
+    FileKind KindOf(const Path& path) override { return Disk.KindOf(path); }
+    std::string Read(const Path& path, std::size_t mostBytes) override { return Disk.Read(path, mostBytes); }
     /// A full disk takes what fits, then refuses the rest.
     void Write(const Path& path, std::string_view bytes) override {
         Disk.Write(path, IsFull ? bytes.substr(0, bytes.size() / 2) : bytes);
@@ -28,6 +28,8 @@ struct FailingFiles : IFileSystem {
     }
     void Sync(const Path&) override {}
     void Rename(const Path& from, const Path& to) override { Disk.Rename(from, to); }
+    void Remove(const Path& path) override { Disk.Remove(path); }
+    std::shared_ptr<void> Lock(const Path&) override { return nullptr; }
 
     DiskFileSystem Disk;
     bool IsFull = false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "support/TemporaryFolder.h"
 
@@ -14,12 +15,13 @@ TEST(CommandLine, AnswersInOneLineWithoutADisplay) {
     fs::create_directory(folder / "bin");
     fs::copy(game, folder / "bin/borea");
 
-    const struct {
+    struct Case {
         fs::path Program;
         std::string Arguments;
         int Status;
         std::string Says;
-    } cases[] = {
+    };
+    std::vector<Case> cases{
         {game, "--version", 0, "0.16.0"},
         {game, "--fly", 2, "--fly"},
         {game, "--size 540", 2, "WxH"},
@@ -28,6 +30,11 @@ TEST(CommandLine, AnswersInOneLineWithoutADisplay) {
         {game, "", 1, "no display"},
         {folder / "bin/borea", "", 1, "assets are missing"},
     };
+    // A game that holds its data folder keeps a second one from it, before any window is opened.
+    const fs::path held = folder / "held";
+    const std::shared_ptr<void> lock = Engine::DiskFileSystem().Lock(held);
+    const std::string heldFolder = "--data-dir " + held.string();
+    cases.push_back({game, heldFolder, 1, "already running with the data in " + held.string()});
     for (const auto& [program, arguments, status, says] : cases) {
         const std::string command = fmt::format("env -i HOME='{0}' timeout 30 '{1}' {2} >'{0}/output' 2>&1",
                                                 folder.Path().string(), program.string(), arguments);

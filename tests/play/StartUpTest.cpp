@@ -117,17 +117,30 @@ TEST(StartUp, AChosenLanguageReplacesTheDevicesAtTheNextStart) {
                 HasSubstr(R"("tarnis.settings.locale":"Ru")"));
 }
 
-TEST(StartUp, ADamagedSaveIsSetAsideAndTheGameStarts) {
+TEST(StartUp, ADamagedSaveIsSetAsideAndTheGameStartsOnThePreviousOne) {
     const std::string damaged = R"({"tarnis.user.local":{"id":"cut sho)";
     Game game;
+    const std::string player = game.Resolve<IUserService>().Latest()->Id;
     game.App().Instance<Preferences>().SetString(LocalStorageService::ContentKey, damaged);
     game.App().Instance<Preferences>().Flush();
     game.Kill();
 
-    game.ExpectError("FormatError");
     game.Start();
     game.Restart();
     EXPECT_EQ(Scenes::Active()->Name(), "Core");
+    EXPECT_EQ(game.Resolve<IUserService>().Latest()->Id, player);
+    const Json kept = ParseJson(Files::Read(game.DataFolder() / "prefs.json.unreadable-1"));
+    EXPECT_EQ(kept[LocalStorageService::ContentKey], damaged);
+    EXPECT_FALSE(game.App().Instance<Preferences>().HasKey("tarnis.storage.unreadable-1"));
+}
+
+TEST(StartUp, AStoredTextThatDoesNotReadIsKeptUnderAKeyOfItsOwn) {
+    const std::string damaged = R"({"tarnis.user.local":{"id":"cut sho)";
+    Game game;
+    game.ExpectError("FormatError");
+    game.App().Instance<Preferences>().SetString(LocalStorageService::ContentKey, damaged);
+    LocalStorageService::Instance()->Inflate();
+    LocalStorageService::Instance()->Persist();
     EXPECT_EQ(game.App().Instance<Preferences>().GetString("tarnis.storage.unreadable-1"), damaged);
     EXPECT_FALSE(game.App().Instance<Preferences>().HasKey("tarnis.storage.unreadable-2"));
 }

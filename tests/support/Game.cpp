@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
+#include "framework/storage/SavedGame.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
@@ -142,7 +143,8 @@ void Game::ProvidePlatform() {
     _app->Provide<IFilePicker>(_devices);
     _app->Provide<IVibrator>(_devices);
     _app->Instance<Screen>().SetSize(_options.Size);
-    Session::Begin(_options.Facts, std::make_shared<DiskFileSystem>());
+    const auto files = _options.Files ? _options.Files : std::make_shared<DiskFileSystem>();
+    Session::Begin(_options.Facts, files, SavedGame::CheckPreferences);
 }
 
 void Game::SkipOpening() {

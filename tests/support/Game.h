@@ -10,6 +10,7 @@
 #include "app/StartGame.h"
 #include "base/Clock.h"
 #include "engine/platform/Bitmap.h"
+#include "engine/platform/IFileSystem.h"
 #include "engine/platform/PlatformFacts.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
@@ -49,6 +50,8 @@ struct GameOptions {
     bool ShowsOpening = false;
     /// As `ExpectError`, for errors of the first start.
     std::vector<std::string> ExpectedErrors;
+    /// The files that the save is kept in; the machine's own by default.
+    std::shared_ptr<Engine::IFileSystem> Files;
     /// Runs at every start, when the platform is there and the game is not: for preparing saves and replacing devices.
     std::function<void(Engine::Application&)> BeforeStart;
 };

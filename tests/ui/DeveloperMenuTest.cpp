@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "base/Format.h"
+#include "base/Json.h"
 #include "base/Sequences.h"
+#include "base/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/desktop/DialogFilePicker.h"
@@ -281,6 +285,43 @@ TEST_F(SavesTab, AnUnreadableFileIsRefusedAndTheGameGoesOn) {
     game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey, [&](bool result) { imported = result; });
     game.Step(2);
     EXPECT_FALSE(imported);
+}
+
+TEST_F(SavesTab, OnlyAFileThatReadsWholeAsAGameIsImported) {
+    Give(game, Wood, 7);
+    game.Restart();
+    const std::string noGame =
+        R"({"$type":"System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.Object, mscorlib]], mscorlib","tarnis.settings.music":false})";
+    const std::string blob = game.App().Instance<Preferences>().GetString(LocalStorageService::ContentKey);
+    const std::vector<std::string> refused{"", "{}", noGame, Replace(blob, "\"journal\"", "\"diary\""),
+                                           Replace(blob, "Borea.Models.Journal,", "Borea.Models.Snowball,")};
+    for (const std::string& text : refused) {
+        SCOPED_TRACE(text.substr(0, 80));
+        Engine::Files::Write(File(), text);
+        game.Devices().ChosenFile = File();
+        bool imported = true;
+        game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey, [&](bool result) { imported = result; });
+        game.Step(2);
+        EXPECT_FALSE(imported);
+    }
+    game.Restart();
+    EXPECT_EQ(game.Held(Wood), 7);
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "prefs.json.replaced-1"));
+}
+
+TEST_F(SavesTab, TheSaveThatAnImportReplacesIsKeptBesideIt) {
+    Give(game, Wood, 7);
+    game.Devices().ChosenFile = File();
+    Tab<SavesDeveloperTabView>()->OnShareProgress().Forget();
+    game.Wait(0.5);
+    Give(game, Wood, 50);
+    Tab<SavesDeveloperTabView>()->OnSetupProgress().Forget();
+    game.Step(3);
+    ASSERT_FALSE(game.IsRunning());
+    const Json kept = ParseJson(Engine::Files::Read(game.DataFolder() / "prefs.json.replaced-1"));
+    EXPECT_THAT(kept[LocalStorageService::ContentKey].get<std::string>(), testing::HasSubstr("\"amount\":57"));
+    game.Start();
+    EXPECT_EQ(game.Held(Wood), 7);
 }
 
 TEST_F(SavesTab, ResetStartsAsOnTheFirstLaunch) {

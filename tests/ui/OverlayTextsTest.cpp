@@ -11,6 +11,7 @@
 #include "support/Languages.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/alerts/ComingSoonOverlay.h"
+#include "ui/alerts/SaveNoticeOverlay.h"
 #include "ui/alerts/SystemAlertOverlay.h"
 #include "ui/overlays/FreeCollectableOverlay.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
@@ -83,6 +84,8 @@ TEST_P(OverlayTexts, FitTheirBoxesAndHaveEveryGlyph) {
     Check<SystemAlertOverlay>("alert-update", {AlertRenderType::Update, nullptr, "1.0.0"});
     const auto failure = std::make_exception_ptr(IoError("the save could not be read from the device's storage"));
     Check<SystemAlertOverlay>("alert-failure", {AlertRenderType::Exception, failure, "1.0.0"});
+    Check<SaveNoticeOverlay>("save-lost", {SaveNoticeType::LostSave});
+    Check<SaveNoticeOverlay>("save-newer", {SaveNoticeType::NewerVersion, "12.40.3"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OverlayTexts, testing::ValuesIn(SpokenLanguages));

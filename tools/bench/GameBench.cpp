@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
 #include "framework/storage/IBufferedStorageService.h"
+#include "framework/storage/SavedGame.h"
 #include "model/actions/Actions.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "scene/core/CoreBehaviour.h"
@@ -206,7 +207,7 @@ private:
                     savedIn, facts.DataFolder,
                     std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
             }
-            Session::Begin(facts, Files());
+            Session::Begin(facts, Files(), SavedGame::CheckPreferences);
         };
         return options;
     }

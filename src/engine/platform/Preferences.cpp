@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "base/Runtime.h"
+#include "base/Version.h"
 #include "engine/platform/IFileSystem.h"
 
 namespace Engine {
@@ -12,21 +13,44 @@ namespace {
 using Base::Json;
 using Path = std::filesystem::path;
 
-constexpr std::string_view NewestName = "prefs.json";
-constexpr std::string_view PreviousName = "prefs.previous.json";
-
 template <class T>
 T ValueOr(const Json& values, const std::string& key, bool (Json::*isOfKind)() const, T fallback) {
     const auto found = values.find(key);
     return found != values.end() && ((*found).*isOfKind)() ? found->get<T>() : fallback;
 }
 
+Path TemporaryOf(const Path& file) {
+    return file.string() + ".tmp";
+}
+
+/// The file's values, or a `Base::FormatError` or whatever the check throws.
+Json ValuesOf(const std::string& text, const Preferences::Check& check) {
+    Json values = Base::ParseJson(text);
+    if (!values.is_object()) throw Base::FormatError("not a JSON object");
+    if (check) check(values);
+    return values;
+}
+
 }  // namespace
 
-Preferences::Preferences(IFileSystem& files, Path folder)
-    : _files(files), _folder(std::move(folder)), _values(std::make_unique<Json>(Json::object())) {
-    _newestIsGood = TryLoad(_folder / NewestName);
-    if (!_newestIsGood) TryLoad(_folder / PreviousName);
+Preferences::Preferences(IFileSystem& files, Path folder, Check check, std::string version)
+    : _files(files),
+      _folder(std::move(folder)),
+      _check(std::move(check)),
+      _values(std::make_unique<Json>(Json::object())) {
+    Json values = Json::object();
+    std::optional<std::string> text = TryLoad(_folder / NewestName, &values);
+    _newestIsGood = text.has_value();
+    if (!text) {
+        text = TryLoad(_folder / PreviousName, &values);
+        _hasLookedAtPrevious = true;
+    }
+    _hasLostEverything = !text && !_unreadable.empty();
+    FindLeftovers();
+    *_values = std::move(values);
+    _goodText = std::move(text);
+    _isGoodTextWhole = _goodText.has_value();
+    if (!version.empty()) KeepIfNewer(version);
 }
 
 Preferences::~Preferences() = default;
@@ -45,6 +69,11 @@ float Preferences::GetFloat(const std::string& key, float fallback) const {
 
 std::string Preferences::GetString(const std::string& key, std::string fallback) const {
     return ValueOr(*_values, key, &Json::is_string, std::move(fallback));
+}
+
+std::string Preferences::GetJson(const std::string& key) const {
+    const auto found = _values->find(key);
+    return found == _values->end() ? std::string() : found->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void Preferences::SetInt(const std::string& key, std::int64_t value) {
@@ -67,50 +96,123 @@ void Preferences::DeleteAll() {
     _values->clear();
 }
 
+void Preferences::MoveKey(const std::string& from, const std::string& to) {
+    const auto found = _values->find(from);
+    if (found == _values->end() || from == to) return;
+    Json value = std::move(*found);
+    _values->erase(from);
+    (*_values)[to] = std::move(value);
+}
+
+// The previous file is replaced only by one that has itself read whole, and never while it is unreadable: that one
+// is set aside first.
 void Preferences::Flush() {
     std::string text = _values->dump(-1, ' ', false, Json::error_handler_t::replace);
     if (_newestIsGood && text == _goodText) return;
+    if (text.size() > MostFileBytes) {
+        throw Base::IoError(fmt::format("cannot write {}: the save would be larger than {} bytes",
+                                        (_folder / NewestName).string(), MostFileBytes));
+    }
 
+    if (_newestIsGood) LookAtPrevious();
     SetAsideUnreadable();
-    if (_newestIsGood) Replace(_folder / PreviousName, *_goodText);
+    if (_newestIsGood && (_isGoodTextWhole || ReadsWhole(*_goodText))) Replace(_folder / PreviousName, *_goodText);
     _newestIsGood = false;
     Replace(_folder / NewestName, text);
     _files.Sync(_folder);
     _goodText = std::move(text);
+    _isGoodTextWhole = false;
     _newestIsGood = true;
 }
 
-bool Preferences::TryLoad(const Path& file) {
+std::optional<Path> Preferences::KeepCopy(std::string_view reason) {
+    if (!_goodText) return std::nullopt;
+    const Path copy = FreeName(_folder / NewestName, reason);
+    _files.Write(copy, *_goodText);
+    _files.Sync(copy);
+    _files.Sync(_folder);
+    return copy;
+}
+
+// Only what is wrong with the file itself makes it unreadable. A file that cannot be reached is no damage: its
+// `IoError` goes on, and stops the start before anything is changed.
+std::optional<std::string> Preferences::TryLoad(const Path& file, Json* values) {
     try {
-        if (!_files.Exists(file)) return false;
-        std::string text = _files.Read(file);
-        Json values = Base::ParseJson(text);
-        if (!values.is_object()) throw Base::FormatError("not a JSON object");
-        *_values = std::move(values);
-        _goodText = std::move(text);
-        return true;
-    } catch (const Base::Error& error) {
+        if (!_files.Exists(file)) return std::nullopt;
+        std::string text = _files.Read(file, MostFileBytes);
+        Json read = ValuesOf(text, _check);
+        if (values) *values = std::move(read);
+        return text;
+    } catch (const Base::IoError&) {
+        throw;
+    } catch (const std::exception& error) {
         Base::Console::Warning(fmt::format("{} is unreadable and will be set aside: {}", file.string(), error.what()));
         _unreadable.push_back(file);
+        return std::nullopt;
+    }
+}
+
+bool Preferences::ReadsWhole(const std::string& text) const {
+    try {
+        ValuesOf(text, _check);
+        return true;
+    } catch (const std::exception& error) {
+        Base::Console::Error(fmt::format(
+            "The save just written does not read again, so it is not kept as the previous one: {}", error.what()));
         return false;
     }
+}
+
+void Preferences::LookAtPrevious() {
+    if (std::exchange(_hasLookedAtPrevious, true)) return;
+    TryLoad(_folder / PreviousName);
+}
+
+// What an interrupted flush left behind. A file is only half written; anything else is kept.
+void Preferences::FindLeftovers() {
+    for (const std::string_view name : {NewestName, PreviousName}) {
+        const Path temporary = TemporaryOf(_folder / name);
+        switch (_files.KindOf(temporary)) {
+            case FileKind::Missing: break;
+            case FileKind::Regular: _files.Remove(temporary); break;
+            case FileKind::Other: _unreadable.push_back(temporary); break;
+        }
+    }
+}
+
+void Preferences::KeepIfNewer(const std::string& version) {
+    const std::optional<Base::Version> running = Base::Version::TryParse(version);
+    const std::optional<Base::Version> writer = Base::Version::TryParse(GetString(VersionKey));
+    if (running && writer && *writer > *running) {
+        _newerVersion = writer->ToString();
+        const std::optional<Path> copy = KeepCopy("from-" + _newerVersion);
+        Base::Console::Warning(fmt::format(
+            "The save was written by version {}, which is newer than this one ({}). What this version does not know "
+            "is left out of it from now on; the save as it was is kept as {}.",
+            _newerVersion, version, copy ? copy->string() : std::string("nothing")));
+    }
+    SetString(VersionKey, version);
 }
 
 void Preferences::SetAsideUnreadable() {
     for (; !_unreadable.empty(); _unreadable.pop_back()) {
         const Path& file = _unreadable.back();
-        const auto aside = [&](int number) { return fmt::format("{}.unreadable-{}", file.string(), number); };
-        int number = 1;
-        while (_files.Exists(aside(number))) ++number;
-        if (_files.Exists(file)) _files.Rename(file, aside(number));
+        if (_files.Exists(file)) _files.Rename(file, FreeName(file, "unreadable"));
     }
 }
 
 void Preferences::Replace(const Path& file, std::string_view text) {
-    const Path temporary = file.string() + ".tmp";
+    const Path temporary = TemporaryOf(file);
     _files.Write(temporary, text);
     _files.Sync(temporary);
     _files.Rename(temporary, file);
+}
+
+Path Preferences::FreeName(const Path& file, std::string_view reason) {
+    for (int number = 1;; ++number) {
+        Path name = fmt::format("{}.{}-{}", file.string(), reason, number);
+        if (!_files.Exists(name)) return name;
+    }
 }
 
 }  // namespace Engine

@@ -19,19 +19,23 @@ T ParseSetting(const std::string& text) {
 
 }  // namespace
 
+Task<LocalSettingsService::Values> LocalSettingsService::ReadAsync(const IStorageService* storage) {
+    Values values;
+    values.Sounds = co_await storage->GetAsync(SoundsKey, true);
+    values.Music = co_await storage->GetAsync(MusicKey, true);
+    values.Vibration = co_await storage->GetAsync(VibrationKey, RichEngine::IsApple());
+    values.Notify = co_await storage->GetAsync(NotifyKey, false);
+    const std::string locale = co_await storage->GetAsync(LocaleKey, std::string());
+    if (!locale.empty()) values.Locale = ParseSetting<LocaleType>(locale);
+    values.Ads = ParseSetting<AdsType>(co_await storage->GetAsync(AdsKey, NameOf(AdsType::Default)));
+    values.Purchase =
+        ParseSetting<PurchaseType>(co_await storage->GetAsync(PurchaseKey, NameOf(PurchaseType::Default)));
+    co_return values;
+}
+
 Task<> LocalSettingsService::InitializeAsync() {
     _logger.Info("[Settings]: Bootstrapping settings service...");
-    Values values;
-    values.Sounds = co_await _storage.GetAsync(SoundsKey, true);
-    values.Music = co_await _storage.GetAsync(MusicKey, true);
-    values.Vibration = co_await _storage.GetAsync(VibrationKey, RichEngine::IsApple());
-    values.Notify = co_await _storage.GetAsync(NotifyKey, false);
-    const std::string locale = co_await _storage.GetAsync(LocaleKey, std::string());
-    if (!locale.empty()) values.Locale = ParseSetting<LocaleType>(locale);
-    values.Ads = ParseSetting<AdsType>(co_await _storage.GetAsync(AdsKey, NameOf(AdsType::Default)));
-    values.Purchase =
-        ParseSetting<PurchaseType>(co_await _storage.GetAsync(PurchaseKey, NameOf(PurchaseType::Default)));
-    Reset(values);
+    Reset(co_await ReadAsync(&_storage));
     _initialized = true;
 }
 

@@ -21,6 +21,9 @@ public:
 
     LocalSettingsService(IStorageService& storage, ILoggerService& logger) : _storage(storage), _logger(logger) {}
 
+    /// The settings as the storage holds them: the defaults for those it lacks, an error for one it holds wrong.
+    static Task<Values> ReadAsync(const IStorageService* storage);
+
     Task<> InitializeAsync() override;
     bool Initialized() const override { return _initialized; }
     int Level() const override { return 0; }

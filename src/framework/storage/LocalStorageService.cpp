@@ -52,6 +52,14 @@ void LocalStorageService::Inflate() {
     }
 }
 
+SaveNotice LocalStorageService::TakeStartNotice() {
+    if (std::exchange(_isStartNoticeTaken, true)) return {};
+    if (Device().HasLostEverything()) return {.Type = SaveNoticeType::LostSave};
+    if (!Device().NewerVersion().empty())
+        return {.Type = SaveNoticeType::NewerVersion, .Version = Device().NewerVersion()};
+    return {};
+}
+
 void LocalStorageService::Awake() {
     if (BecomeInstance(*this)) return Inflate();
     // At once, so that its empty dictionary can never be written.

@@ -3,6 +3,7 @@
 #include "framework/injection/SingleInstance.h"
 #include "framework/storage/EphemeralStorageService.h"
 #include "framework/storage/IBufferedStorageService.h"
+#include "framework/storage/SaveNotice.h"
 
 namespace Borea {
 
@@ -22,6 +23,9 @@ public:
     bool Persist() override;
     void Inflate() override;
 
+    /// What the player is to be told of the save that this run started on, once; then none.
+    SaveNotice TakeStartNotice();
+
 private:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
@@ -30,6 +34,7 @@ private:
 
     Subject<> _persistSubject;
     Subject<> _inflateSubject;
+    bool _isStartNoticeTaken = false;
 };
 
 }  // namespace Borea

@@ -102,6 +102,7 @@ private:
     Task<> OpenHudAsync(WorldContext context);
     void InitializeHomeHud(LocalityType city);
     Task<> TryRenderIntro();
+    Task<> TryRenderComicAsync();
 
     // CoreExpeditions.cpp: into an expedition and back.
     static constexpr double CompleteDelay = 1.0;

@@ -6,6 +6,7 @@
 #include "commerce/offers/IStoreApplyService.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/storage/LocalStorageService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionLevel.h"
 #include "model/user/Properties.h"
@@ -23,6 +24,7 @@
 #include "scene/hud/CoreDefaultUiBehaviour.h"
 #include "scene/travel/Cities.h"
 #include "scene/travel/SignBehaviour.h"
+#include "ui/alerts/SaveNoticeOverlay.h"
 
 namespace Borea {
 namespace {
@@ -139,7 +141,19 @@ void CoreBehaviour::InitializeHomeHud(LocalityType city) {
     _character->NearBonfireListener().Subscribe(this, &CoreBehaviour::OnNearBonfireChanged);
 }
 
+// The player hears first what became of the save, and a new game's comic follows.
 Task<> CoreBehaviour::TryRenderIntro() {
+    const Ref<LocalStorageService> storage = LocalStorageService::Instance();
+    if (const SaveNotice notice = storage ? storage->TakeStartNotice() : SaveNotice{};
+        notice.Type != SaveNoticeType::None) {
+        const auto overlay = co_await Ui().OpenOverlayAsync<SaveNoticeOverlay>(notice);
+        overlay->CloseListener().Subscribe(this, [this] { return TryRenderComicAsync(); });
+        co_return;
+    }
+    co_await TryRenderComicAsync();
+}
+
+Task<> CoreBehaviour::TryRenderComicAsync() {
     if (LatestProperties()->ComicViewed) co_return;
     const auto comic = co_await Ui().OpenOverlayAsync<ComicOverlay>({}, OpenType::Single);
     comic->CloseListener().Subscribe(this, [this] { return _journal->PlayIntroAsync(); });

@@ -98,10 +98,26 @@ void LocalPurchasing::ConfirmPendingPurchase(const std::string& transactionId) {
 Task<> LocalPurchasing::RestoreAsync(RestoreCallback onFinished) {
     co_await RealDelay(RoundTripSeconds);
     if (const auto failure = Script().RestoreFailure) co_return onFinished(false, *failure);
+    TakeBackOwned();
     for (const Shared<NativeProduct>& product : _products) {
         if (Contains(_account.Owned, product->Id)) Redeem(product->Id);
     }
     onFinished(true, {});
+}
+
+// The store keeps what was bought although the device's record of it was damaged.
+void LocalPurchasing::TakeBackOwned() {
+    std::vector<std::string> forGood;
+    for (const ProductDefinition& definition : _configuration) {
+        if (definition.Kind == ProductKind::NonConsumable) forGood.push_back(definition.Id);
+    }
+    bool isChanged = false;
+    for (const std::string& id : StoreAccount::NamedInUnreadable(forGood)) {
+        if (Contains(_account.Owned, id)) continue;
+        _account.Owned.push_back(id);
+        isChanged = true;
+    }
+    if (isChanged) _account.Save();
 }
 
 }  // namespace Tarnis

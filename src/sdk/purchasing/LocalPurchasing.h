@@ -33,6 +33,8 @@ private:
     Task<> StartAsync();
     Task<> SellAsync(Shared<NativeProduct> product);
     Task<> RestoreAsync(RestoreCallback onFinished);
+    /// Takes the non-consumables that a damaged record names into the account.
+    void TakeBackOwned();
 
     /// Why the product cannot even be put to the player, if so.
     std::optional<PurchaseFailureDescription> RefusalOf(const NativeProduct& product) const;

@@ -2,11 +2,13 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
+#include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/IFilePicker.h"
 #include "engine/platform/Preferences.h"
 #include "framework/params/IParamsService.h"
-#include "framework/storage/SavedBlob.h"
+#include "framework/storage/LocalStorageService.h"
+#include "framework/storage/SavedGame.h"
 #include "framework/utilities/RichEngine.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsSections.h"
@@ -102,17 +104,36 @@ Task<> LocalSnapshotService::LoadAsync(std::string key, std::function<void(bool)
     _logger.Debug("[Snapshot Service]: Picked file: " + picked->string());
     std::string text;
     try {
-        text = Files::Read(*picked);
-        // Only a text that reads as a saved game replaces the one in use.
-        SavedBlob::Read(text);
+        // Only a text that reads whole as a saved game replaces the one in use, as the next start would read it.
+        text = DiskFileSystem().Read(*picked, Preferences::MostFileBytes);
+        SavedGame::CheckGame(text);
     } catch (const std::exception&) {
         _logger.Warning(Format("[Snapshot Service]: Not a saved game: {0}. {1}", picked->string(),
                                Base::Describe(std::current_exception())));
         callback(false);
         co_return;
     }
+    if (!KeepReplacedSave()) {
+        callback(false);
+        co_return;
+    }
     Runtime::Current().Instance<Preferences>().SetString(key, std::move(text));
     callback(true);
+}
+
+// The game in play is written out first, so that the copy holds it as it is now.
+bool LocalSnapshotService::KeepReplacedSave() {
+    if (const Ref<LocalStorageService> storage = LocalStorageService::Instance()) storage->Persist();
+    try {
+        if (const auto copy = Runtime::Current().Instance<Preferences>().KeepCopy("replaced")) {
+            _logger.Info("[Snapshot Service]: The replaced save is kept as " + copy->string());
+        }
+        return true;
+    } catch (const IoError& error) {
+        _logger.Warning(
+            Format("[Snapshot Service]: Nothing imported, as the save in use cannot be kept: {0}", error.what()));
+        return false;
+    }
 }
 
 Task<bool> LocalSnapshotService::RequestPermissionAsync(bool readPermissionOnly) {

@@ -25,6 +25,8 @@ public:
 private:
     Task<> SaveAsync(std::string key, std::string questId);
     Task<> LoadAsync(std::string key, std::function<void(bool)> callback);
+    /// Keeps the save that an import replaces beside it. Gives false when it cannot.
+    bool KeepReplacedSave();
 
     IParamsService& _paramsService;
     ILoggerService& _logger;

@@ -1,6 +1,11 @@
 #include "engine/platform/Preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
@@ -13,7 +18,7 @@ namespace {
 /// Fails one chosen operation. A failed write leaves half its bytes, as a full disk does.
 class FaultyFiles : public DiskFileSystem {
 public:
-    bool Exists(const Path& path) override { return Step(), DiskFileSystem::Exists(path); }
+    FileKind KindOf(const Path& path) override { return Step(), DiskFileSystem::KindOf(path); }
     void Write(const Path& path, std::string_view bytes) override {
         DiskFileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
         Step();
@@ -126,4 +131,193 @@ TEST(Preferences, KeepsTheKindOfEachValue) {
     EXPECT_EQ(read.GetString("int", "none"), "none");
 }
 
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A folder of saved files, read with a check that refuses a save of "bad", as a game refuses one whose values do
+/// not read.
+struct SavedFiles : testing::Test {
+    static constexpr auto Good = R"({"save":"good"})";
+    static constexpr auto Older = R"({"save":"older"})";
+    static constexpr auto Bad = R"({"save":"bad"})";
+
+    static void Check(const Base::Json& values) {
+        if (values.contains("save") && values["save"] == "bad") throw Base::FormatError("a bad save");
+    }
+
+    Preferences Open(std::string version = {}) { return Preferences{disk, folder.Path(), Check, std::move(version)}; }
+    void Put(const std::string& name, std::string_view text) const { Files::Write(folder / name, text); }
+    std::string At(const std::string& name) const { return Files::Read(folder / name); }
+    /// The names in the folder, with what each regular file holds.
+    std::map<std::string, std::string> Listing() const {
+        std::map<std::string, std::string> listing;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            listing[name] = entry.is_regular_file() && !entry.is_symlink() ? Files::Read(entry.path()) : "(other)";
+        }
+        return listing;
+    }
+
+    const Base::TemporaryFolder folder;
+    DiskFileSystem disk;
+    Base::ConsoleCapture console;
+};
+
+TEST_F(SavedFiles, ANewestThatFailsTheCheckIsSetAsideWholeAndThePreviousIsKept) {
+    Put("prefs.json", Bad);
+    Put("prefs.previous.json", Good);
+    Preferences preferences = Open();
+    EXPECT_EQ(preferences.GetString("save"), "good");
+    EXPECT_FALSE(preferences.HasLostEverything());
+    preferences.SetString("played", "on");
+    preferences.Flush();
+    EXPECT_EQ(At("prefs.json.unreadable-1"), Bad);
+    EXPECT_EQ(At("prefs.previous.json"), Good);
+
+    // Once the newest is whole again, it is the one that becomes the previous.
+    preferences.SetString("played", "more");
+    preferences.Flush();
+    EXPECT_EQ(Open().GetString("played"), "more");
+    EXPECT_EQ(Base::ParseJson(At("prefs.previous.json"))["played"], "on");
+    EXPECT_EQ(At("prefs.json.unreadable-1"), Bad);
+}
+
+TEST_F(SavedFiles, WhenNothingReadsEverythingIsSetAsideAndSaidSo) {
+    Put("prefs.json", Bad);
+    Put("prefs.previous.json", "{\"save\":");
+    Preferences preferences = Open();
+    EXPECT_TRUE(preferences.HasLostEverything());
+    EXPECT_FALSE(preferences.HasKey("save"));
+    preferences.Flush();
+    EXPECT_EQ(At("prefs.json.unreadable-1"), Bad);
+    EXPECT_EQ(At("prefs.previous.json.unreadable-1"), "{\"save\":");
+    EXPECT_EQ(console.Warnings.size(), 2u);
+
+    // A first start has lost nothing.
+    const Base::TemporaryFolder empty;
+    EXPECT_FALSE((Preferences{disk, empty.Path(), Check}.HasLostEverything()));
+}
+
+TEST_F(SavedFiles, ADamagedPreviousIsSetAsideBeforeTheNewestTakesItsPlace) {
+    Put("prefs.json", Good);
+    Put("prefs.previous.json", Bad);
+    Preferences preferences = Open();
+    preferences.SetString("played", "on");
+    preferences.Flush();
+    EXPECT_EQ(At("prefs.previous.json.unreadable-1"), Bad);
+    EXPECT_EQ(At("prefs.previous.json"), Good);
+}
+
+// What should be a file is a folder, a link to a device, a pipe or far too big: each is unreadable, none blocks, and
+// each is kept.
+TEST_F(SavedFiles, OnlyRegularFilesOfASaneSizeAreRead) {
+    const auto pipe = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+    const auto huge = [](const fs::path& at) {
+        Files::Write(at, "{");
+        fs::resize_file(at, Preferences::MostFileBytes + 1);
+    };
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases{
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"link to /dev/urandom", [](const fs::path& at) { fs::create_symlink("/dev/urandom", at); }},
+        {"pipe", pipe},
+        {"too big", huge},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const Base::TemporaryFolder data;
+        make(data / "prefs.json");
+        Files::Write(data / "prefs.previous.json", Good);
+        Preferences preferences{disk, data.Path(), Check};
+        EXPECT_EQ(preferences.GetString("save"), "good");
+        preferences.Flush();
+        EXPECT_EQ(fs::symlink_status(data / "prefs.json").type(), fs::file_type::regular);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(data / "prefs.json.unreadable-1")));
+        EXPECT_EQ(Files::Read(data / "prefs.previous.json"), Good);
+    }
+}
+
+TEST_F(SavedFiles, LeftoversOfAnInterruptedFlushDoNotStopTheNext) {
+    Put("prefs.json", Good);
+    Put("prefs.json.tmp", "{\"sa");
+    fs::create_directory(folder / "prefs.previous.json.tmp");
+    fs::create_directory(folder / "prefs.previous.json");
+    Preferences preferences = Open();
+    preferences.SetString("played", "on");
+    ASSERT_NO_THROW(preferences.Flush());
+    ASSERT_NO_THROW(preferences.Flush());
+    const auto listing = Listing();
+    EXPECT_EQ(listing.at("prefs.previous.json"), Good);
+    EXPECT_FALSE(listing.contains("prefs.json.tmp"));
+    EXPECT_EQ(listing.at("prefs.previous.json.tmp.unreadable-1"), "(other)");
+    EXPECT_EQ(listing.at("prefs.previous.json.unreadable-1"), "(other)");
+}
+
+TEST_F(SavedFiles, ASaveTooBigToReadIsNotWritten) {
+    Put("prefs.json", Good);
+    Preferences preferences = Open();
+    preferences.SetString("save", std::string(Preferences::MostFileBytes, 'x'));
+    EXPECT_THROW(preferences.Flush(), Base::IoError);
+    EXPECT_EQ(At("prefs.json"), Good);
+}
+
+/// Refuses to read one file, as a file that the player may not read is refused.
+struct UnreachableFile : DiskFileSystem {
+    std::string Read(const Path& path, std::size_t mostBytes) override {
+        if (path.filename() == Unreachable) throw Base::IoError("cannot read " + path.string() + ": Permission denied");
+        return DiskFileSystem::Read(path, mostBytes);
+    }
+    std::string Unreachable;
+};
+
+TEST_F(SavedFiles, AFileThatCannotBeReachedStopsAndChangesNothing) {
+    for (const std::string unreachable : {"prefs.json", "prefs.previous.json"}) {
+        SCOPED_TRACE(unreachable);
+        Put("prefs.json", Good);
+        Put("prefs.previous.json", Older);
+        const auto before = Listing();
+        UnreachableFile files;
+        files.Unreachable = unreachable;
+        EXPECT_THROW(
+            {
+                Preferences preferences(files, folder.Path(), Check);
+                preferences.SetString("played", "on");
+                preferences.Flush();
+            },
+            Base::IoError);
+        EXPECT_EQ(Listing(), before);
+    }
+}
+
+TEST_F(SavedFiles, ASaveOfANewerVersionIsCopiedWholeBeforeItIsWrittenOver) {
+    const std::string newer = R"({"engine.version":"3.1.0","save":"good","unknown":{"kept":true}})";
+    Put("prefs.json", newer);
+    Preferences preferences = Open("2.0.0");
+    EXPECT_EQ(preferences.NewerVersion(), "3.1.0");
+    EXPECT_EQ(At("prefs.json.from-3.1.0-1"), newer);
+    EXPECT_EQ(preferences.GetString(Preferences::VersionKey), "2.0.0");
+    EXPECT_THAT(console.Warnings, testing::ElementsAre(testing::HasSubstr("newer than this one")));
+    preferences.Flush();
+
+    // Its own save, and an older one, are no news.
+    for (const char* version : {"2.0.0", "2.5.0"}) {
+        const Preferences again = Open(version);
+        EXPECT_EQ(again.NewerVersion(), "");
+    }
+    EXPECT_FALSE(fs::exists(folder / "prefs.json.from-3.1.0-2"));
+}
+
+TEST_F(SavedFiles, OneGameAtATimeHoldsTheFolder) {
+    std::shared_ptr<void> first = disk.Lock(folder.Path());
+    EXPECT_THAT([&] { disk.Lock(folder.Path()); },
+                testing::ThrowsMessage<Base::IoError>(testing::HasSubstr("already running")));
+    first.reset();
+    EXPECT_NO_THROW(disk.Lock(folder.Path()));
+}
+
+}  // namespace
 }  // namespace Engine

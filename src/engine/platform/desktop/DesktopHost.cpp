@@ -36,12 +36,13 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts)
+DesktopHost::DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts, Preferences::Check check)
     : _app(std::make_shared<FolderAssets>(facts.AssetFolder)) {
     RequireWritableFolder(facts.DataFolder);
+    // Before the window, so that a second game on the same folder says so and ends without one.
+    Session::Begin(facts, std::make_shared<DiskFileSystem>(), std::move(check));
     _window = std::make_shared<Window>(title, size);
     _vibrator = std::make_shared<RumbleVibrator>();
-    Session::Begin(facts, std::make_shared<DiskFileSystem>());
 
     _app.Provide<Surface>(_window);
     _app.Provide<IVibrator>(_vibrator);

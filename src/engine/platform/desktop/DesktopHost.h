@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/PlatformFacts.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 
@@ -17,7 +18,8 @@ class Window;
 class DesktopHost {
 public:
     /// Throws a one-line error when the data folder cannot be written or there is no display.
-    DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts);
+    /// The check tells which saved files read whole.
+    DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts, Preferences::Check check = {});
     ~DesktopHost();
 
     /// Plays until the game or the player quits. Throws an `IoError` when the last save fails.

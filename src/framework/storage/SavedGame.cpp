@@ -1,0 +1,60 @@
+#include "framework/storage/SavedGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/migrate/DefaultMigrateService.h"
+#include "framework/migrate/MigrateResults.h"
+#include "framework/settings/LocalSettingsService.h"
+#include "framework/storage/EphemeralStorageService.h"
+#include "framework/storage/LocalStorageService.h"
+#include "framework/storage/SavedBlob.h"
+#include "framework/user/LocalUserService.h"
+#include "model/user/LocalUser.h"
+#include "model/user/Properties.h"
+#include "world/WorldsWrapper.h"
+
+namespace Borea::SavedGame {
+namespace {
+
+/// The blob's values, answered as the storage service answers them.
+class ReadStorage final : public EphemeralStorageService {
+public:
+    explicit ReadStorage(AnyValue::Dictionary values) { SetValues(std::move(values)); }
+};
+
+/// What the start reads of the blob, read the same way. Gives whether it holds a game.
+bool ReadAsTheStart(std::string_view blob) {
+    const ReadStorage storage{SavedBlob::Read(blob)};
+    LocalSettingsService::ReadAsync(&storage).Result();
+    storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
+    const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
+    const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;
+    const Shared<WorldsWrapper> worlds = storage.GetOneAsync<WorldsWrapper>("worlds_impl").Result();
+
+    // A player who has a world plays the first stored one.
+    const bool hasPlayed = properties && !properties->DefaultWorldId.empty();
+    const bool hasWorld = worlds && !worlds->Worlds.empty();
+    if (hasPlayed && !hasWorld) throw FormatError("the saved game has no world");
+    if (hasWorld && !worlds->Worlds[0]) throw FormatError("the saved game's first world is empty");
+    if (hasWorld && !worlds->Worlds[0]->Journal) throw FormatError("the saved world has no journal");
+    return user && hasWorld;
+}
+
+}  // namespace
+
+void Check(std::string_view blob) {
+    ReadAsTheStart(blob);
+}
+
+void CheckGame(std::string_view blob) {
+    if (!ReadAsTheStart(blob)) throw FormatError("it holds no saved game");
+}
+
+void CheckPreferences(const Base::Json& values) {
+    const auto blob = values.find(LocalStorageService::ContentKey);
+    if (blob == values.end()) return;
+    if (!blob->is_string()) throw FormatError("the saved game is not a text");
+    Check(blob->get_ref<const std::string&>());
+}
+
+}  // namespace Borea::SavedGame

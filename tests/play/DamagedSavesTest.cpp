@@ -1,0 +1,158 @@
+// A save that is damaged, foreign or out of reach is never played as a new game over the player's progress.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "engine/platform/DiskFileSystem.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "framework/storage/LocalStorageService.h"
+#include "framework/storage/SavedGame.h"
+#include "model/user/IUserService.h"
+#include "support/Game.h"
+#include "support/Shots.h"
+#include "support/Tuning.h"
+
+namespace Borea {
+namespace {
+
+namespace fs = std::filesystem;
+using enum CollectableType;
+using testing::HasSubstr, testing::Not;
+
+/// A change to the saved blob, as JSON.
+using Damage = std::function<void(Json& blob)>;
+
+Json& FirstWorld(Json& blob) {
+    return blob["worlds_impl"]["worlds"][0];
+}
+
+Json& Gems(Json& blob) {
+    return FirstWorld(blob)["collectables"][1];
+}
+
+/// A game whose two files both hold some wood, as after a few starts.
+class DamagedSaves : public testing::Test {
+protected:
+    DamagedSaves() {
+        Give(game, Wood, 7);
+        game.Restart();
+        game.Restart();
+        player = PlayerId();
+    }
+
+    std::string PlayerId() const { return game.Resolve<IUserService>().Latest()->Id; }
+    fs::path File(const std::string& name) const { return game.DataFolder() / name; }
+    std::string Read(const std::string& name) const { return Files::Read(File(name)); }
+
+    /// Changes one value inside the blob of a file, leaving the file's outer JSON whole, and gives the file's text.
+    std::string Spoil(const std::string& name, const Damage& damage) const {
+        Json file = ParseJson(Read(name));
+        Json blob = ParseJson(file[LocalStorageService::ContentKey].get<std::string>());
+        damage(blob);
+        file[LocalStorageService::ContentKey] = blob.dump();
+        const std::string text = file.dump();
+        Files::Write(File(name), text);
+        return text;
+    }
+
+    /// Whether the file reads whole as the start reads it, and holds this player's game.
+    bool HoldsThePlayersGame(const std::string& name) const {
+        const Json file = ParseJson(Read(name));
+        SavedGame::CheckPreferences(file);
+        return Contains(file[LocalStorageService::ContentKey].get<std::string>(), player);
+    }
+
+    Game game{Tuned()};
+    std::string player;
+};
+
+TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles) {
+    const std::vector<std::pair<std::string, Damage>> damages{
+        {"an amount in words", [](Json& blob) { Gems(blob)["amount"] = "1M64"; }},
+        {"an amount beyond 32 bits", [](Json& blob) { Gems(blob)["amount"] = 2147483648LL; }},
+        {"a fraction for an amount", [](Json& blob) { Gems(blob)["amount"] = 1.5; }},
+        {"a type of no record", [](Json& blob) { Gems(blob)["$type"] = "Borea.Models.Snowball, Borea.Models"; }},
+        {"a date that is none", [](Json& blob) { FirstWorld(blob)["createdAt"] = "the thirty-first of February"; }},
+        {"a setting of another kind", [](Json& blob) { blob["tarnis.settings.music"] = "loud"; }},
+        {"no world at all", [](Json& blob) { blob["worlds_impl"]["worlds"] = Json::array(); }},
+        {"a world without its journal", [](Json& blob) { FirstWorld(blob).erase("journal"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        game.Kill();
+        const std::string damaged = Spoil("prefs.json", damage);
+        const std::string previous = Read("prefs.previous.json");
+        game.Start();
+        EXPECT_EQ(PlayerId(), player);
+        EXPECT_EQ(game.Held(Wood), 7);
+        EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay"));
+        EXPECT_EQ(Read("prefs.json.unreadable-1"), damaged);
+        EXPECT_TRUE(HoldsThePlayersGame("prefs.previous.json"));
+        EXPECT_TRUE(HoldsThePlayersGame("prefs.json"));
+        fs::remove(File("prefs.json.unreadable-1"));
+    }
+    EXPECT_THAT(game.Warnings(), Each(Not(HasSubstr("Failed to inflate"))));
+}
+
+TEST_F(DamagedSaves, WhenNeitherFileReadsANewGameBeginsAndThePlayerIsToldSo) {
+    game.Kill();
+    const std::string newest = Spoil("prefs.json", [](Json& blob) { Gems(blob)["amount"] = "1M64"; });
+    const std::string previous = Spoil("prefs.previous.json", [](Json& blob) { FirstWorld(blob).erase("journal"); });
+    game.Start();
+    EXPECT_NE(PlayerId(), player);
+    EXPECT_EQ(game.TextOf("SaveNoticeOverlay/Title/Label"), "A fresh start");
+    EXPECT_THAT(game.TextOf("SaveNoticeOverlay/Message"), HasSubstr("could not be read"));
+    KeepShot(game, "save-lost");
+    EXPECT_EQ(Read("prefs.json.unreadable-1"), newest);
+    EXPECT_EQ(Read("prefs.previous.json.unreadable-1"), previous);
+
+    // It is told once.
+    game.Tap("SaveNoticeOverlay/Ok");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay"));
+    game.Restart();
+    EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay"));
+}
+
+TEST_F(DamagedSaves, ASaveOfANewerVersionIsKeptByteForByteAndThePlayerIsToldSo) {
+    game.Kill();
+    Json file = ParseJson(Read("prefs.json"));
+    file[Preferences::VersionKey] = "99.1.0";
+    Files::Write(File("prefs.json"), file.dump());
+    const std::string newer =
+        Spoil("prefs.json", [](Json& blob) { FirstWorld(blob)["snowmen"] = Json::array({"tall", "round"}); });
+    game.Start();
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(game.Held(Wood), 7);
+    EXPECT_THAT(game.TextOf("SaveNoticeOverlay/Message"), HasSubstr("99.1.0"));
+    KeepShot(game, "save-newer");
+    EXPECT_EQ(Read("prefs.json.from-99.1.0-1"), newer);
+    EXPECT_THAT(Read("prefs.json"), Not(HasSubstr("snowmen")));
+    EXPECT_THAT(game.Warnings(), testing::Contains(HasSubstr("newer than this one")));
+}
+
+TEST_F(DamagedSaves, ASaveThatIsNoRegularFileIsSetAsideAndAFolderInTheWayStopsNothing) {
+    game.Kill();
+    fs::remove(File("prefs.json"));
+    fs::create_symlink("/dev/zero", File("prefs.json"));
+    fs::create_directory(File("prefs.json.tmp"));
+    game.Start();
+    EXPECT_EQ(PlayerId(), player);
+    EXPECT_EQ(fs::read_symlink(File("prefs.json.unreadable-1")), "/dev/zero");
+    EXPECT_TRUE(fs::is_directory(File("prefs.json.tmp.unreadable-1")));
+    game.Restart();
+    EXPECT_EQ(game.Held(Wood), 7);
+}
+
+TEST_F(DamagedSaves, TheRunningGameHoldsItsFolderAgainstASecond) {
+    Engine::DiskFileSystem disk;
+    EXPECT_THAT([&] { disk.Lock(game.DataFolder()); },
+                testing::ThrowsMessage<Base::IoError>(HasSubstr("already running")));
+    game.Kill();
+    EXPECT_NO_THROW(disk.Lock(game.DataFolder()));
+}
+
+}  // namespace
+}  // namespace Borea
