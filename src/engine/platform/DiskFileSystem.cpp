@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -15,20 +14,6 @@
 #include "engine/platform/Files.h"
 
 namespace Engine {
-namespace {
-
-/// An open file that is closed with its owner.
-struct Descriptor {
-    explicit Descriptor(int value) : Value(value) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (Value >= 0) close(Value);
-    }
-
-    int Value;
-};
-
-}  // namespace
 
 FileKind DiskFileSystem::KindOf(const Path& path) {
     struct stat status;
@@ -37,30 +22,8 @@ FileKind DiskFileSystem::KindOf(const Path& path) {
     return FileKind::Missing;
 }
 
-// What the file is counts as its content: a file of another kind or size is unreadable, a `FormatError`. Only what
-// keeps a file from being read at all is an `IoError`.
 std::string DiskFileSystem::Read(const Path& path, std::size_t mostBytes) {
-    // Not blocking, so that opening a pipe returns at once and is refused below.
-    const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    if (file.Value < 0) Files::ThrowLastError("read", path);
-    struct stat status;
-    if (fstat(file.Value, &status) != 0) Files::ThrowLastError("read", path);
-    if (!S_ISREG(status.st_mode)) throw Base::FormatError(fmt::format("{} is not a regular file", path.string()));
-    const auto tooBig = [&] {
-        return Base::FormatError(fmt::format("{} is larger than {} bytes", path.string(), mostBytes));
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) throw tooBig();
-    std::string bytes;
-    std::array<char, 65536> block;
-    for (;;) {
-        const ssize_t count = read(file.Value, block.data(), block.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) Files::ThrowLastError("read", path);
-        if (count == 0) return bytes;
-        // A file can grow while it is read.
-        if (static_cast<std::size_t>(count) > mostBytes - bytes.size()) throw tooBig();
-        bytes.append(block.data(), static_cast<std::size_t>(count));
-    }
+    return Files::ReadRegular(path, mostBytes);
 }
 
 void DiskFileSystem::Write(const Path& path, std::string_view bytes) {

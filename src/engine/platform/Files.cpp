@@ -32,6 +32,8 @@ std::string Read(const fs::path& path) {
     return bytes;
 }
 
+// What the file is counts as its content: one of another kind or size is unreadable, a `FormatError`. Only what keeps
+// a file from being read at all (it is missing, or may not be opened) is an `IoError`.
 std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
     // Opening a pipe for reading would wait for a writer, so the file is opened without waiting and looked at first.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -43,9 +45,11 @@ std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
     }
     struct stat facts{};
     if (::fstat(descriptor, &facts) != 0) ThrowLastError("read", path);
-    if (!S_ISREG(facts.st_mode)) throw Base::IoError(fmt::format("cannot read {}: not a regular file", path.string()));
+    if (!S_ISREG(facts.st_mode)) {
+        throw Base::FormatError(fmt::format("cannot read {}: not a regular file", path.string()));
+    }
     const auto tooLarge = [&] {
-        return Base::IoError(fmt::format("cannot read {}: larger than {} bytes", path.string(), maxSize));
+        return Base::FormatError(fmt::format("cannot read {}: larger than {} bytes", path.string(), maxSize));
     };
     if (static_cast<std::uintmax_t>(facts.st_size) > maxSize) throw tooLarge();
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);

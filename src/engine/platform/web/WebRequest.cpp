@@ -30,6 +30,8 @@ WebResponse AnswerFromFile(const WebMessage& message) {
         return {.Code = Ok, .Headers = {{"Content-Length", std::to_string(size)}}, .Body = std::move(body)};
     } catch (const Base::IoError& error) {
         return {.NetworkError = error.what()};
+    } catch (const Base::FormatError& error) {
+        return {.NetworkError = error.what()};
     }
 }
 

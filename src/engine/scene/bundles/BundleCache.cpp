@@ -33,7 +33,8 @@ std::optional<std::string> BundleCache::Read(std::string_view name, const Hash12
         std::string bytes = Files::ReadRegular(file, MaxFileSize);
         MarkUsed(file);
         return bytes;
-    } catch (const Base::IoError&) {
+    } catch (const Base::Error&) {
+        // Unreachable, of another kind or too large: each is downloaded again.
         if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > std::uintmax_t{MaxFileSize}) {
             fs::remove_all(file, error);
         }

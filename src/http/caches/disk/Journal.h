@@ -21,7 +21,7 @@ public:
 
     /// Clears up after a rebuild that was interrupted, and tells whether there is a journal to read.
     bool Recover() const;
-    /// Throws an `IoError` for a journal that is no regular file or is larger than `MaxSize`, as for a damaged one.
+    /// Throws a `FormatError` for a journal that is no regular file or is larger than `MaxSize`, as for a damaged one.
     JournalFormat::Contents Read() const;
 
     /// Replaces the journal by these records and opens it. When this fails the journal stays closed.

@@ -65,6 +65,8 @@ bool JournalLruCache::TryRestore() {
         return true;
     } catch (const Base::IoError&) {
         return false;
+    } catch (const Base::FormatError&) {
+        return false;
     } catch (const std::system_error&) {
         return false;
     }
