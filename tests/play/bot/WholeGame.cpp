@@ -158,6 +158,12 @@ void WholeGame::Summarize() const {
     }
 }
 
+void WholeGame::ExpectViewsClear() const {
+    std::cout << _views.Summary() << "\n";
+    EXPECT_THAT(_views.Overlaps(), testing::IsEmpty()) << "views over the world overlap the HUD or each other";
+    EXPECT_EQ(_views.BackPresses(), 0) << "the player pressed the back key";
+}
+
 int WholeGame::Draw() {
     return RestartEvery - 2 + static_cast<int>(_random.NextBits() % 5);
 }

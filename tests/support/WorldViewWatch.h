@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/Math.h"
+#include "base/Subscription.h"
+
+namespace Engine {
+class Application;
+}
+
+namespace Borea {
+
+/// Watches the screen while a game is played: every so many frames in which the world can be played, it finds the
+/// views over the world that can be tapped (a building's pop-up or button, a settler's talk button) and notes each
+/// that overlaps a card or button of the HUD, or another such view.
+class WorldViewWatch {
+public:
+    /// Frames between looks: half a second of play.
+    static constexpr int Every = 30;
+
+    /// For `GameOptions::BeforeStart`, so that it watches every start of the game. `where` names the moment.
+    std::function<void(Engine::Application&)> Hook(std::function<std::string()> where);
+
+    /// Looks once, now.
+    void Look();
+
+    struct Overlap {
+        int Looks = 0;
+        std::string FirstSeenAt;
+        Base::Rect View, Other;
+    };
+    /// "view over other", each pair once.
+    const std::map<std::string, Overlap>& Overlaps() const { return _overlaps; }
+    /// How often the back key was pressed, which a player on the way through the line has no cause to.
+    int BackPresses() const { return _backPresses; }
+    /// What it covered: looks taken, views and HUD pieces seen.
+    std::string Summary() const;
+
+private:
+    std::function<std::string()> _where;
+    Base::Subscription _watching, _back;
+    int _backPresses = 0;
+    int _frames = 0;
+    int _looks = 0;
+    std::set<std::string> _views;
+    std::set<std::string> _hudPieces;
+    long _comparisons = 0;
+    std::map<std::string, Overlap> _overlaps;
+};
+
+}  // namespace Borea
