@@ -95,8 +95,7 @@ void WorldViewWatch::Look() {
             const Rect column = Canvas::Column();
             for (const ShownWidget& each : shown) {
                 const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
-                if (!graphic || !graphic->CatchesPointer() || !each.Context.CatchesPointer) continue;
-                if (graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+                if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
                 const auto rect = ScreenRectOf(*graphic);
                 // The frost and the like lie over the whole screen and take nothing.
                 if (rect && rect->Width * rect->Height < column.Width * column.Height / 4) {

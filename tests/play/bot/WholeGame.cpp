@@ -160,7 +160,7 @@ void WholeGame::Summarize() const {
 
 void WholeGame::ExpectViewsClear() const {
     std::cout << _views.Summary() << "\n";
-    EXPECT_THAT(_views.Overlaps(), testing::IsEmpty()) << "views over the world overlap the HUD or each other";
+    EXPECT_TRUE(_views.Overlaps().empty()) << "views over the world overlap the HUD or each other, as listed above";
     EXPECT_EQ(_views.BackPresses(), 0) << "the player pressed the back key";
 }
 

@@ -101,7 +101,9 @@ std::optional<Rect> KeepClear::Footprint() const {
     for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
         const SceneObject& object = shown.Widget->Owner();
         const bool isMine = &object == &Owner() || object.IsChildOf(Owner());
-        const bool covers = shown.Widget->CatchesPointer() || dynamic_cast<const Text*>(shown.Widget);
+        // Glows and the like let the pointer through, but on a piece that takes no taps its pictures are all it has.
+        const bool covers = shown.Widget->CatchesPointer() || !shown.Context.CatchesPointer ||
+                            dynamic_cast<const Text*>(shown.Widget);
         if (!isMine || !covers || !IsSeen(shown)) continue;
         if (const auto rect = ShownRect(shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
     }
@@ -129,9 +131,11 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         Rect Footprint;
     };
     std::vector<Piece> placing;
+    const Rect column = Canvas::Column();
     for (KeepClear* piece : pieces) {
         piece->Rest();
-        if (const auto footprint = piece->Footprint()) {
+        // What is mostly off the screen is left where it is, and not brought in.
+        if (const auto footprint = piece->Footprint(); footprint && column.Contains(footprint->Center())) {
             placing.push_back({piece, *footprint});
         } else {
             piece->_shift = {};
@@ -141,7 +145,6 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     placing = OrderByDescending(placing, [](const Piece& piece) { return piece.Footprint.Width * piece.Footprint.Height; });
 
     std::vector<Rect> taken = HudFootprints();
-    const Rect column = Canvas::Column();
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
         std::vector<Rect> apart;
@@ -171,7 +174,7 @@ std::vector<Rect> HudFootprints() {
     for (const Canvas* root : CanvasSystem::Current().Roots(CanvasSpace::Screen)) {
         if (!root->Owner().GetComponent<KeptClear>()) continue;
         for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
-            if (!shown.Widget->CatchesPointer() || !shown.Context.CatchesPointer || !IsSeen(shown)) continue;
+            if (!IsSeen(shown)) continue;
             const auto rect = ShownRect(shown, view);
             if (rect && rect->Width * rect->Height <= largest) cards.push_back(*rect);
         }

@@ -11,8 +11,8 @@ namespace Engine {
 class Canvas;
 class Widget;
 
-/// Put on a piece of interface that floats over the world: each frame it slides along the screen, as little as it
-/// can, to stay inside the portrait column, out of the cards and buttons of every HUD (`KeptClear`) and clear of the pieces placed
+/// Put on a piece of interface that floats over the world: each frame that its middle is on the screen it slides
+/// along the screen, as little as it can, to stay inside the portrait column, out of the cards and buttons of every HUD (`KeptClear`) and clear of the pieces placed
 /// before it. Larger pieces are placed first, so a button gives way to a panel. It moves its object, so code and
 /// layout that place the object keep their say: what they set is where it comes back to.
 class KeepClear final : public Component {
@@ -44,7 +44,7 @@ private:
 
 /// The rectangle on the screen, in pixels with y up, that a widget's rectangle covers, inside its masks.
 std::optional<Rect> ScreenRectOf(const Widget& widget);
-/// The pictures of every HUD canvas that stop the pointer: its cards and buttons.
+/// What every HUD (`KeptClear`) shows, its cards, buttons, counters and texts, but what lies over much of the screen.
 std::vector<Rect> HudFootprints();
 /// Whether the two overlap by more than a pixel each way.
 bool Overlap(const Rect& a, const Rect& b);

@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-/// On a HUD's canvas: the pieces of interface that float over the world keep clear of its pictures that take the
-/// pointer, its cards and buttons.
+/// On a HUD's canvas: the pieces of interface that float over the world keep clear of what it shows, its cards,
+/// buttons and counters.
 class KeptClear final : public Component {
 };
 
