@@ -32,7 +32,10 @@ TEST(ClearingShift, TakesTheShortestWayOutOfWhatIsTakenAndStaysInTheRoom) {
          {200, 600, 160, 150},
          {questCard, Rect{370, 600, 160, 300}},
          {0, -50}},
-        {"as far either way, it goes the way it went before", {100, 400, 100, 100}, {Rect{140, 0, 20, 960}}, {60, 0},
+        {"as far either way, it goes the way it went before",
+         {100, 400, 100, 100},
+         {Rect{140, 0, 20, 960}},
+         {60, 0},
          {50, 0}},
         {"as far either way, the other way too", {100, 400, 100, 100}, {Rect{140, 0, 20, 960}}, {-60, 0}, {-50, 0}},
     };

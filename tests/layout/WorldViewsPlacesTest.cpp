@@ -37,9 +37,10 @@ const Place Places[] = {
     {"smith-at-the-smithy", "talk-smith-forge", WhatTheFirstChapterLeaves, "smithy", 2.5f, "smith"},
     {"trader-at-the-trading-post", "talk-trader", WhatTheFirstChapterLeaves, "trading-post", 2.5f, "trader"},
     {"dormitory-standing", "upgrade-dormitory", WhatTheFirstChapterLeaves, "dormitory-1", 2.5f},
-    {"trading-post-box", "build-trading-post",
+    // The box opens once the smith has been talked to, while the trader still waits in the ice beside it.
+    {"trading-post-box", "build-dormitory",
      [](World::Builder& world) {
-         Stand(world, {Standing("bonfire", Bonfire, 2), Standing("smithy", Smithy), Standing("dormitory-1", Dormitory)});
+         Stand(world, {Standing("bonfire", Bonfire, 2), Standing("smithy", Smithy)});
          // The way there is through trees that the axe clears.
          Character::Builder character{*world.Character};
          character.Position = Point3{-9.5, 0, -7.5};
@@ -47,7 +48,7 @@ const Place Places[] = {
          character.Collectables = {};
          world.Character = character.Build();
      },
-     "TradingPostSink", 0.5f},
+     "TradingPostSink", 3.4f},
 };
 
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};
@@ -69,14 +70,17 @@ TEST_P(WorldViewsAt, KeepClearOfTheHudAndOfEachOther) {
         // A walk that a screen breaks off goes on once it is closed.
         for (int leg = 0; leg < 5; ++leg) {
             closeEverything();
-            game.WalkTo(place.At, {.Within = place.Within, .Until = [&] { return !ui.Overlays().empty(); }, .Limit = 120});
+            game.WalkTo(place.At,
+                        {.Within = place.Within, .Until = [&] { return !ui.Overlays().empty(); }, .Limit = 120});
             if (ui.Overlays().empty()) break;
         }
         if (place.Waits) {
-            game.WaitUntil([&] {
-                const auto who = game.FindInWorld(place.Waits);
-                return who && Distance(who->Position(), game.Player()->Position()) < 4;
-            }, 90);
+            game.WaitUntil(
+                [&] {
+                    const auto who = game.FindInWorld(place.Waits);
+                    return who && Distance(who->Position(), game.Player()->Position()) < 4;
+                },
+                90);
         }
         game.Wait(1.5);
         closeEverything();
@@ -86,7 +90,7 @@ TEST_P(WorldViewsAt, KeepClearOfTheHudAndOfEachOther) {
         watch.Look();
         const std::string name = Format("views/{0}-{1}x{2}", place.Name, size.Width, size.Height);
         KeepShot(game, name);
-        EXPECT_THAT(watch.Overlaps(), testing::IsEmpty()) << name << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
     }
 }
 

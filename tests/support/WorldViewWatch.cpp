@@ -1,19 +1,25 @@
 #include "support/WorldViewWatch.h"
 
 #include "base/Format.h"
+#include "character/CharacterBehaviour.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
 #include "engine/ui/layout/KeepClear.h"
-#include "engine/ui/layout/KeptClear.h"
 #include "engine/ui/widgets/Button.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/injection/UnsafeContextContainer.h"
 #include "framework/overlays/IUiService.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
+#include "objects/sinks/SinkBehaviour.h"
+#include "scene/hud/CoreDefaultUiBehaviour.h"
 
 namespace Borea {
 
@@ -62,12 +68,54 @@ std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const Sce
         if (&object != &top && !object.IsChildOf(top)) continue;
         const auto rect = ScreenRectOf(*each.Widget);
         if (!rect) continue;
-        covered = covered ? Rect::Between({std::min(covered->X, rect->X), std::min(covered->Y, rect->Y)},
-                                          {std::max(covered->Max().X, rect->Max().X),
-                                           std::max(covered->Max().Y, rect->Max().Y)})
+        covered = covered ? Rect::Between(
+                                {std::min(covered->X, rect->X), std::min(covered->Y, rect->Y)},
+                                {std::max(covered->Max().X, rect->Max().X), std::max(covered->Max().Y, rect->Max().Y)})
                           : *rect;
     }
     return covered;
+}
+
+/// The canvases of the HUDs of the cities and of the expeditions, known by their components.
+std::set<const Canvas*> Huds() {
+    std::set<const Canvas*> huds;
+    for (const auto& hud : Scenes::FindComponents<CoreDefaultUiBehaviour>())
+        huds.insert(Canvas::RootOf(hud->Owner()).Get());
+    for (const auto& hud : Scenes::FindComponents<CoreExpeditionUiBehaviour>()) {
+        huds.insert(Canvas::RootOf(hud->Owner()).Get());
+    }
+    return huds;
+}
+
+/// Where the segment from `from` to `to` enters the box, as a share of its length; none when it misses.
+std::optional<float> Enters(const Bounds& box, Vector3 from, Vector3 to) {
+    float low = 0, high = 1;
+    const Vector3 along = to - from;
+    const float starts[] = {from.X, from.Y, from.Z}, steps[] = {along.X, along.Y, along.Z};
+    const float mins[] = {box.Min.X, box.Min.Y, box.Min.Z}, maxes[] = {box.Max.X, box.Max.Y, box.Max.Z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(steps[axis]) < 1e-6f) {
+            if (starts[axis] < mins[axis] || starts[axis] > maxes[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (mins[axis] - starts[axis]) / steps[axis], far = (maxes[axis] - starts[axis]) / steps[axis];
+        if (near > far) std::swap(near, far);
+        low = std::max(low, near);
+        high = std::min(high, far);
+        if (low > high) return std::nullopt;
+    }
+    return low;
+}
+
+/// What stands up from the ground, with its box narrowed to the body that a fir or a figure has inside its corners.
+std::optional<Bounds> StandingBody(const MeshRenderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    const Vector3 size = bounds.Size();
+    // Paths, pads, drifts and the ground itself lie low; the sky and the like are huge.
+    if (size.Y < 0.8f || bounds.Max.Y < 1.2f || size.X > 12 || size.Z > 12) return std::nullopt;
+    const Vector3 middle = bounds.Center();
+    const Vector3 body{size.X * 0.6f, size.Y, size.Z * 0.6f};
+    return Bounds::Around(middle, body);
 }
 
 }  // namespace
@@ -85,13 +133,66 @@ std::function<void(Application&)> WorldViewWatch::Hook(std::function<std::string
     };
 }
 
+void WorldViewWatch::LookAtTheBoxes() {
+    const auto characters = Scenes::FindComponents<CharacterBehaviour>();
+    const Ref<Camera> camera = Camera::Main();
+    if (characters.empty() || !camera) return;
+    const SceneObject& character = characters.front()->Owner();
+    const Vector3 eye = camera->Owner().Position();
+    std::vector<Ref<MeshRenderer>> renderers;
+    for (const Ref<SinkBehaviour>& sink : Scenes::FindComponents<SinkBehaviour>()) {
+        const SceneObject& box = sink->Owner();
+        const Vector3 offset = character.Position() - box.Position();
+        if (Vector2{offset.X, offset.Z}.Magnitude() > 1.8f) continue;
+        // The panel that lies on the ground, if the box has one that shows.
+        Ref<Canvas> ground;
+        for (const Ref<Canvas>& canvas : box.GetComponentsInChildren<Canvas>()) {
+            if (canvas->Space() == CanvasSpace::Ground) ground = canvas;
+        }
+        if (!ground) continue;
+        const auto shown = CanvasSystem::Current().ShownOn(*ground);
+        if (shown.empty()) continue;
+        _boxes.insert(sink->Id());
+        if (renderers.empty()) renderers = Scenes::FindComponents<MeshRenderer>();
+
+        std::map<const SceneObject*, int> hiding;
+        int samples = 0;
+        for (const ShownWidget& each : shown) {
+            if (!dynamic_cast<const Text*>(each.Widget)) continue;
+            // The costs: each amount, and the title.
+            const auto corners = each.Widget->Rectangle().WorldCorners();
+            for (const Vector3 point : {(corners[0] + corners[2]) / 2, corners[0], corners[2]}) {
+                ++samples;
+                for (const Ref<MeshRenderer>& renderer : renderers) {
+                    const SceneObject& thing = renderer->Owner();
+                    if (&thing == &character || thing.IsChildOf(character) || thing.IsChildOf(box)) continue;
+                    const auto body = StandingBody(*renderer);
+                    const auto at = body ? Enters(*body, eye, point) : std::nullopt;
+                    if (at && *at < 0.97f) {
+                        ++hiding[&thing];
+                        break;
+                    }
+                }
+            }
+        }
+        for (const auto& [thing, hidden] : hiding) {
+            // A twig over one number is not a box behind a tree.
+            if (hidden * 4 < samples) continue;
+            Overlap& note = _hiddenBoxes[sink->Id() + " behind " + NameOf(*thing)];
+            if (note.Looks++ == 0) note.FirstSeenAt = _where ? _where() : "";
+        }
+    }
+}
+
 void WorldViewWatch::Look() {
     if (!IsPlayable()) return;
+    LookAtTheBoxes();
     const CanvasSystem& canvases = CanvasSystem::Current();
     std::vector<Piece> hud, views;
+    const std::set<const Canvas*> huds = Huds();
     for (const Canvas* root : canvases.Roots(CanvasSpace::Screen)) {
         const std::vector<ShownWidget> shown = canvases.ShownOn(*root);
-        if (root->Owner().GetComponent<KeptClear>()) {
+        if (huds.contains(root)) {
             const Rect column = Canvas::Column();
             for (const ShownWidget& each : shown) {
                 const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
@@ -140,14 +241,21 @@ void WorldViewWatch::Look() {
 }
 
 std::string WorldViewWatch::Summary() const {
-    std::string summary = Format("{0} looks at the views over the world, {1} comparisons: {2} views and {3} pieces of the HUD seen, {4} overlaps",
-                                 _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size());
+    std::string summary = Format(
+        "{0} looks at the views over the world, {1} comparisons: {2} views and {3} pieces of the HUD seen, {4} "
+        "overlaps",
+        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size());
     for (const std::string& view : _views) summary += "\n  view " + view;
+    summary += Format("\n{0} boxes that take goods looked at from where the character stood, {1} hidden", _boxes.size(),
+                      _hiddenBoxes.size());
+    for (const auto& [pair, hidden] : _hiddenBoxes) {
+        summary += Format("\n  {0}: {1} looks, first at {2}", pair, hidden.Looks, hidden.FirstSeenAt);
+    }
     for (const auto& [pair, overlap] : _overlaps) {
-        summary += Format("\n  {0}: {1} looks, first at {2}, ({3}, {4}, {5}x{6}) and ({7}, {8}, {9}x{10})", pair,
-                          overlap.Looks, overlap.FirstSeenAt, overlap.View.X, overlap.View.Y, overlap.View.Width,
-                          overlap.View.Height, overlap.Other.X, overlap.Other.Y, overlap.Other.Width,
-                          overlap.Other.Height);
+        summary +=
+            Format("\n  {0}: {1} looks, first at {2}, ({3}, {4}, {5}x{6}) and ({7}, {8}, {9}x{10})", pair,
+                   overlap.Looks, overlap.FirstSeenAt, overlap.View.X, overlap.View.Y, overlap.View.Width,
+                   overlap.View.Height, overlap.Other.X, overlap.Other.Y, overlap.Other.Width, overlap.Other.Height);
     }
     return summary;
 }

@@ -16,7 +16,8 @@ namespace Borea {
 
 /// Watches the screen while a game is played: every so many frames in which the world can be played, it finds the
 /// views over the world that can be tapped (a building's pop-up or button, a settler's talk button) and notes each
-/// that overlaps a card or button of the HUD, or another such view.
+/// that overlaps a card or button of the HUD, or another such view. It also notes a box that takes goods which the
+/// world hides while the character stands at it.
 class WorldViewWatch {
 public:
     /// Frames between looks: half a second of play.
@@ -35,6 +36,9 @@ public:
     };
     /// "view over other", each pair once.
     const std::map<std::string, Overlap>& Overlaps() const { return _overlaps; }
+    /// "box behind thing": a box that takes goods, lying on the ground, whose panel something that stands in the world
+    /// hides from the camera while the character stands at it.
+    const std::map<std::string, Overlap>& HiddenBoxes() const { return _hiddenBoxes; }
     /// How often the back key was pressed, which a player on the way through the line has no cause to.
     int BackPresses() const { return _backPresses; }
     /// What it covered: looks taken, views and HUD pieces seen.
@@ -50,6 +54,10 @@ private:
     std::set<std::string> _hudPieces;
     long _comparisons = 0;
     std::map<std::string, Overlap> _overlaps;
+    std::map<std::string, Overlap> _hiddenBoxes;
+    std::set<std::string> _boxes;
+
+    void LookAtTheBoxes();
 };
 
 }  // namespace Borea

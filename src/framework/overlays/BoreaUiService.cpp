@@ -4,8 +4,8 @@
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
-#include "engine/ui/input/InputRouter.h"
 #include "engine/ui/input/BackKey.h"
+#include "engine/ui/input/InputRouter.h"
 #include "engine/ui/input/PointerTarget.h"
 #include "engine/ui/widgets/Button.h"
 

@@ -161,6 +161,7 @@ void WholeGame::Summarize() const {
 void WholeGame::ExpectViewsClear() const {
     std::cout << _views.Summary() << "\n";
     EXPECT_TRUE(_views.Overlaps().empty()) << "views over the world overlap the HUD or each other, as listed above";
+    EXPECT_TRUE(_views.HiddenBoxes().empty()) << "the world hides boxes that take goods, as listed above";
     EXPECT_EQ(_views.BackPresses(), 0) << "the player pressed the back key";
 }
 

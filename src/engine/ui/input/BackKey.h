@@ -5,7 +5,6 @@
 namespace Engine {
 
 /// Marks the control that the phone's back button, Escape on the desktop, presses on the screen that holds it.
-class BackKey final : public Component {
-};
+class BackKey final : public Component {};
 
 }  // namespace Engine

@@ -42,7 +42,8 @@ Rect Moved(const Rect& rect, Vector2 by) {
 /// The pixels that a rectangle of the object's own space covers.
 std::optional<Rect> Project(const SceneObject& object, const Rect& local, const CanvasView& view) {
     std::optional<Rect> covered;
-    for (const Vector2 corner : {local.Min(), Vector2{local.X, local.Max().Y}, local.Max(), Vector2{local.Max().X, local.Y}}) {
+    for (const Vector2 corner :
+         {local.Min(), Vector2{local.X, local.Max().Y}, local.Max(), Vector2{local.Max().X, local.Y}}) {
         const Vector3 pixel = view.Project(object.TransformPoint(AtDepth(corner)));
         if (pixel.Z < 0) return std::nullopt;
         const Rect point{pixel.X, pixel.Y, 0, 0};
@@ -102,8 +103,8 @@ std::optional<Rect> KeepClear::Footprint() const {
         const SceneObject& object = shown.Widget->Owner();
         const bool isMine = &object == &Owner() || object.IsChildOf(Owner());
         // Glows and the like let the pointer through, but on a piece that takes no taps its pictures are all it has.
-        const bool covers = shown.Widget->CatchesPointer() || !shown.Context.CatchesPointer ||
-                            dynamic_cast<const Text*>(shown.Widget);
+        const bool covers =
+            shown.Widget->CatchesPointer() || !shown.Context.CatchesPointer || dynamic_cast<const Text*>(shown.Widget);
         if (!isMine || !covers || !IsSeen(shown)) continue;
         if (const auto rect = ShownRect(shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
     }
@@ -134,22 +135,24 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     const Rect column = Canvas::Column();
     for (KeepClear* piece : pieces) {
         piece->Rest();
-        // What is mostly off the screen is left where it is, and not brought in.
-        if (const auto footprint = piece->Footprint(); footprint && column.Contains(footprint->Center())) {
+        if (const auto footprint = piece->Footprint(); footprint && Intersection(*footprint, column)) {
             placing.push_back({piece, *footprint});
         } else {
             piece->_shift = {};
         }
     }
     if (placing.empty()) return;
-    placing = OrderByDescending(placing, [](const Piece& piece) { return piece.Footprint.Width * piece.Footprint.Height; });
+    placing =
+        OrderByDescending(placing, [](const Piece& piece) { return piece.Footprint.Width * piece.Footprint.Height; });
 
     std::vector<Rect> taken = HudFootprints();
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
         std::vector<Rect> apart;
-        for (const Rect& rect : taken) apart.push_back({rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap});
-        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
+        for (const Rect& rect : taken)
+            apart.push_back({rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap});
+        // What reaches beyond the edge of the screen may stay as far out, but is not brought in.
+        const Rect room = Union(Insets{gap, gap, gap, gap}.Shrink(column), piece.Footprint);
         const Vector2 shift = ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift);
         piece.Piece->SlideBy(shift);
         taken.push_back(Moved(piece.Footprint, shift));
@@ -212,7 +215,8 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
         });
     };
     const auto cost = [&](Vector2 shift) {
-        return std::abs(shift.X) + std::abs(shift.Y) + 0.25f * (std::abs(shift.X - previous.X) + std::abs(shift.Y - previous.Y));
+        return std::abs(shift.X) + std::abs(shift.Y) +
+               0.25f * (std::abs(shift.X - previous.X) + std::abs(shift.Y - previous.Y));
     };
 
     const Vector2 inRoom{within(0, leastX, mostX), within(0, leastY, mostY)};

@@ -3,18 +3,20 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/Geometry.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Geometry.h"
 
 namespace Engine {
 
 class Canvas;
 class Widget;
 
-/// Put on a piece of interface that floats over the world: each frame that its middle is on the screen it slides
-/// along the screen, as little as it can, to stay inside the portrait column, out of the cards and buttons of every HUD (`KeptClear`) and clear of the pieces placed
-/// before it. Larger pieces are placed first, so a button gives way to a panel. It moves its object, so code and
-/// layout that place the object keep their say: what they set is where it comes back to.
+/// Put on a piece of interface that floats over the world: each frame that it is on the screen it slides along the
+/// screen, as little as it can, to stay inside the portrait column (or no farther out than it is), out of the cards and
+/// buttons of every HUD
+/// (`KeptClear`) and clear of the pieces placed before it. Larger pieces are placed first, so a button gives way to a
+/// panel. It moves its object, so code and layout that place the object keep their say: what they set is where it comes
+/// back to.
 class KeepClear final : public Component {
 public:
     void Describe(Fields& field) override;
