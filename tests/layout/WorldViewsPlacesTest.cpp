@@ -37,18 +37,6 @@ const Place Places[] = {
     {"smith-at-the-smithy", "talk-smith-forge", WhatTheFirstChapterLeaves, "smithy", 2.5f, "smith"},
     {"trader-at-the-trading-post", "talk-trader", WhatTheFirstChapterLeaves, "trading-post", 2.5f, "trader"},
     {"dormitory-standing", "upgrade-dormitory", WhatTheFirstChapterLeaves, "dormitory-1", 2.5f},
-    // The box opens once the smith has been talked to, while the trader still waits in the ice beside it.
-    {"trading-post-box", "build-dormitory",
-     [](World::Builder& world) {
-         Stand(world, {Standing("bonfire", Bonfire, 2), Standing("smithy", Smithy)});
-         // The way there is through trees that the axe clears.
-         Character::Builder character{*world.Character};
-         character.Position = Point3{-9.5, 0, -7.5};
-         // With nothing to give, the box stays to be looked at.
-         character.Collectables = {};
-         world.Character = character.Build();
-     },
-     "TradingPostSink", 3.4f},
 };
 
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};

@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "character/CharacterBehaviour.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -107,15 +109,50 @@ std::optional<float> Enters(const Bounds& box, Vector3 from, Vector3 to) {
     return low;
 }
 
-/// What stands up from the ground, with its box narrowed to the body that a fir or a figure has inside its corners.
-std::optional<Bounds> StandingBody(const MeshRenderer& renderer) {
+/// Whether the segment from `from` to `to` passes through a triangle of the mesh before it nearly gets there.
+bool Crosses(const Mesh& mesh, const Matrix4& toWorld, Vector3 from, Vector3 to) {
+    const Matrix4 toLocal = toWorld.AffineInverse();
+    const Vector3 origin = toLocal.TransformPoint(from);
+    const Vector3 along = toLocal.TransformVector(to - from);
+    const auto& vertices = mesh.Vertices();
+    const auto& indices = mesh.Indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3 a = vertices[indices[i]].Position, b = vertices[indices[i + 1]].Position,
+                      c = vertices[indices[i + 2]].Position;
+        const Vector3 ab = b - a, ac = c - a;
+        const Vector3 p = Cross(along, ac);
+        const float determinant = Dot(ab, p);
+        if (std::abs(determinant) < 1e-9f) continue;
+        const Vector3 t = origin - a;
+        const float u = Dot(t, p) / determinant;
+        if (u < 0 || u > 1) continue;
+        const Vector3 q = Cross(t, ab);
+        const float v = Dot(along, q) / determinant;
+        if (v < 0 || u + v > 1) continue;
+        const float at = Dot(ac, q) / determinant;
+        if (at > 0.001f && at < 0.97f) return true;
+    }
+    return false;
+}
+
+/// Whether something that stands up from the ground is between the eye and the point.
+bool Hides(const MeshRenderer& renderer, Vector3 eye, Vector3 point) {
     const Bounds bounds = renderer.WorldBounds();
     const Vector3 size = bounds.Size();
     // Paths, pads, drifts and the ground itself lie low; the sky and the like are huge.
-    if (size.Y < 0.8f || bounds.Max.Y < 1.2f || size.X > 12 || size.Z > 12) return std::nullopt;
-    const Vector3 middle = bounds.Center();
-    const Vector3 body{size.X * 0.6f, size.Y, size.Z * 0.6f};
-    return Bounds::Around(middle, body);
+    if (size.Y < 0.8f || bounds.Max.Y < 1.2f || size.X > 12 || size.Z > 12) return false;
+    const auto enters = Enters(bounds, eye, point);
+    if (!enters || *enters >= 0.97f) return false;
+    const Model* model = renderer.Model();
+    // A figure moves its parts: its box, narrowed to its body, stands for it.
+    if (!model || model->HasMovingParts) {
+        const auto body = Enters(Bounds::Around(bounds.Center(), {size.X * 0.6f, size.Y, size.Z * 0.6f}), eye, point);
+        return body && *body < 0.97f;
+    }
+    const Matrix4 toWorld = renderer.Owner().LocalToWorld();
+    return std::ranges::any_of(model->Pieces, [&](const Model::Piece& piece) {
+        return piece.Mesh && Crosses(*piece.Mesh, toWorld, eye, point);
+    });
 }
 
 }  // namespace
@@ -166,9 +203,7 @@ void WorldViewWatch::LookAtTheBoxes() {
                 for (const Ref<MeshRenderer>& renderer : renderers) {
                     const SceneObject& thing = renderer->Owner();
                     if (&thing == &character || thing.IsChildOf(character) || thing.IsChildOf(box)) continue;
-                    const auto body = StandingBody(*renderer);
-                    const auto at = body ? Enters(*body, eye, point) : std::nullopt;
-                    if (at && *at < 0.97f) {
+                    if (Hides(*renderer, eye, point)) {
                         ++hiding[&thing];
                         break;
                     }
@@ -179,7 +214,9 @@ void WorldViewWatch::LookAtTheBoxes() {
             // A twig over one number is not a box behind a tree.
             if (hidden * 4 < samples) continue;
             Overlap& note = _hiddenBoxes[sink->Id() + " behind " + NameOf(*thing)];
-            if (note.Looks++ == 0) note.FirstSeenAt = _where ? _where() : "";
+            if (note.Looks++ > 0) continue;
+            note.FirstSeenAt = _where ? _where() : "";
+            if (_shoot) _shoot("boxes/" + sink->Id());
         }
     }
 }
@@ -222,6 +259,7 @@ void WorldViewWatch::Look() {
     if (views.empty() || hud.empty()) return;
 
     ++_looks;
+    std::vector<std::string> shots;
     for (const Piece& piece : hud) _hudPieces.insert(piece.Name);
     const auto note = [&](const Piece& view, const Piece& other) {
         ++_comparisons;
@@ -231,6 +269,7 @@ void WorldViewWatch::Look() {
             overlap.FirstSeenAt = _where ? _where() : "";
             overlap.View = view.Area;
             overlap.Other = other.Area;
+            shots.push_back(view.Name + " over " + other.Name);
         }
     };
     for (std::size_t i = 0; i < views.size(); ++i) {
@@ -238,6 +277,7 @@ void WorldViewWatch::Look() {
         for (const Piece& card : hud) note(views[i], card);
         for (std::size_t j = i + 1; j < views.size(); ++j) note(views[i], views[j]);
     }
+    if (_shoot && !shots.empty()) _shoot("views/" + shots.front());
 }
 
 std::string WorldViewWatch::Summary() const {

@@ -28,6 +28,8 @@ public:
 
     /// Looks once, now.
     void Look();
+    /// Told a name for a picture at the first sight of each fault: "views/<view> over <other>", "boxes/<box>".
+    void KeepPicturesWith(std::function<void(const std::string&)> shoot) { _shoot = std::move(shoot); }
 
     struct Overlap {
         int Looks = 0;
@@ -46,6 +48,7 @@ public:
 
 private:
     std::function<std::string()> _where;
+    std::function<void(const std::string&)> _shoot;
     Base::Subscription _watching, _back;
     int _backPresses = 0;
     int _frames = 0;
