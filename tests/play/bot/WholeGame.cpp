@@ -69,7 +69,7 @@ std::string ClockText(double seconds) {
 WholeGame::WholeGame() : _bot(_game) {
     // Names hold slashes, which would make folders of them.
     _views.KeepPicturesWith([this](std::string name) {
-        std::replace(name.begin() + static_cast<std::ptrdiff_t>(name.find('/')) + 1, name.end(), '/', '.');
+        std::replace(name.begin() + static_cast<std::ptrdiff_t>(name.find('/')) + 1, name.end(), '/', '-');
         KeepShot(_game, name);
     });
     _ids = _bot.QuestIds();
