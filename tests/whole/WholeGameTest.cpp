@@ -26,6 +26,7 @@ TEST(Whole, TheSecondChapterFromTheSledDogIsPlayedToTheMountainCampByInputAlone)
     whole.PlayFrom("rescue-dog", WhatTheFirstChapterLeaves, "expedition-camp");
     whole.Summarize();
     whole.ExpectInOrder("expedition-camp");
+    whole.ExpectViewsClear();
 }
 
 /// The end of the second chapter, from the smith's word about the robbers' camp to the gold of the old mine.
@@ -37,6 +38,7 @@ TEST(Whole, TheEndOfTheSecondChapterFromTheCampIsPlayedToTheGoldByInputAlone) {
     whole.PlayFrom("talk-smith-camp", WhatTheSecondChapterLeavesAtTheCamp, "clear-railway");
     whole.Summarize();
     whole.ExpectInOrder("clear-railway");
+    whole.ExpectViewsClear();
 }
 
 /// The third chapter, from the line cleared of the tree that stopped the gold train, in the town that the second
@@ -48,6 +50,7 @@ TEST(Whole, TheLineFromTheBrakingTrainIsPlayedToItsEndByInputAlone) {
     whole.PlayFrom("clear-railway", WhatTheSecondChapterLeaves);
     whole.Summarize();
     whole.ExpectInOrderToTheEnd();
+    whole.ExpectViewsClear();
 }
 
 }  // namespace

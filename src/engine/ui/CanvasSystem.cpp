@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasView.h"
 #include "engine/ui/draw/CanvasRenderer.h"
 #include "engine/ui/input/InputRouter.h"
+#include "engine/ui/layout/KeepClear.h"
 #include "engine/ui/layout/LayoutQueue.h"
 
 namespace Engine {
@@ -69,6 +70,21 @@ void CanvasSystem::Refresh() {
             if (root->_space == CanvasSpace::World && root->_facesCamera) root->Owner().SetRotation(camera->Rotation);
         }
     }
+    if (!_keepingClear.empty()) KeepClear::PlaceAll(_keepingClear);
+}
+
+void CanvasSystem::AddKeepClear(KeepClear& piece) {
+    if (std::ranges::find(_keepingClear, &piece) == _keepingClear.end()) _keepingClear.push_back(&piece);
+}
+
+void CanvasSystem::RemoveKeepClear(KeepClear& piece) {
+    std::erase(_keepingClear, &piece);
+}
+
+std::vector<ShownWidget> CanvasSystem::ShownOn(const Canvas& root) const {
+    std::vector<ShownWidget> shown;
+    Collect(root.Owner(), root, {}, shown);
+    return shown;
 }
 
 std::vector<ShownWidget> CanvasSystem::Shown(CanvasSpace space) const {

@@ -15,6 +15,8 @@ struct ShownWidget {
 };
 
 /// Knows the root canvases, keeps them fitted to the screen or turned to the camera, and lists what is on them.
+class KeepClear;
+
 class CanvasSystem {
 public:
     CanvasSystem();
@@ -29,12 +31,20 @@ public:
 
     /// Back to front. Good until the hierarchy changes.
     std::vector<ShownWidget> Shown(CanvasSpace space) const;
+    /// What is shown on one root canvas, back to front.
+    std::vector<ShownWidget> ShownOn(const Canvas& root) const;
+    /// The root canvases in the space that may be seen, back to front.
+    std::vector<Canvas*> Roots(CanvasSpace space) const { return RootsIn(space); }
+
+    void AddKeepClear(KeepClear& piece);
+    void RemoveKeepClear(KeepClear& piece);
 
 private:
     void FollowScreen();
     std::vector<Canvas*> RootsIn(CanvasSpace space) const;
 
     std::vector<Canvas*> _roots;
+    std::vector<KeepClear*> _keepingClear;
     Vector2 _screenSize;
     Rect _safeArea;
 };

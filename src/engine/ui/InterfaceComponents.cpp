@@ -8,9 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/effects/CanvasParticles.h"
 #include "engine/ui/effects/Shine.h"
+#include "engine/ui/input/BackKey.h"
 #include "engine/ui/input/EventSystem.h"
 #include "engine/ui/input/PointerArea.h"
 #include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/layout/KeptClear.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/ScreenArea.h"
 #include "engine/ui/widgets/Button.h"
@@ -28,8 +31,9 @@ namespace Engine {
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.AddAs<RectTransform>("Rect");
     registry.Add<Canvas, CanvasGroup, Mask, Image, Text, Shine, CanvasParticles>();
-    registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea>();
-    registry.Add<EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
+    registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea, KeepClear, KeptClear>();
+    registry
+        .Add<BackKey, EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
     registry.Add<FrameTimeGraph, PerformanceGraph>();
 }
 

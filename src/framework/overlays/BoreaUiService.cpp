@@ -4,6 +4,10 @@
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "engine/ui/input/BackKey.h"
+#include "engine/ui/input/InputRouter.h"
+#include "engine/ui/input/PointerTarget.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Borea {
 namespace {
@@ -13,10 +17,39 @@ Ref<IManagedOverlay> AsManaged(const Ref<IOverlayBase>& overlay, std::string_vie
     throw InvalidCastError(Format("{0} is not a managed overlay", name));
 }
 
+/// The control marked `BackKey`, or else the button named "Close"; the first that is active.
+Ref<Widget> BackButtonOf(const SceneObject& screen) {
+    Ref<Widget> marked, close;
+    screen.Search(Inactive::Skip, [&](SceneObject& object) {
+        if (object.GetComponent<BackKey>()) marked = object.GetComponent<Widget>();
+        if (!close && object.Name() == "Close") close = object.GetComponent<Button>();
+        return marked.IsSet();
+    });
+    return marked ? marked : close;
+}
+
 }  // namespace
 
 void BoreaUiService::Describe(Fields& field) {
     field("defaultParent", _defaultParent);
+}
+
+void BoreaUiService::Awake() {
+    if (BecomeInstance(*this)) InputRouter::Current().BackListener().Subscribe(this, &BoreaUiService::GoBack);
+}
+
+void BoreaUiService::GoBack() {
+    Ref<IManagedOverlay> front;
+    for (const auto& overlay : _instances) {
+        if (overlay && !Contains(_closing, overlay) && overlay->RootObject()->ActiveInHierarchy()) front = overlay;
+    }
+    const Ref<Widget> back = front ? BackButtonOf(*front->RootObject()) : nullptr;
+    const HitTest screen;
+    const auto pixel = back ? screen.FindReachablePoint(back->Rectangle()) : std::nullopt;
+    if (!pixel) return;
+    for (const Ref<PointerTarget>& target : screen.At(*pixel).PressTargets()) {
+        if (target) target->OnClick({*pixel, *pixel});
+    }
 }
 
 std::vector<Ref<IOverlayBase>> BoreaUiService::Overlays() const {

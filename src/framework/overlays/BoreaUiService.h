@@ -20,7 +20,10 @@ public:
     Task<> CloseAsync(Ref<IOverlayBase> overlay = {}) override;
 
 private:
-    void Awake() override { BecomeInstance(*this); }
+    void Awake() override;
+    /// The phone's back button: the screen in front goes as its close button takes it, if it has one that a tap
+    /// could reach now.
+    void GoBack();
     Task<Ref<IOverlayBase>> OpenAsync(OverlayClass overlayClass, OpenType openType, bool awaitRender) override;
     Task<> CloseOneAsync(Ref<IManagedOverlay> overlay);
 

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "model/common/RecordChanges.h"
+#include "support/Shots.h"
 #include "world/store/IStore.h"
 
 namespace Borea {
@@ -66,6 +67,11 @@ std::string ClockText(double seconds) {
 }
 
 WholeGame::WholeGame() : _bot(_game) {
+    // Names hold slashes, which would make folders of them.
+    _views.KeepPicturesWith([this](std::string name) {
+        std::replace(name.begin() + static_cast<std::ptrdiff_t>(name.find('/')) + 1, name.end(), '/', '-');
+        KeepShot(_game, name);
+    });
     _ids = _bot.QuestIds();
     _chapters = ReadChapters(BOREA_TESTS_DIR "/../content/config/progress.json", _ids);
     if (const char* out = std::getenv("BOREA_PLAY_OUT")) _out = out;
@@ -156,6 +162,13 @@ void WholeGame::Summarize() const {
             EXPECT_LE(longest->Seconds, LongestEarlyWait) << longest->Reason << " at " << longest->QuestId;
         }
     }
+}
+
+void WholeGame::ExpectViewsClear() const {
+    std::cout << _views.Summary() << "\n";
+    EXPECT_TRUE(_views.Overlaps().empty()) << "views over the world overlap the HUD or each other, as listed above";
+    EXPECT_TRUE(_views.HiddenBoxes().empty()) << "the world hides boxes that take goods, as listed above";
+    EXPECT_EQ(_views.BackPresses(), 0) << "the player pressed the back key";
 }
 
 int WholeGame::Draw() {

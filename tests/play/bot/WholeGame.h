@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "play/bot/Chapters.h"
 #include "play/bot/QuestBot.h"
+#include "support/WorldViewWatch.h"
 
 namespace Borea {
 
@@ -35,8 +36,14 @@ public:
     void ExpectInOrderToTheEnd() const { ExpectInOrder(); }
     /// The line's figures; and, for a game played from its start, that no early wait was long.
     void Summarize() const;
+    /// That no view over the world that can be tapped was seen over the HUD or over another, that no box that takes
+    /// goods was hidden by the world while the character stood at it, and that nothing pressed the back key.
+    void ExpectViewsClear() const;
 
-    Game _game{{.QuestLine = true, .ShowsOpening = true}};
+    /// Declared before the game, which it watches from its first start.
+    WorldViewWatch _views;
+    Game _game{
+        {.QuestLine = true, .ShowsOpening = true, .BeforeStart = _views.Hook([this] { return _bot.ActiveQuestId(); })}};
     QuestBot _bot;
     std::vector<std::string> _ids;
     std::vector<std::string> _played;

@@ -73,6 +73,8 @@ void InputRouter::Handle(const InputEvent& event) {
         case InputEvent::Kind::Scrolled:
             return Tell(HitTest().At(event.Position).DragTargets({0, 1}), &PointerTarget::OnWheel, event.Wheel);
         case InputEvent::Kind::KeyPressed:
+            if (event.Key == Key::Escape && !IsTyping()) return _back.OnNext();
+            [[fallthrough]];
         case InputEvent::Kind::TextTyped:
             if (const auto control = ControlOn(_selected)) control->OnKeyboard(event);
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Subject.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/PointerTarget.h"
 
@@ -27,6 +28,9 @@ public:
     /// Whether the selected control takes typed text.
     bool IsTyping() const;
 
+    /// Escape, which stands in for the phone's back button, when no control that is being typed into takes it.
+    Observable<> BackListener() const { return _back; }
+
 private:
     using Targets = std::vector<Ref<PointerTarget>>;
 
@@ -50,6 +54,7 @@ private:
     std::optional<Press> _press;
     Targets _hovered;
     Ref<SceneObject> _selected;
+    Subject<> _back;
 };
 
 }  // namespace Engine

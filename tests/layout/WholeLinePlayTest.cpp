@@ -21,12 +21,14 @@ std::set<ActionType> KindsOf(const WholeGame& whole) {
 
 /// The whole quest line from the first card of a new game to its last, by joystick and taps alone, quitting and
 /// starting again now and then. It prints what each chapter took; with BOREA_PLAY_OUT set it keeps a save and a
-/// screenshot of each. Every kind of quest but the obsolete Find is played on the way.
+/// screenshot of each. Every kind of quest but the obsolete Find is played on the way. All the while it looks at the
+/// views over the world that can be tapped, which must keep clear of the HUD and of each other.
 TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
     WholeGame whole;
     whole.Play();
     whole.Summarize();
     whole.ExpectInOrderToTheEnd();
+    whole.ExpectViewsClear();
 
     const auto kinds = EnumValues<ActionType>();
     std::set<ActionType> every(kinds.begin(), kinds.end());

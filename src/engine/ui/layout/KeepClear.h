@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Geometry.h"
+
+namespace Engine {
+
+class Canvas;
+class Widget;
+
+/// Put on a piece of interface that floats over the world: each frame that it is on the screen it slides along the
+/// screen, as little as it can, to stay inside the portrait column (or no farther out than it is), out of the cards and
+/// buttons of every HUD
+/// (`KeptClear`) and clear of the pieces placed before it. Larger pieces are placed first, so a button gives way to a
+/// panel. It moves its object, so code and layout that place the object keep their say: what they set is where it comes
+/// back to.
+class KeepClear final : public Component {
+public:
+    void Describe(Fields& field) override;
+
+    /// The pixels that it covers now, if anything of it is shown.
+    std::optional<Rect> Footprint() const;
+    /// How far it has been slid, in pixels.
+    Vector2 Shift() const { return _shift; }
+
+    /// Runs in the layout phase, after the canvases have turned to the camera.
+    static void PlaceAll(const std::vector<KeepClear*>& pieces);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Back to where its owner put it.
+    void Rest();
+    void SlideBy(Vector2 pixels);
+
+    /// Pixels kept free between it and what it keeps clear of.
+    float _gap = 8;
+    Vector3 _resting;
+    std::optional<Vector3> _placed;
+    Vector2 _shift;
+};
+
+/// The rectangle on the screen, in pixels with y up, that a widget's rectangle covers, inside its masks.
+std::optional<Rect> ScreenRectOf(const Widget& widget);
+/// What every HUD (`KeptClear`) shows, its cards, buttons, counters and texts, but what lies over much of the screen.
+std::vector<Rect> HudFootprints();
+/// Whether the two overlap by more than a pixel each way.
+bool Overlap(const Rect& a, const Rect& b);
+
+/// The least shift that brings `piece` inside `room` and off every one of `taken`, nearest to `previous` when two are
+/// as short; when none does, it only brings it inside.
+Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room, Vector2 previous = {});
+
+}  // namespace Engine

@@ -1,0 +1,303 @@
+#include "support/WorldViewWatch.h"
+
+#include "base/Format.h"
+#include "character/CharacterBehaviour.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/input/InputRouter.h"
+#include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/widgets/Button.h"
+#include "expeditions/hud/CoreExpeditionUiBehaviour.h"
+#include "framework/injection/UnsafeContextContainer.h"
+#include "framework/overlays/IUiService.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
+#include "objects/sinks/SinkBehaviour.h"
+#include "scene/hud/CoreDefaultUiBehaviour.h"
+
+namespace Borea {
+
+using namespace Engine;
+
+namespace {
+
+struct Piece {
+    std::string Name;
+    Rect Area;
+    /// Pieces of one canvas are laid out together, and may touch.
+    const Canvas* Root;
+};
+
+/// Names an object by itself and the two above it, which tells the building or settler it belongs to.
+std::string NameOf(const SceneObject& object) {
+    std::string name = std::string(object.Name());
+    const SceneObject* above = object.Parent().Get();
+    for (int level = 0; above && level < 2; ++level, above = above->Parent().Get()) {
+        name = std::string(above->Name()) + "/" + name;
+    }
+    return name;
+}
+
+/// No screen is open and the pointer reaches the world.
+bool IsPlayable() {
+    Base::Container& container = Tarnis::UnsafeContextContainer::Instance().Container();
+    if (!container.IsLocked() || !InputRouter::Current().Enabled()) return false;
+    return container.Resolve<IUiService>().Overlays().empty();
+}
+
+bool IsTappable(const ShownWidget& shown) {
+    const auto* button = dynamic_cast<const Button*>(shown.Widget);
+    return button && button->Interactable() && shown.Context.Interactable && shown.Context.CatchesPointer &&
+           shown.Context.Opacity > 0.5f;
+}
+
+/// What a player sees of the objects at or below `top`: its pictures that stop the pointer, and its texts.
+std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const SceneObject& top) {
+    std::optional<Rect> covered;
+    for (const ShownWidget& each : shown) {
+        const SceneObject& object = each.Widget->Owner();
+        const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
+        if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+        if (!graphic->CatchesPointer() && !dynamic_cast<const Text*>(graphic)) continue;
+        if (&object != &top && !object.IsChildOf(top)) continue;
+        const auto rect = ScreenRectOf(*each.Widget);
+        if (!rect) continue;
+        covered = covered ? Rect::Between(
+                                {std::min(covered->X, rect->X), std::min(covered->Y, rect->Y)},
+                                {std::max(covered->Max().X, rect->Max().X), std::max(covered->Max().Y, rect->Max().Y)})
+                          : *rect;
+    }
+    return covered;
+}
+
+/// The canvases of the HUDs of the cities and of the expeditions, known by their components.
+std::set<const Canvas*> Huds() {
+    std::set<const Canvas*> huds;
+    for (const auto& hud : Scenes::FindComponents<CoreDefaultUiBehaviour>())
+        huds.insert(Canvas::RootOf(hud->Owner()).Get());
+    for (const auto& hud : Scenes::FindComponents<CoreExpeditionUiBehaviour>()) {
+        huds.insert(Canvas::RootOf(hud->Owner()).Get());
+    }
+    return huds;
+}
+
+/// Where the segment from `from` to `to` enters the box, as a share of its length; none when it misses.
+std::optional<float> Enters(const Bounds& box, Vector3 from, Vector3 to) {
+    float low = 0, high = 1;
+    const Vector3 along = to - from;
+    const float starts[] = {from.X, from.Y, from.Z}, steps[] = {along.X, along.Y, along.Z};
+    const float mins[] = {box.Min.X, box.Min.Y, box.Min.Z}, maxes[] = {box.Max.X, box.Max.Y, box.Max.Z};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(steps[axis]) < 1e-6f) {
+            if (starts[axis] < mins[axis] || starts[axis] > maxes[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (mins[axis] - starts[axis]) / steps[axis], far = (maxes[axis] - starts[axis]) / steps[axis];
+        if (near > far) std::swap(near, far);
+        low = std::max(low, near);
+        high = std::min(high, far);
+        if (low > high) return std::nullopt;
+    }
+    return low;
+}
+
+/// Whether the segment from `from` to `to` passes through a triangle of the mesh before it nearly gets there.
+bool Crosses(const Mesh& mesh, const Matrix4& toWorld, Vector3 from, Vector3 to) {
+    const Matrix4 toLocal = toWorld.AffineInverse();
+    const Vector3 origin = toLocal.TransformPoint(from);
+    const Vector3 along = toLocal.TransformVector(to - from);
+    const auto& vertices = mesh.Vertices();
+    const auto& indices = mesh.Indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3 a = vertices[indices[i]].Position, b = vertices[indices[i + 1]].Position,
+                      c = vertices[indices[i + 2]].Position;
+        const Vector3 ab = b - a, ac = c - a;
+        const Vector3 p = Cross(along, ac);
+        const float determinant = Dot(ab, p);
+        if (std::abs(determinant) < 1e-9f) continue;
+        const Vector3 t = origin - a;
+        const float u = Dot(t, p) / determinant;
+        if (u < 0 || u > 1) continue;
+        const Vector3 q = Cross(t, ab);
+        const float v = Dot(along, q) / determinant;
+        if (v < 0 || u + v > 1) continue;
+        const float at = Dot(ac, q) / determinant;
+        if (at > 0.001f && at < 0.97f) return true;
+    }
+    return false;
+}
+
+/// Whether something that stands up from the ground is between the eye and the point.
+bool Hides(const MeshRenderer& renderer, Vector3 eye, Vector3 point) {
+    const Bounds bounds = renderer.WorldBounds();
+    const Vector3 size = bounds.Size();
+    // Paths, pads, drifts and the ground itself lie low; the sky and the like are huge.
+    if (size.Y < 0.8f || bounds.Max.Y < 1.2f || size.X > 12 || size.Z > 12) return false;
+    const auto enters = Enters(bounds, eye, point);
+    if (!enters || *enters >= 0.97f) return false;
+    const Model* model = renderer.Model();
+    // A figure moves its parts: its box, narrowed to its body, stands for it.
+    if (!model || model->HasMovingParts) {
+        const auto body = Enters(Bounds::Around(bounds.Center(), {size.X * 0.6f, size.Y, size.Z * 0.6f}), eye, point);
+        return body && *body < 0.97f;
+    }
+    const Matrix4 toWorld = renderer.Owner().LocalToWorld();
+    return std::ranges::any_of(model->Pieces, [&](const Model::Piece& piece) {
+        return piece.Mesh && Crosses(*piece.Mesh, toWorld, eye, point);
+    });
+}
+
+}  // namespace
+
+std::function<void(Application&)> WorldViewWatch::Hook(std::function<std::string()> where) {
+    _where = std::move(where);
+    return [this](Application& app) {
+        _frames = 0;
+        _back = {};
+        _watching = app.Add(Phase::EndOfFrame, [this] {
+            if (++_frames % Every == 0) Look();
+            // The interface is made on the first frames of each start.
+            if (!_back.IsActive()) _back = InputRouter::Current().BackListener().Subscribe([this] { ++_backPresses; });
+        });
+    };
+}
+
+void WorldViewWatch::LookAtTheBoxes() {
+    const auto characters = Scenes::FindComponents<CharacterBehaviour>();
+    const Ref<Camera> camera = Camera::Main();
+    if (characters.empty() || !camera) return;
+    const SceneObject& character = characters.front()->Owner();
+    const Vector3 eye = camera->Owner().Position();
+    std::vector<Ref<MeshRenderer>> renderers;
+    for (const Ref<SinkBehaviour>& sink : Scenes::FindComponents<SinkBehaviour>()) {
+        const SceneObject& box = sink->Owner();
+        const Vector3 offset = character.Position() - box.Position();
+        if (Vector2{offset.X, offset.Z}.Magnitude() > 1.8f) continue;
+        // The panel that lies on the ground, if the box has one that shows.
+        Ref<Canvas> ground;
+        for (const Ref<Canvas>& canvas : box.GetComponentsInChildren<Canvas>()) {
+            if (canvas->Space() == CanvasSpace::Ground) ground = canvas;
+        }
+        if (!ground) continue;
+        const auto shown = CanvasSystem::Current().ShownOn(*ground);
+        if (shown.empty()) continue;
+        _boxes.insert(sink->Id());
+        if (renderers.empty()) renderers = Scenes::FindComponents<MeshRenderer>();
+
+        std::map<const SceneObject*, int> hiding;
+        int samples = 0;
+        for (const ShownWidget& each : shown) {
+            if (!dynamic_cast<const Text*>(each.Widget)) continue;
+            // The costs: each amount, and the title.
+            const auto corners = each.Widget->Rectangle().WorldCorners();
+            for (const Vector3 point : {(corners[0] + corners[2]) / 2, corners[0], corners[2]}) {
+                ++samples;
+                for (const Ref<MeshRenderer>& renderer : renderers) {
+                    const SceneObject& thing = renderer->Owner();
+                    if (&thing == &character || thing.IsChildOf(character) || thing.IsChildOf(box)) continue;
+                    if (Hides(*renderer, eye, point)) {
+                        ++hiding[&thing];
+                        break;
+                    }
+                }
+            }
+        }
+        for (const auto& [thing, hidden] : hiding) {
+            // A twig over one number is not a box behind a tree.
+            if (hidden * 4 < samples) continue;
+            Overlap& note = _hiddenBoxes[sink->Id() + " behind " + NameOf(*thing)];
+            if (note.Looks++ > 0) continue;
+            note.FirstSeenAt = _where ? _where() : "";
+            if (_shoot) _shoot("boxes/" + sink->Id());
+        }
+    }
+}
+
+void WorldViewWatch::Look() {
+    if (!IsPlayable()) return;
+    LookAtTheBoxes();
+    const CanvasSystem& canvases = CanvasSystem::Current();
+    std::vector<Piece> hud, views;
+    const std::set<const Canvas*> huds = Huds();
+    for (const Canvas* root : canvases.Roots(CanvasSpace::Screen)) {
+        const std::vector<ShownWidget> shown = canvases.ShownOn(*root);
+        if (huds.contains(root)) {
+            const Rect column = Canvas::Column();
+            for (const ShownWidget& each : shown) {
+                const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
+                if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+                const auto rect = ScreenRectOf(*graphic);
+                // The frost and the like lie over the whole screen and take nothing.
+                if (rect && rect->Width * rect->Height < column.Width * column.Height / 4) {
+                    hud.push_back({NameOf(graphic->Owner()), *rect, root});
+                }
+            }
+            continue;
+        }
+        // A screen canvas that is not the HUD follows something in the world: each of its buttons is a view.
+        for (const ShownWidget& each : shown) {
+            if (!IsTappable(each)) continue;
+            if (const auto rect = FootprintOf(shown, each.Widget->Owner())) {
+                views.push_back({NameOf(each.Widget->Owner()), *rect, root});
+            }
+        }
+    }
+    for (const Canvas* root : canvases.Roots(CanvasSpace::World)) {
+        const std::vector<ShownWidget> shown = canvases.ShownOn(*root);
+        if (std::ranges::none_of(shown, IsTappable)) continue;
+        if (const auto rect = FootprintOf(shown, root->Owner())) views.push_back({NameOf(root->Owner()), *rect, root});
+    }
+    // Between scenes, or with the HUD switched off, there is nothing to keep clear of.
+    if (views.empty() || hud.empty()) return;
+
+    ++_looks;
+    std::vector<std::string> shots;
+    for (const Piece& piece : hud) _hudPieces.insert(piece.Name);
+    const auto note = [&](const Piece& view, const Piece& other) {
+        ++_comparisons;
+        if (view.Root == other.Root || !Engine::Overlap(view.Area, other.Area)) return;
+        Overlap& overlap = _overlaps[view.Name + " over " + other.Name];
+        if (overlap.Looks++ == 0) {
+            overlap.FirstSeenAt = _where ? _where() : "";
+            overlap.View = view.Area;
+            overlap.Other = other.Area;
+            shots.push_back(view.Name + " over " + other.Name);
+        }
+    };
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        _views.insert(views[i].Name);
+        for (const Piece& card : hud) note(views[i], card);
+        for (std::size_t j = i + 1; j < views.size(); ++j) note(views[i], views[j]);
+    }
+    if (_shoot && !shots.empty()) _shoot("views/" + shots.front());
+}
+
+std::string WorldViewWatch::Summary() const {
+    std::string summary = Format(
+        "{0} looks at the views over the world, {1} comparisons: {2} views and {3} pieces of the HUD seen, {4} "
+        "overlaps",
+        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size());
+    for (const std::string& view : _views) summary += "\n  view " + view;
+    summary += Format("\n{0} boxes that take goods looked at from where the character stood, {1} hidden", _boxes.size(),
+                      _hiddenBoxes.size());
+    for (const auto& [pair, hidden] : _hiddenBoxes) {
+        summary += Format("\n  {0}: {1} looks, first at {2}", pair, hidden.Looks, hidden.FirstSeenAt);
+    }
+    for (const auto& [pair, overlap] : _overlaps) {
+        summary +=
+            Format("\n  {0}: {1} looks, first at {2}, ({3}, {4}, {5}x{6}) and ({7}, {8}, {9}x{10})", pair,
+                   overlap.Looks, overlap.FirstSeenAt, overlap.View.X, overlap.View.Y, overlap.View.Width,
+                   overlap.View.Height, overlap.Other.X, overlap.Other.Y, overlap.Other.Width, overlap.Other.Height);
+    }
+    return summary;
+}
+
+}  // namespace Borea

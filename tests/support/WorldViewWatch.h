@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/Math.h"
+#include "base/Subscription.h"
+
+namespace Engine {
+class Application;
+}
+
+namespace Borea {
+
+/// Watches the screen while a game is played: every so many frames in which the world can be played, it finds the
+/// views over the world that can be tapped (a building's pop-up or button, a settler's talk button) and notes each
+/// that overlaps a card or button of the HUD, or another such view. It also notes a box that takes goods which the
+/// world hides while the character stands at it.
+class WorldViewWatch {
+public:
+    /// Frames between looks: half a second of play.
+    static constexpr int Every = 30;
+
+    /// For `GameOptions::BeforeStart`, so that it watches every start of the game. `where` names the moment.
+    std::function<void(Engine::Application&)> Hook(std::function<std::string()> where);
+
+    /// Looks once, now.
+    void Look();
+    /// Told a name for a picture at the first sight of each fault: "views/<view> over <other>", "boxes/<box>".
+    void KeepPicturesWith(std::function<void(const std::string&)> shoot) { _shoot = std::move(shoot); }
+
+    struct Overlap {
+        int Looks = 0;
+        std::string FirstSeenAt;
+        Base::Rect View, Other;
+    };
+    /// "view over other", each pair once.
+    const std::map<std::string, Overlap>& Overlaps() const { return _overlaps; }
+    /// "box behind thing": a box that takes goods, lying on the ground, whose panel something that stands in the world
+    /// hides from the camera while the character stands at it.
+    const std::map<std::string, Overlap>& HiddenBoxes() const { return _hiddenBoxes; }
+    /// How often the back key was pressed, which a player on the way through the line has no cause to.
+    int BackPresses() const { return _backPresses; }
+    /// What it covered: looks taken, views and HUD pieces seen.
+    std::string Summary() const;
+
+private:
+    std::function<std::string()> _where;
+    std::function<void(const std::string&)> _shoot;
+    Base::Subscription _watching, _back;
+    int _backPresses = 0;
+    int _frames = 0;
+    int _looks = 0;
+    std::set<std::string> _views;
+    std::set<std::string> _hudPieces;
+    long _comparisons = 0;
+    std::map<std::string, Overlap> _overlaps;
+    std::map<std::string, Overlap> _hiddenBoxes;
+    std::set<std::string> _boxes;
+
+    void LookAtTheBoxes();
+};
+
+}  // namespace Borea
