@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "support/Game.h"
+
+namespace Borea {
+
+/// The phone sizes at which every screen is laid out: a small, a middling and a large one.
+constexpr std::array<Engine::PixelSize, 3> PhoneSizes{{{540, 960}, {720, 1280}, {1080, 1920}}};
+
+/// Lays out what is on show at each phone size and fails on every fault of the texts and buttons at or below the path
+/// (see `InterfaceDriver::LayoutFaults`), keeping a picture of each size. The screen is at the first size again after.
+/// Long lists are looked at a page at a time. Counts what it has looked at.
+class LayoutCheck {
+public:
+    LayoutCheck(Game& game, std::string language) : _game(game), _language(std::move(language)) {}
+
+    void Check(const std::string& name, const std::string& path);
+
+    int Checked() const { return _checked; }
+
+private:
+    void CheckAtEverySize(const std::string& name, const std::string& path);
+
+    Game& _game;
+    std::string _language;
+    int _checked = 0;
+};
+
+/// Closes every open screen and lets the last one go.
+void CloseEveryScreen(Game& game);
+
+}  // namespace Borea
