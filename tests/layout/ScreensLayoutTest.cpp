@@ -158,11 +158,13 @@ TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
 TEST_P(ScreensLayout, TheShopAndTheOffers) {
     for (const CollectableType section : {None, Hard, Soft, Fossil, Energy}) {
         Check<ShopOverlay>("shop-" + NameOf(section),
-                           ShopOverlayContext{Store(), section, ShopSourceType::HardClicked, ShopOpenType::Forced}, 1.5);
+                           ShopOverlayContext{Store(), section, ShopSourceType::HardClicked, ShopOpenType::Forced},
+                           1.5);
         CloseEveryScreen(game);
     }
     // A reward shown over the shop, as after a purchase.
-    Check<ShopOverlay>("shop", ShopOverlayContext{Store(), None, ShopSourceType::HardClicked, ShopOpenType::Forced}, 1.5);
+    Check<ShopOverlay>("shop", ShopOverlayContext{Store(), None, ShopSourceType::HardClicked, ShopOpenType::Forced},
+                       1.5);
     Check<RewardOverlay>("shop-reward", {Collectable::Of(Hard, 200), false}, 1.5);
     CloseEveryScreen(game);
     Check<ShopConfirmOverlay>("shop-confirm", {Product("soft_chest"), Store()->State(), std::nullopt});
@@ -179,7 +181,8 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
             OfferContext{product, DisplayType::Entry, Store()}, {}, {});
         game.WaitUntil([&] { return shown.IsCompleted(); });
         game.Wait(0.8);
-        Check(std::string("offer-") + name, game.Resolve<IUiService>().Overlays().back().As<IManagedOverlay>()->RootObject()->Name());
+        Check(std::string("offer-") + name,
+              game.Resolve<IUiService>().Overlays().back().As<IManagedOverlay>()->RootObject()->Name());
         CloseEveryScreen(game);
     }
 }
@@ -257,7 +260,8 @@ TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
     trading.RestartAtQuest("quest-19");
     LayoutCheck post{trading, language};
     // Large amounts held against small ones asked for.
-    for (const CollectableType type : {Wood, Stone, Iron, Plank, Nail, Rope, Coal, CornSeeds}) Give(trading, type, 1125);
+    for (const CollectableType type : {Wood, Stone, Iron, Plank, Nail, Rope, Coal, CornSeeds})
+        Give(trading, type, 1125);
     Give(trading, Soft, 12345);
     Give(trading, Fossil, 3);
     const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();

@@ -129,7 +129,8 @@ std::vector<std::string> InterfaceDriver::LayoutFaults(std::string_view path) co
     }};
     if (!path.empty()) {
         scope.Includes = [roots = FindAll(path)](const SceneObject& object) {
-            return std::ranges::any_of(roots, [&](const Ref<SceneObject>& root) { return root && object.IsChildOf(*root); });
+            return std::ranges::any_of(roots,
+                                       [&](const Ref<SceneObject>& root) { return root && object.IsChildOf(*root); });
         };
     }
     return FindLayoutFaults(scope);

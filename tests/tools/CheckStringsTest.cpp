@@ -45,8 +45,8 @@ TEST_F(StringRules, TwoThingsThatEnglishTellsApartAreNamedApartEverywhere) {
     const std::string report = RuleProblems("names");
     EXPECT_THAT(report, AllOf(HasSubstr("ge/trading.json: trader.title: is named \"Handelsposten!\" as shop.title is"),
                               HasSubstr("ge/collectables.json: spade: is named \"Spaten\" as shovel is")));
-    EXPECT_THAT(report, AllOf(Not(HasSubstr("hut")), Not(HasSubstr("showcase")), Not(HasSubstr("get")),
-                              Not(HasSubstr("en/"))));
+    EXPECT_THAT(report,
+                AllOf(Not(HasSubstr("hut")), Not(HasSubstr("showcase")), Not(HasSubstr("get")), Not(HasSubstr("en/"))));
 }
 
 }  // namespace

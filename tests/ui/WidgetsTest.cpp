@@ -105,9 +105,12 @@ TEST_F(Widgets, ACostRenderedBeforeItWakesTellsALateListenerWhereToGo) {
 }
 
 TEST(CostCell, TellsLargeAmountsInThousandsWithoutEverLookingMet) {
-    const std::tuple<int, int, const char*> cases[] = {
-        {1, 3, "1/3"}, {9999, 20, "9999/20"}, {12345, 20, "12k/20"}, {10000, 10000, "10k/10k"},
-        {14999, 14001, "14k/15k"}, {0, 250000, "0/250k"}};
+    const std::tuple<int, int, const char*> cases[] = {{1, 3, "1/3"},
+                                                       {9999, 20, "9999/20"},
+                                                       {12345, 20, "12k/20"},
+                                                       {10000, 10000, "10k/10k"},
+                                                       {14999, 14001, "14k/15k"},
+                                                       {0, 250000, "0/250k"}};
     for (const auto& [held, cost, shown] : cases) EXPECT_EQ(HeldAgainstCost(held, cost), shown) << held << "/" << cost;
 }
 

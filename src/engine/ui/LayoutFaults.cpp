@@ -123,7 +123,8 @@ const ScrollView* ListOf(const Mask& mask) {
 
 std::string Describe(const Piece& piece) {
     const std::string path = piece.Widget->Owner().Path();
-    if (const auto* text = dynamic_cast<const Text*>(piece.Widget)) return fmt::format("{} \"{}\"", path, text->Shown());
+    if (const auto* text = dynamic_cast<const Text*>(piece.Widget))
+        return fmt::format("{} \"{}\"", path, text->Shown());
     return fmt::format("{} ({})", path, piece.Kind == PieceKind::Button ? "button" : "badge");
 }
 
@@ -137,13 +138,15 @@ void AddCuts(const Piece& piece, const ShownWidget& shown, const CanvasView& vie
         const ScrollView* list = ListOf(mask);
         Rect across = window;
         if (list && list->TakesDrag({0, 1})) across = {window.X, whole.Y, window.Width, whole.Height};
-        if (list && list->TakesDrag({1, 0})) across = {whole.X, list->TakesDrag({0, 1}) ? whole.Y : window.Y, whole.Width,
-                                                       list->TakesDrag({0, 1}) ? whole.Height : window.Height};
+        if (list && list->TakesDrag({1, 0}))
+            across = {whole.X, list->TakesDrag({0, 1}) ? whole.Y : window.Y, whole.Width,
+                      list->TakesDrag({0, 1}) ? whole.Height : window.Height};
         if (!Contains(across, whole, slack)) {
             faults.push_back(fmt::format("{} is cut by {}", Describe(piece), mask.Owner().Path()));
         }
     }
-    if (!Contains(screen, piece.Box, slack)) faults.push_back(fmt::format("{} is cut by the screen's edge", Describe(piece)));
+    if (!Contains(screen, piece.Box, slack))
+        faults.push_back(fmt::format("{} is cut by the screen's edge", Describe(piece)));
 }
 
 void AddTextFaults(const Piece& piece, const Text& text, std::vector<std::string>& faults) {
@@ -173,8 +176,8 @@ bool IsHidden(const Piece& behind, const Piece& front, const Rect& common, const
 std::optional<std::string> OverlapOf(const Piece& a, const Piece& b, const std::vector<Cover>& covers, float slack) {
     if (a.Kind == PieceKind::Background || b.Kind == PieceKind::Background || a.Space != b.Space) return std::nullopt;
     if (!a.IsLookedAt && !b.IsLookedAt) return std::nullopt;
-    if (AreNested(a, b) || (a.Kind == PieceKind::Button && b.Kind == PieceKind::Button &&
-                            &a.Widget->Owner() == &b.Widget->Owner())) {
+    if (AreNested(a, b) ||
+        (a.Kind == PieceKind::Button && b.Kind == PieceKind::Button && &a.Widget->Owner() == &b.Widget->Owner())) {
         return std::nullopt;
     }
     const auto common = Overlap(a.Box, b.Box);
@@ -213,7 +216,8 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
             if (!box || box->Width <= slack || box->Height <= slack) continue;
 
             const auto* image = dynamic_cast<const Image*>(shown.Widget);
-            if (image && image->Alpha() * shown.Context.Opacity >= Opaque) covers.push_back({group, space, order, *box});
+            if (image && image->Alpha() * shown.Context.Opacity >= Opaque)
+                covers.push_back({group, space, order, *box});
             const auto kind = KindOf(shown);
             if (!kind) continue;
             if (*kind == PieceKind::Button && box->Width >= screen.Width * Backdrop &&

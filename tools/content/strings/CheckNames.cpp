@@ -28,7 +28,8 @@ bool IsName(std::string_view key, const StringTables::Entry& english) {
 /// What tells two names apart to a reader: letters and digits, in lower case.
 std::string Essence(std::string_view text) {
     std::string upper = Base::ToUpper(text);
-    for (const std::string_view mark : {"’", "‘", "“", "”", "«", "»", "…", "–", "—", "¡", "¿", "·", "\u00A0", "！", "？"}) {
+    for (const std::string_view mark :
+         {"’", "‘", "“", "”", "«", "»", "…", "–", "—", "¡", "¿", "·", "\u00A0", "！", "？"}) {
         for (auto at = upper.find(mark); at != std::string::npos; at = upper.find(mark)) upper.erase(at, mark.size());
     }
     std::string essence;
@@ -53,9 +54,9 @@ void CheckNames(Check& check) {
             if (isNew) continue;
             const auto& other = strings.English().find(first->second)->second;
             if (Essence(other.Text) != Essence(english->second.Text)) {
-                check.Add(entry.File, key,
-                          Base::Format("is named \"{0}\" as {1} is, which English tells apart", entry.Text,
-                                       first->second));
+                check.Add(
+                    entry.File, key,
+                    Base::Format("is named \"{0}\" as {1} is, which English tells apart", entry.Text, first->second));
             }
         }
     }
