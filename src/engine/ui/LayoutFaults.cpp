@@ -135,12 +135,11 @@ void AddCuts(const Piece& piece, const ShownWidget& shown, const CanvasView& vie
     for (const auto* masks = shown.Context.Masks.get(); masks; masks = masks->Outer.get()) {
         const Mask& mask = *masks->Innermost;
         const Rect window = OnScreen(view, mask.Owner(), mask.Window());
+        // Along the way a list scrolls, it may cut what it has scrolled partly out of sight.
         const ScrollView* list = ListOf(mask);
-        Rect across = window;
-        if (list && list->TakesDrag({0, 1})) across = {window.X, whole.Y, window.Width, whole.Height};
-        if (list && list->TakesDrag({1, 0}))
-            across = {whole.X, list->TakesDrag({0, 1}) ? whole.Y : window.Y, whole.Width,
-                      list->TakesDrag({0, 1}) ? whole.Height : window.Height};
+        const bool alongX = list && list->TakesDrag({1, 0}), alongY = list && list->TakesDrag({0, 1});
+        const Rect across{alongX ? whole.X : window.X, alongY ? whole.Y : window.Y, alongX ? whole.Width : window.Width,
+                          alongY ? whole.Height : window.Height};
         if (!Contains(across, whole, slack)) {
             faults.push_back(fmt::format("{} is cut by {}", Describe(piece), mask.Owner().Path()));
         }
