@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <iostream>
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/widgets/ScrollView.h"
@@ -36,6 +37,11 @@ std::vector<std::pair<Ref<ScrollView>, int>> LongLists(const std::string& path) 
 
 }  // namespace
 
+LayoutCheck::~LayoutCheck() {
+    std::cout << fmt::format("Laid out {} {} in \"{}\" at {} sizes: {} layouts with the pages of their lists\n",
+                             _checked, _what, _language, PhoneSizes.size(), _layouts);
+}
+
 void LayoutCheck::Check(const std::string& name, const std::string& path) {
     ++_checked;
     CheckAtEverySize(name, path);
@@ -60,6 +66,7 @@ void LayoutCheck::CheckAtEverySize(const std::string& name, const std::string& p
         screen.SetSize(size);
         _game.Wait(SettleSeconds);
         const std::string where = fmt::format("{}-{}-{}x{}", name, _language, size.Width, size.Height);
+        ++_layouts;
         const std::vector<std::string> faults = _game.LayoutFaults(path);
         if (!faults.empty()) ADD_FAILURE() << where << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
         KeepShot(_game, where);

@@ -16,6 +16,7 @@
 #include "expeditions/ForestRoad.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
+#include "expeditions/results/ExpeditionCompleteOverlay.h"
 #include "expeditions/results/ExpeditionQuestRewardsOverlay.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -42,6 +43,7 @@
 #include "ui/overlays/UpgradeResultOverlay.h"
 #include "ui/settings/LanguageOverlay.h"
 #include "ui/settings/SettingsOverlay.h"
+#include "world/IWorldService.h"
 
 // Every screen of the game laid out in every language it speaks, at a small, a middling and a large phone: no text
 // leaves its box, none is cut by the screen's edge, and no text or button runs into another.
@@ -61,11 +63,6 @@ protected:
                                       .With(Standing("bonfire", BuildingType::Bonfire, 2));
             },
             [](Properties::Builder& properties) { properties.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true}); });
-    }
-
-    ~ScreensLayout() override {
-        std::cout << fmt::format("Laid out {} screens in \"{}\" at {} sizes\n", check.Checked(), language,
-                                 PhoneSizes.size());
     }
 
     static WorldStore Store() { return Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore(); }
@@ -94,7 +91,7 @@ protected:
 
     const std::string language = GetParam();
     Game game{InLanguage(language, Tuned())};
-    LayoutCheck check{game, language};
+    LayoutCheck check{game, language, "screens"};
 };
 
 /// Screens that need a game started otherwise.
@@ -213,6 +210,21 @@ TEST_P(ScreensLayout, TheExpeditionScreens) {
     ASSERT_FALSE(quests.empty());
     Check<ExpeditionQuestRewardsOverlay>("expedition-quest-rewards", quests[0], 1.5);
     CloseEveryScreen(game);
+
+    // The end of a level, with what goes home.
+    World::Builder world{*game.State()};
+    world.Type = WorldType::Temporary;
+    world.Expedition = Share(Expedition{.Locality = LocalityType::ForestSteams, .Level = 1});
+    const WorldStore level = game.Resolve<IWorldService>().InflateAsync(world.Build()).Result();
+    level->Dispatch(
+        InventoryUpdated{InventoryType::Character,
+                         UpdateType::Add,
+                         ResourceSourceType::Hurdle,
+                         {Collectable::Of(Wood, 1125), Collectable::Of(Stone, 40), Collectable::Of(Coal, 7)}});
+    for (const bool complete : {true, false}) {
+        Check<ExpeditionCompleteOverlay>(complete ? "expedition-complete" : "expedition-left", {level, complete}, 1.5);
+        CloseEveryScreen(game);
+    }
 }
 
 TEST_P(ScreensLayout, TheStoryScreens) {
@@ -237,14 +249,12 @@ TEST_P(ScreensLayout, TheStoryScreens) {
 TEST_P(ScreensOfTheirOwnLayout, TheComic) {
     const std::string language = GetParam();
     Game opening{InLanguage(language, {.ShowsOpening = true})};
-    LayoutCheck comic{opening, language};
+    LayoutCheck comic{opening, language, "pages of the comic"};
     for (int page = 1; page <= 3; ++page) {
         opening.WaitUntil([&] { return opening.CanTap("Next"); });
         comic.Check(fmt::format("comic-{}", page), "ComicOverlay");
         opening.Tap("Next");
     }
-    std::cout << fmt::format("Laid out {} pages of the comic in \"{}\" at {} sizes\n", comic.Checked(), language,
-                             PhoneSizes.size());
 }
 
 TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
@@ -258,7 +268,7 @@ TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
     }
     Game trading{InLanguage(language, Tuned(R"({"progress": {"quests": [)" + quests + "]}}"))};
     trading.RestartAtQuest("quest-19");
-    LayoutCheck post{trading, language};
+    LayoutCheck post{trading, language, "screens of the trader and the collections"};
     // Large amounts held against small ones asked for.
     for (const CollectableType type : {Wood, Stone, Iron, Plank, Nail, Rope, Coal, CornSeeds})
         Give(trading, type, 1125);
@@ -289,8 +299,6 @@ TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
     trading.Wait(2.5);
     post.Check("collections-tutorial", "CollectionsTutorialOverlay");
     CloseEveryScreen(trading);
-    std::cout << fmt::format("Laid out {} screens of the trader and the collections in \"{}\" at {} sizes\n",
-                             post.Checked(), language, PhoneSizes.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLayout, testing::ValuesIn(SpokenLanguages));

@@ -33,11 +33,6 @@ protected:
         game.WaitUntil([&] { return game.State()->FindNpc("smith")->CurrentLocationId == "smithy"; }, 90);
     }
 
-    ~WorldViewsLayout() override {
-        std::cout << fmt::format("Laid out {} world views in \"{}\" at {} sizes\n", check.Checked(), language,
-                                 PhoneSizes.size());
-    }
-
     /// Walks up to it, waits for the view to show, and checks what is at or below the path.
     void CheckAt(const std::string& name, const std::string& target, const std::string& view, float within) {
         game.WalkTo(target, {.Within = within});
@@ -47,7 +42,7 @@ protected:
     }
 
     const std::string language = GetParam();
-    LayoutCheck check{game, language};
+    LayoutCheck check{game, language, "world views"};
 };
 
 TEST_P(WorldViewsLayout, EveryViewFitsTheScreenAndKeepsItsTextsApart) {
