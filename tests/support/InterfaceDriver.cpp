@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutFaults.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
 #include "engine/ui/text/TextFaults.h"
@@ -117,6 +118,22 @@ std::vector<std::string> InterfaceDriver::Texts(std::string_view path) const {
 
 std::vector<std::string> InterfaceDriver::TextFaults() const {
     return FindTextFaults();
+}
+
+std::vector<std::string> InterfaceDriver::LayoutFaults(std::string_view path) const {
+    LayoutScope scope{.GroupOf = [](const SceneObject& object) -> const SceneObject* {
+        for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+            if (above->Name().find(".Instance.") != std::string::npos) return above;
+        }
+        return nullptr;
+    }};
+    if (!path.empty()) {
+        scope.Includes = [roots = FindAll(path)](const SceneObject& object) {
+            return std::ranges::any_of(roots,
+                                       [&](const Ref<SceneObject>& root) { return root && object.IsChildOf(*root); });
+        };
+    }
+    return FindLayoutFaults(scope);
 }
 
 void InterfaceDriver::Tap(std::string_view path) {

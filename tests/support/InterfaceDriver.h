@@ -35,6 +35,10 @@ public:
     std::vector<std::string> Texts(std::string_view path = "") const;
     /// The texts that overflow their box or lack a glyph.
     std::vector<std::string> TextFaults() const;
+    /// The texts and buttons at or below it, or on the whole screen, that overflow their box, lack a glyph, are cut by
+    /// the screen's edge, or overlap a text or button of the same screen that is neither inside them nor around them.
+    /// Each open overlay is a screen of its own, and so is every other canvas.
+    std::vector<std::string> LayoutFaults(std::string_view path = "") const;
 
     void Tap(std::string_view path);
     void TapAt(Base::Vector2 pixel);

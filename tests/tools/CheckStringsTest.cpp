@@ -31,5 +31,23 @@ TEST_F(StringRules, CompleteLanguagesPass) {
     EXPECT_EQ(Problems(), "");
 }
 
+TEST_F(StringRules, TwoThingsThatEnglishTellsApartAreNamedApartEverywhere) {
+    Write("content/strings/en/shop.json", R"({"shop.title": "Trading Store", "hud.shop": "Shop", "take": "Take"})");
+    Write("content/strings/en/trading.json", R"({"trader.title": "Trading post", "get": "Get"})");
+    Write("content/strings/en/collectables.json", R"({"spade": "Spade", "hut": "Hunters' lodge"})");
+    Write("content/strings/en/framework.json", R"({"shovel": "Shovel", "showcase.title": "Hunters’ Lodge"})");
+    // The same thing may keep one name; texts that name nothing may share one.
+    Write("content/strings/ge/shop.json", R"({"shop.title": "Handelsposten", "hud.shop": "Laden", "take": "Holen"})");
+    Write("content/strings/ge/trading.json", R"({"trader.title": "Handelsposten!", "get": "Holen"})");
+    Write("content/strings/ge/collectables.json", R"({"spade": "Spaten", "hut": "Jägerhütte"})");
+    Write("content/strings/ge/framework.json", R"({"shovel": "SPATEN", "showcase.title": "Jägerhütte"})");
+
+    const std::string report = RuleProblems("names");
+    EXPECT_THAT(report, AllOf(HasSubstr("ge/trading.json: trader.title: is named \"Handelsposten!\" as shop.title is"),
+                              HasSubstr("ge/collectables.json: spade: is named \"Spaten\" as shovel is")));
+    EXPECT_THAT(report,
+                AllOf(Not(HasSubstr("hut")), Not(HasSubstr("showcase")), Not(HasSubstr("get")), Not(HasSubstr("en/"))));
+}
+
 }  // namespace
 }  // namespace Tools

@@ -104,6 +104,16 @@ TEST_F(Widgets, ACostRenderedBeforeItWakesTellsALateListenerWhereToGo) {
     EXPECT_EQ(cost->ClickListener().FirstAsync().Result(), (FocusTarget{"smithy", ObjectType::Building}));
 }
 
+TEST(CostCell, TellsLargeAmountsInThousandsWithoutEverLookingMet) {
+    const std::tuple<int, int, const char*> cases[] = {{1, 3, "1/3"},
+                                                       {9999, 20, "9999/20"},
+                                                       {12345, 20, "12k/20"},
+                                                       {10000, 10000, "10k/10k"},
+                                                       {14999, 14001, "14k/15k"},
+                                                       {0, 250000, "0/250k"}};
+    for (const auto& [held, cost, shown] : cases) EXPECT_EQ(HeldAgainstCost(held, cost), shown) << held << "/" << cost;
+}
+
 TEST_F(Widgets, EnergyShowsItsCountdownOnlyWhileItRefills) {
     Give(game, Energy, 20 - game.Held(Energy));
     game.Wait(1.1);

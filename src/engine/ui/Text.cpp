@@ -93,6 +93,21 @@ bool Text::Overflows() const {
     return !_value.empty() && !Broken().Block.FitsIn(Rectangle().Size());
 }
 
+Rect Text::InkRect() const {
+    const Rect box = Rectangle().LocalRect();
+    if (_value.empty()) return {box.Center().X, box.Center().Y, 0, 0};
+    const TextBlock& block = Broken().Block;
+    float left = std::numeric_limits<float>::infinity(), right = -left;
+    for (const TextLine& line : block.Lines) {
+        const float start = LineStart(block, line, box, _alignment).X;
+        left = std::min(left, start);
+        right = std::max(right, start + line.Width);
+    }
+    if (left > right) left = right = box.Center().X;
+    const float bottom = box.Y + (box.Height - block.Size.Y) * PointOf(_alignment).Y;
+    return {left, bottom, right - left, block.Size.Y};
+}
+
 std::u32string Text::MissingGlyphs() const {
     return Shaped().Layout->Missing();
 }

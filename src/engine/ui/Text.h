@@ -39,6 +39,8 @@ public:
     Vector2 PreferredSize() const;
     /// Whether it is too large for its rectangle even at its least size, or has to split a word.
     bool Overflows() const;
+    /// What its lines cover in its own space, as they are drawn; it reaches beyond the rectangle when it overflows.
+    Rect InkRect() const;
     /// The characters that no font has.
     std::u32string MissingGlyphs() const;
     /// How far along a single line the character at that position starts.

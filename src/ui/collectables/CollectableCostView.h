@@ -18,6 +18,10 @@ namespace Borea {
 class IAssetsService;
 class ICollectablesService;
 
+/// "have/need" as a cost cell shows it. Amounts of five digits or more are told in thousands, so that the cell stays
+/// readable: what is held rounded down and what is needed rounded up, so that a cost never looks met when it is not.
+std::string HeldAgainstCost(int held, int cost);
+
 /// One entry of a cost, an amount or a level, coloured by whether it is met.
 class CollectableCostView final : public InjectContextBehaviour {
 public:
@@ -28,7 +32,7 @@ public:
     Observable<FocusTarget> ClickListener() const { return _clickSubject; }
 
     void Render(const Collectable& collectable, bool isEnough, const Shared<World>& state);
-    /// Shows "have/need".
+    /// Shows "have/need" (`HeldAgainstCost`).
     void Render(const Collectable& collectable, int inventoryValue, const Shared<World>& state);
     void Render(BuildingType type, int level, bool isEnough);
     void Render(ToolType type, int level, bool isEnough);

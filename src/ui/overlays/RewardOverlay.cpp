@@ -6,9 +6,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/logger/ILoggerService.h"
 #include "ui/overlays/RewardCellView.h"
@@ -36,6 +38,7 @@ void RewardOverlay::Data::Describe(Fields& field) {
 
 void RewardOverlay::Describe(Fields& field) {
     BaseOverlay::Describe(field);
+    field("shade", _shade);
     field("titleText", _titleText);
     field("title", _title);
     field("tapToContinueText", _tapToContinueText);
@@ -54,6 +57,8 @@ Task<> RewardOverlay::RenderAsync(RewardOverlayContext context) {
     _title->SetActive(false);
     _tapToContinue->SetActive(false);
     _rareGroup->SetAlpha(0);
+    // A reward given on a screen, as a trade's or a purchase's is, stands alone.
+    if (_shade && Ui().Overlays().size() > 1) _shade->SetAlpha(1);
     if (context.RareReward) _rareAnimation.Play([this](float alpha) { _rareGroup->SetAlpha(alpha); }, this);
 
     const Data layout = ChooseLayout(RewardsCountOf(context));

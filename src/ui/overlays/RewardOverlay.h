@@ -10,6 +10,7 @@
 namespace Engine {
 class Button;
 class CanvasGroup;
+class Image;
 class Text;
 }  // namespace Engine
 
@@ -57,6 +58,8 @@ private:
     Cells RenderCells(const Data& layout, const RewardOverlayContext& context);
     Task<> RevealAsync(Data layout, Cells cells);
 
+    /// Darkens the world behind; over another screen it hides that screen.
+    Ref<Image> _shade;
     Ref<Text> _titleText;
     /// What bounces in with the title.
     Ref<SceneObject> _title;

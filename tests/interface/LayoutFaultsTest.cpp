@@ -1,0 +1,72 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "interface/InterfaceFixture.h"
+
+namespace Engine {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class FaultsOfLayout : public InterfaceFixture {};
+
+TEST_F(FaultsOfLayout, TextsAndButtonsOfAScreenKeepApartUnlessOneIsOnTheOther) {
+    ShowOnCanvas(R"(
+        {"name": "First", "Rect": {"size": [400, 60], "at": [0, 300]}, "Text": {"text": "Keep the fire burning"}},
+        {"name": "Second", "Rect": {"size": [400, 60], "at": [40, 320]}, "Text": {"text": "Fetch more wood"}},
+        {"name": "Go", "template": "Kit/Button", "Rect": {"size": [300, 120], "at": [0, -300]},
+         "overrides": {"Label": {"Text": {"text": "Go"}}}},
+        {"name": "Tap", "Rect": {"size": [300, 120], "at": [0, -300]}, "Button": {}},
+        {"name": "Anywhere", "Rect": {}, "Image": {"color": ["black", 0.3]}, "Button": {}})");
+    EXPECT_THAT(LayoutFaults(), ElementsAre(HasSubstr("First \"Keep the fire burning\" overlaps Test/Second")));
+
+    Get<Text>("Second").SetText("");
+    Get("Go").SetAnchoredPosition({0, 260});
+    Step();
+    EXPECT_THAT(LayoutFaults(), Contains(HasSubstr("First \"Keep the fire burning\" overlaps Test/Go (button)")));
+}
+
+TEST_F(FaultsOfLayout, TheScreenAndMasksCutOnlyWhatAListScrollsAway) {
+    ShowOnCanvas(R"(
+        {"name": "Edge", "Rect": {"anchor": "left", "size": [300, 60], "at": [-100, 0]}, "Text": {"text": "Half out"}},
+        {"template": "Kit/List", "Rect": {"anchor": "center", "size": [400, 400], "at": [0, -500]}, "overrides": {"Viewport/Content": {
+          "children": [
+            {"name": "Row", "Rect": {"size": [380, 300]}, "children": [
+              {"name": "Badge", "Rect": {"anchor": "right", "size": 100, "at": [60, 0]}, "Image": {},
+               "children": [{"Text": {"text": "+50%"}}]}]},
+            {"name": "Low", "Rect": {"size": [380, 160]}, "Text": {"text": "Scrolled half out of sight"}}]}}})");
+    const std::vector<std::string> faults = LayoutFaults();
+    EXPECT_THAT(faults, AllOf(Contains(HasSubstr("Edge \"Half out\" is cut by the screen's edge")),
+                              Contains(HasSubstr("Badge (badge) is cut by Test/List/Viewport")),
+                              Not(Contains(HasSubstr("Low")))));
+
+    Get("Badge").SetAnchoredPosition({-60, 0});
+    Step();
+    Get("Edge").SetAnchoredPosition({160, 0});
+    Step();
+    EXPECT_THAT(LayoutFaults(), IsEmpty()) << "the text the list cuts at its foot";
+}
+
+TEST_F(FaultsOfLayout, AScreenInFrontHidesWhatItLiesOverOrMayNotCoverIt) {
+    ShowOnCanvas(R"(
+        {"name": "Shop.Instance.1", "Rect": {}, "children": [
+          {"name": "Title", "Rect": {"anchor": "top", "size": [600, 80], "at": [0, -200]}, "Text": {"text": "Trading Store"}}]},
+        {"name": "Reward.Instance.2", "Rect": {}, "children": [
+          {"name": "Shade", "Rect": {}, "Image": {"color": ["black", 0.8]}},
+          {"name": "Heading", "Rect": {"anchor": "top", "size": [600, 80], "at": [0, -220]}, "Text": {"text": "You received"}}]})");
+    EXPECT_THAT(
+        LayoutFaults("Reward"),
+        ElementsAre(HasSubstr("Heading \"You received\" lies over Test/Shop.Instance.1/Title \"Trading Store\" of "
+                              "the screen behind")));
+    EXPECT_THAT(LayoutFaults("Shop"), IsEmpty()) << "what lies behind is not at fault";
+
+    Get<Image>("Reward/Shade").SetAlpha(1);
+    EXPECT_THAT(LayoutFaults("Reward"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Engine

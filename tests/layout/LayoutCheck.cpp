@@ -1,0 +1,87 @@
+#include "layout/LayoutCheck.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "framework/overlays/IUiService.h"
+#include "support/Shots.h"
+
+namespace Borea {
+
+using namespace Engine;
+
+namespace {
+
+/// Long enough for a new size to be laid out and for what follows the screen's edge to settle.
+constexpr double SettleSeconds = 0.25;
+
+/// The lists below the path that have more than they show, with the number of pages that they hold.
+std::vector<std::pair<Ref<ScrollView>, int>> LongLists(const std::string& path) {
+    std::vector<std::pair<Ref<ScrollView>, int>> lists;
+    for (const Ref<SceneObject>& root : InterfaceDriver::FindAll(path)) {
+        for (const Ref<ScrollView>& list : root->GetComponentsInChildren<ScrollView>()) {
+            const Vector2 window = list->Viewport().Size(), content = list->Content().Size();
+            const float pages = std::max(content.X / std::max(window.X, 1.f), content.Y / std::max(window.Y, 1.f));
+            if (pages > 1.05f) lists.emplace_back(list, static_cast<int>(std::ceil(pages)));
+        }
+        if (!lists.empty()) break;
+    }
+    return lists;
+}
+
+}  // namespace
+
+LayoutCheck::~LayoutCheck() {
+    std::cout << fmt::format("Laid out {} {} in \"{}\" at {} sizes: {} layouts with the pages of their lists\n",
+                             _checked, _what, _language, PhoneSizes.size(), _layouts);
+}
+
+void LayoutCheck::Check(const std::string& name, const std::string& path) {
+    ++_checked;
+    CheckAtEverySize(name, path);
+    for (const auto& [list, pages] : LongLists(path)) {
+        const Vector2 start = list->NormalizedPosition();
+        for (int page = 1; page < pages; ++page) {
+            // Vertical lists start at the top, which is 1.
+            const float along = static_cast<float>(page) / static_cast<float>(pages - 1);
+            list->StopMovement();
+            list->SetNormalizedPosition({along, 1 - along});
+            _game.Wait(SettleSeconds);
+            CheckAtEverySize(fmt::format("{}-page{}", name, page + 1), path);
+        }
+        list->SetNormalizedPosition(start);
+    }
+}
+
+void LayoutCheck::CheckAtEverySize(const std::string& name, const std::string& path) {
+    Screen& screen = _game.App().Instance<Screen>();
+    const PixelSize before{screen.Width(), screen.Height()};
+    for (const PixelSize size : PhoneSizes) {
+        screen.SetSize(size);
+        _game.Wait(SettleSeconds);
+        const std::string where = fmt::format("{}-{}-{}x{}", name, _language, size.Width, size.Height);
+        ++_layouts;
+        const std::vector<std::string> faults = _game.LayoutFaults(path);
+        if (!faults.empty()) ADD_FAILURE() << where << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
+        KeepShot(_game, where);
+    }
+    screen.SetSize(before);
+    _game.Wait(SettleSeconds);
+}
+
+void CloseEveryScreen(Game& game) {
+    auto& ui = game.Resolve<IUiService>();
+    while (!ui.Overlays().empty()) {
+        const Task<> closing = ui.CloseAsync(ui.Overlays().back());
+        game.WaitUntil([&] { return closing.IsCompleted(); });
+    }
+    game.Wait(0.3);
+}
+
+}  // namespace Borea

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "support/Game.h"
+
+namespace Borea {
+
+/// The phone sizes at which every screen is laid out: a small, a middling and a large one.
+constexpr std::array<Engine::PixelSize, 3> PhoneSizes{{{540, 960}, {720, 1280}, {1080, 1920}}};
+
+/// Lays out what is on show at each phone size and fails on every fault of the texts and buttons at or below the path
+/// (see `InterfaceDriver::LayoutFaults`), keeping a picture of each size. The screen is at the first size again after.
+/// Long lists are looked at a page at a time. At its end it tells how much it has looked at.
+class LayoutCheck {
+public:
+    /// `what` names what it looks at, in the plural: "screens".
+    LayoutCheck(Game& game, std::string language, std::string what)
+        : _game(game), _language(std::move(language)), _what(std::move(what)) {}
+    ~LayoutCheck();
+
+    void Check(const std::string& name, const std::string& path);
+
+private:
+    void CheckAtEverySize(const std::string& name, const std::string& path);
+
+    Game& _game;
+    std::string _language;
+    std::string _what;
+    int _checked = 0;
+    /// Each screen and each further page of its lists, at every size.
+    int _layouts = 0;
+};
+
+/// Closes every open screen and lets the last one go.
+void CloseEveryScreen(Game& game);
+
+}  // namespace Borea

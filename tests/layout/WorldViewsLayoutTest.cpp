@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+
+#include "buildings/Town.h"
+#include "layout/LayoutCheck.h"
+#include "support/Languages.h"
+
+// The pop-ups and buttons that stand over Home's buildings, sinks and signs, laid out in every language the game
+// speaks at a small, a middling and a large phone, each seen as the character stands at it.
+
+namespace Borea {
+namespace {
+
+using enum CollectableType;
+
+/// Home with the smithy built and its smith at work, the trading post worked by its trader, a dormitory that can
+/// grow, the bridge to the station built, and the sawmill's and the train's sinks open. The character has no tools.
+class WorldViewsLayout : public Town, public testing::WithParamInterface<const char*> {
+protected:
+    WorldViewsLayout() : Town(InLanguage(GetParam(), Tuned())) {
+        Prepare([](World::Builder& world) {
+            SetBuilding(world, "smithy", BuildingState::Idle);
+            SetBuilding(world, "dormitory-1", BuildingState::Active);
+            SetBuilding(world, "bridge", BuildingState::Idle);
+            world.Npc =
+                Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
+            Staff(world, {"trader", NpcType::Trader, "trading-post", BuildingType::TradingPost});
+            Character::Builder character{*world.Character};
+            character.Tools = List<Tool>::Empty();
+            world.Character = character.Build();
+            world.Collectables = {Collectable::Of(Soft, 1125), Collectable::Of(Hard, 5)};
+        });
+        game.Store().Dispatch(BuildingUpdated{With(BuildingOf("bonfire"), &Building::State, BuildingState::Active)});
+        game.WaitUntil([&] { return game.State()->FindNpc("smith")->CurrentLocationId == "smithy"; }, 90);
+    }
+
+    /// Walks up to it, waits for the view to show, and checks what is at or below the path.
+    void CheckAt(const std::string& name, const std::string& target, const std::string& view, float within) {
+        game.WalkTo(target, {.Within = within});
+        game.WaitUntil([&] { return game.IsVisible(view); }, 5);
+        game.Wait(1);
+        check.Check(name, view);
+    }
+
+    const std::string language = GetParam();
+    LayoutCheck check{game, language, "world views"};
+};
+
+TEST_P(WorldViewsLayout, EveryViewFitsTheScreenAndKeepsItsTextsApart) {
+    // The sinks ask for wood and stone, which the character does not carry yet.
+    game.Store().Dispatch(SinkUnlocked{"sawmill-sink"});
+    CheckAt("sink", "sawmill-sink", "sawmill-sink", 2.5f);
+    StepAway();
+
+    game.Store().Dispatch(TrainRidesUnlock{});
+    CheckAt("train", "train-append-sink", "train-append-sink", 2.5f);
+    StepAway();
+
+    CheckAt("tool", "Smithy/Entrance", "Smithy/Upgrade", 0.15f);
+    StepAway();
+
+    CheckAt("upgrade", "Dormitory/Entrance", "Dormitory/Upgrade", 0.15f);
+    StepAway();
+
+    CheckAt("bonfire", "Bonfire/Entrance", "Bonfire/Upgrade", 0.15f);
+    StepAway();
+
+    // The road sign, which gives its reason for offering no road while a settler is on the rope.
+    game.RestartWith([](World::Builder& world) {
+        world.Signs = world.Signs.Without(HasId("sign-to-varada")).With(Share(Sign{"sign-to-varada", true}));
+        world.Npc =
+            Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("villager-6")), &Npc::State, NpcState::Roped));
+    });
+    CheckAt("sign", "sign-to-varada", "Signs/Roped", 1.5f);
+    StepAway();
+
+    // The trader's button, and his costs in large numbers.
+    Give(game, Wood, 1125);
+    CheckAt("trade", "TradingPost/Entrance", "TradeButton", 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WorldViewsLayout, testing::ValuesIn(SpokenLanguages));
+
+}  // namespace
+}  // namespace Borea
