@@ -64,13 +64,11 @@ TEST_P(WorldViewsLayout, EveryViewFitsTheScreenAndKeepsItsTextsApart) {
     CheckAt("bonfire", "Bonfire/Entrance", "Bonfire/Upgrade", 0.15f);
     StepAway();
 
-    // The road sign, which gives its reason for offering no road while a settler is on the rope.
+    // The road sign's button, which names the road.
     game.RestartWith([](World::Builder& world) {
         world.Signs = world.Signs.Without(HasId("sign-to-varada")).With(Share(Sign{"sign-to-varada", true}));
-        world.Npc =
-            Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("villager-6")), &Npc::State, NpcState::Roped));
     });
-    CheckAt("sign", "sign-to-varada", "Signs/Roped", 1.5f);
+    CheckAt("sign", "sign-to-varada", "Signs/Go", 1.5f);
     StepAway();
 
     // The trader's button, and his costs in large numbers.
