@@ -35,6 +35,9 @@ public:
     void ExpectInOrderToTheEnd() const { ExpectInOrder(); }
     /// The line's figures; and, for a game played from its start, that no early wait was long.
     void Summarize() const;
+    /// Quits the game, so that all of it is saved, and copies its data folder there (its cache left out), in place of
+    /// whatever was there.
+    void KeepSave(const std::filesystem::path& folder);
 
     Game _game{{.QuestLine = true, .ShowsOpening = true}};
     QuestBot _bot;
@@ -48,6 +51,7 @@ private:
     void EndChapter(const Chapter& chapter);
     /// A screenshot and a copy of the save, for looking at the chapter afterwards.
     void Keep(const std::string& name);
+    void CopySave(const std::filesystem::path& folder) const;
 
     std::vector<Chapter> _chapters;
     std::filesystem::path _out;
