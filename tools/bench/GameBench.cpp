@@ -346,8 +346,8 @@ std::filesystem::path EndOfLineSave() {
 
 /// The town's busiest way at the line's end, walked round and round: from the bonfire past the market, the kitchen's
 /// counter and the houses to the workshops, and back.
-constexpr std::array<Vector3, 6> BusiestRoute{
-    Vector3{0, 0, 3}, Vector3{10, 0, 4}, Vector3{12, 0, 12}, Vector3{0, 0, 14}, Vector3{-10, 0, 12}, Vector3{-8, 0, 3}};
+constexpr std::array<Vector3, 6> BusiestRoute{Vector3{0, 0, 3},  Vector3{10, 0, 4},   Vector3{12, 0, 12},
+                                              Vector3{0, 0, 14}, Vector3{-10, 0, 12}, Vector3{-8, 0, 3}};
 
 /// Walks the route for that many frames, from where the player stands. A walk that is held up goes on to the next
 /// point.

@@ -328,8 +328,8 @@ TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
     }
 }
 
-// What the interface covers with opaque pixels is left out of the scene, and the pixels beside it, which the edge filter
-// reads across the cover's edge, stay as they were: in every tier, drawn in one share or two.
+// What the interface covers with opaque pixels is left out of the scene, and the pixels beside it, which the edge
+// filter reads across the cover's edge, stay as they were: in every tier, drawn in one share or two.
 TEST_F(Rendering, WhatTheInterfaceCoversIsLeftOutAndTheRestOfThePictureIsTheSame) {
     Show("Floor");
     for (int i = 0; i < 16; ++i) {
