@@ -5,6 +5,7 @@
 
 #include "app/StartGame.h"
 #include "base/Text.h"
+#include "engine/platform/SoftwareRenderer.h"
 #include "engine/platform/desktop/DesktopFacts.h"
 #include "engine/platform/desktop/DesktopHost.h"
 #include "framework/storage/SavedGame.h"
@@ -54,6 +55,7 @@ void Play(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::LimitSoftwareRendererThreads();
     // A closed console must not end the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
     CLI::App parser{"Borea: build a warm town on a snowbound frontier.", "borea"};

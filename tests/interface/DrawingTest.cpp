@@ -224,12 +224,16 @@ TEST_F(Drawing, WhatOpaquePicturesCoverIsLeftOutAndTheFrameStaysTheSame) {
                     {"Rect": {"anchor": "top_left", "size": 200}, "Image": {"color": "#ff0000"}},
                     {"Rect": {"anchor": "top_left", "size": 200, "at": [100, -100]}, "Image": {"color": ["#00ff00", 0.5]}},
                     {"Rect": {"anchor": "bottom_left", "size": 200, "pivot": 0.5, "at": [300, 300]},
-                     "rotation": [0, 0, 30], "Image": {"color": "#ff0000"}})");
-    // The blue under the red square is left out; the turned one covers nothing.
+                     "rotation": [0, 0, 30], "Image": {"color": "#ff0000"}},
+                    {"Rect": {"anchor": "bottom_right", "size": 200}, "Image": {"gradient": ["#ffffff", "#000000"]}})");
+    // The blue under the red square and under the opaque gradient is left out; the turned square covers nothing.
     const float half = 128 / 255.f;
-    EXPECT_NEAR(InkedArea(), half * 540 * 960 - half * 100 * 100 + 100 * 100 + half * 100 * 100 + 100 * 100, 5);
+    EXPECT_NEAR(InkedArea(),
+                half * 540 * 960 - 2 * half * 100 * 100 + 100 * 100 + half * 100 * 100 + 100 * 100 + 100 * 100, 5);
     ASSERT_FALSE(Triangles.Batches.empty());
     EXPECT_TRUE(Triangles.Batches.front().Opaque);
+    // What the scene beneath may leave out, in whole pixels from the lower left.
+    EXPECT_THAT(Triangles.Covers, testing::UnorderedElementsAre(Rect{0, 860, 100, 100}, Rect{440, 0, 100, 100}));
 
     App().Instance<FrameRenderer>().Draw();
     const Bitmap shot = App().Instance<Surface>().Capture();

@@ -22,7 +22,8 @@ std::set<ActionType> KindsOf(const WholeGame& whole) {
 /// The whole quest line from the first card of a new game to its last, by joystick and taps alone, quitting and
 /// starting again now and then. It prints what each chapter took; with BOREA_PLAY_OUT set it keeps a save and a
 /// screenshot of each. Every kind of quest but the obsolete Find is played on the way. All the while it looks at the
-/// views over the world that can be tapped, which must keep clear of the HUD and of each other.
+/// views over the world that can be tapped, which must keep clear of the HUD and of each other. The save at the line's
+/// end is kept in the build tree, where the benchmark of the finished town plays from it.
 TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
     WholeGame whole;
     whole.Play();
@@ -34,6 +35,7 @@ TEST(Whole, ANewGameIsPlayedToTheEndOfTheQuestLineByInputAlone) {
     std::set<ActionType> every(kinds.begin(), kinds.end());
     every.erase(ActionType::Find);
     EXPECT_EQ(KindsOf(whole), every);
+    if (!testing::Test::HasFailure()) whole.KeepSave(BOREA_END_OF_LINE_SAVE);
 }
 
 }  // namespace

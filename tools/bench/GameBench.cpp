@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "base/Sequences.h"
@@ -18,8 +20,10 @@
 #include "framework/storage/SavedGame.h"
 #include "model/actions/Actions.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
+#include "play/bot/WholeGame.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 #include "support/TemporaryFolder.h"
 
 // The running game, as a player has it: Home with every building built, from its busiest spot.
@@ -42,6 +46,16 @@ double ThreadCpuMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// The CPU time of all the process's threads, the device's among them.
+double ProcessCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 /// The process's anonymous memory, in MB: what it allocated itself, without the mapped files and the driver's code.
 double AnonymousMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -52,7 +66,7 @@ double AnonymousMegabytes() {
 }
 
 struct Spread {
-    double Mean = 0, Median = 0, P99 = 0, Fastest = 0, Slowest = 0;
+    double Mean = 0, Median = 0, P90 = 0, P99 = 0, Fastest = 0, Slowest = 0;
 };
 
 Spread SpreadOf(std::vector<double> values) {
@@ -61,7 +75,7 @@ Spread SpreadOf(std::vector<double> values) {
     const auto at = [&](double share) { return values[static_cast<size_t>(share * (values.size() - 1))]; };
     double sum = 0;
     for (const double value : values) sum += value;
-    return {sum / static_cast<double>(values.size()), at(0.5), at(0.99), values.front(), values.back()};
+    return {sum / static_cast<double>(values.size()), at(0.5), at(0.9), at(0.99), values.front(), values.back()};
 }
 
 void Report(benchmark::State& state, const std::string& prefix, const Spread& spread) {
@@ -148,8 +162,16 @@ public:
         });
         _unshown = true;
         _drawnAt = Clock::now();
+        Draws.push_back(renderer.Statistics().DrawCalls);
         MostDraws = std::max(MostDraws, renderer.Statistics().DrawCalls);
         MostTriangles = std::max(MostTriangles, renderer.Statistics().Triangles);
+    }
+
+    /// Keeps the last frame drawn in the folder that BOREA_SHOTS names, if it names one.
+    void Shot(const std::string& name) {
+        if (!ShotFolder()) return;
+        ShowLast();
+        KeepShot(_surface->Capture(), name);
     }
 
     /// Waits until the last frame drawn is done, as showing it does. False when every frame drawn was shown.
@@ -165,6 +187,7 @@ public:
         Frames.clear();
         Logic.clear();
         Waits.clear();
+        Draws.clear();
         MostDraws = MostTriangles = 0;
         Resume();
     }
@@ -193,6 +216,8 @@ public:
     std::vector<double> Frames, Logic;
     /// How long the thread waited for each frame's last pixels before it could draw the next.
     std::vector<double> Waits;
+    /// The draw calls of each frame.
+    std::vector<double> Draws;
     int MostDraws = 0, MostTriangles = 0;
     /// When the last frame drawn was done, once it is.
     std::optional<Clock::time_point> LastShownAt;
@@ -305,6 +330,81 @@ void GameHome(benchmark::State& state) {
     state.counters["anon_mb"] = AnonymousMegabytes();
 }
 BENCHMARK(GameHome)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// The save at the quest line's end: the one that the whole line's play test kept, or else one played for here (some
+/// minutes), kept in the same place.
+std::filesystem::path EndOfLineSave() {
+    const std::filesystem::path kept = BOREA_END_OF_LINE_SAVE;
+    if (!std::filesystem::exists(kept)) {
+        std::cerr << "Playing the quest line to its end for its save, kept in " << kept.string() << "\n";
+        WholeGame whole;
+        whole.Play();
+        if (!whole._bot.HasEnded()) throw Error("the quest line was not played to its end");
+        whole.KeepSave(kept);
+    }
+    return kept;
+}
+
+/// The town's busiest way at the line's end, walked round and round: from the bonfire past the market, the kitchen's
+/// counter and the houses to the workshops, and back.
+constexpr std::array<Vector3, 6> BusiestRoute{Vector3{0, 0, 3},  Vector3{10, 0, 4},   Vector3{12, 0, 12},
+                                              Vector3{0, 0, 14}, Vector3{-10, 0, 12}, Vector3{-8, 0, 3}};
+
+/// Walks the route for that many frames, from where the player stands. A walk that is held up goes on to the next
+/// point.
+void WalkRoute(Player& player, int frames, bool shots = false) {
+    Game& game = player.Play();
+    const auto enough = [&] {
+        player.Draw();
+        return static_cast<int>(player.Frames.size()) >= frames;
+    };
+    for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
+        try {
+            game.WalkTo(BusiestRoute[leg % BusiestRoute.size()], {.Within = 1, .Until = enough, .Limit = 30});
+        } catch (const std::exception&) {
+            // Held up by someone in the way: on to the next point.
+        }
+        if (shots && leg < BusiestRoute.size()) player.Shot(fmt::format("end-of-line-{}", leg + 1));
+        player.Resume();
+    }
+}
+
+/// A frame at the quest line's end, as a player there has it: back in the finished town from the line's last save,
+/// walking its busiest way with the HUD and its offers on the screen. Besides the frame's spread: the CPU of all the
+/// process's threads a frame (`cpu_ms`), the share of frames over 20 ms, and the draw calls' median and 90th
+/// percentile.
+void GameEndOfLine(benchmark::State& state) {
+    Player player({.QuestLine = true}, EndOfLineSave());
+    Game& game = player.Play();
+    if (game.State()->Locality != LocalityType::Home) {
+        const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Home);
+        game.WaitUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); });
+    }
+    // The notice that the line has ended, shown once at the start, closed as a player would.
+    player.DrawUntil([&] { return game.CanTap("ComingSoonOverlay/Close"); }, 5);
+    game.Tap("ComingSoonOverlay/Close");
+    game.WalkTo(BusiestRoute[0], {.Within = 1});
+    // A first round, so that every sound and picture on the way has been read once, as it has for a player who has
+    // played the whole line.
+    WalkRoute(player, 300, true);
+    for (auto _ : state) {
+        player.StartTiming();
+        const double cpuStart = ProcessCpuMilliseconds();
+        const double mainStart = ThreadCpuMilliseconds();
+        WalkRoute(player, 1200);
+        const auto frames = static_cast<double>(player.Frames.size());
+        state.counters["cpu_ms"] = (ProcessCpuMilliseconds() - cpuStart) / frames;
+        state.counters["main_cpu_ms"] = (ThreadCpuMilliseconds() - mainStart) / frames;
+    }
+    ReportFrames(state, player);
+    const auto over = std::ranges::count_if(player.Frames, [](double ms) { return ms > 20; });
+    state.counters["over_20ms_pct"] = 100.0 * static_cast<double>(over) / static_cast<double>(player.Frames.size());
+    const Spread draws = SpreadOf(player.Draws);
+    state.counters["draws_median"] = draws.Median;
+    state.counters["draws_p90"] = draws.P90;
+    state.counters["anon_mb"] = AnonymousMegabytes();
+}
+BENCHMARK(GameEndOfLine)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
 /// From the first call of the game to its first drawn frame and to the end of its loading screen, for a player who
 /// comes back to Home fully built. "paced" counts each frame at least as a display's sixtieth of a second, as a

@@ -27,6 +27,8 @@ void FrameRenderer::Draw(const std::function<void()>& showLast) {
 void FrameRenderer::DrawFrame(const std::function<void()>& showLast) {
     const Screen& screen = App().Instance<Screen>();
     _statistics = {};
+    _covers.clear();
+    _coverers.Visit([this](auto& collect) { collect(_covers); });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.Width(), screen.Height());
     if (const Ref<Camera> camera = Camera::Main()) {
@@ -46,6 +48,10 @@ void FrameRenderer::WaitUntilDrawn() const {
     glFinish();
 }
 
+Subscription FrameRenderer::AddCovers(std::function<void(std::vector<Rect>&)> collect) {
+    return _coverers.Add(std::move(collect));
+}
+
 Subscription FrameRenderer::AddOverlay(OverlayStage stage, std::function<void(FrameStatistics&)> draw) {
     return _overlays[static_cast<size_t>(stage)].Add([this, draw = std::move(draw)] { draw(_statistics); });
 }
@@ -60,8 +66,13 @@ void FrameRenderer::DrawScene(const Viewpoint& viewpoint, const std::function<vo
     if (const ShadowMap* shadows = painter.Shadows()) _list.CoverShadowsOf(shadows->ViewProjection());
     App().Instance<RenderWorld>().Collect(_list);
     const auto seconds = static_cast<float>(std::fmod(GameTime().Now, WavePeriod));
-    const ScenePainter::Options options{
-        .Seconds = seconds, .DrawMarkings = [this] { DrawOverlays(OverlayStage::Ground); }, .BeforeDrawing = showLast};
+    // The covers are in the screen's pixels, which are the picture's only when it has the screen's size.
+    const Screen& screen = App().Instance<Screen>();
+    const bool coversFit = viewpoint.Width == screen.Width() && viewpoint.Height == screen.Height();
+    const ScenePainter::Options options{.Seconds = seconds,
+                                        .DrawMarkings = [this] { DrawOverlays(OverlayStage::Ground); },
+                                        .BeforeDrawing = showLast,
+                                        .Covers = coversFit ? std::span<const Rect>(_covers) : std::span<const Rect>()};
     // As an instance of its own, made after the surface, the painter ends while its context is still there.
     painter.Paint(_list, App().Instance<RenderSettings>(), options, _statistics);
 }

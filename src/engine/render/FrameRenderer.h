@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "base/CallbackList.h"
 #include "engine/render/DrawList.h"
@@ -26,6 +27,10 @@ public:
     /// Has `draw` called in every frame, with the framebuffer bound, the viewport set, and depth testing, culling and
     /// blending off. It counts its draws in the statistics.
     Base::Subscription AddOverlay(OverlayStage stage, std::function<void(FrameStatistics&)> draw);
+    /// Has `collect` called in every frame before anything is drawn, to add the rectangles of whole pixels, from the
+    /// screen's lower left corner, that a `Screen` overlay will cover with opaque pixels in that frame. The scene is
+    /// not drawn beneath them.
+    Base::Subscription AddCovers(std::function<void(std::vector<Base::Rect>&)> collect);
 
     /// Of the last frame.
     const FrameStatistics& Statistics() const { return _statistics; }
@@ -38,6 +43,8 @@ private:
     DrawList _list;
     FrameStatistics _statistics;
     std::array<Base::CallbackList<>, 3> _overlays;
+    Base::CallbackList<std::function<void(std::vector<Base::Rect>&)>> _coverers;
+    std::vector<Base::Rect> _covers;
 };
 
 }  // namespace Engine

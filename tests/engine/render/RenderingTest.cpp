@@ -328,6 +328,65 @@ TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
     }
 }
 
+// What the interface covers with opaque pixels is left out of the scene, and the pixels beside it, which the edge
+// filter reads across the cover's edge, stay as they were: in every tier, drawn in one share or two.
+TEST_F(Rendering, WhatTheInterfaceCoversIsLeftOutAndTheRestOfThePictureIsTheSame) {
+    Show("Floor");
+    for (int i = 0; i < 16; ++i) {
+        const Ref<MeshRenderer> ball =
+            Show("Ball", {-7.5f + static_cast<float>(i % 4) * 4.5f, -0.5f, -7.5f + static_cast<float>(i / 4) * 4.5f});
+        ball->SetColor(Color(0.2f + 0.05f * static_cast<float>(i), 0.9f - 0.05f * static_cast<float>(i), 0.5f));
+    }
+    constexpr Rect Cover{30, 20, 40, 30};
+    bool fills = true;
+    // The interface: an opaque white rectangle over the cover.
+    const Subscription overlay = app.Instance<FrameRenderer>().AddOverlay(OverlayStage::Screen, [&](FrameStatistics&) {
+        if (!fills) return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(30, 20, 40, 30);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    RenderSettings& settings = app.Instance<RenderSettings>();
+    for (const RenderQuality quality : EnumValues<RenderQuality>()) {
+        for (const bool shares : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", NameOf(quality), shares ? "shared" : "whole"));
+            settings.Quality = quality;
+            settings.SharesDrawing = shares;
+            for (int frame = 0; frame < 3; ++frame) Frame();
+            const Bitmap whole = Frame();
+            Subscription covers =
+                app.Instance<FrameRenderer>().AddCovers([&](std::vector<Rect>& rects) { rects.push_back(Cover); });
+            const Bitmap covered = Frame();
+            int unlike = 0;
+            for (int y = 0; y < Side; ++y) {
+                for (int x = 0; x < Side; ++x) {
+                    const Pixel a = whole.At(x, y);
+                    const Pixel b = covered.At(x, y);
+                    unlike += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 2;
+                }
+            }
+            EXPECT_EQ(unlike, 0);
+            if (quality == RenderQuality::Low && !shares) {
+                // Drawn straight into the screen: beneath the cover, but for a ring a pixel wide, the sky's colour.
+                fills = false;
+                const Bitmap beneath = Frame();
+                covers.Dispose();
+                const Bitmap open = Frame();
+                fills = true;
+                constexpr Pixel Sky{0, 0, 0, 255};
+                const int y = Side - 1 - 35;
+                EXPECT_EQ(beneath.At(50, y), Sky);
+                EXPECT_NE(open.At(50, y), Sky) << "the floor lies there";
+                EXPECT_EQ(beneath.At(30, y), open.At(30, y)) << "the ring is drawn";
+                EXPECT_EQ(beneath.At(29, y), open.At(29, y));
+            }
+            covers.Dispose();
+        }
+    }
+}
+
 TEST_F(Rendering, ALampLightsEveryCopyOfAModelThatItReaches) {
     Show("Cube", {-6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});
     Show("Cube", {6, 0, 0})->SetColor({0.3f, 0.3f, 0.3f});

@@ -209,17 +209,29 @@ void WholeGame::EndChapter(const Chapter& chapter) {
 }
 
 void WholeGame::Keep(const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::create_directories(_out);
+    std::filesystem::create_directories(_out);
     _game.Screenshot().WritePng(_out / (name + ".png"));
-    const fs::path save = _out / name;
-    fs::remove_all(save);
-    fs::create_directories(save);
+    CopySave(_out / name);
+}
+
+void WholeGame::KeepSave(const std::filesystem::path& folder) {
+    if (_game.IsRunning()) _game.Quit();
+    CopySave(folder);
+}
+
+void WholeGame::CopySave(const std::filesystem::path& folder) const {
+    namespace fs = std::filesystem;
+    // Copied beside the folder first, so that a folder that is there is either the old save or the whole new one.
+    const fs::path copying = folder.string() + ".copying";
+    fs::remove_all(copying);
+    fs::create_directories(copying);
     for (const auto& entry : fs::directory_iterator(_game.DataFolder())) {
         if (entry.path().filename() != "cache") {
-            fs::copy(entry.path(), save / entry.path().filename(), fs::copy_options::recursive);
+            fs::copy(entry.path(), copying / entry.path().filename(), fs::copy_options::recursive);
         }
     }
+    fs::remove_all(folder);
+    fs::rename(copying, folder);
 }
 
 }  // namespace Borea

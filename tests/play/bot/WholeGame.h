@@ -39,6 +39,9 @@ public:
     /// That no view over the world that can be tapped was seen over the HUD or over another, that no box that takes
     /// goods was hidden by the world while the character stood at it, and that nothing pressed the back key.
     void ExpectViewsClear() const;
+    /// Quits the game, so that all of it is saved, and copies its data folder there (its cache left out), in place of
+    /// whatever was there.
+    void KeepSave(const std::filesystem::path& folder);
 
     /// Declared before the game, which it watches from its first start.
     WorldViewWatch _views;
@@ -55,6 +58,7 @@ private:
     void EndChapter(const Chapter& chapter);
     /// A screenshot and a copy of the save, for looking at the chapter afterwards.
     void Keep(const std::string& name);
+    void CopySave(const std::filesystem::path& folder) const;
 
     std::vector<Chapter> _chapters;
     std::filesystem::path _out;

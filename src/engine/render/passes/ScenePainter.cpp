@@ -57,9 +57,11 @@ GLint StateOf(GLenum name) {
 }  // namespace
 
 ScenePainter::ScenePainter()
-    : _skyProgram(Shaders::SkyVertex, Shaders::SkyFragment),
+    : _coverProgram(Shaders::CoverVertex, Shaders::CoverFragment),
+      _skyProgram(Shaders::SkyVertex, Shaders::SkyFragment),
       _edgeFilter(Shaders::EdgeFilterVertex, Shaders::EdgeFilterFragment) {
     glHint(GL_FRAGMENT_SHADER_DERIVATIVE_HINT, GL_NICEST);
+    _coverLayout.Attach(_coverCorners, sizeof(Vector2), {{0, 2, Gl::Attribute::Type::Float, 0}});
 }
 
 void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, const Options& options,
@@ -96,6 +98,11 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     const Color background = options.IsCutOut ? Color::Clear : settings.Sky.Horizon.WithAlpha(1);
     glClearColor(background.R, background.G, background.B, background.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Before the share, whose pixels come after these.
+    if (!options.Covers.empty()) {
+        PaintCovers(options.Covers, 1, viewpoint.Width, viewpoint.Height, statistics);
+        glEnable(GL_CULL_FACE);
+    }
     if (isShared) {
         glFlush();
         _meshes.ShareOpaque(lighting, *_unfiltered, *_unfilteredDepth);
@@ -123,7 +130,7 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     if (edges == Edges::Sampled) _sampledTarget->ResolveInto(target);
-    if (edges == Edges::Filtered) FilterInto(target, statistics);
+    if (edges == Edges::Filtered) FilterInto(target, options.Covers, statistics);
     if (edges == Edges::Plain && drawsAside) _filteredTarget->ResolveInto(target);
 }
 
@@ -163,17 +170,56 @@ void ScenePainter::BindFilteredTarget(const TargetFormat& format) {
     _filteredTarget->Bind();
 }
 
-void ScenePainter::FilterInto(unsigned target, FrameStatistics& statistics) {
+void ScenePainter::FilterInto(unsigned target, std::span<const Rect> covers, FrameStatistics& statistics) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, _unfiltered->Width(), _unfiltered->Height());
+    // What the covers hide is not filtered at all; the target's depth serves for that alone.
+    if (!covers.empty()) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        PaintCovers(covers, 0, _unfiltered->Width(), _unfiltered->Height(), statistics);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+    }
     _unfiltered->Bind();
     _edgeFilter.Use();
     _edgeFilter.Set("uPicture", 0);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     statistics.CountDraw(1);
+    if (!covers.empty()) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
+    }
     // The next frame draws into it again.
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void ScenePainter::PaintCovers(std::span<const Rect> covers, float inset, int width, int height,
+                               FrameStatistics& statistics) {
+    _coverPlaces.clear();
+    const Vector2 scale{2.f / static_cast<float>(width), 2.f / static_cast<float>(height)};
+    for (const Rect& cover : covers) {
+        const Vector2 low = cover.Min() + Vector2{inset, inset}, high = cover.Max() - Vector2{inset, inset};
+        if (low.X >= high.X || low.Y >= high.Y) continue;
+        const auto place = [&](float x, float y) { return Vector2{x * scale.X - 1, y * scale.Y - 1}; };
+        const Vector2 a = place(low.X, low.Y), b = place(high.X, low.Y), c = place(high.X, high.Y),
+                      d = place(low.X, high.Y);
+        _coverPlaces.insert(_coverPlaces.end(), {a, b, c, a, c, d});
+    }
+    glEnable(GL_DEPTH_TEST);
+    if (_coverPlaces.empty()) return;
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    _coverLayout.Bind();
+    _coverCorners.Upload(_coverPlaces);
+    _coverProgram.Use();
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_coverPlaces.size()));
+    statistics.CountDraw(_coverPlaces.size() / 3);
+    glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void ScenePainter::PaintSky(const Viewpoint& viewpoint, const Sky& sky, FrameStatistics& statistics) {

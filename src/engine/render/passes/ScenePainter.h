@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/passes/MeshPass.h"
 #include "engine/render/passes/QuadPass.h"
@@ -25,6 +27,10 @@ public:
         std::function<void()> DrawMarkings;
         /// Called once what is to be drawn is worked out, before anything is drawn.
         std::function<void()> BeforeDrawing;
+        /// Rectangles of whole pixels, from the target's lower left corner, that what is drawn over the picture
+        /// afterwards covers with opaque pixels. Beneath them the picture's pixels are left as they are: only a ring
+        /// a pixel wide inside each is drawn, which the edge filter reads for the pixels beside it.
+        std::span<const Base::Rect> Covers;
     };
 
     ScenePainter();
@@ -53,11 +59,19 @@ private:
     void BindSampledTarget(const TargetFormat& format);
     void BindFilteredTarget(const TargetFormat& format);
     /// Draws the filtered picture into the target, which is left bound.
-    void FilterInto(unsigned target, FrameStatistics& statistics);
+    void FilterInto(unsigned target, std::span<const Base::Rect> covers, FrameStatistics& statistics);
     void PaintSky(const Viewpoint& viewpoint, const Sky& sky, FrameStatistics& statistics);
+    /// Fills the depth of the covers, shrunk by `inset` pixels, nearer than anything, so that what is drawn after them
+    /// is left out there. Leaves depth testing on and culling off.
+    void PaintCovers(std::span<const Base::Rect> covers, float inset, int width, int height,
+                     FrameStatistics& statistics);
 
     MeshPass _meshes;
     QuadPass _quads;
+    Gl::Program _coverProgram;
+    Gl::VertexArray _coverLayout;
+    Gl::Buffer _coverCorners{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Stream};
+    std::vector<Base::Vector2> _coverPlaces;
     Gl::Program _skyProgram;
     Gl::Program _edgeFilter;
     std::optional<ShadowMap> _shadows;

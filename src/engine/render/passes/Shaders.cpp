@@ -220,6 +220,19 @@ void main() {
 }
 )";
 
+// What an overlay will cover: only its depth is written, nearer than anything the scene holds.
+const std::string_view CoverVertex = R"(
+layout(location = 0) in vec2 aPlace;
+
+void main() {
+    gl_Position = vec4(aPlace, -0.99999, 1.0);
+}
+)";
+
+const std::string_view CoverFragment = R"(
+void main() {}
+)";
+
 const std::string_view EdgeFilterVertex = R"(
 void main() {
     gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0);

@@ -11,6 +11,8 @@ extern const std::string_view QuadVertex;
 extern const std::string_view QuadFragment;
 extern const std::string_view SkyVertex;
 extern const std::string_view SkyFragment;
+extern const std::string_view CoverVertex;
+extern const std::string_view CoverFragment;
 extern const std::string_view EdgeFilterVertex;
 extern const std::string_view EdgeFilterFragment;
 

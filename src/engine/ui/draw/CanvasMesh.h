@@ -32,11 +32,14 @@ struct CanvasMesh {
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
     std::vector<Batch> Batches;
+    /// Rectangles of whole pixels that the opaque batches fill, every pixel of them, whatever is drawn after them.
+    std::vector<Rect> Covers;
 
     void Clear() {
         Vertices.clear();
         Indices.clear();
         Batches.clear();
+        Covers.clear();
     }
 };
 

@@ -26,11 +26,24 @@ void CanvasRenderer::JoinFrames() {
     };
     frames.AddOverlay(OverlayStage::Ground, inScene(CanvasSpace::Ground));
     frames.AddOverlay(OverlayStage::World, inScene(CanvasSpace::World));
+    frames.AddCovers([](std::vector<Rect>& covers) {
+        CanvasRenderer& renderer = App().Instance<CanvasRenderer>();
+        renderer.PaintScreen();
+        covers.insert(covers.end(), renderer._screenMesh.Covers.begin(), renderer._screenMesh.Covers.end());
+    });
     frames.AddOverlay(OverlayStage::Screen, [](FrameStatistics& statistics) {
         CanvasRenderer& renderer = App().Instance<CanvasRenderer>();
-        renderer.Draw(CanvasSpace::Screen, PixelsToClipSpace(), statistics);
+        // A frame drawn without the scene paints its canvases here.
+        if (!renderer._screenPainted) renderer.PaintScreen();
+        renderer._screenPainted = false;
+        renderer._pass.Draw(renderer._screenMesh, renderer._atlas, PixelsToClipSpace(), statistics);
         renderer._atlas.Trim();
     });
+}
+
+void CanvasRenderer::PaintScreen() {
+    PaintCanvases(CanvasSpace::Screen, _screenMesh, _atlas);
+    _screenPainted = true;
 }
 
 void CanvasRenderer::Draw(CanvasSpace space, const Matrix4& viewProjection, FrameStatistics& statistics) {

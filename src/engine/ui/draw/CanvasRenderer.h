@@ -15,9 +15,13 @@ public:
 
 private:
     void Draw(CanvasSpace space, const Matrix4& viewProjection, FrameStatistics& statistics);
+    /// The screen's canvases are painted before the scene is drawn, which leaves out what their covers hide.
+    void PaintScreen();
 
     Atlas _atlas;
     CanvasMesh _mesh;
+    CanvasMesh _screenMesh;
+    bool _screenPainted = false;
     CanvasPass _pass;
 };
 

@@ -119,9 +119,9 @@ void Painter::Draw(const Patch& patch, Color tint, Blend blend) {
 }
 
 void Painter::CoverWithSolidParts(const Polygon& quad, std::span<const Rect> solid, int page) {
+    // A gradient between opaque colours is opaque throughout, and its colours run on unchanged into the part.
     const std::span<const Corner> corners = quad.Corners();
-    const Pixel tint = Packed(corners[0].Tint);
-    if (tint.A < 255 || std::ranges::any_of(corners, [&](const Corner& c) { return Packed(c.Tint) != tint; })) return;
+    if (std::ranges::any_of(corners, [](const Corner& c) { return Packed(c.Tint).A < 255; })) return;
     // Covers lie on whole pixels, so that no pixel's centre is on the line between a cover and what it cuts.
     const Vector3 origin = corners[0].Position;
     const Vector3 right = corners[1].Position - origin, up = corners[3].Position - origin;
@@ -155,6 +155,10 @@ void Painter::Finish() {
     // Each is cut by those above it, so none overlap, and they can go by page.
     std::ranges::sort(_solidPieces, {}, [](const Piece& piece) { return std::pair{piece.Page, piece.First}; });
     for (const Piece& piece : _solidPieces) EmitUncovered(piece, piece.CoveredFrom, true);
+    // What blends over an opaque pixel leaves it opaque.
+    for (const Cover& cover : _covers) {
+        _mesh.Covers.push_back(Rect::Between({cover.MinX, cover.MinY}, {cover.MaxX, cover.MaxY}));
+    }
     std::size_t cover = 0;
     for (std::size_t i = 0; i < _pieces.size(); ++i) {
         while (cover < _covers.size() && _covers[cover].Above <= i) ++cover;
