@@ -212,8 +212,8 @@ TEST_F(SavedFiles, ADamagedPreviousIsSetAsideBeforeTheNewestTakesItsPlace) {
     EXPECT_EQ(At("prefs.previous.json"), Good);
 }
 
-// What should be a file is a folder, a link to a device, a pipe or far too big: each is unreadable, none blocks, and
-// each is kept.
+// What should be a file is a folder, a link to a device or to nothing, a pipe or far too big: each is unreadable, none
+// blocks, and each is kept.
 TEST_F(SavedFiles, OnlyRegularFilesOfASaneSizeAreRead) {
     const auto pipe = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
     const auto huge = [](const fs::path& at) {
@@ -225,6 +225,8 @@ TEST_F(SavedFiles, OnlyRegularFilesOfASaneSizeAreRead) {
         {"link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
         {"link to /dev/urandom", [](const fs::path& at) { fs::create_symlink("/dev/urandom", at); }},
         {"pipe", pipe},
+        {"link to nothing", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "gone", at); }},
+        {"link to itself", [](const fs::path& at) { fs::create_symlink(at, at); }},
         {"too big", huge},
     };
     for (const auto& [what, make] : cases) {
