@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -311,6 +313,24 @@ TEST_F(SavedFiles, ASaveOfANewerVersionIsCopiedWholeBeforeItIsWrittenOver) {
         EXPECT_EQ(again.NewerVersion(), "");
     }
     EXPECT_FALSE(fs::exists(folder / "prefs.json.from-3.1.0-2"));
+}
+
+// Whatever wrote it may have been newer.
+TEST_F(SavedFiles, ASaveWhoseVersionDoesNotReadIsCopiedWholeToo) {
+    for (const char* stamp : {R"("3.x.banana")", "3", R"("99999999999999999999.0.0")"}) {
+        SCOPED_TRACE(stamp);
+        const Base::TemporaryFolder data;
+        const std::string saved = fmt::format(R"({{"engine.version":{},"save":"good"}})", stamp);
+        Files::Write(data / "prefs.json", saved);
+        Preferences preferences{disk, data.Path(), Check, "2.0.0"};
+        EXPECT_EQ(preferences.GetString("save"), "good");
+        EXPECT_EQ(preferences.NewerVersion(), "");
+        EXPECT_EQ(Files::Read(data / "prefs.json.from-unknown-1"), saved);
+        preferences.Flush();
+        EXPECT_EQ(Preferences(disk, data.Path(), Check, "2.0.0").GetString(Preferences::VersionKey), "2.0.0");
+        EXPECT_FALSE(fs::exists(data / "prefs.json.from-unknown-2"));
+    }
+    EXPECT_THAT(console.Warnings, testing::Each(testing::HasSubstr("does not read")));
 }
 
 TEST_F(SavedFiles, OneGameAtATimeHoldsTheFolder) {
