@@ -38,8 +38,8 @@ bool ReadAsTheStart(std::string_view blob) {
     const bool hasPlayed = properties && !properties->DefaultWorldId.empty();
     const bool hasWorld = worlds && !worlds->Worlds.empty();
     if (hasPlayed && !hasWorld) throw FormatError("the saved game has no world");
-    // Without its player, a world would be left for a new game.
-    if (hasWorld && !user) throw FormatError("the saved game has a world but no player");
+    // A world that no player plays would be left behind for a new game.
+    if (hasWorld && !hasPlayed) throw FormatError("the saved game has a world that no player plays");
     if (hasWorld && !worlds->Worlds[0]) throw FormatError("the saved game's first world is empty");
     if (hasWorld && !worlds->Worlds[0]->Journal) throw FormatError("the saved world has no journal");
     return user && hasWorld;
