@@ -78,6 +78,13 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
         {"a setting of another kind", [](Json& blob) { blob["tarnis.settings.music"] = "loud"; }},
         {"no world at all", [](Json& blob) { blob["worlds_impl"]["worlds"] = Json::array(); }},
         {"a world without its journal", [](Json& blob) { FirstWorld(blob).erase("journal"); }},
+        {"a world without its player", [](Json& blob) { blob.erase("tarnis.user.local"); }},
+        {"a player without properties", [](Json& blob) { blob["tarnis.user.local"].erase("properties"); }},
+        {"a player who plays no world",
+         [](Json& blob) { blob["tarnis.user.local"]["properties"]["defaultWorldId"] = ""; }},
+        {"a purchase ledger that is not JSON", [](Json& blob) { blob["tarnis.store.ledger"] = "[{\"transactionId\""; }},
+        {"a purchase ledger of another shape",
+         [](Json& blob) { blob["tarnis.store.ledger"] = R"([{"owed": "yes"}])"; }},
     };
     for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);

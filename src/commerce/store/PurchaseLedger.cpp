@@ -52,7 +52,15 @@ void PurchaseLedger::Settle(const std::string& productId) {
 }
 
 std::vector<PurchaseLedger::Entry> PurchaseLedger::Load() const {
-    return FromJson<std::vector<Entry>>(_storage.GetAsync<std::string>(StorageKey, "[]").Result());
+    return LoadFrom(_storage);
+}
+
+void PurchaseLedger::Check(const IStorageService& storage) {
+    LoadFrom(storage);
+}
+
+std::vector<PurchaseLedger::Entry> PurchaseLedger::LoadFrom(const IStorageService& storage) {
+    return FromJson<std::vector<Entry>>(storage.GetAsync<std::string>(StorageKey, "[]").Result());
 }
 
 void PurchaseLedger::Store(const std::vector<Entry>& entries) {

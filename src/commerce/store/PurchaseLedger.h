@@ -23,6 +23,9 @@ public:
 
     PurchaseLedger(IStorageService& storage, IBufferedStorageService& save) : _storage(storage), _save(save) {}
 
+    /// Throws a `FormatError` when the ledger kept in the storage does not read, as a save that cannot be played.
+    static void Check(const IStorageService& storage);
+
     bool Knows(const std::string& transactionId) const;
     void Record(const std::string& transactionId, const std::string& productId, bool isOwed);
 
@@ -41,6 +44,7 @@ public:
 private:
     struct Entry;
 
+    static std::vector<Entry> LoadFrom(const IStorageService& storage);
     std::vector<Entry> Load() const;
     void Store(const std::vector<Entry>& entries);
 

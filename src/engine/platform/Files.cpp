@@ -37,7 +37,16 @@ std::string Read(const fs::path& path) {
 std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
     // Opening a pipe for reading would wait for a writer, so the file is opened without waiting and looked at first.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) ThrowLastError("read", path);
+    if (descriptor < 0) {
+        // A link that leads nowhere, or round in a loop, is there but is no file to read.
+        const int reason = errno;
+        struct stat link{};
+        if ((reason == ENOENT || reason == ELOOP) && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            throw Base::FormatError(fmt::format("cannot read {}: a link to no regular file", path.string()));
+        }
+        errno = reason;
+        ThrowLastError("read", path);
+    }
     const Stream file{::fdopen(descriptor, "rb"), std::fclose};
     if (!file) {
         ::close(descriptor);

@@ -10,8 +10,8 @@ namespace Engine::Files {
 std::string Read(const std::filesystem::path& path);
 
 /// Reads a file that came from outside: only a regular file (a link to one counts) of at most `maxSize` bytes. A pipe,
-/// a device, a folder or a larger file fails at once with a `FormatError`, without waiting for a writer or reading on;
-/// a file that is missing or may not be opened is an `IoError`.
+/// a device, a folder, a link that leads to nothing or a larger file fails at once with a `FormatError`, without
+/// waiting for a writer or reading on; a file that is missing or may not be opened is an `IoError`.
 std::string ReadRegular(const std::filesystem::path& path, std::size_t maxSize);
 
 /// Makes the missing folders first.

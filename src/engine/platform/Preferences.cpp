@@ -183,7 +183,13 @@ void Preferences::FindLeftovers() {
 void Preferences::KeepIfNewer(const std::string& version) {
     const std::optional<Base::Version> running = Base::Version::TryParse(version);
     const std::optional<Base::Version> writer = Base::Version::TryParse(GetString(VersionKey));
-    if (running && writer && *writer > *running) {
+    if (running && !writer && HasKey(VersionKey)) {
+        // A stamp that does not read may hide a newer version, so what this one would leave out is kept.
+        const std::optional<Path> copy = KeepCopy("from-unknown");
+        Base::Console::Warning(
+            fmt::format("The save names a version that does not read, {}; it is kept as it was as {}.",
+                        GetJson(VersionKey), copy ? copy->string() : std::string("nothing")));
+    } else if (running && writer && *writer > *running) {
         _newerVersion = writer->ToString();
         const std::optional<Path> copy = KeepCopy("from-" + _newerVersion);
         Base::Console::Warning(fmt::format(

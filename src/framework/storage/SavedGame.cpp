@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "commerce/store/PurchaseLedger.h"
 #include "framework/migrate/DefaultMigrateService.h"
 #include "framework/migrate/MigrateResults.h"
 #include "framework/settings/LocalSettingsService.h"
@@ -30,11 +31,15 @@ bool ReadAsTheStart(std::string_view blob) {
     const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
     const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;
     const Shared<WorldsWrapper> worlds = storage.GetOneAsync<WorldsWrapper>("worlds_impl").Result();
+    // The start hands out what was paid for and not yet granted.
+    PurchaseLedger::Check(storage);
 
     // A player who has a world plays the first stored one.
     const bool hasPlayed = properties && !properties->DefaultWorldId.empty();
     const bool hasWorld = worlds && !worlds->Worlds.empty();
     if (hasPlayed && !hasWorld) throw FormatError("the saved game has no world");
+    // A world that no player plays would be left behind for a new game.
+    if (hasWorld && !hasPlayed) throw FormatError("the saved game has a world that no player plays");
     if (hasWorld && !worlds->Worlds[0]) throw FormatError("the saved game's first world is empty");
     if (hasWorld && !worlds->Worlds[0]->Journal) throw FormatError("the saved world has no journal");
     return user && hasWorld;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -212,8 +214,8 @@ TEST_F(SavedFiles, ADamagedPreviousIsSetAsideBeforeTheNewestTakesItsPlace) {
     EXPECT_EQ(At("prefs.previous.json"), Good);
 }
 
-// What should be a file is a folder, a link to a device, a pipe or far too big: each is unreadable, none blocks, and
-// each is kept.
+// What should be a file is a folder, a link to a device or to nothing, a pipe or far too big: each is unreadable, none
+// blocks, and each is kept.
 TEST_F(SavedFiles, OnlyRegularFilesOfASaneSizeAreRead) {
     const auto pipe = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
     const auto huge = [](const fs::path& at) {
@@ -225,6 +227,8 @@ TEST_F(SavedFiles, OnlyRegularFilesOfASaneSizeAreRead) {
         {"link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
         {"link to /dev/urandom", [](const fs::path& at) { fs::create_symlink("/dev/urandom", at); }},
         {"pipe", pipe},
+        {"link to nothing", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "gone", at); }},
+        {"link to itself", [](const fs::path& at) { fs::create_symlink(at, at); }},
         {"too big", huge},
     };
     for (const auto& [what, make] : cases) {
@@ -309,6 +313,24 @@ TEST_F(SavedFiles, ASaveOfANewerVersionIsCopiedWholeBeforeItIsWrittenOver) {
         EXPECT_EQ(again.NewerVersion(), "");
     }
     EXPECT_FALSE(fs::exists(folder / "prefs.json.from-3.1.0-2"));
+}
+
+// Whatever wrote it may have been newer.
+TEST_F(SavedFiles, ASaveWhoseVersionDoesNotReadIsCopiedWholeToo) {
+    for (const char* stamp : {R"("3.x.banana")", "3", R"("99999999999999999999.0.0")"}) {
+        SCOPED_TRACE(stamp);
+        const Base::TemporaryFolder data;
+        const std::string saved = fmt::format(R"({{"engine.version":{},"save":"good"}})", stamp);
+        Files::Write(data / "prefs.json", saved);
+        Preferences preferences{disk, data.Path(), Check, "2.0.0"};
+        EXPECT_EQ(preferences.GetString("save"), "good");
+        EXPECT_EQ(preferences.NewerVersion(), "");
+        EXPECT_EQ(Files::Read(data / "prefs.json.from-unknown-1"), saved);
+        preferences.Flush();
+        EXPECT_EQ(Preferences(disk, data.Path(), Check, "2.0.0").GetString(Preferences::VersionKey), "2.0.0");
+        EXPECT_FALSE(fs::exists(data / "prefs.json.from-unknown-2"));
+    }
+    EXPECT_THAT(console.Warnings, testing::Each(testing::HasSubstr("does not read")));
 }
 
 TEST_F(SavedFiles, OneGameAtATimeHoldsTheFolder) {
