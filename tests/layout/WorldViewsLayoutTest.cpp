@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "buildings/Town.h"
+#include "expeditions/ForestRoad.h"
 #include "framework/overlays/IUiService.h"
 #include "layout/LayoutCheck.h"
 #include "play/bot/ChapterWorlds.h"
@@ -100,6 +101,11 @@ TEST_P(WorldViewsLayout, TheTimersTheFactoriesAndTheAmounts) {
 
     // How many the dormitory houses, over its roof.
     CheckAt("houses", "Dormitory/Entrance", "Dormitory/SourceAmount", 0.15f);
+    StepAway();
+
+    // The sled's button to the expeditions, once the sled and its dog are ready.
+    game.RestartWith(ReadySledAndDog);
+    CheckAt("expeditions", "DogSled/Entrance", "DogSled/Expeditions", 0.15f);
     StepAway();
 
     // The sawmill at work on the wood brought to it, with its panel over the roof.
