@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "buildings/Town.h"
+#include "expeditions/ForestRoad.h"
+#include "framework/overlays/IUiService.h"
 #include "layout/LayoutCheck.h"
+#include "play/bot/ChapterWorlds.h"
 #include "support/Languages.h"
 
 // The pop-ups and buttons that stand over Home's buildings, sinks and signs, laid out in every language the game
@@ -35,6 +38,9 @@ protected:
 
     /// Walks up to it, waits for the view to show, and checks what is at or below the path.
     void CheckAt(const std::string& name, const std::string& target, const std::string& view, float within) {
+        // What a finished build or upgrade shows is answered first.
+        game.Wait(0.5);
+        CloseEveryScreen(game);
         game.WalkTo(target, {.Within = within});
         game.WaitUntil([&] { return game.IsVisible(view); }, 5);
         game.Wait(1);
@@ -76,6 +82,76 @@ TEST_P(WorldViewsLayout, EveryViewFitsTheScreenAndKeepsItsTextsApart) {
     CheckAt("trade", "TradingPost/Entrance", "TradeButton", 0.15f);
 }
 
+TEST_P(WorldViewsLayout, TheTimersTheFactoriesAndTheAmounts) {
+    // A dormitory being built, far enough from its end to be finished at once.
+    game.RestartWith([](World::Builder& world) {
+        SetBuilding(world, "dormitory-1", BuildingState::Locked);
+        world.Activities = {Share(Activity{ActivityType::Build, "dormitory-1", DateTime::Now()})};
+    });
+    CheckAt("build-timer", "dormitory-1", "BuildTimer", 2.5f);
+    StepAway();
+
+    // The dormitory growing to its second level.
+    game.RestartWith([](World::Builder& world) {
+        SetBuilding(world, "dormitory-1", BuildingState::Active);
+        world.Activities = {Share(Activity{ActivityType::Dormitory, "dormitory-1", DateTime::Now()})};
+    });
+    CheckAt("upgrade-timer", "Dormitory/Entrance", "Dormitory/UpgradeTimer/Panel", 0.15f);
+    StepAway();
+
+    // How many the dormitory houses, over its roof.
+    CheckAt("houses", "Dormitory/Entrance", "Dormitory/SourceAmount", 0.15f);
+    StepAway();
+
+    // The sled's button to the expeditions, once the sled and its dog are ready.
+    game.RestartWith(ReadySledAndDog);
+    CheckAt("expeditions", "DogSled/Entrance", "DogSled/Expeditions", 0.15f);
+    StepAway();
+
+    // The sawmill at work on the wood brought to it, with its panel over the roof.
+    game.RestartWith([](World::Builder& world) {
+        Staff(world, {"woodcutter", NpcType::Woodcutter, "sawmill", BuildingType::Sawmill});
+        SetBuilding(world, "counter", BuildingState::Idle);
+    });
+    Give(game, Wood, 9);
+    game.WalkTo("sawmill-append-sink", {.Within = 1.5f});
+    game.WaitUntil([&] { return game.IsVisible("FactoryPanel/Bar"); }, 10);
+    game.Wait(1);
+    check.Check("factory", "FactoryPanel");
+}
+
+/// Settlers with something to say, at the moments of the quest line when a player meets their talk buttons.
+class SettlersViewsLayout : public testing::TestWithParam<const char*> {
+protected:
+    /// Starts the line at the quest, brings the character to the building and waits for the settler to come.
+    void MeetAt(const std::string& quest, const std::string& building, const std::string& settler) {
+        game.RestartAtQuest(quest, WhatTheFirstChapterLeaves);
+        CloseEveryScreen(game);
+        auto& ui = game.Resolve<IUiService>();
+        // A walk that a screen breaks off goes on once it is closed.
+        for (int leg = 0; leg < 5; ++leg) {
+            CloseEveryScreen(game);
+            game.WalkTo(building, {.Within = 2.5f, .Until = [&] { return !ui.Overlays().empty(); }, .Limit = 120});
+            if (ui.Overlays().empty()) break;
+        }
+        game.WaitUntil([&] { return game.IsVisible(settler + "/Talk"); }, 90);
+        game.Wait(1);
+        CloseEveryScreen(game);
+    }
+
+    const std::string language = GetParam();
+    Game game{InLanguage(language, {.QuestLine = true})};
+    LayoutCheck check{game, language, "settlers' views"};
+};
+
+TEST_P(SettlersViewsLayout, TheTalkButtonsFitBesideWhatTheBuildingsShow) {
+    MeetAt("talk-smith-forge", "smithy", "smith");
+    check.Check("talk-smith", "smith/Talk");
+    MeetAt("talk-trader", "trading-post", "trader");
+    check.Check("talk-trader", "trader/Talk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettlersViewsLayout, testing::ValuesIn(SpokenLanguages));
 INSTANTIATE_TEST_SUITE_P(Languages, WorldViewsLayout, testing::ValuesIn(SpokenLanguages));
 
 }  // namespace
