@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 
 #include "base/Compress.h"
 #include "engine/platform/web/CurlTransport.h"
@@ -224,11 +225,12 @@ TEST_F(LoopbackTest, AnAnswerLargerThanItsKindAllowsFailsHoweverItComes) {
 TEST_F(LoopbackTest, ADripIsCutOffByTheRequestsTimeOrTheLeastSpeed) {
     stallTimeout = 1s;
     Restart();
-    std::atomic<bool> isOver = false;
-    const std::string url = Serve([&](const auto&, httplib::Response& response) {
-        response.set_chunked_content_provider("text/plain", [&](size_t, auto& sink) {
+    // The server's thread may still be dripping when the test has returned, so what it reads is shared with it.
+    const auto isOver = std::make_shared<std::atomic<bool>>(false);
+    const std::string url = Serve([isOver](const auto&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [isOver](size_t, auto& sink) {
             std::this_thread::sleep_for(100ms);
-            return !isOver && sink.write("x", 1);
+            return !*isOver && sink.write("x", 1);
         });
     });
     const auto start = std::chrono::steady_clock::now();
@@ -237,7 +239,7 @@ TEST_F(LoopbackTest, ADripIsCutOffByTheRequestsTimeOrTheLeastSpeed) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_THAT(FailureOf(GetText(url).As<std::string>()).what(), HasSubstr("too slow"))
         << "ten bytes a second hold no transfer";
-    isOver = true;
+    *isOver = true;
 }
 
 TEST_F(LoopbackTest, QuittingDoesNotWaitForATransfer) {
