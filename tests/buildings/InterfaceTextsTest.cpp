@@ -18,18 +18,10 @@ class InterfaceTexts : public Town, public testing::WithParamInterface<const cha
 protected:
     InterfaceTexts() : Town(InLanguage(GetParam(), Tuned())) {
         Prepare([](World::Builder& world) {
-            SetBuilding(world, "smithy", BuildingState::Idle);
-            SetBuilding(world, "dormitory-1", BuildingState::Active);
-            SetBuilding(world, "bridge", BuildingState::Idle);
-            world.Npc =
-                Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
-            Character::Builder character{*world.Character};
-            character.Tools = List<Tool>::Empty();
-            world.Character = character.Build();
+            BuildTheSmithyTown(world);
             world.Collectables = {Collectable::Of(Soft, 40), Collectable::Of(Hard, 5)};
         });
-        game.Store().Dispatch(BuildingUpdated{With(BuildingOf("bonfire"), &Building::State, BuildingState::Active)});
-        game.WaitUntil([&] { return game.State()->FindNpc("smith")->CurrentLocationId == "smithy"; }, 90);
+        WaitForTheSmithAtWork();
     }
 
     /// Fails on every text of the screen that overflows its box or lacks a glyph, and keeps the picture.

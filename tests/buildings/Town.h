@@ -34,6 +34,25 @@ protected:
         world.Buildings = Replacing(world.Buildings, building.Build());
     }
 
+    /// The smithy built and its smith delivered to it, a dormitory that can grow, the bridge to the station built, and
+    /// a character with no tools yet.
+    static void BuildTheSmithyTown(World::Builder& world) {
+        SetBuilding(world, "smithy", BuildingState::Idle);
+        SetBuilding(world, "dormitory-1", BuildingState::Active);
+        SetBuilding(world, "bridge", BuildingState::Idle);
+        world.Npc =
+            Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
+        Character::Builder character{*world.Character};
+        character.Tools = List<Tool>::Empty();
+        world.Character = character.Build();
+    }
+
+    /// Lights the bonfire, which sets the delivered smith walking, and waits until he is at work in the smithy.
+    void WaitForTheSmithAtWork() {
+        game.Store().Dispatch(BuildingUpdated{With(BuildingOf("bonfire"), &Building::State, BuildingState::Active)});
+        game.WaitUntil([&] { return game.State()->FindNpc("smith")->CurrentLocationId == "smithy"; }, 90);
+    }
+
     Shared<Building> BuildingOf(const std::string& id) const { return game.State()->FindBuilding(id); }
 
     /// Walks up to the building's panel.

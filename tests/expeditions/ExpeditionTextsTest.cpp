@@ -18,15 +18,7 @@ using testing::IsEmpty;
 
 class ExpeditionTexts : public testing::TestWithParam<const char*> {
 protected:
-    ExpeditionTexts() {
-        game.RestartWith(ReadySledAndDog);
-        OpenForestAtItsFirstLevel(game);
-        auto& expeditions = game.Resolve<IExpeditionsService>();
-        expeditions.LevelUnlockAsync(LocalityType::ForestSteams, 2).Forget();
-        expeditions.UnlockAsync(LocalityType::AbandonedMines).Forget();
-        expeditions.QuestUnlockAsync("forest-glade").Forget();
-        game.Step();
-    }
+    ExpeditionTexts() { OpenTheExpeditionsMap(game); }
 
     /// Fails on every text of the screen that overflows its box or lacks a glyph, and keeps the picture.
     void Check(const std::string& screen) {

@@ -27,4 +27,16 @@ inline void OpenForestAtItsFirstLevel(Game& game) {
     game.Step();
 }
 
+/// The forest at its second level, the mines open and the forest's glade quest on the map: the expedition screens with
+/// something on each of their pages.
+inline void OpenTheExpeditionsMap(Game& game) {
+    game.RestartWith(ReadySledAndDog);
+    OpenForestAtItsFirstLevel(game);
+    auto& expeditions = game.Resolve<IExpeditionsService>();
+    expeditions.LevelUnlockAsync(LocalityType::ForestSteams, 2).Forget();
+    expeditions.UnlockAsync(LocalityType::AbandonedMines).Forget();
+    expeditions.QuestUnlockAsync("forest-glade").Forget();
+    game.Step();
+}
+
 }  // namespace Borea

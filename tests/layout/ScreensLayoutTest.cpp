@@ -185,13 +185,7 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
 }
 
 TEST_P(ScreensLayout, TheExpeditionScreens) {
-    game.RestartWith(ReadySledAndDog);
-    OpenForestAtItsFirstLevel(game);
-    auto& expeditions = game.Resolve<IExpeditionsService>();
-    expeditions.LevelUnlockAsync(LocalityType::ForestSteams, 2).Forget();
-    expeditions.UnlockAsync(LocalityType::AbandonedMines).Forget();
-    expeditions.QuestUnlockAsync("forest-glade").Forget();
-    game.Step();
+    OpenTheExpeditionsMap(game);
 
     Check<ExpeditionsOverlay>("expedition-map", Store(), 2);
     Check<ExpeditionOverlay>("expedition-levels", {LocalityType::ForestSteams, Store()});

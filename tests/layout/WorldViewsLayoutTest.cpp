@@ -21,19 +21,11 @@ class WorldViewsLayout : public Town, public testing::WithParamInterface<const c
 protected:
     WorldViewsLayout() : Town(InLanguage(GetParam(), Tuned())) {
         Prepare([](World::Builder& world) {
-            SetBuilding(world, "smithy", BuildingState::Idle);
-            SetBuilding(world, "dormitory-1", BuildingState::Active);
-            SetBuilding(world, "bridge", BuildingState::Idle);
-            world.Npc =
-                Replacing(world.Npc, With(FirstOrDefault(world.Npc, HasId("smith")), &Npc::State, NpcState::Delivered));
+            BuildTheSmithyTown(world);
             Staff(world, {"trader", NpcType::Trader, "trading-post", BuildingType::TradingPost});
-            Character::Builder character{*world.Character};
-            character.Tools = List<Tool>::Empty();
-            world.Character = character.Build();
             world.Collectables = {Collectable::Of(Soft, 1125), Collectable::Of(Hard, 5)};
         });
-        game.Store().Dispatch(BuildingUpdated{With(BuildingOf("bonfire"), &Building::State, BuildingState::Active)});
-        game.WaitUntil([&] { return game.State()->FindNpc("smith")->CurrentLocationId == "smithy"; }, 90);
+        WaitForTheSmithAtWork();
     }
 
     /// Walks up to it, waits for the view to show, and checks what is at or below the path.

@@ -23,6 +23,7 @@
 #include "presentation/story/HungerTutorialOverlay.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/PlayedStore.h"
 #include "support/Tuning.h"
 #include "ui/alerts/SaveNoticeOverlay.h"
 #include "ui/overlays/UpgradeResultOverlay.h"
@@ -36,10 +37,6 @@ namespace {
 
 using enum CollectableType;
 using Engine::Key;
-
-WorldStore Store() {
-    return Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-}
 
 /// The managed screen in front, or none.
 Ref<IManagedOverlay> Front(const Game& game) {
@@ -123,10 +120,10 @@ protected:
 };
 
 TEST_F(BackKeyScreens, TheTraderTheCollectionsTheShopsConfirmationAndTheOffers) {
-    ExpectBackOn<TraderOverlay>("trader", {Store(), BuildingType::TradingPost}, Back::Closes);
-    ExpectBackOn<CollectionsOverlay>("collections", Store(), Back::Closes);
+    ExpectBackOn<TraderOverlay>("trader", {PlayedStore(), BuildingType::TradingPost}, Back::Closes);
+    ExpectBackOn<CollectionsOverlay>("collections", PlayedStore(), Back::Closes);
     ExpectBackOn<CollectionsTutorialOverlay>("collections tutorial", {}, Back::Closes, 2.5);
-    ExpectBackOn<ShopConfirmOverlay>("shop confirmation", {Product("soft_chest"), Store()->State(), std::nullopt},
+    ExpectBackOn<ShopConfirmOverlay>("shop confirmation", {Product("soft_chest"), PlayedStore()->State(), std::nullopt},
                                      Back::Closes);
 
     // One offer of each kind of screen: a single product, a three days' one and a triple one.
@@ -134,7 +131,7 @@ TEST_F(BackKeyScreens, TheTraderTheCollectionsTheShopsConfirmationAndTheOffers) 
         const Shared<Tarnis::Product> product = Product(name);
         ASSERT_TRUE(product) << name;
         const Task<> shown = game.Resolve<IOffersUiService>().ShowOfferOverlayAsync(
-            OfferContext{product, DisplayType::Entry, Store()}, {}, {});
+            OfferContext{product, DisplayType::Entry, PlayedStore()}, {}, {});
         game.WaitUntil([&] { return shown.IsCompleted(); });
         game.Wait(1);
         ExpectBack(fmt::format("offer {}", name), Back::Closes);
@@ -148,8 +145,8 @@ TEST_F(BackKeyScreens, TheExpeditionScreens) {
     game.Step();
 
     // The map, then a locality's levels over it, and what a level asks for over those.
-    Open<ExpeditionsOverlay>(Store(), 2);
-    Open<ExpeditionOverlay>({LocalityType::ForestSteams, Store()});
+    Open<ExpeditionsOverlay>(PlayedStore(), 2);
+    Open<ExpeditionOverlay>({LocalityType::ForestSteams, PlayedStore()});
     game.Tap("ExpeditionOverlay/Level1/Play");
     game.Wait(1);
     ExpectBack("missing tools", Back::Closes);
@@ -194,7 +191,7 @@ TEST_F(BackKeyScreens, TheTutorialsAndTheStory) {
         world.Buildings = world.Buildings.Without(Where(&Building::Type, BuildingType::Bonfire))
                               .With(Standing("bonfire", BuildingType::Bonfire, 2));
     });
-    ExpectBackOn<UpgradeResultOverlay>("upgrade result", {UpgradeType::Bonfire, "", Store()}, Back::Stays, 3.2);
+    ExpectBackOn<UpgradeResultOverlay>("upgrade result", {UpgradeType::Bonfire, "", PlayedStore()}, Back::Stays, 3.2);
 }
 
 }  // namespace

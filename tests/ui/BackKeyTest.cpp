@@ -7,6 +7,7 @@
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "support/PlayedStore.h"
 #include "support/Tuning.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/alerts/ComingSoonOverlay.h"
@@ -27,10 +28,6 @@ namespace {
 
 using enum CollectableType;
 using Engine::Key;
-
-WorldStore Store() {
-    return Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-}
 
 std::size_t OpenCount(const Game& game) {
     return game.Resolve<IUiService>().Overlays().size();
@@ -66,13 +63,14 @@ void ExpectBackCloses(Game& game, const char* name, typename Overlay::Args args,
 TEST(BackKey, ClosesTheScreenInFrontAsItsCloseButtonDoes) {
     Game game;
     const List<Collectable> missing{Collectable::Of(Plank, 30), Collectable::Of(Nail, 12)};
-    ExpectBackCloses<NotEnoughCollectablesOverlay>(game, "not enough", {Store(), LocalityType::Home, missing});
+    ExpectBackCloses<NotEnoughCollectablesOverlay>(game, "not enough", {PlayedStore(), LocalityType::Home, missing});
     ExpectBackCloses<SkipTimeOverlay>(game, "skip time", {DateTime::Now(), 7200, 600, {}, Share(SkipTimeReward{})});
     const auto gift = Share(
         FreeCollectable{.Collectable = Collectable::Of(Energy, 5), .CollectableHard = Collectable::Of(Energy, 20)});
     ExpectBackCloses<FreeCollectableOverlay>(game, "free collectable", {gift, Share(AddCollectablesReward{})});
     ExpectBackCloses<ComingSoonOverlay>(game, "coming soon", {});
-    ExpectBackCloses<ShopOverlay>(game, "shop", {Store(), None, ShopSourceType::HardClicked, ShopOpenType::Forced});
+    ExpectBackCloses<ShopOverlay>(game, "shop",
+                                  {PlayedStore(), None, ShopSourceType::HardClicked, ShopOpenType::Forced});
     // The reward's close button comes once the reward has been shown.
     ExpectBackCloses<RewardOverlay>(game, "reward", {Collectable::Of(Wood, 2), false}, 3);
 
@@ -104,7 +102,7 @@ TEST(BackKey, LeavesATextFieldFirstAndThenTheDeveloperScreens) {
     game.Wait(0.3);
     EXPECT_FALSE(IsOpen<PasswordOverlay>(game));
 
-    Open<DeveloperSettingsOverlay>(game, Store(), 0.5);
+    Open<DeveloperSettingsOverlay>(game, PlayedStore(), 0.5);
     game.PressKey(Key::Escape);
     game.Wait(0.5);
     EXPECT_FALSE(IsOpen<DeveloperSettingsOverlay>(game));
