@@ -63,6 +63,11 @@ bool NpcRoutineBehaviour::PlaceAtRandomState() {
 }
 
 Task<bool> NpcRoutineBehaviour::NextState() {
+    // The list may have been emptied since the settler was placed: there is then no state to go on to.
+    if (_states.empty()) {
+        Logger().Warning(Format("[NpcRoutine]: Npc state [{0}] is null- {1}", _stateIndex + 1, Owner().Name()));
+        co_return false;
+    }
     _stateIndex = (_stateIndex + 1) % static_cast<int>(_states.size());
     const RoutineState state = _states[_stateIndex];
     if (!state.Position) {
