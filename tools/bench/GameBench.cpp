@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "base/Sequences.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OffscreenSurface.h"
@@ -127,13 +131,49 @@ public:
     double SyncMs = 0;
 };
 
+/// Mixes an offline device's sound on a thread of its own, as the speakers' device does: a frame's worth for each
+/// frame drawn, so that the sound keeps to the game's clock however long a frame takes.
+class Mixer {
+public:
+    explicit Mixer(std::shared_ptr<AudioDevice> device)
+        : _device(std::move(device)), _thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    void Frame() {
+        {
+            const std::scoped_lock lock(_lock);
+            ++_pending;
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Run(std::stop_token stop) {
+        std::unique_lock lock(_lock);
+        while (_wake.wait(lock, stop, [&] { return _pending > 0; })) {
+            --_pending;
+            lock.unlock();
+            _device->Render(static_cast<float>(Game::FrameSeconds));
+            lock.lock();
+        }
+    }
+
+    std::shared_ptr<AudioDevice> _device;
+    std::mutex _lock;
+    std::condition_variable_any _wake;
+    int _pending = 0;
+    std::jthread _thread;
+};
+
 /// The game in a window of 540x960 that it draws into, frame by frame, in the order of the desktop's loop: a frame is
 /// shown, once its last pixel is done, just before the next is drawn, so the device finishes it during the next step.
 class Player {
 public:
-    /// With a folder given, the game starts on a copy of the data in it.
-    explicit Player(GameOptions options = {}, std::filesystem::path savedIn = {})
-        : _game(WithFiles(std::move(options), std::move(savedIn))) {
+    /// With a folder given, the game starts on a copy of the data in it. With `speakers`, it plays its sound into an
+    /// audio device that renders it offline, a frame's worth at each frame drawn, so that the device's memory counts as
+    /// it does for a player with speakers.
+    explicit Player(GameOptions options = {}, std::filesystem::path savedIn = {}, bool speakers = false)
+        : _game(WithFiles(std::move(options), std::move(savedIn), speakers ? &_speakers : nullptr)) {
+        if (_speakers) _mixer.emplace(std::move(_speakers));
         Show();
     }
 
@@ -150,6 +190,7 @@ public:
     /// Shows the last frame and draws what the last step left. Call once a frame, after the step. A frame's time is
     /// from the last frame shown to this one.
     void Draw() {
+        if (_mixer) _mixer->Frame();
         const auto logicEnd = Clock::now();
         if (_drawnAt) Logic.push_back(Milliseconds(logicEnd - *_drawnAt).count());
         FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
@@ -223,9 +264,11 @@ public:
     std::optional<Clock::time_point> LastShownAt;
 
 private:
-    static GameOptions WithFiles(GameOptions options, std::filesystem::path savedIn) {
+    static GameOptions WithFiles(GameOptions options, std::filesystem::path savedIn,
+                                 std::shared_ptr<AudioDevice>* speakers) {
         // The driver's files, replaced by the same ones that also time their syncs.
-        options.BeforeStart = [savedIn](Application& app) {
+        options.BeforeStart = [savedIn, speakers](Application& app) {
+            if (speakers) app.Provide(*speakers = AudioDevice::OpenOffline());
             const PlatformFacts facts = app.Instance<PlatformFacts>();
             if (!savedIn.empty()) {
                 std::filesystem::copy(
@@ -237,7 +280,11 @@ private:
         return options;
     }
 
+    /// Only until the mixer takes it.
+    std::shared_ptr<AudioDevice> _speakers;
     Game _game;
+    /// Stops before the game goes.
+    std::optional<Mixer> _mixer;
     std::shared_ptr<OffscreenSurface> _surface;
     std::optional<Clock::time_point> _drawnAt, _shownAt;
     bool _unshown = false;
@@ -374,7 +421,7 @@ void WalkRoute(Player& player, int frames, bool shots = false) {
 /// process's threads a frame (`cpu_ms`), the share of frames over 20 ms, and the draw calls' median and 90th
 /// percentile.
 void GameEndOfLine(benchmark::State& state) {
-    Player player({.QuestLine = true}, EndOfLineSave());
+    Player player({.QuestLine = true}, EndOfLineSave(), true);
     Game& game = player.Play();
     if (game.State()->Locality != LocalityType::Home) {
         const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Home);
