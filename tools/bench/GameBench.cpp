@@ -22,7 +22,11 @@
 #include "framework/scenes/LoadingRendererBehaviour.h"
 #include "framework/storage/IBufferedStorageService.h"
 #include "framework/storage/SavedGame.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
+#include "model/expeditions/ExpeditionIndex.h"
+#include "model/user/IUserService.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "play/bot/WholeGame.h"
 #include "scene/core/CoreBehaviour.h"
@@ -452,6 +456,96 @@ void GameEndOfLine(benchmark::State& state) {
     state.counters["anon_mb"] = AnonymousMegabytes();
 }
 BENCHMARK(GameEndOfLine)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// Walks round where the player stands, on the same shape as the town's busiest way, for that many frames.
+void WalkAbout(Player& player, int frames) {
+    Game& game = player.Play();
+    const Vector3 start = game.Player()->Position();
+    const auto enough = [&] {
+        player.Draw();
+        return static_cast<int>(player.Frames.size()) >= frames;
+    };
+    for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
+        const Vector3 offset = BusiestRoute[leg % BusiestRoute.size()] - BusiestRoute[0];
+        try {
+            game.WalkTo(start + offset * 0.6f, {.Within = 1, .Until = enough, .Limit = 10});
+        } catch (const std::exception&) {
+            // Walled off, or held up: on to the next point.
+        }
+        player.Resume();
+    }
+}
+
+/// Moves to the locality and waits until its loading screen has gone.
+void ChangeTo(Player& player, LocalityType to) {
+    const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(to);
+    player.DrawUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); }, 60);
+}
+
+/// Sets out again on the first level open to the player, from the sled's map, as a player at the line's end does.
+void SetOutOnAnExpedition(Player& player) {
+    Game& game = player.Play();
+    // The wood that a level takes to set out, as a player chops it on the way to the sled.
+    game.Store().Dispatch(InventoryUpdated{InventoryType::Character,
+                                           UpdateType::Add,
+                                           ResourceSourceType::Npc,
+                                           {Collectable::Of(CollectableType::Wood, 60)}});
+    const auto user = game.Resolve<IUserService>().Latest()->Properties<Properties>();
+    for (const auto& record : user->Expeditions) {
+        for (const auto& level : record->Levels) {
+            if (level->State == ExpeditionLevelState::Locked) continue;
+            for (const Ref<IOverlayBase>& open : game.Resolve<IUiService>().Overlays()) {
+                game.Resolve<IUiService>().CloseAsync(open).Forget();
+            }
+            game.Wait(0.5);
+            game.Resolve<IUiService>()
+                .OpenOverlayAsync<ExpeditionOverlay>(
+                    {record->Locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+                .Forget();
+            game.Wait(0.5);
+            for (const char* button : {"Play", "Replay"}) {
+                const std::string path = fmt::format("ExpeditionOverlay/Level{}/{}", level->Level, button);
+                if (!game.CanTap(path)) continue;
+                game.Tap(path);
+                try {
+                    player.DrawUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 5);
+                } catch (const std::exception&) {
+                }
+                if (!game.IsPlaying(WorldType::Temporary)) continue;
+                game.Wait(1);
+                return;
+            }
+        }
+    }
+    throw Error("no expedition could be started");
+}
+
+/// The other places where a player at the quest line's end spends time, as `GameEndOfLine` plays them: Varada, walked
+/// round for 1,200 frames, and an expedition set out on again, for as long. The anonymous memory after each
+/// (`anon_varada_mb`, `anon_expedition_mb`), with an audio device.
+void GameEndOfLineAway(benchmark::State& state) {
+    Player player({.QuestLine = true}, EndOfLineSave(), true);
+    Game& game = player.Play();
+    if (game.State()->Locality != LocalityType::Home) ChangeTo(player, LocalityType::Home);
+    player.DrawUntil([&] { return game.CanTap("ComingSoonOverlay/Close"); }, 5);
+    game.Tap("ComingSoonOverlay/Close");
+    for (auto _ : state) {
+        ChangeTo(player, LocalityType::Varada);
+        player.StartTiming();
+        WalkAbout(player, 1200);
+        state.counters["anon_varada_mb"] = AnonymousMegabytes();
+        player.Shot("end-of-line-varada");
+
+        ChangeTo(player, LocalityType::Home);
+        SetOutOnAnExpedition(player);
+        state.counters["expedition"] = static_cast<double>(game.State()->Locality);
+        player.StartTiming();
+        WalkAbout(player, 1200);
+        state.counters["anon_expedition_mb"] = AnonymousMegabytes();
+        player.Shot("end-of-line-expedition");
+    }
+}
+BENCHMARK(GameEndOfLineAway)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// From the first call of the game to its first drawn frame and to the end of its loading screen, for a player who
 /// comes back to Home fully built. "paced" counts each frame at least as a display's sixtieth of a second, as a
