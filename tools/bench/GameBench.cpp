@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "base/Sequences.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,11 +19,11 @@
 #include "engine/platform/Session.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
 #include "framework/storage/IBufferedStorageService.h"
 #include "framework/storage/SavedGame.h"
-#include "expeditions/levels/ExpeditionOverlay.h"
-#include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionIndex.h"
 #include "model/user/IUserService.h"
