@@ -109,6 +109,17 @@ TEST_F(Drawing, AtlasFillsAPageCloselyBeforeItTakesAnother) {
     EXPECT_GT(filled[0] / (Atlas::PageSize * Atlas::PageSize), 0.85);
 }
 
+TEST_F(Drawing, ASpritesSizeIsThatOfItsPixelsWhetherOrNotTheyAreKept) {
+    for (const char* name : {"ui/glow", "ui/rays", "loading/camp"}) {
+        const Sprite sprite = Sprite::Load(name);
+        const Vector2 size = sprite.PixelSize();
+        const Bitmap copy = sprite.CopyOfPixels();
+        EXPECT_EQ(size, Vector2(static_cast<float>(copy.Width()), static_cast<float>(copy.Height()))) << name;
+        EXPECT_EQ(copy, sprite.Pixels()) << name;
+        EXPECT_EQ(sprite.CopyOfPixels(), copy) << name;
+    }
+}
+
 TEST_F(Drawing, ABurstEndsByItself) {
     ShowOnCanvas(R"({"template": "Kit/Confetti"})");
     Step(30);
