@@ -69,9 +69,55 @@ TEST_F(Drawing, AFullScreenIsAFewDrawsAndPreparesItsPicturesOnce) {
 TEST_F(Drawing, AtlasSpillsOntoNewPagesAndStartsAfreshLater) {
     const int generation = Pictures.Generation();
     EXPECT_EQ(Pictures.Find(Sprite(Bitmap(5000, 3000)), 1, SpriteTone::Colored).Page, 0);
-    EXPECT_EQ(Pictures.Find(Sprite(Bitmap(100, 2046)), 1, SpriteTone::Colored).Page, 1);
+    EXPECT_EQ(Pictures.Find(Sprite(Bitmap(1500, 1500)), 1, SpriteTone::Colored).Page, 1);
+    EXPECT_EQ(Pictures.Pages(), 2);
     for (int frame = 0; frame < 5000; ++frame) Pictures.Trim();
     EXPECT_EQ(Pictures.Generation(), generation + 1);
+    EXPECT_EQ(Pictures.Pages(), 1);
+}
+
+TEST_F(Drawing, AtlasFillsAPageCloselyBeforeItTakesAnother) {
+    // Glyph-sized pictures among a few as large as a screen's art, in a fixed order, more than a page holds.
+    std::uint32_t seed = 7;
+    const auto next = [&](int low, int high) {
+        seed = seed * 1664525 + 1013904223;
+        return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low + 1));
+    };
+    std::array<std::vector<Rect>, 2> placed;
+    std::array<double, 2> filled{};
+    for (int n = 0; n < 600; ++n) {
+        const bool large = n % 25 == 0;
+        const int width = large ? next(300, 720) : next(4, 60), height = large ? next(100, 550) : next(8, 70);
+        const AtlasRegion region = Pictures.Find(Sprite(Bitmap(width, height, {1, 2, 3, 255})), 1, SpriteTone::Colored);
+        ASSERT_LT(region.Page, 2);
+        // With the pixel of padding around it, in texels.
+        const Rect uv = region.Uv;
+        const Rect texels{uv.X * Atlas::PageSize - 1, (uv.Y + uv.Height) * Atlas::PageSize - 1, width + 2.f,
+                          height + 2.f};
+        ASSERT_TRUE(texels.X >= 0 && texels.Y >= 0 && texels.Max().X <= Atlas::PageSize &&
+                    texels.Max().Y <= Atlas::PageSize)
+            << n;
+        for (const Rect& other : placed[region.Page]) {
+            const bool apart = texels.Max().X <= other.X || other.Max().X <= texels.X || texels.Max().Y <= other.Y ||
+                               other.Max().Y <= texels.Y;
+            ASSERT_TRUE(apart) << n;
+        }
+        placed[region.Page].push_back(texels);
+        filled[region.Page] += texels.Width * texels.Height;
+    }
+    EXPECT_EQ(Pictures.Pages(), 2);
+    EXPECT_GT(filled[0] / (Atlas::PageSize * Atlas::PageSize), 0.85);
+}
+
+TEST_F(Drawing, ASpritesSizeIsThatOfItsPixelsWhetherOrNotTheyAreKept) {
+    for (const char* name : {"ui/glow", "ui/rays", "loading/camp"}) {
+        const Sprite sprite = Sprite::Load(name);
+        const Vector2 size = sprite.PixelSize();
+        const Bitmap copy = sprite.CopyOfPixels();
+        EXPECT_EQ(size, Vector2(static_cast<float>(copy.Width()), static_cast<float>(copy.Height()))) << name;
+        EXPECT_EQ(copy, sprite.Pixels()) << name;
+        EXPECT_EQ(sprite.CopyOfPixels(), copy) << name;
+    }
 }
 
 TEST_F(Drawing, ABurstEndsByItself) {

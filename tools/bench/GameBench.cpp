@@ -3,22 +3,30 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "base/Sequences.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/platform/Session.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
+#include "expeditions/levels/ExpeditionOverlay.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
 #include "framework/storage/IBufferedStorageService.h"
 #include "framework/storage/SavedGame.h"
 #include "model/actions/Actions.h"
+#include "model/expeditions/ExpeditionIndex.h"
+#include "model/user/IUserService.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "play/bot/WholeGame.h"
 #include "scene/core/CoreBehaviour.h"
@@ -127,13 +135,49 @@ public:
     double SyncMs = 0;
 };
 
+/// Mixes an offline device's sound on a thread of its own, as the speakers' device does: a frame's worth for each
+/// frame drawn, so that the sound keeps to the game's clock however long a frame takes.
+class Mixer {
+public:
+    explicit Mixer(std::shared_ptr<AudioDevice> device)
+        : _device(std::move(device)), _thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    void Frame() {
+        {
+            const std::scoped_lock lock(_lock);
+            ++_pending;
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Run(std::stop_token stop) {
+        std::unique_lock lock(_lock);
+        while (_wake.wait(lock, stop, [&] { return _pending > 0; })) {
+            --_pending;
+            lock.unlock();
+            _device->Render(static_cast<float>(Game::FrameSeconds));
+            lock.lock();
+        }
+    }
+
+    std::shared_ptr<AudioDevice> _device;
+    std::mutex _lock;
+    std::condition_variable_any _wake;
+    int _pending = 0;
+    std::jthread _thread;
+};
+
 /// The game in a window of 540x960 that it draws into, frame by frame, in the order of the desktop's loop: a frame is
 /// shown, once its last pixel is done, just before the next is drawn, so the device finishes it during the next step.
 class Player {
 public:
-    /// With a folder given, the game starts on a copy of the data in it.
-    explicit Player(GameOptions options = {}, std::filesystem::path savedIn = {})
-        : _game(WithFiles(std::move(options), std::move(savedIn))) {
+    /// With a folder given, the game starts on a copy of the data in it. With `speakers`, it plays its sound into an
+    /// audio device that renders it offline, a frame's worth at each frame drawn, so that the device's memory counts as
+    /// it does for a player with speakers.
+    explicit Player(GameOptions options = {}, std::filesystem::path savedIn = {}, bool speakers = false)
+        : _game(WithFiles(std::move(options), std::move(savedIn), speakers ? &_speakers : nullptr)) {
+        if (_speakers) _mixer.emplace(std::move(_speakers));
         Show();
     }
 
@@ -150,6 +194,7 @@ public:
     /// Shows the last frame and draws what the last step left. Call once a frame, after the step. A frame's time is
     /// from the last frame shown to this one.
     void Draw() {
+        if (_mixer) _mixer->Frame();
         const auto logicEnd = Clock::now();
         if (_drawnAt) Logic.push_back(Milliseconds(logicEnd - *_drawnAt).count());
         FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
@@ -223,9 +268,11 @@ public:
     std::optional<Clock::time_point> LastShownAt;
 
 private:
-    static GameOptions WithFiles(GameOptions options, std::filesystem::path savedIn) {
+    static GameOptions WithFiles(GameOptions options, std::filesystem::path savedIn,
+                                 std::shared_ptr<AudioDevice>* speakers) {
         // The driver's files, replaced by the same ones that also time their syncs.
-        options.BeforeStart = [savedIn](Application& app) {
+        options.BeforeStart = [savedIn, speakers](Application& app) {
+            if (speakers) app.Provide(*speakers = AudioDevice::OpenOffline());
             const PlatformFacts facts = app.Instance<PlatformFacts>();
             if (!savedIn.empty()) {
                 std::filesystem::copy(
@@ -237,7 +284,11 @@ private:
         return options;
     }
 
+    /// Only until the mixer takes it.
+    std::shared_ptr<AudioDevice> _speakers;
     Game _game;
+    /// Stops before the game goes.
+    std::optional<Mixer> _mixer;
     std::shared_ptr<OffscreenSurface> _surface;
     std::optional<Clock::time_point> _drawnAt, _shownAt;
     bool _unshown = false;
@@ -374,7 +425,7 @@ void WalkRoute(Player& player, int frames, bool shots = false) {
 /// process's threads a frame (`cpu_ms`), the share of frames over 20 ms, and the draw calls' median and 90th
 /// percentile.
 void GameEndOfLine(benchmark::State& state) {
-    Player player({.QuestLine = true}, EndOfLineSave());
+    Player player({.QuestLine = true}, EndOfLineSave(), true);
     Game& game = player.Play();
     if (game.State()->Locality != LocalityType::Home) {
         const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Home);
@@ -405,6 +456,96 @@ void GameEndOfLine(benchmark::State& state) {
     state.counters["anon_mb"] = AnonymousMegabytes();
 }
 BENCHMARK(GameEndOfLine)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// Walks round where the player stands, on the same shape as the town's busiest way, for that many frames.
+void WalkAbout(Player& player, int frames) {
+    Game& game = player.Play();
+    const Vector3 start = game.Player()->Position();
+    const auto enough = [&] {
+        player.Draw();
+        return static_cast<int>(player.Frames.size()) >= frames;
+    };
+    for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
+        const Vector3 offset = BusiestRoute[leg % BusiestRoute.size()] - BusiestRoute[0];
+        try {
+            game.WalkTo(start + offset * 0.6f, {.Within = 1, .Until = enough, .Limit = 10});
+        } catch (const std::exception&) {
+            // Walled off, or held up: on to the next point.
+        }
+        player.Resume();
+    }
+}
+
+/// Moves to the locality and waits until its loading screen has gone.
+void ChangeTo(Player& player, LocalityType to) {
+    const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(to);
+    player.DrawUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); }, 60);
+}
+
+/// Sets out again on the first level open to the player, from the sled's map, as a player at the line's end does.
+void SetOutOnAnExpedition(Player& player) {
+    Game& game = player.Play();
+    // The wood that a level takes to set out, as a player chops it on the way to the sled.
+    game.Store().Dispatch(InventoryUpdated{InventoryType::Character,
+                                           UpdateType::Add,
+                                           ResourceSourceType::Npc,
+                                           {Collectable::Of(CollectableType::Wood, 60)}});
+    const auto user = game.Resolve<IUserService>().Latest()->Properties<Properties>();
+    for (const auto& record : user->Expeditions) {
+        for (const auto& level : record->Levels) {
+            if (level->State == ExpeditionLevelState::Locked) continue;
+            for (const Ref<IOverlayBase>& open : game.Resolve<IUiService>().Overlays()) {
+                game.Resolve<IUiService>().CloseAsync(open).Forget();
+            }
+            game.Wait(0.5);
+            game.Resolve<IUiService>()
+                .OpenOverlayAsync<ExpeditionOverlay>(
+                    {record->Locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+                .Forget();
+            game.Wait(0.5);
+            for (const char* button : {"Play", "Replay"}) {
+                const std::string path = fmt::format("ExpeditionOverlay/Level{}/{}", level->Level, button);
+                if (!game.CanTap(path)) continue;
+                game.Tap(path);
+                try {
+                    player.DrawUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 5);
+                } catch (const std::exception&) {
+                }
+                if (!game.IsPlaying(WorldType::Temporary)) continue;
+                game.Wait(1);
+                return;
+            }
+        }
+    }
+    throw Error("no expedition could be started");
+}
+
+/// The other places where a player at the quest line's end spends time, as `GameEndOfLine` plays them: Varada, walked
+/// round for 1,200 frames, and an expedition set out on again, for as long. The anonymous memory after each
+/// (`anon_varada_mb`, `anon_expedition_mb`), with an audio device.
+void GameEndOfLineAway(benchmark::State& state) {
+    Player player({.QuestLine = true}, EndOfLineSave(), true);
+    Game& game = player.Play();
+    if (game.State()->Locality != LocalityType::Home) ChangeTo(player, LocalityType::Home);
+    player.DrawUntil([&] { return game.CanTap("ComingSoonOverlay/Close"); }, 5);
+    game.Tap("ComingSoonOverlay/Close");
+    for (auto _ : state) {
+        ChangeTo(player, LocalityType::Varada);
+        player.StartTiming();
+        WalkAbout(player, 1200);
+        state.counters["anon_varada_mb"] = AnonymousMegabytes();
+        player.Shot("end-of-line-varada");
+
+        ChangeTo(player, LocalityType::Home);
+        SetOutOnAnExpedition(player);
+        state.counters["expedition"] = static_cast<double>(game.State()->Locality);
+        player.StartTiming();
+        WalkAbout(player, 1200);
+        state.counters["anon_expedition_mb"] = AnonymousMegabytes();
+        player.Shot("end-of-line-expedition");
+    }
+}
+BENCHMARK(GameEndOfLineAway)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// From the first call of the game to its first drawn frame and to the end of its loading screen, for a player who
 /// comes back to Home fully built. "paced" counts each frame at least as a display's sixtieth of a second, as a

@@ -41,6 +41,16 @@ Bitmap Bitmap::DecodePng(std::string_view bytes, std::size_t maxSize) {
     return bitmap;
 }
 
+std::array<int, 2> Bitmap::SizeOfPng(std::string_view bytes) {
+    int width = 0, height = 0;
+    const auto* packed = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int packedSize = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    if (!stbi_info_from_memory(packed, packedSize, &width, &height, nullptr)) {
+        throw Base::FormatError("not a readable image");
+    }
+    return {width, height};
+}
+
 Bitmap Bitmap::ReadPng(const std::filesystem::path& path) {
     try {
         return DecodePng(Files::Read(path));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -25,6 +26,9 @@ public:
     /// Throws a `FormatError` for anything but a readable image, and for one whose pixels would take more than
     /// `maxSize` bytes, before they are unpacked.
     static Bitmap DecodePng(std::string_view bytes, std::size_t maxSize = SIZE_MAX);
+    /// The width and height of an image, read from its header without unpacking it. Throws a `FormatError` for
+    /// anything but a readable image.
+    static std::array<int, 2> SizeOfPng(std::string_view bytes);
     static Bitmap ReadPng(const std::filesystem::path& path);
     std::string EncodePng() const;
     /// Makes the missing folders first.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,6 +30,9 @@ struct Sprite::Source {
     /// In pixels, kept when the pixels are let go.
     std::optional<Vector2> PixelSize;
 
+    /// The cooked picture's file, as it is stored.
+    std::string Packed() const { return App().Assets().Read(FileOf(Name, "png")).value_or(""); }
+
     /// A sprite cooked from vector art has its measures in a file beside it.
     void ReadMeasures() {
         const auto file = App().Assets().Read(FileOf(Name, "json"));
@@ -40,8 +44,9 @@ struct Sprite::Source {
     }
 };
 
-/// The cooked sprites asked for so far. The atlas keeps what is shown, scaled, so when a scene closes the decoded
-/// pixels of cooked sprites are let go, and read again if the atlas needs them once more.
+/// The cooked sprites asked for so far. The atlas keeps what is shown, scaled, from pixels that it reads without
+/// keeping them; what keeps them (a picture on the ground) has them let go when a scene closes, and read again if it
+/// needs them once more.
 struct Sprite::Cache {
     Cache()
         : OnSceneClosed(App().SceneClosedListener().Subscribe([this] {
@@ -82,8 +87,10 @@ Vector2 Sprite::Size() const {
 Vector2 Sprite::PixelSize() const {
     Source& source = Present();
     if (!source.PixelSize) {
-        const Bitmap& pixels = Pixels();
-        source.PixelSize = Vector2{static_cast<float>(pixels.Width()), static_cast<float>(pixels.Height())};
+        // The header tells, without the pixels being unpacked and kept.
+        const auto [width, height] = source.Pixels ? std::array{source.Pixels->Width(), source.Pixels->Height()}
+                                                   : Bitmap::SizeOfPng(source.Packed());
+        source.PixelSize = Vector2{static_cast<float>(width), static_cast<float>(height)};
     }
     return *source.PixelSize;
 }
@@ -94,8 +101,13 @@ Insets Sprite::Border() const {
 
 const Bitmap& Sprite::Pixels() const {
     Source& source = Present();
-    if (!source.Pixels) source.Pixels = Bitmap::DecodePng(App().Assets().Read(FileOf(source.Name, "png")).value_or(""));
+    if (!source.Pixels) source.Pixels = Bitmap::DecodePng(source.Packed());
     return *source.Pixels;
+}
+
+Bitmap Sprite::CopyOfPixels() const {
+    const Source& source = Present();
+    return source.Pixels ? *source.Pixels : Bitmap::DecodePng(source.Packed());
 }
 
 Sprite::Source& Sprite::Present() const {

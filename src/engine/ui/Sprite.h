@@ -30,7 +30,11 @@ public:
     Vector2 PixelSize() const;
     /// The edges that keep their size when the sprite is stretched, in canvas units.
     Insets Border() const;
+    /// Its pixels, read once and kept: for what draws from them frame after frame.
     const Bitmap& Pixels() const;
+    /// A copy of its pixels, read afresh unless they are kept, and not kept either way: for what makes a copy of its
+    /// own from them, such as the interface's atlas.
+    Bitmap CopyOfPixels() const;
 
     friend bool operator==(const Sprite&, const Sprite&) = default;
     friend auto operator<=>(const Sprite&, const Sprite&) = default;

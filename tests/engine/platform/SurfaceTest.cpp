@@ -22,6 +22,8 @@ TEST(Surface, CapturesTopRowFirstAndSurvivesPng) {
     EXPECT_EQ(picture.At(3, 2), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(Bitmap::DecodePng(picture.EncodePng()), picture);
     EXPECT_THROW(Bitmap::DecodePng(picture.EncodePng().substr(0, 30)), Base::FormatError);
+    EXPECT_EQ(Bitmap::SizeOfPng(picture.EncodePng()), (std::array{4, 3}));
+    EXPECT_THROW(Bitmap::SizeOfPng(picture.EncodePng().substr(0, 12)), Base::FormatError);
 }
 
 TEST(Surface, AnImageLargerThanAllowedIsRefusedBeforeItIsUnpacked) {

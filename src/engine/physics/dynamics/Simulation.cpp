@@ -21,6 +21,13 @@ bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBro
            (b->m_collisionFilterGroup & a->m_collisionFilterMask);
 }
 
+btDefaultCollisionConstructionInfo Simulation::PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 Simulation::Simulation() {
     // Bodies bring their own gravity.
     _world.setGravity({0, 0, 0});

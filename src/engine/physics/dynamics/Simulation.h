@@ -25,8 +25,12 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    /// Bullet sets aside room for thousands of contacts up front, where the game has a few dozen at a time: a pool
+    /// for some hundreds, beyond which the heap serves.
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
     PairFilter _filter;
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{PoolSizes()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;

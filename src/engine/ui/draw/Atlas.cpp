@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/ui/text/FontFace.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr float MaxMagnification = 1.15f;
 constexpr int MinHalvedSize = 8;
 constexpr int MaxPictureSize = Atlas::PageSize - 2;
-constexpr int ShelfStep = 8;
 /// A screen that really needs several pages must not have them rebuilt every frame.
 constexpr int MinFramesBetweenClears = 1800;
 /// Cutting a picture down to its ink pays when it leaves out at least this share of it.
@@ -231,7 +231,7 @@ const Atlas::Picture& Atlas::FindPicture(const Sprite& sprite, float pixelsPerTe
     const auto [entry, added] = _sprites.try_emplace({sprite, halvings, tone});
     if (!added) return entry->second;
 
-    Bitmap pixels = sprite.Pixels();
+    Bitmap pixels = sprite.CopyOfPixels();
     for (Pixel& pixel : pixels.Pixels()) pixel = Premultiplied(pixel, tone);
     for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
     Picture& picture = entry->second;
@@ -276,13 +276,13 @@ const AtlasGlyph& Atlas::Find(const GlyphKey& glyph) {
 
 void Atlas::Trim() {
     _framesSinceClear = std::min(_framesSinceClear + 1, MinFramesBetweenClears);
-    if (_shelves.back().Page > 0 && _framesSinceClear == MinFramesBetweenClears) Clear();
+    if (Pages() > 1 && _framesSinceClear == MinFramesBetweenClears) Clear();
 }
 
 void Atlas::Clear() {
     _sprites.clear();
     _glyphs.clear();
-    _shelves.clear();
+    _skylines.clear();
     _uploads.clear();
     _framesSinceClear = 0;
     ++_generation;
@@ -291,25 +291,57 @@ void Atlas::Clear() {
 
 AtlasRegion Atlas::Add(const Bitmap& pixels) {
     Bitmap padded = Padded(pixels);
-    Shelf& shelf = ShelfFor(padded.Width(), padded.Height());
-    const int x = std::exchange(shelf.Used, shelf.Used + padded.Width());
-    _uploads.push_back({shelf.Page, x, shelf.Y, std::move(padded)});
+    const Place place = PlaceFor(padded.Width(), padded.Height());
+    _uploads.push_back({place.Page, place.X, place.Y, std::move(padded)});
 
     constexpr float Texel = 1.f / PageSize;
-    const int bottom = shelf.Y + 1 + pixels.Height();
-    return {shelf.Page, {(x + 1) * Texel, bottom * Texel, pixels.Width() * Texel, -pixels.Height() * Texel}};
+    const int bottom = place.Y + 1 + pixels.Height();
+    return {place.Page, {(place.X + 1) * Texel, bottom * Texel, pixels.Width() * Texel, -pixels.Height() * Texel}};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    const int rounded = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : _shelves) {
-        const bool suits = shelf.Height >= rounded && shelf.Height <= rounded * 3 / 2;
-        if (suits && shelf.Used + width <= PageSize) return shelf;
+// Pictures of every size share a page closely, so that a page seldom needs a second beside it: each goes where its
+// top would lie highest, along the lower edge of what the page holds already.
+Atlas::Place Atlas::PlaceFor(int width, int height) {
+    for (int page = 0; page < Pages(); ++page) {
+        std::vector<Segment>& skyline = _skylines[page];
+        std::optional<Place> best;
+        size_t first = 0;
+        for (size_t start = 0; start < skyline.size(); ++start) {
+            const int x = skyline[start].X;
+            if (x + width > PageSize) break;
+            int y = 0;
+            for (size_t i = start; i < skyline.size() && skyline[i].X < x + width; ++i) y = std::max(y, skyline[i].Y);
+            if (y + height <= PageSize && (!best || y < best->Y)) {
+                best = Place{page, x, y};
+                first = start;
+            }
+        }
+        if (!best) continue;
+        // The stretch under the picture comes down to its lower edge; what it covers of the next stretch is cut off.
+        const int right = best->X + width;
+        size_t last = first;
+        while (last < skyline.size() && skyline[last].X + skyline[last].Width <= right) ++last;
+        if (last < skyline.size() && skyline[last].X < right) {
+            skyline[last].Width -= right - skyline[last].X;
+            skyline[last].X = right;
+        }
+        skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(first),
+                      skyline.begin() + static_cast<std::ptrdiff_t>(last));
+        skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(first), {best->X, best->Y + height, width});
+        // Neighbours as low as each other are one stretch.
+        for (size_t i = 1; i < skyline.size();) {
+            if (skyline[i - 1].Y == skyline[i].Y) {
+                skyline[i - 1].Width += skyline[i].Width;
+                skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        return *best;
     }
-    const Shelf last = _shelves.empty() ? Shelf{} : _shelves.back();
-    const int y = last.Y + last.Height;
-    return _shelves.emplace_back(y + rounded <= PageSize ? Shelf{last.Page, y, rounded}
-                                                         : Shelf{last.Page + 1, 0, rounded});
+    _skylines.push_back({{0, height, width}, {width, 0, PageSize - width}});
+    if (width == PageSize) _skylines.back().pop_back();
+    return {Pages() - 1, 0, 0};
 }
 
 }  // namespace Engine

@@ -117,19 +117,28 @@ public:
 
     /// What has been added since the last call.
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
+    /// The pages in use; those beyond them hold nothing since the last fresh start.
+    int Pages() const { return static_cast<int>(_skylines.size()); }
 
 private:
-    struct Shelf {
-        int Page = 0, Y = 0, Height = 0, Used = 0;
+    /// A stretch of a page's width, filled from the top down to `Y`.
+    struct Segment {
+        int X = 0, Y = 0, Width = 0;
+    };
+    /// Where a picture goes: the page, and its upper left corner.
+    struct Place {
+        int Page = 0, X = 0, Y = 0;
     };
 
     void Clear();
     AtlasRegion Add(const Bitmap& pixels);
-    Shelf& ShelfFor(int width, int height);
+    /// As high up as it fits on the first page where it fits, else on a new page.
+    Place PlaceFor(int width, int height);
 
     std::map<std::tuple<Sprite, int, SpriteTone>, Picture> _sprites;
     std::map<GlyphKey, AtlasGlyph> _glyphs;
-    std::vector<Shelf> _shelves;
+    /// For each page, the lower edge of what it holds, from left to right.
+    std::vector<std::vector<Segment>> _skylines;
     std::vector<Upload> _uploads;
     AtlasRegion _white;
     int _generation = 0;

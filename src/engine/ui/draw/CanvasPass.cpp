@@ -88,6 +88,8 @@ void CanvasPass::Upload(Atlas& atlas) {
         const Bitmap& pixels = upload.Pixels;
         _pages[upload.Page]->Update(upload.X, upload.Y, pixels.Width(), pixels.Height(), &pixels.Pixels().front().R);
     }
+    // A page that the atlas no longer fills since it started afresh is let go: a whole screen's worth of memory.
+    if (std::ssize(_pages) > atlas.Pages()) _pages.resize(atlas.Pages());
 }
 
 }  // namespace Engine
