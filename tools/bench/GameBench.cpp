@@ -21,7 +21,6 @@
 #include "framework/storage/IBufferedStorageService.h"
 #include "framework/storage/SavedGame.h"
 #include "model/actions/Actions.h"
-#include "model/expeditions/ExpeditionIndex.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "play/bot/WholeGame.h"
 #include "scene/core/CoreBehaviour.h"

@@ -5,6 +5,7 @@
 #include "base/Subject.h"
 #include "engine/scene/templates/Template.h"
 #include "framework/overlays/BaseOverlay.h"
+#include "model/expeditions/ExpeditionIndex.h"
 #include "model/expeditions/ExpeditionLevel.h"
 #include "world/store/IStore.h"
 
