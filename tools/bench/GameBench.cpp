@@ -396,6 +396,13 @@ std::filesystem::path EndOfLineSave() {
     return kept;
 }
 
+/// Moves to the city and waits until its loading screen has gone.
+void ChangeCity(Player& player, LocalityType to) {
+    Game& game = player.Play();
+    const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(to);
+    game.WaitUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); });
+}
+
 /// The town's busiest way at the line's end, walked round and round: from the bonfire past the market, the kitchen's
 /// counter and the houses to the workshops, and back.
 constexpr std::array<Vector3, 6> BusiestRoute{Vector3{0, 0, 3},  Vector3{10, 0, 4},   Vector3{12, 0, 12},
@@ -420,29 +427,45 @@ void WalkRoute(Player& player, int frames, bool shots = false) {
     }
 }
 
-/// A frame at the quest line's end, as a player there has it: back in the finished town from the line's last save,
-/// walking its busiest way with the HUD and its offers on the screen. Besides the frame's spread: the CPU of all the
-/// process's threads a frame (`cpu_ms`), the share of frames over 20 ms, and the draw calls' median and 90th
-/// percentile.
-void GameEndOfLine(benchmark::State& state) {
-    Player player({.QuestLine = true}, EndOfLineSave(), true);
+/// Walks round a square about where the player stands for that many frames, as a player looking round a place does. A
+/// walk that is held up goes on to the next corner.
+void WalkAbout(Player& player, int frames) {
     Game& game = player.Play();
-    if (game.State()->Locality != LocalityType::Home) {
-        const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Home);
-        game.WaitUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); });
+    const Vector3 middle = game.Player()->Position();
+    const std::array<Vector3, 4> corners{middle + Vector3{7, 0, 0}, middle + Vector3{0, 0, 7},
+                                         middle + Vector3{-7, 0, 0}, middle + Vector3{0, 0, -7}};
+    const auto enough = [&] {
+        player.Draw();
+        return static_cast<int>(player.Frames.size()) >= frames;
+    };
+    for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
+        try {
+            game.WalkTo(corners[leg % corners.size()], {.Within = 1, .Until = enough, .Limit = 20});
+        } catch (const std::exception&) {
+            // Held up, or no way there: on to the next corner.
+        }
+        player.Resume();
     }
+}
+
+/// Back in the finished town from the line's last save, with the notice that the line has ended closed, as a player
+/// there has it.
+void BackAtEndOfLine(Player& player) {
+    Game& game = player.Play();
+    if (game.State()->Locality != LocalityType::Home) ChangeCity(player, LocalityType::Home);
     // The notice that the line has ended, shown once at the start, closed as a player would.
     player.DrawUntil([&] { return game.CanTap("ComingSoonOverlay/Close"); }, 5);
     game.Tap("ComingSoonOverlay/Close");
-    game.WalkTo(BusiestRoute[0], {.Within = 1});
-    // A first round, so that every sound and picture on the way has been read once, as it has for a player who has
-    // played the whole line.
-    WalkRoute(player, 300, true);
+}
+
+/// Times 1,200 frames of the walk. Besides the frame's spread: the CPU of all the process's threads a frame
+/// (`cpu_ms`), the share of frames over 20 ms, and the draw calls' median and 90th percentile.
+void TimeWalk(benchmark::State& state, Player& player, const std::function<void(int)>& walk) {
     for (auto _ : state) {
         player.StartTiming();
         const double cpuStart = ProcessCpuMilliseconds();
         const double mainStart = ThreadCpuMilliseconds();
-        WalkRoute(player, 1200);
+        walk(1200);
         const auto frames = static_cast<double>(player.Frames.size());
         state.counters["cpu_ms"] = (ProcessCpuMilliseconds() - cpuStart) / frames;
         state.counters["main_cpu_ms"] = (ThreadCpuMilliseconds() - mainStart) / frames;
@@ -455,97 +478,60 @@ void GameEndOfLine(benchmark::State& state) {
     state.counters["draws_p90"] = draws.P90;
     state.counters["anon_mb"] = AnonymousMegabytes();
 }
+
+/// Replays the third level of the locality, the last of its line. The line's end leaves no wood to pay for it, so the
+/// player buys the passing sled's with gems first, as the game offers.
+void PlayExpedition(Player& player, LocalityType locality) {
+    Game& game = player.Play();
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionOverlay>({locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
+        .Forget();
+    game.Wait(0.5);
+    game.Tap("ExpeditionOverlay/Level3/Replay");
+    game.Wait(1);
+    if (game.CanTap("FreeCollectableOverlay/Pay")) {
+        game.Tap("FreeCollectableOverlay/Pay");
+        game.Wait(2);
+        game.Tap("ExpeditionOverlay/Level3/Replay");
+    }
+    game.WaitUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 20);
+    game.Wait(1);
+}
+
+/// A frame at the quest line's end, as a player there has it: back in the finished town from the line's last save,
+/// walking its busiest way with the HUD and its offers on the screen.
+void GameEndOfLine(benchmark::State& state) {
+    Player player({.QuestLine = true}, EndOfLineSave(), true);
+    BackAtEndOfLine(player);
+    player.Play().WalkTo(BusiestRoute[0], {.Within = 1});
+    // A first round, so that every sound and picture on the way has been read once, as it has for a player who has
+    // played the whole line.
+    WalkRoute(player, 300, true);
+    TimeWalk(state, player, [&](int frames) { WalkRoute(player, frames); });
+}
 BENCHMARK(GameEndOfLine)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
-/// Walks round where the player stands, on the same shape as the town's busiest way, for that many frames.
-void WalkAbout(Player& player, int frames) {
-    Game& game = player.Play();
-    const Vector3 start = game.Player()->Position();
-    const auto enough = [&] {
-        player.Draw();
-        return static_cast<int>(player.Frames.size()) >= frames;
-    };
-    for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
-        const Vector3 offset = BusiestRoute[leg % BusiestRoute.size()] - BusiestRoute[0];
-        try {
-            game.WalkTo(start + offset * 0.6f, {.Within = 1, .Until = enough, .Limit = 10});
-        } catch (const std::exception&) {
-            // Walled off, or held up: on to the next point.
-        }
-        player.Resume();
-    }
-}
-
-/// Moves to the locality and waits until its loading screen has gone.
-void ChangeTo(Player& player, LocalityType to) {
-    const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(to);
-    player.DrawUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); }, 60);
-}
-
-/// Sets out again on the first level open to the player, from the sled's map, as a player at the line's end does.
-void SetOutOnAnExpedition(Player& player) {
-    Game& game = player.Play();
-    // The wood that a level takes to set out, as a player chops it on the way to the sled.
-    game.Store().Dispatch(InventoryUpdated{InventoryType::Character,
-                                           UpdateType::Add,
-                                           ResourceSourceType::Npc,
-                                           {Collectable::Of(CollectableType::Wood, 60)}});
-    const auto user = game.Resolve<IUserService>().Latest()->Properties<Properties>();
-    for (const auto& record : user->Expeditions) {
-        for (const auto& level : record->Levels) {
-            if (level->State == ExpeditionLevelState::Locked) continue;
-            for (const Ref<IOverlayBase>& open : game.Resolve<IUiService>().Overlays()) {
-                game.Resolve<IUiService>().CloseAsync(open).Forget();
-            }
-            game.Wait(0.5);
-            game.Resolve<IUiService>()
-                .OpenOverlayAsync<ExpeditionOverlay>(
-                    {record->Locality, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
-                .Forget();
-            game.Wait(0.5);
-            for (const char* button : {"Play", "Replay"}) {
-                const std::string path = fmt::format("ExpeditionOverlay/Level{}/{}", level->Level, button);
-                if (!game.CanTap(path)) continue;
-                game.Tap(path);
-                try {
-                    player.DrawUntil([&] { return game.IsPlaying(WorldType::Temporary); }, 5);
-                } catch (const std::exception&) {
-                }
-                if (!game.IsPlaying(WorldType::Temporary)) continue;
-                game.Wait(1);
-                return;
-            }
-        }
-    }
-    throw Error("no expedition could be started");
-}
-
-/// The other places where a player at the quest line's end spends time, as `GameEndOfLine` plays them: Varada, walked
-/// round for 1,200 frames, and an expedition set out on again, for as long. The anonymous memory after each
-/// (`anon_varada_mb`, `anon_expedition_mb`), with an audio device.
-void GameEndOfLineAway(benchmark::State& state) {
+/// The same in the other places where a player at the line's end spends time: Varada (1) and an expedition, the
+/// forest steams (2), walking about where the player arrives.
+void GameEndOfLineElsewhere(benchmark::State& state) {
     Player player({.QuestLine = true}, EndOfLineSave(), true);
-    Game& game = player.Play();
-    if (game.State()->Locality != LocalityType::Home) ChangeTo(player, LocalityType::Home);
-    player.DrawUntil([&] { return game.CanTap("ComingSoonOverlay/Close"); }, 5);
-    game.Tap("ComingSoonOverlay/Close");
-    for (auto _ : state) {
-        ChangeTo(player, LocalityType::Varada);
-        player.StartTiming();
-        WalkAbout(player, 1200);
-        state.counters["anon_varada_mb"] = AnonymousMegabytes();
-        player.Shot("end-of-line-varada");
-
-        ChangeTo(player, LocalityType::Home);
-        SetOutOnAnExpedition(player);
-        state.counters["expedition"] = static_cast<double>(game.State()->Locality);
-        player.StartTiming();
-        WalkAbout(player, 1200);
-        state.counters["anon_expedition_mb"] = AnonymousMegabytes();
-        player.Shot("end-of-line-expedition");
+    BackAtEndOfLine(player);
+    if (state.range() == 1) {
+        ChangeCity(player, LocalityType::Varada);
+    } else {
+        PlayExpedition(player, LocalityType::ForestSteams);
     }
+    WalkAbout(player, 300);
+    player.Shot(state.range() == 1 ? "end-of-line-varada" : "end-of-line-expedition");
+    TimeWalk(state, player, [&](int frames) { WalkAbout(player, frames); });
 }
-BENCHMARK(GameEndOfLineAway)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(GameEndOfLineElsewhere)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// From the first call of the game to its first drawn frame and to the end of its loading screen, for a player who
 /// comes back to Home fully built. "paced" counts each frame at least as a display's sixtieth of a second, as a
