@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -143,6 +144,8 @@ public:
     void Show() {
         _surface = std::make_shared<OffscreenSurface>();
         _game.App().Provide<Surface>(_surface);
+        // So that each frame's step is timed apart from the driver's work between the steps.
+        _game.App().MeasureWork(true);
         const Screen& screen = _game.App().Instance<Screen>();
         _surface->Resize({screen.Width(), screen.Height()});
     }
@@ -151,20 +154,53 @@ public:
     /// from the last frame shown to this one.
     void Draw() {
         const auto logicEnd = Clock::now();
-        if (_drawnAt) Logic.push_back(Milliseconds(logicEnd - *_drawnAt).count());
+        const double cpuStart = ThreadCpuMilliseconds();
+        FrameRecord record;
+        if (_drawnAt) {
+            record.Logic = Milliseconds(logicEnd - *_drawnAt).count();
+            Logic.push_back(record.Logic);
+        }
+        record.Step = 1e3 * _game.App().Work().Logic;
+        record.LogicCpu = cpuStart - _cpuAtDrawn;
         FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
         renderer.Draw([&] {
             const auto waitStart = Clock::now();
             if (!ShowLast()) return;
-            Waits.push_back(Milliseconds(*LastShownAt - waitStart).count());
-            if (_shownAt) Frames.push_back(Milliseconds(*LastShownAt - *_shownAt).count());
+            record.Wait = Milliseconds(*LastShownAt - waitStart).count();
+            Waits.push_back(record.Wait);
+            if (_shownAt) {
+                record.Frame = Milliseconds(*LastShownAt - *_shownAt).count();
+                Frames.push_back(record.Frame);
+            }
             _shownAt = LastShownAt;
         });
         _unshown = true;
         _drawnAt = Clock::now();
-        Draws.push_back(renderer.Statistics().DrawCalls);
-        MostDraws = std::max(MostDraws, renderer.Statistics().DrawCalls);
-        MostTriangles = std::max(MostTriangles, renderer.Statistics().Triangles);
+        const FrameStatistics& statistics = renderer.Statistics();
+        Draws.push_back(statistics.DrawCalls);
+        MostDraws = std::max(MostDraws, statistics.DrawCalls);
+        MostTriangles = std::max(MostTriangles, statistics.Triangles);
+        record.Drawing = Milliseconds(*_drawnAt - logicEnd).count() - record.Wait;
+        _cpuAtDrawn = ThreadCpuMilliseconds();
+        record.DrawingCpu = _cpuAtDrawn - cpuStart;
+        record.Draws = statistics.DrawCalls;
+        record.Triangles = statistics.Triangles;
+        record.ShadowRegions = statistics.ShadowRegionsRedrawn;
+        Records.push_back(record);
+    }
+
+    /// Each frame as it went, for finding what made the slowest ones slow: written to the file that BOREA_FRAMES
+    /// names, if it names one, a line a frame. A frame's time ends when it is shown, as the last frame's wait ends,
+    /// so it holds this step, that wait and the drawing of the frame before.
+    void KeepRecords(const std::string& name) const {
+        const char* path = std::getenv("BOREA_FRAMES");
+        if (!path || !*path) return;
+        std::ofstream file(fmt::format("{}-{}.csv", path, name));
+        file << "frame_ms,logic_ms,step_ms,logic_cpu_ms,wait_ms,drawing_ms,drawing_cpu_ms,draws,triangles,shadow_regions\n";
+        for (const FrameRecord& each : Records) {
+            file << fmt::format("{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{}\n", each.Frame,
+                                each.Logic, each.Step, each.LogicCpu, each.Wait, each.Drawing, each.DrawingCpu, each.Draws, each.Triangles, each.ShadowRegions);
+        }
     }
 
     /// Keeps the last frame drawn in the folder that BOREA_SHOTS names, if it names one.
@@ -188,6 +224,7 @@ public:
         Logic.clear();
         Waits.clear();
         Draws.clear();
+        Records.clear();
         MostDraws = MostTriangles = 0;
         Resume();
     }
@@ -213,7 +250,13 @@ public:
         return files;
     }
 
+    struct FrameRecord {
+        double Frame = 0, Logic = 0, Step = 0, LogicCpu = 0, Wait = 0, Drawing = 0, DrawingCpu = 0;
+        int Draws = 0, Triangles = 0, ShadowRegions = 0;
+    };
+
     std::vector<double> Frames, Logic;
+    std::vector<FrameRecord> Records;
     /// How long the thread waited for each frame's last pixels before it could draw the next.
     std::vector<double> Waits;
     /// The draw calls of each frame.
@@ -241,6 +284,7 @@ private:
     std::shared_ptr<OffscreenSurface> _surface;
     std::optional<Clock::time_point> _drawnAt, _shownAt;
     bool _unshown = false;
+    double _cpuAtDrawn = 0;
 };
 
 void ReportFrames(benchmark::State& state, const Player& player) {
@@ -327,6 +371,7 @@ void GameHome(benchmark::State& state) {
             (ThreadCpuMilliseconds() - cpuStart) / static_cast<double>(player.Frames.size());
     }
     ReportFrames(state, player);
+    player.KeepRecords(fmt::format("home-{}", state.range()));
     state.counters["anon_mb"] = AnonymousMegabytes();
 }
 BENCHMARK(GameHome)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -397,6 +442,7 @@ void GameEndOfLine(benchmark::State& state) {
         state.counters["main_cpu_ms"] = (ThreadCpuMilliseconds() - mainStart) / frames;
     }
     ReportFrames(state, player);
+    player.KeepRecords("end-of-line");
     const auto over = std::ranges::count_if(player.Frames, [](double ms) { return ms > 20; });
     state.counters["over_20ms_pct"] = 100.0 * static_cast<double>(over) / static_cast<double>(player.Frames.size());
     const Spread draws = SpreadOf(player.Draws);
