@@ -418,16 +418,36 @@ void WalkRoute(Player& player, int frames, bool shots = false) {
 /// walking its busiest way with the HUD and its offers on the screen. Besides the frame's spread: the CPU of all the
 /// process's threads a frame (`cpu_ms`), the share of frames over 20 ms, and the draw calls' median and 90th
 /// percentile.
+/// Moves to that town and waits until it is shown.
+void GoTo(Game& game, LocalityType town) {
+    if (game.State()->Locality == town) return;
+    const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(town);
+    game.WaitUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); });
+}
+
+/// Back in the finished town from the line's last save, with the notice that the line has ended closed, as a player
+/// would.
+void BackAtTheEndOfLine(Player& player) {
+    Game& game = player.Play();
+    GoTo(game, LocalityType::Home);
+    player.DrawUntil([&] { return game.CanTap("ComingSoonOverlay/Close"); }, 5);
+    game.Tap("ComingSoonOverlay/Close");
+}
+
+void ReportBusyFrames(benchmark::State& state, const Player& player) {
+    ReportFrames(state, player);
+    const auto over = std::ranges::count_if(player.Frames, [](double ms) { return ms > 20; });
+    state.counters["over_20ms_pct"] = 100.0 * static_cast<double>(over) / static_cast<double>(player.Frames.size());
+    const Spread draws = SpreadOf(player.Draws);
+    state.counters["draws_median"] = draws.Median;
+    state.counters["draws_p90"] = draws.P90;
+    state.counters["anon_mb"] = AnonymousMegabytes();
+}
+
 void GameEndOfLine(benchmark::State& state) {
     Player player({.QuestLine = true}, EndOfLineSave());
     Game& game = player.Play();
-    if (game.State()->Locality != LocalityType::Home) {
-        const Task<> change = Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Home);
-        game.WaitUntil([&] { return change.IsCompleted() && !LoadingRendererBehaviour::Instance()->IsShown(); });
-    }
-    // The notice that the line has ended, shown once at the start, closed as a player would.
-    player.DrawUntil([&] { return game.CanTap("ComingSoonOverlay/Close"); }, 5);
-    game.Tap("ComingSoonOverlay/Close");
+    BackAtTheEndOfLine(player);
     game.WalkTo(BusiestRoute[0], {.Within = 1});
     // A first round, so that every sound and picture on the way has been read once, as it has for a player who has
     // played the whole line.
@@ -441,16 +461,56 @@ void GameEndOfLine(benchmark::State& state) {
         state.counters["cpu_ms"] = (ProcessCpuMilliseconds() - cpuStart) / frames;
         state.counters["main_cpu_ms"] = (ThreadCpuMilliseconds() - mainStart) / frames;
     }
-    ReportFrames(state, player);
+    ReportBusyFrames(state, player);
     player.KeepRecords("end-of-line");
-    const auto over = std::ranges::count_if(player.Frames, [](double ms) { return ms > 20; });
-    state.counters["over_20ms_pct"] = 100.0 * static_cast<double>(over) / static_cast<double>(player.Frames.size());
-    const Spread draws = SpreadOf(player.Draws);
-    state.counters["draws_median"] = draws.Median;
-    state.counters["draws_p90"] = draws.P90;
-    state.counters["anon_mb"] = AnonymousMegabytes();
 }
 BENCHMARK(GameEndOfLine)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// The other places where a player at the line's end spends time, with the same counters: the shop's screen open over
+/// the town (0), and Varada, walked to and fro round where the player arrives (1).
+void GameElsewhere(benchmark::State& state) {
+    const bool inVarada = state.range() == 1;
+    Player player({.QuestLine = true}, EndOfLineSave());
+    Game& game = player.Play();
+    BackAtTheEndOfLine(player);
+    if (inVarada) GoTo(game, LocalityType::Varada);
+    const Vector3 arrival = game.Player()->Position();
+    const std::array<Vector3, 4> round{arrival + Vector3{6, 0, 0}, arrival + Vector3{0, 0, 6},
+                                       arrival + Vector3{-6, 0, 0}, arrival + Vector3{0, 0, -6}};
+    const auto play = [&](int frames) {
+        const auto enough = [&] {
+            player.Draw();
+            return static_cast<int>(player.Frames.size()) >= frames;
+        };
+        if (!inVarada) return game.WaitUntil(enough, 60);
+        for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
+            try {
+                game.WalkTo(round[leg % round.size()], {.Within = 1, .Until = enough, .Limit = 10});
+            } catch (const std::exception&) {
+                // Held up: on to the next point.
+            }
+            player.Resume();
+        }
+    };
+    if (!inVarada) {
+        game.Tap("HomeHud/Shop");
+        player.DrawUntil([&] { return game.IsVisible("ShopOverlay/Cells"); }, 5);
+    }
+    play(300);
+    player.Shot(inVarada ? "varada" : "shop-over-the-town");
+    for (auto _ : state) {
+        player.StartTiming();
+        const double cpuStart = ProcessCpuMilliseconds();
+        const double mainStart = ThreadCpuMilliseconds();
+        play(1200);
+        const auto frames = static_cast<double>(player.Frames.size());
+        state.counters["cpu_ms"] = (ProcessCpuMilliseconds() - cpuStart) / frames;
+        state.counters["main_cpu_ms"] = (ThreadCpuMilliseconds() - mainStart) / frames;
+    }
+    ReportBusyFrames(state, player);
+    player.KeepRecords(inVarada ? "varada" : "shop");
+}
+BENCHMARK(GameElsewhere)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
 /// From the first call of the game to its first drawn frame and to the end of its loading screen, for a player who
 /// comes back to Home fully built. "paced" counts each frame at least as a display's sixtieth of a second, as a
