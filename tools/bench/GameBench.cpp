@@ -362,6 +362,10 @@ void GameHome(benchmark::State& state) {
     if (crowded) options.Assets["templates/Worlds-Stripped/Home/Hurdles.json"] = HurdlesTimes10();
     Player player(options);
     BuildHome(player);
+    // The walk there was not drawn: the first frames build what is drawn and aim the shadows, which a player has long
+    // since had done at that point.
+    int drawn = 0;
+    player.DrawUntil([&] { return ++drawn >= 60; }, 2);
     state.counters["hurdles"] = static_cast<double>(Scenes::FindComponents<HurdlePlaceholder>().size());
     for (auto _ : state) {
         player.StartTiming();
