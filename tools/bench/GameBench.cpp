@@ -196,10 +196,12 @@ public:
         const char* path = std::getenv("BOREA_FRAMES");
         if (!path || !*path) return;
         std::ofstream file(fmt::format("{}-{}.csv", path, name));
-        file << "frame_ms,logic_ms,step_ms,logic_cpu_ms,wait_ms,drawing_ms,drawing_cpu_ms,draws,triangles,shadow_regions\n";
+        file << "frame_ms,logic_ms,step_ms,logic_cpu_ms,wait_ms,"
+                "drawing_ms,drawing_cpu_ms,draws,triangles,shadow_regions\n";
         for (const FrameRecord& each : Records) {
-            file << fmt::format("{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{}\n", each.Frame,
-                                each.Logic, each.Step, each.LogicCpu, each.Wait, each.Drawing, each.DrawingCpu, each.Draws, each.Triangles, each.ShadowRegions);
+            file << fmt::format("{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{}\n", each.Frame, each.Logic,
+                                each.Step, each.LogicCpu, each.Wait, each.Drawing, each.DrawingCpu, each.Draws,
+                                each.Triangles, each.ShadowRegions);
         }
     }
 
@@ -514,7 +516,13 @@ void GameElsewhere(benchmark::State& state) {
     ReportBusyFrames(state, player);
     player.KeepRecords(inVarada ? "varada" : "shop");
 }
-BENCHMARK(GameElsewhere)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(GameElsewhere)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// From the first call of the game to its first drawn frame and to the end of its loading screen, for a player who
 /// comes back to Home fully built. "paced" counts each frame at least as a display's sixtieth of a second, as a

@@ -211,8 +211,9 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
         ys.push_back(rect.Y - piece.Max().Y);
     }
     // Wherever it is moved inside the room, it stays within this sweep; what lies outside it can never be in the way.
-    const Rect sweep = Rect::Between({piece.X + std::min(leastX, mostX), piece.Y + std::min(leastY, mostY)},
-                                     {piece.Max().X + std::max(leastX, mostX), piece.Max().Y + std::max(leastY, mostY)});
+    const Rect sweep =
+        Rect::Between({piece.X + std::min(leastX, mostX), piece.Y + std::min(leastY, mostY)},
+                      {piece.Max().X + std::max(leastX, mostX), piece.Max().Y + std::max(leastY, mostY)});
     const auto isInTheWay = [](const Rect& a, const Rect& b) {
         const auto both = Intersection(a, b);
         return both && both->Width > Tolerance && both->Height > Tolerance;
@@ -251,7 +252,7 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
 
     // The shares are added in another order than the whole cost is, so a candidate is passed over only when it costs
     // clearly more than the best.
-    constexpr float Rounding = 1e-3f;
+    constexpr float Rounding = 0.01f;
     const Vector2 inRoom{std::clamp(0.f, leastX, mostX), std::clamp(0.f, leastY, mostY)};
     std::optional<Vector2> best;
     float bestCost = 0;
