@@ -1,6 +1,8 @@
 #include "engine/ui/layout/KeepClear.h"
 #include "interface/InterfaceFixture.h"
 
+#include <random>
+
 namespace Engine {
 namespace {
 
@@ -51,6 +53,66 @@ TEST(ClearingShift, WithNoWayOutItOnlyKeepsInTheRoom) {
     const Vector2 wide = ClearingShift({-400, 100, 1000, 100}, {}, room);
     EXPECT_GE(-400 + wide.X + 1000, 270);
     EXPECT_LE(-400 + wide.X, 270);
+}
+
+// Every shift that puts an edge against an edge, tried against everything taken: the cheapest free one, the first
+// found of those that cost the same.
+Vector2 ShiftTryingEveryCandidate(const Rect& piece, const std::vector<Rect>& taken, const Rect& room,
+                                  Vector2 previous) {
+    const auto inside = [&](float low, float size, float roomLow, float roomSize) {
+        if (size > roomSize) return std::pair{roomLow + roomSize / 2 - low - size, roomLow + roomSize / 2 - low};
+        return std::pair{roomLow - low, roomLow + roomSize - low - size};
+    };
+    const auto [leastX, mostX] = inside(piece.X, piece.Width, room.X, room.Width);
+    const auto [leastY, mostY] = inside(piece.Y, piece.Height, room.Y, room.Height);
+    std::vector<float> xs{0, leastX, mostX}, ys{0, leastY, mostY};
+    for (const Rect& rect : taken) {
+        xs.insert(xs.end(), {rect.Max().X - piece.X, rect.X - piece.Max().X});
+        ys.insert(ys.end(), {rect.Max().Y - piece.Y, rect.Y - piece.Max().Y});
+    }
+    const auto isFree = [&](Vector2 shift) {
+        const Rect moved{piece.X + shift.X, piece.Y + shift.Y, piece.Width, piece.Height};
+        return std::ranges::none_of(taken, [&](const Rect& rect) {
+            const float width = std::min(moved.Max().X, rect.Max().X) - std::max(moved.X, rect.X);
+            const float height = std::min(moved.Max().Y, rect.Max().Y) - std::max(moved.Y, rect.Y);
+            return width > 0.5f && height > 0.5f;
+        });
+    };
+    const auto cost = [&](Vector2 shift) {
+        return std::abs(shift.X) + std::abs(shift.Y) +
+               0.25f * (std::abs(shift.X - previous.X) + std::abs(shift.Y - previous.Y));
+    };
+    std::optional<Vector2> best;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            if (x < leastX || x > mostX || y < leastY || y > mostY) continue;
+            if (isFree({x, y}) && (!best || cost({x, y}) < cost(*best))) best = Vector2{x, y};
+        }
+    }
+    return best.value_or(Vector2{std::clamp(0.f, leastX, mostX), std::clamp(0.f, leastY, mostY)});
+}
+
+TEST(ClearingShift, FindsWhatTryingEveryCandidateFindsAmongAHudOfManyPieces) {
+    const Rect room{8, 8, 524, 944};
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int round = 0; round < 300; ++round) {
+        // A HUD's cards, counters and texts, some of them on whole pixels side by side, as a layout puts them.
+        std::vector<Rect> taken;
+        const int count = round % 3 == 0 ? 40 : round % 10;
+        for (int i = 0; i < count; ++i) {
+            const bool onGrid = i % 2 == 0;
+            const float x = onGrid ? std::round(between(0, 10)) * 50 : between(-40, 540);
+            const float y = onGrid ? std::round(between(0, 18)) * 50 : between(-40, 960);
+            taken.push_back({x, y, onGrid ? 50.f : between(10, 200), onGrid ? 50.f : between(10, 120)});
+        }
+        const Rect piece{between(-100, 500), between(-100, 900), between(20, 300), between(20, 200)};
+        const Vector2 previous = round % 4 == 0 ? Vector2{} : Vector2{between(-80, 80), between(-80, 80)};
+        const Vector2 expected = ShiftTryingEveryCandidate(piece, taken, room, previous);
+        const Vector2 found = ClearingShift(piece, taken, room, previous);
+        EXPECT_EQ(found.X, expected.X) << "round " << round;
+        EXPECT_EQ(found.Y, expected.Y) << "round " << round;
+    }
 }
 
 TEST_F(KeepClearing, APieceOverTheWorldSlidesOutFromUnderTheHudAndComesBackWhenItCan) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -187,6 +188,8 @@ public:
     void Show() {
         _surface = std::make_shared<OffscreenSurface>();
         _game.App().Provide<Surface>(_surface);
+        // So that each frame's step is timed apart from the driver's work between the steps.
+        _game.App().MeasureWork(true);
         const Screen& screen = _game.App().Instance<Screen>();
         _surface->Resize({screen.Width(), screen.Height()});
     }
@@ -196,20 +199,55 @@ public:
     void Draw() {
         if (_mixer) _mixer->Frame();
         const auto logicEnd = Clock::now();
-        if (_drawnAt) Logic.push_back(Milliseconds(logicEnd - *_drawnAt).count());
+        const double cpuStart = ThreadCpuMilliseconds();
+        FrameRecord record;
+        if (_drawnAt) {
+            record.Logic = Milliseconds(logicEnd - *_drawnAt).count();
+            Logic.push_back(record.Logic);
+        }
+        record.Step = 1e3 * _game.App().Work().Logic;
+        record.LogicCpu = cpuStart - _cpuAtDrawn;
         FrameRenderer& renderer = _game.App().Instance<FrameRenderer>();
         renderer.Draw([&] {
             const auto waitStart = Clock::now();
             if (!ShowLast()) return;
-            Waits.push_back(Milliseconds(*LastShownAt - waitStart).count());
-            if (_shownAt) Frames.push_back(Milliseconds(*LastShownAt - *_shownAt).count());
+            record.Wait = Milliseconds(*LastShownAt - waitStart).count();
+            Waits.push_back(record.Wait);
+            if (_shownAt) {
+                record.Frame = Milliseconds(*LastShownAt - *_shownAt).count();
+                Frames.push_back(record.Frame);
+            }
             _shownAt = LastShownAt;
         });
         _unshown = true;
         _drawnAt = Clock::now();
-        Draws.push_back(renderer.Statistics().DrawCalls);
-        MostDraws = std::max(MostDraws, renderer.Statistics().DrawCalls);
-        MostTriangles = std::max(MostTriangles, renderer.Statistics().Triangles);
+        const FrameStatistics& statistics = renderer.Statistics();
+        Draws.push_back(statistics.DrawCalls);
+        MostDraws = std::max(MostDraws, statistics.DrawCalls);
+        MostTriangles = std::max(MostTriangles, statistics.Triangles);
+        record.Drawing = Milliseconds(*_drawnAt - logicEnd).count() - record.Wait;
+        _cpuAtDrawn = ThreadCpuMilliseconds();
+        record.DrawingCpu = _cpuAtDrawn - cpuStart;
+        record.Draws = statistics.DrawCalls;
+        record.Triangles = statistics.Triangles;
+        record.ShadowRegions = statistics.ShadowRegionsRedrawn;
+        Records.push_back(record);
+    }
+
+    /// Each frame as it went, for finding what made the slowest ones slow: written to the file that BOREA_FRAMES
+    /// names, if it names one, a line a frame. A frame's time ends when it is shown, as the last frame's wait ends,
+    /// so it holds this step, that wait and the drawing of the frame before.
+    void KeepRecords(const std::string& name) const {
+        const char* path = std::getenv("BOREA_FRAMES");
+        if (!path || !*path) return;
+        std::ofstream file(fmt::format("{}-{}.csv", path, name));
+        file << "frame_ms,logic_ms,step_ms,logic_cpu_ms,wait_ms,"
+                "drawing_ms,drawing_cpu_ms,draws,triangles,shadow_regions\n";
+        for (const FrameRecord& each : Records) {
+            file << fmt::format("{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{}\n", each.Frame, each.Logic,
+                                each.Step, each.LogicCpu, each.Wait, each.Drawing, each.DrawingCpu, each.Draws,
+                                each.Triangles, each.ShadowRegions);
+        }
     }
 
     /// Keeps the last frame drawn in the folder that BOREA_SHOTS names, if it names one.
@@ -233,6 +271,7 @@ public:
         Logic.clear();
         Waits.clear();
         Draws.clear();
+        Records.clear();
         MostDraws = MostTriangles = 0;
         Resume();
     }
@@ -258,7 +297,13 @@ public:
         return files;
     }
 
+    struct FrameRecord {
+        double Frame = 0, Logic = 0, Step = 0, LogicCpu = 0, Wait = 0, Drawing = 0, DrawingCpu = 0;
+        int Draws = 0, Triangles = 0, ShadowRegions = 0;
+    };
+
     std::vector<double> Frames, Logic;
+    std::vector<FrameRecord> Records;
     /// How long the thread waited for each frame's last pixels before it could draw the next.
     std::vector<double> Waits;
     /// The draw calls of each frame.
@@ -292,6 +337,7 @@ private:
     std::shared_ptr<OffscreenSurface> _surface;
     std::optional<Clock::time_point> _drawnAt, _shownAt;
     bool _unshown = false;
+    double _cpuAtDrawn = 0;
 };
 
 void ReportFrames(benchmark::State& state, const Player& player) {
@@ -369,6 +415,10 @@ void GameHome(benchmark::State& state) {
     if (crowded) options.Assets["templates/Worlds-Stripped/Home/Hurdles.json"] = HurdlesTimes10();
     Player player(options);
     BuildHome(player);
+    // The walk there was not drawn: the first frames build what is drawn and aim the shadows, which a player has long
+    // since had done at that point.
+    int drawn = 0;
+    player.DrawUntil([&] { return ++drawn >= 60; }, 2);
     state.counters["hurdles"] = static_cast<double>(Scenes::FindComponents<HurdlePlaceholder>().size());
     for (auto _ : state) {
         player.StartTiming();
@@ -378,6 +428,7 @@ void GameHome(benchmark::State& state) {
             (ThreadCpuMilliseconds() - cpuStart) / static_cast<double>(player.Frames.size());
     }
     ReportFrames(state, player);
+    player.KeepRecords(fmt::format("home-{}", state.range()));
     state.counters["anon_mb"] = AnonymousMegabytes();
 }
 BENCHMARK(GameHome)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -458,9 +509,22 @@ void BackAtEndOfLine(Player& player) {
     game.Tap("ComingSoonOverlay/Close");
 }
 
-/// Times 1,200 frames of the walk. Besides the frame's spread: the CPU of all the process's threads a frame
-/// (`cpu_ms`), the share of frames over 20 ms, and the draw calls' median and 90th percentile.
-void TimeWalk(benchmark::State& state, Player& player, const std::function<void(int)>& walk) {
+/// The frame's spread, the share of frames over 20 ms, the draw calls' median and 90th percentile, and the anonymous
+/// memory.
+void ReportBusyFrames(benchmark::State& state, const Player& player) {
+    ReportFrames(state, player);
+    const auto over = std::ranges::count_if(player.Frames, [](double ms) { return ms > 20; });
+    state.counters["over_20ms_pct"] = 100.0 * static_cast<double>(over) / static_cast<double>(player.Frames.size());
+    const Spread draws = SpreadOf(player.Draws);
+    state.counters["draws_median"] = draws.Median;
+    state.counters["draws_p90"] = draws.P90;
+    state.counters["anon_mb"] = AnonymousMegabytes();
+}
+
+/// Times 1,200 frames of the walk, as above, with the CPU of all the process's threads a frame (`cpu_ms`). With
+/// `BOREA_FRAMES`, each frame is written down under that name.
+void TimeWalk(benchmark::State& state, Player& player, const std::string& name,
+              const std::function<void(int)>& walk) {
     for (auto _ : state) {
         player.StartTiming();
         const double cpuStart = ProcessCpuMilliseconds();
@@ -470,13 +534,8 @@ void TimeWalk(benchmark::State& state, Player& player, const std::function<void(
         state.counters["cpu_ms"] = (ProcessCpuMilliseconds() - cpuStart) / frames;
         state.counters["main_cpu_ms"] = (ThreadCpuMilliseconds() - mainStart) / frames;
     }
-    ReportFrames(state, player);
-    const auto over = std::ranges::count_if(player.Frames, [](double ms) { return ms > 20; });
-    state.counters["over_20ms_pct"] = 100.0 * static_cast<double>(over) / static_cast<double>(player.Frames.size());
-    const Spread draws = SpreadOf(player.Draws);
-    state.counters["draws_median"] = draws.Median;
-    state.counters["draws_p90"] = draws.P90;
-    state.counters["anon_mb"] = AnonymousMegabytes();
+    ReportBusyFrames(state, player);
+    player.KeepRecords(name);
 }
 
 /// Replays the third level of the locality, the last of its line. The line's end leaves no wood to pay for it, so the
@@ -507,25 +566,46 @@ void GameEndOfLine(benchmark::State& state) {
     // A first round, so that every sound and picture on the way has been read once, as it has for a player who has
     // played the whole line.
     WalkRoute(player, 300, true);
-    TimeWalk(state, player, [&](int frames) { WalkRoute(player, frames); });
+    TimeWalk(state, player, "end-of-line", [&](int frames) { WalkRoute(player, frames); });
 }
 BENCHMARK(GameEndOfLine)->Iterations(1)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->UseRealTime();
 
-/// The same in the other places where a player at the line's end spends time: Varada (1) and an expedition, the
-/// forest steams (2), walking about where the player arrives.
+/// The other places where a player at the line's end spends time, with the same counters: the shop's screen open over
+/// the town, standing (0); Varada (1) and an expedition, the forest steams (2), walking about where the player arrives.
 void GameEndOfLineElsewhere(benchmark::State& state) {
     Player player({.QuestLine = true}, EndOfLineSave(), true);
+    Game& game = player.Play();
     BackAtEndOfLine(player);
-    if (state.range() == 1) {
+    const auto stand = [&](int frames) {
+        game.WaitUntil([&] {
+            player.Draw();
+            return static_cast<int>(player.Frames.size()) >= frames;
+        }, 60);
+    };
+    const auto walk = [&](int frames) { WalkAbout(player, frames); };
+    switch (state.range()) {
+    case 0:
+        game.Tap("HomeHud/Shop");
+        player.DrawUntil([&] { return game.IsVisible("ShopOverlay/Cells"); }, 5);
+        stand(300);
+        player.Shot("shop-over-the-town");
+        TimeWalk(state, player, "shop", stand);
+        return;
+    case 1:
         ChangeCity(player, LocalityType::Varada);
-    } else {
+        walk(300);
+        player.Shot("end-of-line-varada");
+        TimeWalk(state, player, "varada", walk);
+        return;
+    default:
         PlayExpedition(player, LocalityType::ForestSteams);
+        walk(300);
+        player.Shot("end-of-line-expedition");
+        TimeWalk(state, player, "expedition", walk);
     }
-    WalkAbout(player, 300);
-    player.Shot(state.range() == 1 ? "end-of-line-varada" : "end-of-line-expedition");
-    TimeWalk(state, player, [&](int frames) { WalkAbout(player, frames); });
 }
 BENCHMARK(GameEndOfLineElsewhere)
+    ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Iterations(1)

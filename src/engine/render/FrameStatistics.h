@@ -8,6 +8,8 @@ namespace Engine {
 struct FrameStatistics {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// How many of the kept shadow picture's regions were drawn again, of 64.
+    int ShadowRegionsRedrawn = 0;
 
     void CountDraw(size_t triangles) {
         DrawCalls += 1;

@@ -255,6 +255,34 @@ TEST_F(Rendering, TheKeptShadowsAreDrawnAgainWhenTheCameraMovesOnAStep) {
     }
 }
 
+TEST_F(Rendering, WalkingOnTheMapIsAimedAheadAndEveryShadowInSightIsDrawn) {
+    // The kept picture is drawn whole whenever the map is aimed anew, so set ahead of the ground in sight it lasts.
+    Show("Floor")->Owner().SetLocalScale({4, 1, 1});
+    // Low blocks in a row, each with a short shadow and bare ground beyond it.
+    std::vector<float> blocks;
+    for (float x = -60; x <= 60; x += 6) {
+        Show("Cube")->Owner().SetPosition({x, -0.5f, 0});
+        blocks.push_back(x);
+    }
+    for (const float direction : {1.f, -1.f}) {
+        int drawnWhole = 0;
+        for (int step = 0; step <= 150; ++step) {
+            const float camera = direction * (-30 + 0.4f * static_cast<float>(step));
+            Camera::Main()->Owner().SetPosition({camera, 20, 0});
+            const Bitmap picture = Frame();
+            if (step > 0 && app.Instance<FrameRenderer>().Statistics().ShadowRegionsRedrawn == 64) ++drawnWhole;
+            for (const float block : blocks) {
+                if (std::abs(block + 2 - camera) > 7) continue;
+                EXPECT_LT(At(picture, {block + 2, 0, 0}).R, 100) << camera << " " << block;
+                EXPECT_GT(At(picture, {block + 3.5f, 0, 0}).R, 100) << camera << " " << block;
+                EXPECT_GT(At(picture, {block, 0, 4}).R, 100) << camera << " " << block;
+            }
+        }
+        // 60 m walked. With the ground in the middle of each new aim the picture was drawn whole every 5.5 m or so.
+        EXPECT_LE(drawnWhole, 7) << direction;
+    }
+}
+
 TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp) {
     constexpr int Column = 8;
     const Ref<MeshRenderer> cube = Show("Cube");

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/RenderSettings.h"
@@ -144,6 +145,7 @@ void ScenePainter::PaintShadows(FrameStatistics& statistics) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.6f, 4);
     if (const ShadowMap::Regions redrawn = _meshes.StillRedraw()) {
+        statistics.ShadowRegionsRedrawn = std::popcount(redrawn);
         _shadows->BeginStill(redrawn);
         _meshes.DrawShadows(*_shadows, true, statistics);
     }

@@ -87,20 +87,27 @@ void ShadowMap::Fit(const Viewpoint& viewpoint, Vector3 sunDirection, const std:
     _texelSize = std::max(box.Size().X, box.Size().Y) / size;
 }
 
-// While the ground in sight stays inside the map's box it keeps its aim; when it leaves, the box is centred on it
-// again. Each side is the ground's, in steps, with the margin added, and a texel stays as large as without it.
+// While the ground in sight stays inside the map's box it keeps its aim; when it leaves, the box is aimed at it again.
+// Each side is the ground's, in steps, with the margin added, and a texel stays as large as without it. A camera that
+// moves on carries the ground out of the box the way it went, so the box is set ahead of the ground by as much as the
+// ground has moved since the last aim, up to the whole margin: walking on, the picture lasts about twice as far as
+// with the ground in the middle.
 Bounds ShadowMap::Aimed(const Matrix4& toSun, const Bounds& needed) {
     const float share = static_cast<float>(Size()) / static_cast<float>(_texels);
     Vector3 size;
     for (int axis = 0; axis < 3; ++axis) size[axis] = Stepped(needed.Size()[axis]) * share;
-    if (_aim && _aim->ToSun == toSun && _aim->Size == size && _aim->Box.Contains(needed.Min) &&
-        _aim->Box.Contains(needed.Max)) {
-        return _aim->Box;
-    }
+    const bool isSameAim = _aim && _aim->ToSun == toSun && _aim->Size == size;
+    if (isSameAim && _aim->Box.Contains(needed.Min) && _aim->Box.Contains(needed.Max)) return _aim->Box;
     Vector3 center = needed.Center();
-    for (int axis = 0; axis < 2; ++axis) {
+    for (int axis = 0; axis < 3; ++axis) {
         const float texel = size[axis] / static_cast<float>(Size());
-        center[axis] = std::round(center[axis] / texel) * texel;
+        if (isSameAim) {
+            // Less a texel or two, which the rounding below may take.
+            const float margin = std::max((size[axis] - needed.Size()[axis]) / 2 - 2 * texel, 0.f);
+            const float moved = center[axis] - _aim->Box.Center()[axis];
+            if (margin > 0) center[axis] += Clamp(moved / margin, -1, 1) * margin;
+        }
+        if (axis < 2) center[axis] = std::round(center[axis] / texel) * texel;
     }
     _aim = {toSun, size, Bounds::Around(center, size)};
     return _aim->Box;

@@ -190,6 +190,10 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both && both->Width > 1 && both->Height > 1;
 }
 
+// The candidates are the shifts that put an edge of the piece against an edge of the room or of something taken. They
+// are tried in order of cost, the cheapest first, and only against what the piece could reach inside the room: the
+// first that is free is the answer, and no other candidate need be looked at. Of two that cost the same, the one with
+// the earlier edges wins, so the answer does not depend on the order in which they were tried.
 Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room, Vector2 previous) {
     // Inside the room along each axis on which it fits; on one on which it does not, only its middle is kept there.
     const auto inside = [&](float low, float size, float roomLow, float roomSize) {
@@ -206,27 +210,65 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
         ys.push_back(rect.Max().Y - piece.Y);
         ys.push_back(rect.Y - piece.Max().Y);
     }
-    const auto within = [](float value, float low, float high) { return std::clamp(value, low, high); };
+    // Wherever it is moved inside the room, it stays within this sweep; what lies outside it can never be in the way.
+    const Rect sweep =
+        Rect::Between({piece.X + std::min(leastX, mostX), piece.Y + std::min(leastY, mostY)},
+                      {piece.Max().X + std::max(leastX, mostX), piece.Max().Y + std::max(leastY, mostY)});
+    const auto isInTheWay = [](const Rect& a, const Rect& b) {
+        const auto both = Intersection(a, b);
+        return both && both->Width > Tolerance && both->Height > Tolerance;
+    };
+    std::vector<Rect> reachable;
+    for (const Rect& rect : taken) {
+        if (isInTheWay(sweep, rect)) reachable.push_back(rect);
+    }
     const auto isFree = [&](Vector2 shift) {
         const Rect moved = Moved(piece, shift);
-        return std::ranges::none_of(taken, [&](const Rect& rect) {
-            const auto both = Intersection(moved, rect);
-            return both && both->Width > Tolerance && both->Height > Tolerance;
-        });
+        return std::ranges::none_of(reachable, [&](const Rect& rect) { return isInTheWay(moved, rect); });
     };
     const auto cost = [&](Vector2 shift) {
         return std::abs(shift.X) + std::abs(shift.Y) +
                0.25f * (std::abs(shift.X - previous.X) + std::abs(shift.Y - previous.Y));
     };
 
-    const Vector2 inRoom{within(0, leastX, mostX), within(0, leastY, mostY)};
+    // Each axis's share of the cost, for the candidates on it that lie inside the room, the cheapest first.
+    struct Candidate {
+        float Cost;
+        size_t Index;
+        float Value;
+    };
+    const auto candidates = [](const std::vector<float>& values, float least, float most, float before) {
+        std::vector<Candidate> kept;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const float value = values[i];
+            if (value < least || value > most) continue;
+            kept.push_back({std::abs(value) + 0.25f * std::abs(value - before), i, value});
+        }
+        std::ranges::sort(kept, {}, [](const Candidate& each) { return std::pair(each.Cost, each.Index); });
+        return kept;
+    };
+    const std::vector<Candidate> alongX = candidates(xs, leastX, mostX, previous.X);
+    const std::vector<Candidate> alongY = candidates(ys, leastY, mostY, previous.Y);
+
+    // The shares are added in another order than the whole cost is, so a candidate is passed over only when it costs
+    // clearly more than the best.
+    constexpr float Rounding = 0.01f;
+    const Vector2 inRoom{std::clamp(0.f, leastX, mostX), std::clamp(0.f, leastY, mostY)};
     std::optional<Vector2> best;
-    for (const float x : xs) {
-        if (x < leastX || x > mostX) continue;
-        for (const float y : ys) {
-            if (y < leastY || y > mostY) continue;
-            const Vector2 shift{x, y};
-            if (isFree(shift) && (!best || cost(shift) < cost(*best))) best = shift;
+    float bestCost = 0;
+    std::pair<size_t, size_t> bestIndex;
+    for (const Candidate& x : alongX) {
+        if (best && !alongY.empty() && x.Cost + alongY.front().Cost > bestCost + Rounding) break;
+        for (const Candidate& y : alongY) {
+            if (best && x.Cost + y.Cost > bestCost + Rounding) break;
+            const Vector2 shift{x.Value, y.Value};
+            const float shiftCost = cost(shift);
+            const std::pair index{x.Index, y.Index};
+            if (best && (shiftCost > bestCost || (shiftCost == bestCost && index > bestIndex))) continue;
+            if (!isFree(shift)) continue;
+            best = shift;
+            bestCost = shiftCost;
+            bestIndex = index;
         }
     }
     return best.value_or(inRoom);
