@@ -523,8 +523,7 @@ void ReportBusyFrames(benchmark::State& state, const Player& player) {
 
 /// Times 1,200 frames of the walk, as above, with the CPU of all the process's threads a frame (`cpu_ms`). With
 /// `BOREA_FRAMES`, each frame is written down under that name.
-void TimeWalk(benchmark::State& state, Player& player, const std::string& name,
-              const std::function<void(int)>& walk) {
+void TimeWalk(benchmark::State& state, Player& player, const std::string& name, const std::function<void(int)>& walk) {
     for (auto _ : state) {
         player.StartTiming();
         const double cpuStart = ProcessCpuMilliseconds();
@@ -577,31 +576,32 @@ void GameEndOfLineElsewhere(benchmark::State& state) {
     Game& game = player.Play();
     BackAtEndOfLine(player);
     const auto stand = [&](int frames) {
-        game.WaitUntil([&] {
+        const auto enough = [&] {
             player.Draw();
             return static_cast<int>(player.Frames.size()) >= frames;
-        }, 60);
+        };
+        game.WaitUntil(enough, 60);
     };
     const auto walk = [&](int frames) { WalkAbout(player, frames); };
     switch (state.range()) {
-    case 0:
-        game.Tap("HomeHud/Shop");
-        player.DrawUntil([&] { return game.IsVisible("ShopOverlay/Cells"); }, 5);
-        stand(300);
-        player.Shot("shop-over-the-town");
-        TimeWalk(state, player, "shop", stand);
-        return;
-    case 1:
-        ChangeCity(player, LocalityType::Varada);
-        walk(300);
-        player.Shot("end-of-line-varada");
-        TimeWalk(state, player, "varada", walk);
-        return;
-    default:
-        PlayExpedition(player, LocalityType::ForestSteams);
-        walk(300);
-        player.Shot("end-of-line-expedition");
-        TimeWalk(state, player, "expedition", walk);
+        case 0:
+            game.Tap("HomeHud/Shop");
+            player.DrawUntil([&] { return game.IsVisible("ShopOverlay/Cells"); }, 5);
+            stand(300);
+            player.Shot("shop-over-the-town");
+            TimeWalk(state, player, "shop", stand);
+            return;
+        case 1:
+            ChangeCity(player, LocalityType::Varada);
+            walk(300);
+            player.Shot("end-of-line-varada");
+            TimeWalk(state, player, "varada", walk);
+            return;
+        default:
+            PlayExpedition(player, LocalityType::ForestSteams);
+            walk(300);
+            player.Shot("end-of-line-expedition");
+            TimeWalk(state, player, "expedition", walk);
     }
 }
 BENCHMARK(GameEndOfLineElsewhere)
