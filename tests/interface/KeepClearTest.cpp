@@ -55,21 +55,11 @@ TEST(ClearingShift, WithNoWayOutItOnlyKeepsInTheRoom) {
     EXPECT_LE(-400 + wide.X, 270);
 }
 
-// Every shift that puts an edge against an edge, tried against everything taken: the cheapest free one, the first
-// found of those that cost the same.
+// Every candidate, tried against everything taken: the cheapest free one, the first found of those that cost the
+// same.
 Vector2 ShiftTryingEveryCandidate(const Rect& piece, const std::vector<Rect>& taken, const Rect& room,
                                   Vector2 previous) {
-    const auto inside = [&](float low, float size, float roomLow, float roomSize) {
-        if (size > roomSize) return std::pair{roomLow + roomSize / 2 - low - size, roomLow + roomSize / 2 - low};
-        return std::pair{roomLow - low, roomLow + roomSize - low - size};
-    };
-    const auto [leastX, mostX] = inside(piece.X, piece.Width, room.X, room.Width);
-    const auto [leastY, mostY] = inside(piece.Y, piece.Height, room.Y, room.Height);
-    std::vector<float> xs{0, leastX, mostX}, ys{0, leastY, mostY};
-    for (const Rect& rect : taken) {
-        xs.insert(xs.end(), {rect.Max().X - piece.X, rect.X - piece.Max().X});
-        ys.insert(ys.end(), {rect.Max().Y - piece.Y, rect.Y - piece.Max().Y});
-    }
+    const ClearingCandidates shifts = ClearingCandidates::Of(piece, taken, room);
     const auto isFree = [&](Vector2 shift) {
         const Rect moved{piece.X + shift.X, piece.Y + shift.Y, piece.Width, piece.Height};
         return std::ranges::none_of(taken, [&](const Rect& rect) {
@@ -83,13 +73,13 @@ Vector2 ShiftTryingEveryCandidate(const Rect& piece, const std::vector<Rect>& ta
                0.25f * (std::abs(shift.X - previous.X) + std::abs(shift.Y - previous.Y));
     };
     std::optional<Vector2> best;
-    for (const float x : xs) {
-        for (const float y : ys) {
-            if (x < leastX || x > mostX || y < leastY || y > mostY) continue;
+    for (const float x : shifts.Xs) {
+        for (const float y : shifts.Ys) {
+            if (x < shifts.LeastX || x > shifts.MostX || y < shifts.LeastY || y > shifts.MostY) continue;
             if (isFree({x, y}) && (!best || cost({x, y}) < cost(*best))) best = Vector2{x, y};
         }
     }
-    return best.value_or(Vector2{std::clamp(0.f, leastX, mostX), std::clamp(0.f, leastY, mostY)});
+    return best.value_or(shifts.InRoom());
 }
 
 TEST(ClearingShift, FindsWhatTryingEveryCandidateFindsAmongAHudOfManyPieces) {

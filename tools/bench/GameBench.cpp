@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <thread>
 
 #include "base/Sequences.h"
@@ -371,14 +373,19 @@ std::vector<Ref<HurdlePlaceholder>> HurdlesNear(Game& game, Vector3 spot, float 
     return near;
 }
 
+/// Whether the player has drawn that many frames, drawing one more if not: what a walk waits for.
+std::function<bool()> UntilDrawn(Player& player, int frames) {
+    return [&player, frames] {
+        player.Draw();
+        return static_cast<int>(player.Frames.size()) >= frames;
+    };
+}
+
 /// Walks round the busiest spot for that many frames, and cuts down what stands near it on the way.
 void WalkAndChop(Player& player, int frames) {
     Game& game = player.Play();
     const auto enough = [&] { return static_cast<int>(player.Frames.size()) >= frames; };
-    const auto drawn = [&] {
-        player.Draw();
-        return enough();
-    };
+    const auto drawn = UntilDrawn(player, frames);
     const std::array<Vector3, 2> rounds{BusiestSpot + Vector3{-6, 0, 0}, BusiestSpot + Vector3{6, 0, 2}};
     std::vector<std::string> tried;
     for (int round = 0; !enough(); ++round) {
@@ -459,44 +466,37 @@ void ChangeCity(Player& player, LocalityType to) {
 constexpr std::array<Vector3, 6> BusiestRoute{Vector3{0, 0, 3},  Vector3{10, 0, 4},   Vector3{12, 0, 12},
                                               Vector3{0, 0, 14}, Vector3{-10, 0, 12}, Vector3{-8, 0, 3}};
 
-/// Walks the route for that many frames, from where the player stands. A walk that is held up goes on to the next
-/// point.
-void WalkRoute(Player& player, int frames, bool shots = false) {
+/// Walks from point to point of the round, again and again, until that many frames are drawn, each walk taking at
+/// most `limit` seconds. A walk that is held up goes on to the next point. `afterLeg` is told of each leg walked.
+void WalkRound(Player& player, std::span<const Vector3> round, int frames, double limit,
+               const std::function<void(size_t)>& afterLeg = {}) {
     Game& game = player.Play();
-    const auto enough = [&] {
-        player.Draw();
-        return static_cast<int>(player.Frames.size()) >= frames;
-    };
+    const auto enough = UntilDrawn(player, frames);
     for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
         try {
-            game.WalkTo(BusiestRoute[leg % BusiestRoute.size()], {.Within = 1, .Until = enough, .Limit = 30});
+            game.WalkTo(round[leg % round.size()], {.Within = 1, .Until = enough, .Limit = limit});
         } catch (const std::exception&) {
-            // Held up by someone in the way: on to the next point.
+            // Held up by someone in the way, or no way there: on to the next point.
         }
-        if (shots && leg < BusiestRoute.size()) player.Shot(fmt::format("end-of-line-{}", leg + 1));
+        if (afterLeg) afterLeg(leg);
         player.Resume();
     }
 }
 
-/// Walks round a square about where the player stands for that many frames, as a player looking round a place does. A
-/// walk that is held up goes on to the next corner.
+/// Walks the route for that many frames, from where the player stands; with `shots`, keeps a picture at the end of
+/// each leg of the first round.
+void WalkRoute(Player& player, int frames, bool shots = false) {
+    WalkRound(player, BusiestRoute, frames, 30, [&](size_t leg) {
+        if (shots && leg < BusiestRoute.size()) player.Shot(fmt::format("end-of-line-{}", leg + 1));
+    });
+}
+
+/// Walks round a square about where the player stands for that many frames, as a player looking round a place does.
 void WalkAbout(Player& player, int frames) {
-    Game& game = player.Play();
-    const Vector3 middle = game.Player()->Position();
+    const Vector3 middle = player.Play().Player()->Position();
     const std::array<Vector3, 4> corners{middle + Vector3{7, 0, 0}, middle + Vector3{0, 0, 7},
                                          middle + Vector3{-7, 0, 0}, middle + Vector3{0, 0, -7}};
-    const auto enough = [&] {
-        player.Draw();
-        return static_cast<int>(player.Frames.size()) >= frames;
-    };
-    for (size_t leg = 0; static_cast<int>(player.Frames.size()) < frames; ++leg) {
-        try {
-            game.WalkTo(corners[leg % corners.size()], {.Within = 1, .Until = enough, .Limit = 20});
-        } catch (const std::exception&) {
-            // Held up, or no way there: on to the next corner.
-        }
-        player.Resume();
-    }
+    WalkRound(player, corners, frames, 20);
 }
 
 /// Back in the finished town from the line's last save, with the notice that the line has ended closed, as a player
@@ -575,13 +575,7 @@ void GameEndOfLineElsewhere(benchmark::State& state) {
     Player player({.QuestLine = true}, EndOfLineSave(), true);
     Game& game = player.Play();
     BackAtEndOfLine(player);
-    const auto stand = [&](int frames) {
-        const auto enough = [&] {
-            player.Draw();
-            return static_cast<int>(player.Frames.size()) >= frames;
-        };
-        game.WaitUntil(enough, 60);
-    };
+    const auto stand = [&](int frames) { game.WaitUntil(UntilDrawn(player, frames), 60); };
     const auto walk = [&](int frames) { WalkAbout(player, frames); };
     switch (state.range()) {
         case 0:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
@@ -190,26 +191,34 @@ bool Overlap(const Rect& a, const Rect& b) {
     return both && both->Width > 1 && both->Height > 1;
 }
 
-// The candidates are the shifts that put an edge of the piece against an edge of the room or of something taken. They
-// are tried in order of cost, the cheapest first, and only against what the piece could reach inside the room: the
-// first that is free is the answer, and no other candidate need be looked at. Of two that cost the same, the one with
-// the earlier edges wins, so the answer does not depend on the order in which they were tried.
-Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room, Vector2 previous) {
+ClearingCandidates ClearingCandidates::Of(const Rect& piece, const std::vector<Rect>& taken, const Rect& room) {
     // Inside the room along each axis on which it fits; on one on which it does not, only its middle is kept there.
     const auto inside = [&](float low, float size, float roomLow, float roomSize) {
         if (size > roomSize) return std::pair{roomLow + roomSize / 2 - low - size, roomLow + roomSize / 2 - low};
         return std::pair{roomLow - low, roomLow + roomSize - low - size};
     };
-    const auto [leastX, mostX] = inside(piece.X, piece.Width, room.X, room.Width);
-    const auto [leastY, mostY] = inside(piece.Y, piece.Height, room.Y, room.Height);
-
-    std::vector<float> xs{0, leastX, mostX}, ys{0, leastY, mostY};
+    ClearingCandidates candidates;
+    std::tie(candidates.LeastX, candidates.MostX) = inside(piece.X, piece.Width, room.X, room.Width);
+    std::tie(candidates.LeastY, candidates.MostY) = inside(piece.Y, piece.Height, room.Y, room.Height);
+    candidates.Xs = {0, candidates.LeastX, candidates.MostX};
+    candidates.Ys = {0, candidates.LeastY, candidates.MostY};
     for (const Rect& rect : taken) {
-        xs.push_back(rect.Max().X - piece.X);
-        xs.push_back(rect.X - piece.Max().X);
-        ys.push_back(rect.Max().Y - piece.Y);
-        ys.push_back(rect.Y - piece.Max().Y);
+        candidates.Xs.insert(candidates.Xs.end(), {rect.Max().X - piece.X, rect.X - piece.Max().X});
+        candidates.Ys.insert(candidates.Ys.end(), {rect.Max().Y - piece.Y, rect.Y - piece.Max().Y});
     }
+    return candidates;
+}
+
+Vector2 ClearingCandidates::InRoom() const {
+    return {std::clamp(0.f, LeastX, MostX), std::clamp(0.f, LeastY, MostY)};
+}
+
+// The candidates are tried in order of cost, the cheapest first, and only against what the piece could reach inside the
+// room: the first that is free is the answer, and no other candidate need be looked at. Of two that cost the same, the
+// one with the earlier edges wins, so the answer does not depend on the order in which they were tried.
+Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room, Vector2 previous) {
+    const ClearingCandidates shifts = ClearingCandidates::Of(piece, taken, room);
+    const float leastX = shifts.LeastX, mostX = shifts.MostX, leastY = shifts.LeastY, mostY = shifts.MostY;
     // Wherever it is moved inside the room, it stays within this sweep; what lies outside it can never be in the way.
     const Rect sweep =
         Rect::Between({piece.X + std::min(leastX, mostX), piece.Y + std::min(leastY, mostY)},
@@ -247,13 +256,12 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
         std::ranges::sort(kept, {}, [](const Candidate& each) { return std::pair(each.Cost, each.Index); });
         return kept;
     };
-    const std::vector<Candidate> alongX = candidates(xs, leastX, mostX, previous.X);
-    const std::vector<Candidate> alongY = candidates(ys, leastY, mostY, previous.Y);
+    const std::vector<Candidate> alongX = candidates(shifts.Xs, leastX, mostX, previous.X);
+    const std::vector<Candidate> alongY = candidates(shifts.Ys, leastY, mostY, previous.Y);
 
     // The shares are added in another order than the whole cost is, so a candidate is passed over only when it costs
     // clearly more than the best.
     constexpr float Rounding = 0.01f;
-    const Vector2 inRoom{std::clamp(0.f, leastX, mostX), std::clamp(0.f, leastY, mostY)};
     std::optional<Vector2> best;
     float bestCost = 0;
     std::pair<size_t, size_t> bestIndex;
@@ -271,7 +279,7 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
             bestIndex = index;
         }
     }
-    return best.value_or(inRoom);
+    return best.value_or(shifts.InRoom());
 }
 
 }  // namespace Engine

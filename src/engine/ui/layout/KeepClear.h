@@ -51,6 +51,18 @@ std::vector<Rect> HudFootprints();
 /// Whether the two overlap by more than a pixel each way.
 bool Overlap(const Rect& a, const Rect& b);
 
+/// The shifts that `ClearingShift` chooses among: along each axis, the range that keeps `piece` inside `room` (on an
+/// axis on which it does not fit, its middle), and the shifts that put an edge of it against an edge of the room or of
+/// one of `taken`, with none first, then the room's, then each of `taken`'s in turn.
+struct ClearingCandidates {
+    float LeastX = 0, MostX = 0, LeastY = 0, MostY = 0;
+    std::vector<float> Xs, Ys;
+
+    static ClearingCandidates Of(const Rect& piece, const std::vector<Rect>& taken, const Rect& room);
+    /// The shift nearest none that keeps it inside the room.
+    Vector2 InRoom() const;
+};
+
 /// The least shift that brings `piece` inside `room` and off every one of `taken`, nearest to `previous` when two are
 /// as short; when none does, it only brings it inside.
 Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room, Vector2 previous = {});
