@@ -152,7 +152,7 @@ TEST_F(Rendering, CopiesOfAModelShareADrawCallWhateverTheirColours) {
     EXPECT_EQ(SeenAt({2.5f, 2, 0}).R, 0);
     // The cubes, their shadows, the smoothing of the edges and the overlay.
     EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, 4);
-    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().Triangles, 7 * 12 * 2 + 1 + 2);
+    EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().Triangles, 7 * 12 * 2 + 2 + 2);
 }
 
 TEST_F(Rendering, ShadowsFallAwayFromTheSunInEveryTier) {

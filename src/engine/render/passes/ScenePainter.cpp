@@ -8,6 +8,7 @@
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/passes/Shaders.h"
+#include "engine/render/passes/Uncovered.h"
 
 namespace Engine {
 namespace {
@@ -174,40 +175,40 @@ void ScenePainter::BindFilteredTarget(const TargetFormat& format) {
 
 void ScenePainter::FilterInto(unsigned target, std::span<const Rect> covers, FrameStatistics& statistics) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, _unfiltered->Width(), _unfiltered->Height());
-    // What the covers hide is not filtered at all; the target's depth serves for that alone.
-    if (!covers.empty()) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        PaintCovers(covers, 0, _unfiltered->Width(), _unfiltered->Height(), statistics);
-        glDepthFunc(GL_LESS);
-        glDepthMask(GL_FALSE);
-    }
+    const int width = _unfiltered->Width(), height = _unfiltered->Height();
+    glViewport(0, 0, width, height);
+    // What the covers hide is not filtered at all: only the rest of the picture is drawn, without a depth test.
+    PlaceCorners(Uncovered(covers, width, height), 0, width, height);
+    if (_coverPlaces.empty()) return;
+    _coverLayout.Bind();
+    _coverCorners.Upload(_coverPlaces);
     _unfiltered->Bind();
     _edgeFilter.Use();
     _edgeFilter.Set("uPicture", 0);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_coverPlaces.size()));
+    statistics.CountDraw(_coverPlaces.size() / 3);
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    statistics.CountDraw(1);
-    if (!covers.empty()) {
-        glDepthMask(GL_TRUE);
-        glDisable(GL_DEPTH_TEST);
-    }
     // The next frame draws into it again.
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void ScenePainter::PaintCovers(std::span<const Rect> covers, float inset, int width, int height,
-                               FrameStatistics& statistics) {
+void ScenePainter::PlaceCorners(std::span<const Rect> rects, float inset, int width, int height) {
     _coverPlaces.clear();
     const Vector2 scale{2.f / static_cast<float>(width), 2.f / static_cast<float>(height)};
-    for (const Rect& cover : covers) {
-        const Vector2 low = cover.Min() + Vector2{inset, inset}, high = cover.Max() - Vector2{inset, inset};
+    for (const Rect& rect : rects) {
+        const Vector2 low = rect.Min() + Vector2{inset, inset}, high = rect.Max() - Vector2{inset, inset};
         if (low.X >= high.X || low.Y >= high.Y) continue;
         const auto place = [&](float x, float y) { return Vector2{x * scale.X - 1, y * scale.Y - 1}; };
         const Vector2 a = place(low.X, low.Y), b = place(high.X, low.Y), c = place(high.X, high.Y),
                       d = place(low.X, high.Y);
         _coverPlaces.insert(_coverPlaces.end(), {a, b, c, a, c, d});
     }
+}
+
+void ScenePainter::PaintCovers(std::span<const Rect> covers, float inset, int width, int height,
+                               FrameStatistics& statistics) {
+    PlaceCorners(covers, inset, width, height);
     glEnable(GL_DEPTH_TEST);
     if (_coverPlaces.empty()) return;
     glDisable(GL_CULL_FACE);

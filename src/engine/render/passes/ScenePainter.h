@@ -61,6 +61,8 @@ private:
     /// Draws the filtered picture into the target, which is left bound.
     void FilterInto(unsigned target, std::span<const Base::Rect> covers, FrameStatistics& statistics);
     void PaintSky(const Viewpoint& viewpoint, const Sky& sky, FrameStatistics& statistics);
+    /// The corners of the rectangles' triangles, shrunk by `inset` pixels, in the device's places.
+    void PlaceCorners(std::span<const Base::Rect> rects, float inset, int width, int height);
     /// Fills the depth of the covers, shrunk by `inset` pixels, nearer than anything, so that what is drawn after them
     /// is left out there. Leaves depth testing on and culling off.
     void PaintCovers(std::span<const Base::Rect> covers, float inset, int width, int height,

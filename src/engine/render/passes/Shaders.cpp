@@ -233,17 +233,22 @@ const std::string_view CoverFragment = R"(
 void main() {}
 )";
 
+// Drawn over the rectangles of the picture that the interface does not cover.
 const std::string_view EdgeFilterVertex = R"(
+layout(location = 0) in vec2 aPlace;
+
 void main() {
-    gl_Position = vec4(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0, 0.0, 1.0);
+    gl_Position = vec4(aPlace, 0.0, 1.0);
 }
 )";
 
 // Smooths the stair steps of a finished picture. Where the brightness around a pixel hardly changes it is left as it
 // is. Elsewhere the filter finds which way the edge runs and moves the pixel towards its neighbour across it, by as
-// much as the pixel stands out from the eight around it: a lone corner of a step takes much of the colour across the
+// much as the pixel stands out from the four beside it: a lone corner of a step takes much of the colour across the
 // edge, a pixel along a straight edge hardly any. On software GL every pixel is fetched whole and unfiltered, which
-// costs a fraction of a filtered sample.
+// costs a fraction of a filtered sample, and each fetch still costs as much as all the rest of a pixel's work: the
+// diagonal neighbours, which told the edge's way a little better, cost a fifth of a frame's filtering and changed
+// too few pixels to see.
 const std::string_view EdgeFilterFragment = R"(
 uniform sampler2D uPicture;
 out vec4 oColor;
@@ -285,20 +290,14 @@ void main() {
         return;
     }
 
-    float ne = brightness(colorAt(here + ivec2(1, 1)));
-    float nw = brightness(colorAt(here + ivec2(-1, 1)));
-    float se = brightness(colorAt(here + ivec2(1, -1)));
-    float sw = brightness(colorAt(here + ivec2(-1, -1)));
     // An edge that lies along the rows changes brightness from row to row.
-    float changeDown = abs(n + s - 2.0 * m) * 2.0 + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
-    float changeAcross = abs(e + w - 2.0 * m) * 2.0 + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
-    bool alongRows = changeDown >= changeAcross;
+    bool alongRows = abs(n + s - 2.0 * m) >= abs(e + w - 2.0 * m);
     // Across the edge is the side that differs more.
     float before = alongRows ? s : w;
     float after = alongRows ? n : e;
     vec4 across = abs(before - m) >= abs(after - m) ? (alongRows ? south : west) : (alongRows ? north : east);
 
-    float around = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+    float around = (n + s + e + w) * 0.25;
     float standing = smoothstep(0.0, 1.0, clamp(abs(around - m) / contrast, 0.0, 1.0));
     oColor = mix(middle, across, standing * standing * Farthest);
 }
