@@ -356,6 +356,45 @@ TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
     }
 }
 
+// A large mesh drawn alone has its triangles put in order for the way the camera looks, nearest first, and again when
+// the camera has turned far enough; copies drawn together keep the mesh's own order. The picture is the same.
+TEST_F(Rendering, TrianglesPutInOrderForTheCameraDrawTheSamePicture) {
+    Show("Floor");
+    Show("Ball", {-4, 0, 7});
+    const Ref<MeshRenderer> copy = Show("Ball", {5, 0, 7});
+    Show("Cube", {-6, 0, 3});
+    SceneObject& camera = Camera::Main()->Owner();
+    const auto seenAt = [&](float pitch) {
+        camera.SetLocalEulerAngles({pitch, 0, 0});
+        for (int frame = 0; frame < 3; ++frame) Frame();
+        return Frame();
+    };
+    // The left half, where the copy and its shadow, which falls towards +x, never lie.
+    const auto unlike = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side * 2 / 5; ++x) {
+                const Pixel p = a.At(x, y);
+                const Pixel q = b.At(x, y);
+                count += std::max({std::abs(p.R - q.R), std::abs(p.G - q.G), std::abs(p.B - q.B)}) > 2;
+            }
+        }
+        return count;
+    };
+    const Bitmap together = seenAt(70);
+    copy->Owner().SetPosition({300, 0, 0});
+    const Bitmap alone = seenAt(70);
+    EXPECT_EQ(unlike(together, alone), 0);
+    // 10 degrees on, the order made for 60 is kept; from 100 and back it is made again for 70.
+    seenAt(60);
+    EXPECT_EQ(unlike(together, seenAt(70)), 0) << "kept";
+    seenAt(100);
+    EXPECT_EQ(unlike(together, seenAt(70)), 0) << "made again";
+    int lit = 0;
+    for (int y = 0; y < Side; ++y) lit += alone.At(Side / 5, y).R > 40;
+    EXPECT_GT(lit, Side / 2) << "the floor and the ball are in sight";
+}
+
 // What the interface covers with opaque pixels is left out of the scene, and the pixels beside it, which the edge
 // filter reads across the cover's edge, stay as they were: in every tier, drawn in one share or two.
 TEST_F(Rendering, WhatTheInterfaceCoversIsLeftOutAndTheRestOfThePictureIsTheSame) {

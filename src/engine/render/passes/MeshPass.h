@@ -33,6 +33,9 @@ public:
         /// Absent when nothing casts a shadow.
         const ShadowMap* Shadows;
         float Seconds;
+        /// Whether the picture is drawn into a framebuffer object, whose blocks of two by two pixels, in which
+        /// pixels are shaded together, begin at even rows and columns. A window's may not.
+        bool BlocksStartEven = false;
     };
 
     MeshPass();
@@ -93,6 +96,12 @@ private:
         Gl::Buffer Vertices{Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Static};
         Gl::Buffer Indices{Gl::Buffer::Kind::Indices, Gl::Buffer::Usage::Static};
         int Revision;
+        /// The way the camera looked, in the mesh's own space, when its triangles were last put in order for it;
+        /// zero while they keep the mesh's own order.
+        Base::Vector3 OrderedFor;
+        /// The picture in which it was last looked at for that, so that two entries of one mesh, turned different
+        /// ways, do not put it in order in turn, picture after picture.
+        unsigned OrderedInPicture = 0;
     };
 
     /// Which build of the shaders draws a batch.
@@ -101,6 +110,7 @@ private:
         bool IsPosed;
         bool IsWater;
         bool IsShadowed;
+        bool BlocksStartEven;
 
         auto operator<=>(const Variant&) const = default;
     };
@@ -165,6 +175,10 @@ private:
 
     /// The device's copy of the mesh, with its vertices as they are now.
     DeviceMesh& Ready(const Mesh& mesh);
+    /// Puts the triangles of the large opaque meshes that are drawn alone in order, nearest the camera first, once
+    /// the camera has turned far enough from where they were put in order for it.
+    void OrderTriangles();
+    void OrderTriangles(const Entry& entry, DeviceMesh& copy, Base::Vector3 way);
     static Gl::Program& ProgramFor(Drawer& drawer, const Variant& variant);
     void SetLighting(Gl::Program& program, const Lighting& lighting) const;
     /// The device copies are given for a share drawn elsewhere, and made ready here otherwise.
@@ -223,6 +237,10 @@ private:
     std::vector<Batch> _stillShadowBatches;
     std::vector<Batch> _movingShadowBatches;
     std::vector<Batch> _opaqueBatches;
+    /// Kept for putting triangles in order.
+    std::vector<std::pair<float, uint32_t>> _triangleDepths;
+    std::vector<uint32_t> _orderedIndices;
+    unsigned _pictures = 0;
     std::vector<Batch> _translucentBatches;
     /// The lamps that shine in this picture.
     std::vector<PointLight> _lights;

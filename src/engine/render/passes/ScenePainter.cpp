@@ -76,11 +76,12 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     const bool castsShadows = list.Sun().ShadowStrength > 0;
     const ShadowMap* shadows = castsShadows ? &FitShadows(list, ShadowSizeFor(viewpoint, tier), options) : nullptr;
     _meshes.Prepare(list, shadows);
-    const MeshPass::Lighting lighting{settings, shadows, options.Seconds};
+    MeshPass::Lighting lighting{settings, shadows, options.Seconds};
     // Several samples a pixel cannot be shared with another context; a share is drawn into textures, which plain
     // edges then copy into the target.
     const bool isShared = edges != Edges::Sampled && _meshes.WouldShare(lighting);
     const bool drawsAside = edges != Edges::Plain || isShared;
+    lighting.BlocksStartEven = drawsAside || target != 0;
     if (!drawsAside && options.BeforeDrawing) options.BeforeDrawing();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);

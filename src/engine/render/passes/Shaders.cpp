@@ -138,8 +138,13 @@ out vec4 oColor;
 // derivatives, which gives the softness of four samples for the price of one.
 float sunlight() {
 #ifdef SHADOWED
+#ifdef EVEN_BLOCKS
+    // Which side of its block a pixel lies on is then its place's parity.
+    vec2 side = vec2(ivec2(gl_FragCoord.xy) & 1) - 0.5;
+#else
     vec2 parity = fract(gl_FragCoord.xy * 0.5) - 0.5;
     vec2 side = parity * vec2(dFdx(parity.x), dFdy(parity.y)) * 4.0;
+#endif
     vec2 spot = vShadowPlace.xy + (side + vec2(-side.y, side.x) * 0.4) * uShadowBlur;
     float light = texture(uShadowMap, vec3(spot, vShadowPlace.z));
     light -= dFdx(light) * side.x;
