@@ -4,9 +4,11 @@
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/passes/MeshPass.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/templates/Template.h"
@@ -393,6 +395,55 @@ TEST_F(Rendering, TrianglesPutInOrderForTheCameraDrawTheSamePicture) {
     int lit = 0;
     for (int y = 0; y < Side; ++y) lit += alone.At(Side / 5, y).R > 40;
     EXPECT_GT(lit, Side / 2) << "the floor and the ball are in sight";
+}
+
+// The device draws a large mesh's triangles nearest the camera first. A small turn keeps the order it has, and a large
+// one puts them in order again, for the new way.
+TEST_F(Rendering, TrianglesAreDrawnNearestFirstAndPutInOrderAgainOnlyAfterALargeTurn) {
+    Show("Ball", {-4, 0, 7});
+    SceneObject& camera = Camera::Main()->Owner();
+    Frame();
+    MeshPass pass;
+    const auto drawnAt = [&](float pitch) {
+        camera.SetLocalEulerAngles({pitch, 0, 0});
+        EXPECT_EQ(Collect().size(), 1);
+        pass.Prepare(list, nullptr);
+        FrameStatistics statistics;
+        pass.DrawOpaque({app.Instance<RenderSettings>(), nullptr, 0}, statistics);
+        return std::pair(statistics.TriangleOrdersMade, statistics.TriangleOrdersKept);
+    };
+    // Of the last list.
+    const auto ball = [&]() -> const DrawList::MeshEntry& { return list.Meshes().front(); };
+    // How many triangles lie farther from the camera than the one after them, by more than rounding.
+    const auto outOfOrder = [&](const std::vector<uint32_t>& indices) {
+        const std::vector<Vertex>& vertices = ball().Mesh->Vertices();
+        const Vector3 forward = camera.Rotation() * Vector3::Forward;
+        int count = 0;
+        float last = -1e9f;
+        for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+            const Vector3 middle = (vertices[indices[first]].Position + vertices[indices[first + 1]].Position +
+                                    vertices[indices[first + 2]].Position) /
+                                   3.0f;
+            const float depth = Dot(forward, ball().World.TransformPoint(middle));
+            count += depth < last - 1e-4f;
+            last = depth;
+        }
+        return count;
+    };
+
+    EXPECT_EQ(drawnAt(70), std::pair(1, 0));
+    ASSERT_GE(ball().Mesh->Indices().size(), 3 * 1000);
+    EXPECT_GT(outOfOrder(ball().Mesh->Indices()), 100) << "the mesh's own order is not already the camera's";
+    const std::vector<uint32_t> madeFor70 = pass.DrawnIndices(*ball().Mesh);
+    ASSERT_EQ(madeFor70.size(), ball().Mesh->Indices().size());
+    EXPECT_EQ(outOfOrder(madeFor70), 0) << "nearest first";
+
+    EXPECT_EQ(drawnAt(60), std::pair(0, 1)) << "10 degrees on";
+    EXPECT_EQ(pass.DrawnIndices(*ball().Mesh), madeFor70);
+
+    EXPECT_EQ(drawnAt(100), std::pair(1, 0)) << "30 degrees on";
+    EXPECT_EQ(outOfOrder(pass.DrawnIndices(*ball().Mesh)), 0) << "nearest first from the new way";
+    EXPECT_EQ(drawnAt(100), std::pair(0, 1));
 }
 
 // What the interface covers with opaque pixels is left out of the scene, and the pixels beside it, which the edge

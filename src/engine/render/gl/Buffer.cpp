@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+#include <stdexcept>
+
 namespace Engine::Gl {
 
 Buffer::Buffer(Kind kind, Usage usage)
@@ -25,6 +28,20 @@ void Buffer::UploadBytes(std::span<const std::byte> bytes) {
     const auto size = static_cast<GLsizeiptr>(bytes.size());
     glBufferData(_target, size, nullptr, _usage);
     if (size > 0) glBufferSubData(_target, 0, size, bytes.data());
+    _size = bytes.size();
+}
+
+// Through the copy target, so that no vertex array's indices change.
+std::vector<std::byte> Buffer::DownloadBytes() const {
+    std::vector<std::byte> bytes(_size);
+    if (_size == 0) return bytes;
+    glBindBuffer(GL_COPY_READ_BUFFER, _id);
+    const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(_size), GL_MAP_READ_BIT);
+    if (mapped) std::memcpy(bytes.data(), mapped, _size);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    if (!mapped) throw std::runtime_error("the device did not hand back a buffer");
+    return bytes;
 }
 
 }  // namespace Engine::Gl

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <span>
+#include <vector>
 
 namespace Engine::Gl {
 
@@ -24,12 +26,24 @@ public:
         UploadBytes(std::as_bytes(std::span(items)));
     }
 
+    /// Reads back what the device holds, waiting until it has drawn what it was given: for checking it, not for a
+    /// frame.
+    template <class Item>
+    std::vector<Item> Download() const {
+        const std::vector<std::byte> bytes = DownloadBytes();
+        std::vector<Item> items(bytes.size() / sizeof(Item));
+        std::memcpy(items.data(), bytes.data(), items.size() * sizeof(Item));
+        return items;
+    }
+
 private:
     void UploadBytes(std::span<const std::byte> bytes);
+    std::vector<std::byte> DownloadBytes() const;
 
     unsigned _id = 0;
     unsigned _target;
     unsigned _usage;
+    size_t _size = 0;
 };
 
 }  // namespace Engine::Gl

@@ -17,6 +17,12 @@ public:
         return *entry.Value;
     }
 
+    /// The copy, if one was made and its original lives.
+    Copy* Find(const Original& original) {
+        const auto found = _entries.find(&original);
+        return found == _entries.end() || found->second.Source.expired() ? nullptr : found->second.Value.get();
+    }
+
     /// Call once a frame. Now and then it frees the copies whose originals are gone.
     void Sweep() {
         constexpr int FramesBetweenSweeps = 120;

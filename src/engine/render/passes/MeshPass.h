@@ -1,11 +1,8 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -25,6 +22,9 @@ class SharedContext;
 struct RenderSettings;
 
 /// Draws the meshes of a draw list: one call for all instances of a mesh, and one for each posed figure.
+/// Its jobs lie in a file each: drawing (MeshPass.cpp), batching instances (MeshPassBatches), the lamps that reach
+/// them (MeshPassLamps), the kept shadow picture of still things (MeshPassStillShadows), putting triangles in order
+/// for the camera (MeshPassOrder) and the second drawing context (MeshPassShare).
 class MeshPass {
 public:
     /// What the lit passes of one picture share.
@@ -65,6 +65,10 @@ public:
     /// With a share drawn elsewhere, depth testing must be on.
     void DrawOpaque(const Lighting& lighting, FrameStatistics& statistics);
     void DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics);
+
+    /// The mesh's indices as the device holds them, in the order it draws its triangles; empty when it has no copy.
+    /// Slow: for checking the order.
+    std::vector<uint32_t> DrawnIndices(const Mesh& mesh);
 
 private:
     using Entry = DrawList::MeshEntry;
@@ -131,32 +135,7 @@ private:
     };
 
     /// The second context and its share of a picture.
-    struct Helper {
-        /// What the second context makes and destroys itself.
-        struct OwnObjects {
-            Drawer Drawer;
-        };
-
-        std::unique_ptr<SharedContext> Context;
-        std::unique_ptr<OwnObjects> Own;
-        std::vector<Batch> Batches;
-        /// The device's copy of each batch's mesh, made ready by this thread.
-        std::vector<DeviceMesh*> Meshes;
-        FrameStatistics Statistics;
-        bool IsDrawing = false;
-        /// The share of the opaque meshes' cost that it takes, kept where both threads end their share together.
-        double Share = 0.5;
-        /// When it had drawn its share, and when this thread had drawn its own.
-        std::chrono::steady_clock::time_point DoneAt;
-        std::chrono::steady_clock::time_point OwnDoneAt;
-        /// GL's fence after the frame's buffers were handed over.
-        void* Prepared = nullptr;
-        /// The shadow map's fence, once it is drawn, or null when the picture has none.
-        std::mutex Mutex;
-        std::condition_variable ShadowsKnown;
-        std::optional<void*> Shadows;
-        bool ShadowsDone = false;
-    };
+    struct Helper;
 
     template <class Filter>
     std::vector<const Entry*>& Select(Filter filter);
@@ -192,13 +171,8 @@ private:
     void KeepDeviceBusy(Drawer& drawer, size_t triangles) const;
     /// Splits the opaque batches between the two threads, in the order they are drawn.
     void SplitOpaque();
-    /// What the second context draws into: the textures, by name, and their size.
-    struct ShareTarget {
-        unsigned Color;
-        unsigned Depth;
-        int Width;
-        int Height;
-    };
+    /// What the second context draws into.
+    struct ShareTarget;
 
     /// Runs on the second context: draws its share into the textures, and hands it all to the device once the shadow
     /// map is drawn.
@@ -241,6 +215,9 @@ private:
     std::vector<std::pair<float, uint32_t>> _triangleDepths;
     std::vector<uint32_t> _orderedIndices;
     unsigned _pictures = 0;
+    /// In the picture being prepared.
+    int _ordersMade = 0;
+    int _ordersKept = 0;
     std::vector<Batch> _translucentBatches;
     /// The lamps that shine in this picture.
     std::vector<PointLight> _lights;
