@@ -23,7 +23,8 @@ struct HurdleDropOffer {
     Vector3 Position;
 };
 
-/// Stands for all hurdles of the world: it clears them, drops offers beside them and finds the nearest.
+/// Stands for all hurdles of the world: it clears them, drops offers beside them and finds the nearest. Its name is
+/// spelled without the "u" of the other components', in the code, the templates and the logs alike.
 class HurdlesBehavior final : public StoreBehaviour, public IHurdlesProvider {
 public:
     void Describe(Fields& field) override;

@@ -64,6 +64,8 @@ public:
     /// The advert stands of an expedition, in the order of the level's rewarded offers.
     std::vector<Ref<RewardedOfferBehaviour>> RewardedOffers;
 
+    /// The travel signs: `Sings` is no misprint to mend, it is this member's name throughout; the template's field
+    /// is "signs".
     std::vector<Ref<SignBehaviour>> Sings;
 
     /// Whatever else needs the store, the sinks, sources, settlers, triggers and pickups among them.

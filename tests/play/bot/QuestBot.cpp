@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "base/Sequences.h"
 #include "base/Text.h"
@@ -119,6 +120,11 @@ bool QuestBot::DismissOverlay() {
         const auto managed = overlay->As<IManagedOverlay>();
         if (!managed || !managed->RootObject()) continue;
         const std::string name = BaseName(managed->RootObject()->Name());
+        // Escape presses the close button of the screen in front.
+        if (overlay == overlays.rbegin() && _game.CanTap(name + "/Close") &&
+            LeaveByEscape(managed->RootObject(), name)) {
+            return true;
+        }
         for (const char* way : WaysOut) {
             const std::string path = name + "/" + way;
             if (_game.CanTap(path)) {
@@ -130,6 +136,26 @@ bool QuestBot::DismissOverlay() {
         }
     }
     return false;
+}
+
+bool QuestBot::LeaveByEscape(const Ref<SceneObject>& root, const std::string& name) {
+    if (_leftByEscape.contains(name) || std::ranges::find(_keptOpenByEscape, name) != _keptOpenByEscape.end()) {
+        return false;
+    }
+    Trace(Format("presses Escape on [{0}]", name));
+    _game.PressKey(Key::Escape);
+    _game.Wait(0.4);
+    const auto overlays = _game.Resolve<IUiService>().Overlays();
+    const bool isOpen = std::ranges::any_of(overlays, [&](const auto& overlay) {
+        const auto managed = overlay.template As<IManagedOverlay>();
+        return managed && managed->RootObject() == root && root->ActiveInHierarchy();
+    });
+    if (isOpen) {
+        _keptOpenByEscape.push_back(name);
+        return false;
+    }
+    _leftByEscape.insert(name);
+    return true;
 }
 
 void QuestBot::Settle(double limit) {

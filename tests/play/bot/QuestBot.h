@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     /// Seconds of game time since the first start.
     double GameSeconds() const;
     const std::vector<BotWait>& Waits() const { return _waits; }
+    /// Each kind of screen that shows a close button is left by Escape, the phone's back key, the first time it is met;
+    /// these are the kinds it left, and those that Escape did not close as their own button would.
+    const std::set<std::string>& LeftByEscape() const { return _leftByEscape; }
+    const std::vector<std::string>& KeptOpenByEscape() const { return _keptOpenByEscape; }
+    int EscapesPressed() const { return static_cast<int>(_leftByEscape.size() + _keptOpenByEscape.size()); }
 
 private:
     /// With BOREA_PLAY_TRACE set, says what the player does.
@@ -55,6 +61,9 @@ private:
     bool IsCutscenePlaying() const;
     /// Taps the way out of the screen on top, never a purchase or an advert. False when none is open.
     bool DismissOverlay();
+    /// Presses Escape on a screen that has a close button, the first time that kind is met; false when it was met
+    /// before.
+    bool LeaveByEscape(const Ref<SceneObject>& root, const std::string& name);
 
     void Take(const QuestValue& quest);
     void Collect(const QuestValue& quest);
@@ -180,6 +189,8 @@ private:
     Game& _game;
     std::optional<OfferDecliner> _decliner;
     std::vector<BotWait> _waits;
+    std::set<std::string> _leftByEscape;
+    std::vector<std::string> _keptOpenByEscape;
     DateTime _startedAt;
     /// Hurdles that stood a hit and did not break, which the character's tools cannot break.
     std::vector<std::string> _unbreakable;

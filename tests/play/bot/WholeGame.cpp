@@ -168,7 +168,11 @@ void WholeGame::ExpectViewsClear() const {
     std::cout << _views.Summary() << "\n";
     EXPECT_TRUE(_views.Overlaps().empty()) << "views over the world overlap the HUD or each other, as listed above";
     EXPECT_TRUE(_views.HiddenBoxes().empty()) << "the world hides boxes that take goods, as listed above";
-    EXPECT_EQ(_views.BackPresses(), 0) << "the player pressed the back key";
+    std::cout << "Left by Escape: " << Join(std::vector(_bot.LeftByEscape().begin(), _bot.LeftByEscape().end()), ", ")
+              << "\n";
+    EXPECT_THAT(_bot.KeptOpenByEscape(), testing::IsEmpty()) << "Escape did not close these as their close button does";
+    EXPECT_GE(_bot.LeftByEscape().size(), 5U) << "the line met few screens with a close button";
+    EXPECT_EQ(_views.BackPresses(), _bot.EscapesPressed()) << "the back key was pressed by something beside the player";
 }
 
 int WholeGame::Draw() {

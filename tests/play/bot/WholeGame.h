@@ -37,7 +37,8 @@ public:
     /// The line's figures; and, for a game played from its start, that no early wait was long.
     void Summarize() const;
     /// That no view over the world that can be tapped was seen over the HUD or over another, that no box that takes
-    /// goods was hidden by the world while the character stood at it, and that nothing pressed the back key.
+    /// goods was hidden by the world while the character stood at it, and that Escape closed each kind of screen with a
+    /// close button that the line met, as that button does.
     void ExpectViewsClear() const;
     /// Quits the game, so that all of it is saved, and copies its data folder there (its cache left out), in place of
     /// whatever was there.
