@@ -6,6 +6,7 @@
 #include "commerce/shop/ShopSectionCell.h"
 #include "commerce/shop/ShopSectionView.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/IAdsService.h"
@@ -13,6 +14,7 @@
 #include "framework/velora/IVeloraService.h"
 #include "model/user/Properties.h"
 #include "presentation/catalogues/AssetCatalogue.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -254,6 +256,11 @@ TEST_F(Shop, ItsSectionsFollowTheCatalogueAndTheOffersTabHidesWithoutOffers) {
     EXPECT_THAT(Play().TextOf("ShopOverlay/BoosterSection/Description"), HasSubstr("faster for"));
     Play().ScrollTo("ShopOverlay/CollectionsSection/Description");
     EXPECT_NE(Play().TextOf("ShopOverlay/CollectionsSection/Description"), "");
+    // Each product shows the shop's own picture of its amount.
+    const Ref<SceneObject> fossils = Cell(TagType::Collections)->Owner().Find("Picture/Item");
+    ASSERT_TRUE(fossils);
+    EXPECT_EQ(fossils->GetComponent<Image>()->Sprite().Name(), "shop/Fossil-0");
+    KeepShot(Play(), "shop-collections.png");
     EXPECT_FALSE(Play().IsVisible("ShopOverlay/SoftSection/Description"));
     EXPECT_THAT(Play().TextFaults(), IsEmpty());
 }
