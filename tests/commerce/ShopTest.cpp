@@ -96,7 +96,7 @@ TEST_F(Shop, TheGemsCounterOpensTheGemPacksAndTheFirstOneIsDoubled) {
     // Its top rests just below the top of the list, with the sections before it scrolled away.
     const float top =
         Overlay()->FetchSection(TagType::Hard)->Object()->GetComponent<RectTransform>()->WorldRect().Max().Y;
-    const float listTop = Play().FindAll("ShopOverlay/List")[0]->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    const float listTop = Play().FindFirst("ShopOverlay/List")->GetComponent<RectTransform>()->WorldRect().Max().Y;
     EXPECT_LT(top, listTop);
     EXPECT_GT(top, listTop - 60);
 
@@ -138,7 +138,7 @@ TEST_F(Shop, OpenedBeforeTheStoreHasStartedItFillsItselfOnceTheStoreIsUp) {
     // The shop still scrolls to the section it was opened for.
     const float top =
         Overlay()->FetchSection(TagType::Hard)->Object()->GetComponent<RectTransform>()->WorldRect().Max().Y;
-    const float listTop = Play().FindAll("ShopOverlay/List")[0]->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    const float listTop = Play().FindFirst("ShopOverlay/List")->GetComponent<RectTransform>()->WorldRect().Max().Y;
     EXPECT_LT(top, listTop);
     EXPECT_GT(top, listTop - 60);
 }
@@ -180,7 +180,7 @@ TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {
         TapCell(Cell(TagType::Soft, 0));
         ASSERT_TRUE(Play().IsVisible("ShopConfirmOverlay"));
         EXPECT_EQ(Play().TextOf("ShopConfirmOverlay/Price"), "30");
-        const Color price = Play().FindAll("ShopConfirmOverlay/Price")[0]->GetComponent<Text>()->Color();
+        const Color price = Play().FindFirst("ShopConfirmOverlay/Price")->GetComponent<Text>()->Color();
         EXPECT_EQ(price == ShopConfirmOverlay::NotEnoughColor, held < 30);
         Play().Tap("ShopConfirmOverlay/Confirm");
         Play().Wait(2);
