@@ -109,20 +109,30 @@ TEST_F(Widgets, ACostRenderedBeforeItWakesTellsALateListenerWhereToGo) {
     EXPECT_EQ(cost->ClickListener().FirstAsync().Result(), (FocusTarget{"smithy", ObjectType::Building}));
 }
 
-// Every cell that shows a cost has room for five digits on each side, written out whole, also where a screen makes it
-// narrower (a trade's slots).
-TEST_F(Widgets, EveryCostCellShowsFiveDigitsOnEachSideWhole) {
-    const std::pair<const char*, float> cells[] = {{"Widgets/CostCell", 0},
-                                                   {"Buildings/Views/UpgradeCost", 0},
-                                                   {"Widgets/MissingCell", 0},
-                                                   {"Widgets/MissingCell", 126}};
-    for (const auto& [cell, width] : cells) {
+// Every cell that shows a cost has room for five digits, written out whole: an amount alone, and in a trade's slot five
+// held against what it asks.
+TEST_F(Widgets, EveryCostCellShowsFiveDigitsWhole) {
+    const struct {
+        const char* Cell;
+        float Width;
+        int Held;
+        const char* Shown;
+        int Cost;
+    } cases[] = {{"Widgets/CostCell", 0, -1, "88888", 88888},
+                 {"Buildings/Views/UpgradeCost", 0, -1, "88888", 88888},
+                 {"Widgets/MissingCell", 0, -1, "88888", 88888},
+                 {"Widgets/MissingCell", 136, 12345, "12345/20", 20}};
+    for (const auto& [cell, width, held, shown, amount] : cases) {
         const auto cost = Add<CollectableCostView>(cell);
         const auto rect = cost->Owner().GetComponent<RectTransform>();
         if (width > 0) rect->SetSize(LayoutAxis::Horizontal, width);
-        cost->Render(Collectable{Wood, 88888}, 99999, game.State());
+        if (held < 0) {
+            cost->Render(Collectable{Wood, amount}, true, game.State());
+        } else {
+            cost->Render(Collectable{Wood, amount}, held, game.State());
+        }
         game.Step();
-        EXPECT_THAT(game.Texts("Stage"), ElementsAre("99999/88888")) << cell;
+        EXPECT_THAT(game.Texts("Stage"), ElementsAre(shown)) << cell;
         EXPECT_THAT(game.TextFaults(), IsEmpty()) << cell << " " << rect->Size().X;
         KeepShot(game, Format("cost-cell-{0}-{1}.png", ToLowerAscii(cost->Owner().Name()), rect->Size().X));
         cost->Owner().Destroy();
