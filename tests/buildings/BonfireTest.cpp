@@ -58,7 +58,7 @@ float SnowAt(float x, float z) {
 }
 
 float Frost() {
-    return InterfaceDriver::FindAll("Frost").at(0)->GetComponent<CanvasGroup>()->Alpha();
+    return InterfaceDriver::FindFirst("Frost")->GetComponent<CanvasGroup>()->Alpha();
 }
 
 TEST(Bonfire, FillingItsSinkLightsItAndTheWarmthSpreads) {

@@ -63,7 +63,7 @@ TEST_F(HomeBuildings, TheGiveawaysOfferTheirRowsBesideTheirBuildings) {
 }
 
 TEST_F(HomeBuildings, TheTradersHorseLooksAboutAndCropsByThePost) {
-    const auto horse = Game::FindAll("Animals/Horse").at(0)->GetComponent<Animator>();
+    const auto horse = Game::FindFirst("Animals/Horse")->GetComponent<Animator>();
     std::set<std::string> moods;
     for (int second = 0; second < 60; ++second) {
         game.Wait(1);
@@ -106,7 +106,7 @@ TEST_F(HomeBuildings, TheTrainIsFoundByItsIdAndAsWhereHammersComeFrom) {
     ASSERT_TRUE(Find("fishing-grounds", ObjectType::Custom));
 
     const auto focus = game.Resolve<IRenderService>().FocusAsync(train, false);
-    const Ref<SceneObject> camera = Game::FindAll("Director/Camera").at(0);
+    const Ref<SceneObject> camera = Game::FindFirst("Director/Camera");
     const Vector3 station = train->Parent()->Position();
     float nearest = Distance(camera->Position().WithY(0), station.WithY(0));
     bool shot = false;
@@ -136,7 +136,7 @@ TEST_F(HomeBuildings, TheRopeWorksSmelterAndForgeSoundEachStrokeWhileTheyWork) {
         {"Forge/Intact", AudioTrackType::ForgeWorking},
     };
     for (const auto& [path, stroke] : works) {
-        const auto animator = Game::FindAll(path).at(0)->GetComponent<Animator>();
+        const auto animator = Game::FindFirst(path)->GetComponent<Animator>();
         game.Wait(4.5);
         const auto strokes = [&] {
             return CountIf(played, [&](AudioTrackType track) { return NameOf(track).starts_with(NameOf(stroke)); });

@@ -9,7 +9,7 @@ const Yard Chapel{.Nodes = R"([{"name": "Church", "template": "Buildings/VaradaC
 
 /// Found while it is shown.
 Ref<SceneObject> Part(std::string_view name) {
-    return InterfaceDriver::FindAll(Format("Church/{0}", name)).at(0);
+    return InterfaceDriver::FindFirst(Format("Church/{0}", name));
 }
 
 std::string PlaceOf(const Game& game) {

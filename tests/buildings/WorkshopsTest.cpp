@@ -113,7 +113,7 @@ TEST_F(Workshops, EachKeepsToItsOwnToolAndIgnoresAStrayClaim) {
 
     // A tap that lands on the button as it goes hands in nothing more.
     game.Wait(20.5);
-    const Ref<PointerTarget> claim = game.FindAll("HuntersLodge/UpgradeTimer/Claim").at(0)->GetComponent<Button>();
+    const Ref<PointerTarget> claim = game.FindFirst("HuntersLodge/UpgradeTimer/Claim")->GetComponent<Button>();
     const std::size_t warnings = game.Warnings().size();
     game.Tap("HuntersLodge/UpgradeTimer/Claim");
     claim->OnClick({});
@@ -129,8 +129,8 @@ TEST_F(Workshops, EachKeepsToItsOwnToolAndIgnoresAStrayClaim) {
 TEST_F(Workshops, TheSmithsBlowsRingOnTheAnvilOnlyWhileHeWorks) {
     int blows = 0;
     const Subscription counting = game.App().Instance<SmithyHits>().OnSmithyAnimationHit.Subscribe([&] { ++blows; });
-    const auto anvil = Game::FindAll("Smithy/Intact/Anvil").at(0);
-    const auto workpiece = Game::FindAll("Smithy/Intact/Workpiece").at(0);
+    const auto anvil = Game::FindFirst("Smithy/Intact/Anvil");
+    const auto workpiece = Game::FindFirst("Smithy/Intact/Workpiece");
     game.Wait(2);
     EXPECT_EQ(workpiece->LocalScale(), Vector3::Zero);
     EXPECT_TRUE(Game::FindAll("Smithy/Intact/Hearth").empty()) << "the forge is cold";

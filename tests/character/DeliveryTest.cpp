@@ -33,7 +33,7 @@ protected:
 
     bool IsFilled(const std::string& id) const { return !game.State()->FindSink(id); }
 
-    int Blocks() const { return Game::FindAll("IceStack")[0]->ChildCount(); }
+    int Blocks() const { return Game::FindFirst("IceStack")->ChildCount(); }
 };
 
 TEST_F(Carrying, APartialLoadIsWrittenOnceAndTheRestCanBeBought) {

@@ -4,6 +4,7 @@
 #include "commerce/offers/screens/OfferOverlay.h"
 #include "commerce/offers/screens/ThreeDaysOfferOverlay.h"
 #include "commerce/offers/screens/TripleOfferOverlay.h"
+#include "commerce/shop/ShopOverlay.h"
 #include "framework/overlays/IUiService.h"
 #include "model/user/Properties.h"
 #include "support/Shots.h"
@@ -40,8 +41,8 @@ protected:
             Sell(Format("pack{0}", i), "consumable", Format("soft={0}", i * 100), {"triple"});
     }
 
-    void SellThreeDays() {
-        Sell("days", "consumable stock_limit=1", "", {"offer", "right"},
+    void SellThreeDays(std::vector<std::string> tags = {"offer", "right"}) {
+        Sell("days", "consumable stock_limit=1", "", tags,
              "offerType:ThreeDays1 0:hard:5,wood:7 1:hard:10 2:hard:20,wood:3");
         Tuning("ThreeDaysOfferDayMinutes") = 1440;
     }
@@ -209,6 +210,62 @@ TEST_F(OfferScreens, TheThreeDaysOfferPaysEachDayOnceAndKeepsItOverAKill) {
     Play().Wait(2);
     KeepShot("three-days-days12.png");
     EXPECT_FALSE(Play().IsVisible("HomeHud/RightOffers/ThreeDaysButton"));
+}
+
+// In the shop an offer opens the plain offer screen, whatever screen of its own it has elsewhere.
+TEST_F(OfferScreens, AnOfferTappedInTheShopOpensThePlainOfferScreen) {
+    Sell("gems", "consumable", "hard=100", {"shop", "hard"});
+    SellThreeDays({"offer", "shop"});
+    StartWithShop();
+    Play().Tap("HomeHud/Shop");
+    Play().WaitUntil([&] { return Play().IsVisible("ShopOverlay/Cells"); });
+    Play().Tap("ShopOverlay/Tabs/Offers");
+    Play().Wait(1);
+    Ref<ShopOverlay> shop = Open<ShopOverlay>();
+    ASSERT_TRUE(shop);
+    const Ref<SceneObject> cells = shop->FetchSection(TagType::Offer)->Object()->Find("Cells");
+    ASSERT_TRUE(cells && !cells->Children().empty());
+    Play().Tap("ShopOverlay/" + cells->Children()[0]->Name());
+    Play().Wait(0.5);
+    EXPECT_FALSE(Open<ThreeDaysOfferOverlay>());
+    const Ref<OfferOverlay> offer = Open<OfferOverlay>();
+    ASSERT_TRUE(offer);
+    KeepShot("shop-offer-of-days.png");
+}
+
+// Paying a day needs the world it goes into; a caller without one leaves the day due, to be paid whole later.
+TEST_F(OfferScreens, ADayOfTheOfferIsNotMarkedPaidWhereThereIsNoWorldToPayItInto) {
+    SellThreeDays();
+    StartWithShop();
+    Play().WaitUntil([&] { return Play().CanTap("HomeHud/RightOffers/ThreeDaysButton"); });
+    Play().Tap("HomeHud/RightOffers/ThreeDaysButton");
+    Play().Wait(0.5);
+    ASSERT_TRUE(Open<ThreeDaysOfferOverlay>());
+    Play().Tap("ThreeDaysOfferOverlay/Buy");
+    Answer("Buy");
+    Play().WaitUntil([&] { return static_cast<bool>(Open<RewardOverlay>()); });
+    ASSERT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0);
+    // The hand-out of the first day ends with its reward screen, and the offer's screen would pay the next day itself.
+    The<IUiService>().CloseAsync(Open<RewardOverlay>()).Forget();
+    Play().WaitUntil([&] { return !Open<RewardOverlay>(); });
+    if (Open<ThreeDaysOfferOverlay>()) The<IUiService>().CloseAsync(Open<ThreeDaysOfferOverlay>()).Forget();
+    Play().WaitUntil([&] { return !Open<ThreeDaysOfferOverlay>(); });
+    Play().Wait(0.5);
+    const int hard = Held(Hard);
+
+    Play().Clock().Advance(TimeSpan::FromMinutes(1440 + 1));
+    Play().Wait(0.5);
+    ASSERT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0) << "nothing pays a day by itself meanwhile";
+    const Task<> unpaid = The<IOffersUiService>().TryGiveThreeDaysOfferRewardAsync(nullptr);
+    Play().Wait(1);
+    EXPECT_EQ(unpaid.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0) << "a day marked paid with nothing handed over";
+    EXPECT_EQ(Held(Hard), hard);
+
+    const Task<> paid =
+        The<IOffersUiService>().TryGiveThreeDaysOfferRewardAsync(The<IWorldService>().LatestInflateUnsafe());
+    Play().WaitUntil([&] { return Offers()->ThreeDaysOffer->LastRewardIndex == 1; });
+    EXPECT_EQ(Held(Hard), hard + 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "commerce/shop/ShopSectionCell.h"
 #include "commerce/shop/ShopSectionView.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/IAdsService.h"
@@ -13,6 +14,7 @@
 #include "framework/velora/IVeloraService.h"
 #include "model/user/Properties.h"
 #include "presentation/catalogues/AssetCatalogue.h"
+#include "support/Shots.h"
 
 namespace Borea {
 namespace {
@@ -94,7 +96,7 @@ TEST_F(Shop, TheGemsCounterOpensTheGemPacksAndTheFirstOneIsDoubled) {
     // Its top rests just below the top of the list, with the sections before it scrolled away.
     const float top =
         Overlay()->FetchSection(TagType::Hard)->Object()->GetComponent<RectTransform>()->WorldRect().Max().Y;
-    const float listTop = Play().FindAll("ShopOverlay/List")[0]->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    const float listTop = Play().FindFirst("ShopOverlay/List")->GetComponent<RectTransform>()->WorldRect().Max().Y;
     EXPECT_LT(top, listTop);
     EXPECT_GT(top, listTop - 60);
 
@@ -136,7 +138,7 @@ TEST_F(Shop, OpenedBeforeTheStoreHasStartedItFillsItselfOnceTheStoreIsUp) {
     // The shop still scrolls to the section it was opened for.
     const float top =
         Overlay()->FetchSection(TagType::Hard)->Object()->GetComponent<RectTransform>()->WorldRect().Max().Y;
-    const float listTop = Play().FindAll("ShopOverlay/List")[0]->GetComponent<RectTransform>()->WorldRect().Max().Y;
+    const float listTop = Play().FindFirst("ShopOverlay/List")->GetComponent<RectTransform>()->WorldRect().Max().Y;
     EXPECT_LT(top, listTop);
     EXPECT_GT(top, listTop - 60);
 }
@@ -178,7 +180,7 @@ TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {
         TapCell(Cell(TagType::Soft, 0));
         ASSERT_TRUE(Play().IsVisible("ShopConfirmOverlay"));
         EXPECT_EQ(Play().TextOf("ShopConfirmOverlay/Price"), "30");
-        const Color price = Play().FindAll("ShopConfirmOverlay/Price")[0]->GetComponent<Text>()->Color();
+        const Color price = Play().FindFirst("ShopConfirmOverlay/Price")->GetComponent<Text>()->Color();
         EXPECT_EQ(price == ShopConfirmOverlay::NotEnoughColor, held < 30);
         Play().Tap("ShopConfirmOverlay/Confirm");
         Play().Wait(2);
@@ -254,6 +256,11 @@ TEST_F(Shop, ItsSectionsFollowTheCatalogueAndTheOffersTabHidesWithoutOffers) {
     EXPECT_THAT(Play().TextOf("ShopOverlay/BoosterSection/Description"), HasSubstr("faster for"));
     Play().ScrollTo("ShopOverlay/CollectionsSection/Description");
     EXPECT_NE(Play().TextOf("ShopOverlay/CollectionsSection/Description"), "");
+    // Each product shows the shop's own picture of its amount.
+    const Ref<SceneObject> fossils = Cell(TagType::Collections)->Owner().Find("Picture/Item");
+    ASSERT_TRUE(fossils);
+    EXPECT_EQ(fossils->GetComponent<Image>()->Sprite().Name(), "shop/Fossil-0");
+    KeepShot(Play(), "shop-collections.png");
     EXPECT_FALSE(Play().IsVisible("ShopOverlay/SoftSection/Description"));
     EXPECT_THAT(Play().TextFaults(), IsEmpty());
 }

@@ -82,7 +82,7 @@ protected:
     /// The amounts of the gathered resources, as the result screen shows them.
     std::vector<std::string> Shown() const { return game.Texts("ExpeditionCompleteOverlay/Resources/Cells"); }
 
-    static Base::Color GatheredColor() { return Game::FindAll(Gathered).at(0)->GetComponent<Text>()->Color(); }
+    static Base::Color GatheredColor() { return Game::FindFirst(Gathered)->GetComponent<Text>()->Color(); }
 
     void Shoot(const char* name) {
         if (ShotFolder()) {

@@ -6,6 +6,7 @@
 #include "base/Sequences.h"
 #include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "expeditions/ForestRoad.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
@@ -25,6 +26,8 @@
 #include "support/OfferDecliner.h"
 #include "support/Shots.h"
 #include "support/Tuning.h"
+#include "ui/developer/DeveloperSettingsOverlay.h"
+#include "ui/developer/ExpeditionsDeveloperTabView.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 
 namespace Borea {
@@ -295,6 +298,30 @@ TEST_F(ExpeditionRoad, StayingKeepsTheExpeditionAndTheHudsLeaveButtonEndsItLater
     game.Tap(leave);
     game.WaitUntil([&] { return game.IsPlaying(WorldType::Default) && game.IsVisible("ExpeditionOverlay"); }, 20);
     EXPECT_EQ(LevelIndex(1)->State, ExpeditionLevelState::Completed);
+}
+
+// The developer menu's way to Varada does not leave an expedition: that is the map's, which brings the results home.
+TEST_F(ExpeditionRoad, TheDeveloperMenuSendsNobodyToAnotherCityFromAnExpedition) {
+    SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
+    PlayTheFirstLevelToItsObjective();
+    game.WaitUntil([&] { return game.IsVisible("ExpeditionCompleteOverlay"); }, 10);
+    game.Resolve<IUiService>().CloseAsync().Forget();
+    game.Wait(0.5);
+
+    const LocalityType expedition = game.State()->Locality;
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    const auto opening = game.Resolve<IUiService>().OpenOverlayAsync<DeveloperSettingsOverlay>(store);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    const auto tab = opening.Result()->FindTabView<ExpeditionsDeveloperTabView>();
+    ASSERT_TRUE(tab);
+    tab->OnGoToVarada();
+    game.Wait(3);
+    EXPECT_TRUE(game.IsPlaying(WorldType::Temporary));
+    EXPECT_EQ(game.State()->Locality, expedition);
+    std::vector<std::string> labels;
+    for (const Ref<Text>& text : tab->Owner().GetComponentsInChildren<Text>(Inactive::Include))
+        labels.push_back(text->Value());
+    EXPECT_THAT(labels, testing::Contains("Leave the expedition first"));
 }
 
 TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {

@@ -142,7 +142,7 @@ protected:
     /// Walks to a blocker's drop point and waits until what it asks for has opened it.
     void OpenBlocker(const std::string& path, const std::string& type, const std::string& point = "Sink") {
         const int before = Progress(AmountableType::Blockerable, type);
-        game.WalkTo(Game::FindAll(path + "/" + point).at(0)->Position(), {.Within = 0.4f});
+        game.WalkTo(Game::FindFirst(path + "/" + point)->Position(), {.Within = 0.4f});
         game.WaitUntil([&] { return Progress(AmountableType::Blockerable, type) > before; }, 20);
         game.Wait(2);
     }

@@ -38,11 +38,9 @@ TEST_F(Catalogues, FindTheGamesAssetsByNameAndFallBack) {
     EXPECT_EQ(assets.HurdleIcon("CHEST").Name(), "hurdles/chest");
     EXPECT_FALSE(assets.HurdleIcon("nothing"));
     EXPECT_FALSE(assets.NpcIcon("nobody", NpcType::Smith));
-    EXPECT_FALSE(assets.NpcIcon("rope-weaver", NpcType::None)) << "no settler of that id has a portrait of its own";
-    EXPECT_EQ(PortraitOf(assets, "rope-weaver").Name(), "portraits/RopeWeaver");
-    EXPECT_FALSE(PortraitOf(assets, "nobody"));
+    EXPECT_EQ(assets.NpcIcon("rope-weaver", NpcType::None).Name(), "portraits/rope-weaver");
+    EXPECT_FALSE(assets.NpcIcon("nobody", NpcType::None));
     EXPECT_EQ(assets.NpcSickIcon(SickType::None), assets.NpcIcon("", NpcType::None));
-    EXPECT_EQ(NpcTypeSpelledBy("rope-weaver-2"), NpcType::RopeWeaver);
     EXPECT_THAT(Map(assets.NpcObjects(NpcType::None), &Template::Path),
                 ElementsAre("Settlers/None", "Settlers/None-2", "Settlers/None-10"));
 
@@ -52,12 +50,10 @@ TEST_F(Catalogues, FindTheGamesAssetsByNameAndFallBack) {
     EXPECT_EQ(collectables.FindSource(CollectableType::None).Path(), "Sources/Default");
     EXPECT_EQ(collectables.FindShopSprite(CollectableType::Hard, 1).Name(), "shop/Hard-1");
     EXPECT_FALSE(collectables.FindShopSprite(CollectableType::Hard, 6));
-    // The catalogue gives none where a kind has no picture or model of its own; the shop and the stands show its icon
-    // or one piece.
+    EXPECT_EQ(collectables.FindShopSprite(CollectableType::Fossil, 1).Name(), "shop/Fossil-1");
     EXPECT_FALSE(collectables.FindShopSprite(CollectableType::Teapot, 0));
-    EXPECT_EQ(ShopPictureOf(collectables, CollectableType::Teapot, 0).Name(), "items/Teapot");
-    EXPECT_FALSE(collectables.FindOfferObject(CollectableType::GoldOre));
-    EXPECT_EQ(OfferModelOf(collectables, CollectableType::GoldOre).Path(), "Items/GoldOre");
+    EXPECT_EQ(collectables.FindOfferObject(CollectableType::GoldOre).Path(), "OfferItems/GoldOre");
+    EXPECT_FALSE(collectables.FindOfferObject(CollectableType::Teapot));
 }
 
 }  // namespace

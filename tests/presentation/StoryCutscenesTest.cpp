@@ -49,7 +49,7 @@ TEST(StoryCutscenes, TheChestsHoardSwellsUpWithACheerAsItsLidComesOff) {
         [&](AudioTrackType track) { played.push_back(track); });
     const Task<> playing = Play(game, "take-chest");
     game.Wait(1);
-    const Ref<SceneObject> hoard = Game::FindAll("Treasure/Hoard").at(0);
+    const Ref<SceneObject> hoard = Game::FindFirst("Treasure/Hoard");
     EXPECT_EQ(hoard->LocalScale(), Vector3::Zero) << "hidden in the chest";
     game.Wait(2.5);
     EXPECT_NEAR(hoard->LocalScale().X, 1, 0.001f);
@@ -92,7 +92,7 @@ TEST(StoryCutscenes, TheHorsesRescueMovesTheCharacterInTheSceneAndInTheSave) {
     Game game;
     game.Player()->SetPosition({3, 0, -9});
     Play(game, "horses-rescue").Forget();
-    const Vector3 target = Game::FindAll("TargetPoint").at(0)->Position();
+    const Vector3 target = Game::FindFirst("TargetPoint")->Position();
     EXPECT_EQ(AsVector3(game.State()->Character->Position), target);
     game.Wait(1);
     EXPECT_LT((game.Player()->Position() - target).Magnitude(), 0.1f);

@@ -102,7 +102,7 @@ TEST_F(Dialog, ATapCutsALineShortButNotItsPicturesBounce) {
     EXPECT_EQ(_game.TextOf("Speech/Line"), "Skip");
     EXPECT_TRUE(_game.IsVisible("Stage/Right") && _game.IsVisible("RightArrow"));
     EXPECT_FALSE(_game.IsVisible("Stage/Left") || _game.IsVisible("LeftArrow"));
-    EXPECT_EQ(Game::FindAll("Stage/Picture/Icon").at(0)->LocalScale(), Vector3::One / 2);
+    EXPECT_EQ(Game::FindFirst("Stage/Picture/Icon")->LocalScale(), Vector3::One / 2);
 
     Tap();
     _game.Wait(0.5);
@@ -138,8 +138,8 @@ TEST(HungerTutorial, CallsBackOnceWheneverItIsClosedOrDestroyed) {
             game.Wait(seconds);
             EXPECT_EQ(calls, seconds > 2.1 ? 1 : 0);
             if (calls) {
-                EXPECT_FLOAT_EQ(Game::FindAll("Satiety/Fill").at(0)->GetComponent<Image>()->Fill(), 0.5f);
-                EXPECT_NEAR(Game::FindAll("OrderCaption").at(0)->LocalPosition().Y, 210, 0.01);
+                EXPECT_FLOAT_EQ(Game::FindFirst("Satiety/Fill")->GetComponent<Image>()->Fill(), 0.5f);
+                EXPECT_NEAR(Game::FindFirst("OrderCaption")->LocalPosition().Y, 210, 0.01);
                 EXPECT_THAT(game.TextFaults(), IsEmpty());
             }
             closes ? game.Tap("Close") : OverlaysOf(game).at(0).As<Component>()->Owner().Destroy();

@@ -36,7 +36,7 @@ std::vector<std::string> KeysStartingWith(std::string_view prefix) {
 }
 
 Ref<Text> TextAt(std::string_view path) {
-    return Game::FindAll(path).at(0)->GetComponent<Text>();
+    return Game::FindFirst(path)->GetComponent<Text>();
 }
 
 std::string Localized(const Game& game, const std::string& key) {
@@ -147,7 +147,7 @@ TEST_P(StoryTexts, EveryQuestOfTheLineFitsTheCard) {
     KeepShot(game, "quest-longest-" + language + ".png");
 
     // The card that a finished quest turns into.
-    const Ref<SceneObject> complete = Game::FindAll("Quest/Frame").at(0)->Find("Complete");
+    const Ref<SceneObject> complete = Game::FindFirst("Quest/Frame")->Find("Complete");
     const bool wasActive = complete->ActiveSelf();
     complete->SetActive(true);
     complete->GetComponent<CanvasGroup>()->SetAlpha(1);

@@ -231,7 +231,7 @@ protected:
     /// Rows the boat after the nearest fish until the net holds that many, lands them in the pier's ring and goes
     /// ashore.
     void Fish(int units) {
-        const Ref<SceneObject> boat = Game::FindAll("Boat/Parts/Hull").at(0);
+        const Ref<SceneObject> boat = Game::FindFirst("Boat/Parts/Hull");
         const auto hull = [&] { return boat; };
         const auto lake = [] { return Scenes::FindComponents<FishingBehaviour>().at(0); };
         for (int frame = 0; BoatUnits(*_game.State()) < units; ++frame) {
@@ -525,7 +525,7 @@ TEST_F(BeyondTheWoods, TheTrainRunsAndTheOldMineGivesUpItsGold) {
     Break("stone", [&] { return _game.Held(Stone) >= 8; });
     Break("iron", [&] { return _game.Held(Iron) >= 16; });
     Break("dynamite", [&] { return _game.Held(Dynamite) >= 2; });
-    _game.WalkTo(Game::FindAll("Blockers/Fall/Front").at(0)->Position(), {.Within = 0.4f});
+    _game.WalkTo(Game::FindFirst("Blockers/Fall/Front")->Position(), {.Within = 0.4f});
     _game.Wait(6);
     Break("chest", [&] { return _game.Held(GoldOre) >= 4; });
     Shot("beyond-11-gold");

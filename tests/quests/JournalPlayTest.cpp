@@ -136,7 +136,7 @@ TEST(JournalPlay, CollectingFollowsThePickupsAndPaysOnce) {
     Gain(game, Wood, 6);
     game.Wait(1.3);
     EXPECT_EQ(game.TextOf("Quest/Complete"), "Quest complete!");
-    EXPECT_EQ(game.FindAll("Quest/Reward").front()->Children().size(), 15);
+    EXPECT_EQ(game.FindFirst("Quest/Reward")->Children().size(), 15);
     EXPECT_EQ(game.Held(Soft), coins);
 
     WaitForQuest(game, "shed");

@@ -97,8 +97,9 @@ TEST(QuestRules, EveryKindHasItsIcon) {
         {{Action::Trigger, Target::Transport, "boat"}, Sprite::Load("transports/Boat")},
         {{Action::Trigger, Target::Expedition, "chest"}, Sprite::Load("hurdles/chest")},
         {{Action::Slain, Target::Enemy, "3"}, assets.FallbackIcon()},
-        // A settler that the world does not hold yet is shown by the kind its id spells.
-        {{Action::Talk, Target::Npc, "rope-weaver"}, Sprite::Load("portraits/RopeWeaver")},
+        // A settler that the world does not hold yet is shown by the portrait of its id.
+        {{Action::Talk, Target::Npc, "rope-weaver"}, Sprite::Load("portraits/rope-weaver")},
+        {{Action::Talk, Target::Npc, "villager-2"}, Sprite::Load("portraits/villager-2")},
     };
     for (auto [line, icon] : cases) {
         line.World.Buildings = {Share(Building{"smithy", BuildingType::Smithy})};

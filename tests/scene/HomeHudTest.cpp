@@ -26,7 +26,7 @@ using testing::IsEmpty;
 
 /// The bar's cells, from the top.
 std::vector<std::string> Bar() {
-    return Map(Game::FindAll("Carried/Cells").at(0)->Children(), [](const auto& cell) { return cell->Name(); });
+    return Map(Game::FindFirst("Carried/Cells")->Children(), [](const auto& cell) { return cell->Name(); });
 }
 
 class HomeHud : public testing::Test {
@@ -164,7 +164,7 @@ TEST_F(HomeHud, APotionStartsTheSpeedBooster) {
 }
 
 TEST_F(HomeHud, TheButtonLeadsToVaradaWhereThereIsNoFrostAndASignLeadsBack) {
-    const auto frost = [] { return Game::FindAll("HomeHud/Frost").at(0)->GetComponent<CanvasGroup>()->Alpha(); };
+    const auto frost = [] { return Game::FindFirst("HomeHud/Frost")->GetComponent<CanvasGroup>()->Alpha(); };
     const auto arriveIn = [&](LocalityType city) {
         game.Wait(1);
         game.WaitUntilLoaded();

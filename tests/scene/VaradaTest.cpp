@@ -177,7 +177,7 @@ TEST_F(Varada, ATravellerMeetsEveryBuildingAndEveryoneInIt) {
 
 // A station that cannot be stood on keeps its walker walking: every one is reached, and nobody stands still.
 TEST_F(Varada, EveryStationOfThePeoplesRoundsIsReached) {
-    const auto stations = Game::FindAll("People/Stations").at(0)->Children();
+    const auto stations = Game::FindFirst("People/Stations")->Children();
     const auto walkers = Scenes::FindComponents<NpcRoutineBehaviour>();
     ASSERT_GE(walkers.size(), 5u);
     std::set<std::string> reached;
@@ -253,7 +253,7 @@ TEST_F(Varada, TheCircusIsBuiltOnItsPlotAndItsRingmasterArrivesWithHisTrailer) {
 
 // The horse looks about and crops by itself; each dog of the sledge's team sits or strains in its traces.
 TEST_F(Varada, AHorseAndASledTeamStandInTown) {
-    const auto horse = Game::FindAll("Animals/Horse").at(0)->GetComponent<Animator>();
+    const auto horse = Game::FindFirst("Animals/Horse")->GetComponent<Animator>();
     std::set<std::string> moods;
     for (int second = 0; second < 60; ++second) {
         game.Wait(1);
@@ -265,15 +265,15 @@ TEST_F(Varada, AHorseAndASledTeamStandInTown) {
     Shoot("varada-horse.png");
 
     for (const char* dog : {"Team/Left", "Team/Right"}) {
-        const Ref<SceneObject> object = Game::FindAll(dog).at(0);
+        const Ref<SceneObject> object = Game::FindFirst(dog);
         const auto animator = object->GetComponent<Animator>();
         EXPECT_NE(animator->GetBool("Warming"), animator->GetBool("Working")) << dog;
         const auto& trace = object->Find("Trace")->GetComponent<LineRenderer>()->Points();
         ASSERT_EQ(trace.size(), 2u) << dog;
         EXPECT_LT(Distance(trace[0], object->Position()), 0.6f) << dog;
-        EXPECT_LT(Distance(trace[1], Game::FindAll("Team/Sledge/Lead").at(0)->Position()), 0.01f) << dog;
+        EXPECT_LT(Distance(trace[1], Game::FindFirst("Team/Sledge/Lead")->Position()), 0.01f) << dog;
     }
-    game.WalkTo(Game::FindAll("Team/Sledge").at(0)->Position() + Vector3{-2.5f, 0, -1}, {.Within = 0.5f});
+    game.WalkTo(Game::FindFirst("Team/Sledge")->Position() + Vector3{-2.5f, 0, -1}, {.Within = 0.5f});
     game.Wait(1);
     Shoot("varada-sled-team.png");
 }
@@ -301,14 +301,14 @@ TEST_F(VaradaTraveller, WaitsInTownUntilTheTrailIsSafeAndThenLeavesByTheWesternG
     game.WaitUntil([] { return Shows("varada-traveller"); }, 3);
     game.Wait(5);
     const Vector3 waiting = Settler("varada-traveller")->Owner().Position();
-    EXPECT_LT(Distance(waiting, Game::FindAll("varada-traveller").at(0)->Position()), 0.5f);
+    EXPECT_LT(Distance(waiting, Game::FindFirst("varada-traveller")->Position()), 0.5f);
     EXPECT_EQ(game.State()->FindNpc("varada-traveller")->State, NpcState::Idle);
 
     // The town's hunger is explained, with its chime, once its quests come so far.
     EXPECT_TRUE(chimed);
     if (game.IsVisible("HungerTutorialOverlay")) game.Tap("HungerTutorialOverlay/Close");
     // Seen from the street, between him and the gate.
-    const Vector3 gate = Game::FindAll("ExitPoint/Out").at(0)->Position();
+    const Vector3 gate = Game::FindFirst("ExitPoint/Out")->Position();
     game.WalkTo(Vector3{-11.5f, 0, 2.2f}, {.Within = 0.5f});
     Reach("meet-the-mayor");
     bool shot = false;

@@ -93,7 +93,7 @@ TEST_F(HungryTown, StarvingEveryoneOrdersUntilTheOnlyFoodFails) {
 TEST_F(HungryTown, TheBarRoundsHalvesToEvenRisesAtOnceAndFallsSlowly) {
     Open(0.625f);
     Play().Wait(3);
-    const auto fill = [] { return InterfaceDriver::FindAll("Hunger/Fill").front()->GetComponent<Image>()->Fill(); };
+    const auto fill = [] { return InterfaceDriver::FindFirst("Hunger/Fill")->GetComponent<Image>()->Fill(); };
     EXPECT_EQ(Play().TextOf("Hunger"), "62%");
     EXPECT_NEAR(fill(), 0.625f, 0.002f);
 

@@ -80,7 +80,7 @@ void Game::WaitUntilLoaded() {
 void Game::CloseAdvert() {
     // Not through `Tap`: an advert answers although the game's own input is off.
     if (!IsVisible("CloseAdvert")) throw InvalidOperationError("no advert is playing");
-    TapAt(RectTransform::Of(*FindAll("CloseAdvert").front()).WorldRect().Center());
+    TapAt(RectTransform::Of(*FindFirst("CloseAdvert")).WorldRect().Center());
 }
 
 void Game::LeaveFor(TimeSpan time) {

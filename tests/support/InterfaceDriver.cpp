@@ -90,6 +90,12 @@ std::vector<Ref<SceneObject>> InterfaceDriver::FindAll(std::string_view path) {
     return found;
 }
 
+Ref<SceneObject> InterfaceDriver::FindFirst(std::string_view path) {
+    const std::vector<Ref<SceneObject>> found = FindAll(path);
+    if (found.empty()) throw Error(fmt::format("no active object matches \"{}\"", path));
+    return found.front();
+}
+
 bool InterfaceDriver::IsVisible(std::string_view path) const {
     const HitTest screen = LookAtScreen();
     return std::ranges::any_of(ComponentsAt<Graphic>(path), [&](const Ref<Graphic>& graphic) {

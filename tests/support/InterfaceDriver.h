@@ -56,6 +56,8 @@ public:
 
     /// The active objects that match the path.
     static std::vector<Engine::Ref<Engine::SceneObject>> FindAll(std::string_view path);
+    /// The first of them; none is an error that names the path, as a clear word on what the content lacks.
+    static Engine::Ref<Engine::SceneObject> FindFirst(std::string_view path);
 
 private:
     void DragFrom(Base::Vector2 start, Base::Vector2 pixels, int frames, int restingFrames);

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "base/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/velora/IVeloraService.h"
 #include "presentation/audio/IMultiChannelAudioService.h"
 #include "scene/core/CoreBehaviour.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/collectables/AppendCollectablesView.h"
 #include "ui/collectables/CollectableCostView.h"
@@ -22,6 +26,7 @@ namespace {
 
 using enum CollectableType;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Widgets : public testing::Test, public Lifetime {
 protected:
@@ -104,14 +109,35 @@ TEST_F(Widgets, ACostRenderedBeforeItWakesTellsALateListenerWhereToGo) {
     EXPECT_EQ(cost->ClickListener().FirstAsync().Result(), (FocusTarget{"smithy", ObjectType::Building}));
 }
 
-TEST(CostCell, TellsLargeAmountsInThousandsWithoutEverLookingMet) {
-    const std::tuple<int, int, const char*> cases[] = {{1, 3, "1/3"},
-                                                       {9999, 20, "9999/20"},
-                                                       {12345, 20, "12k/20"},
-                                                       {10000, 10000, "10k/10k"},
-                                                       {14999, 14001, "14k/15k"},
-                                                       {0, 250000, "0/250k"}};
-    for (const auto& [held, cost, shown] : cases) EXPECT_EQ(HeldAgainstCost(held, cost), shown) << held << "/" << cost;
+// Every cell that shows a cost has room for five digits, written out whole: an amount alone, and in a trade's slot five
+// held against what it asks.
+TEST_F(Widgets, EveryCostCellShowsFiveDigitsWhole) {
+    const struct {
+        const char* Cell;
+        float Width;
+        int Held;
+        const char* Shown;
+        int Cost;
+    } cases[] = {{"Widgets/CostCell", 0, -1, "88888", 88888},
+                 {"Buildings/Views/UpgradeCost", 0, -1, "88888", 88888},
+                 {"Widgets/MissingCell", 0, -1, "88888", 88888},
+                 {"Widgets/MissingCell", 136, 12345, "12345/20", 20}};
+    for (const auto& [cell, width, held, shown, amount] : cases) {
+        const auto cost = Add<CollectableCostView>(cell);
+        const auto rect = cost->Owner().GetComponent<RectTransform>();
+        if (width > 0) rect->SetSize(LayoutAxis::Horizontal, width);
+        if (held < 0) {
+            cost->Render(Collectable{Wood, amount}, true, game.State());
+        } else {
+            cost->Render(Collectable{Wood, amount}, held, game.State());
+        }
+        game.Step();
+        EXPECT_THAT(game.Texts("Stage"), ElementsAre(shown)) << cell;
+        EXPECT_THAT(game.TextFaults(), IsEmpty()) << cell << " " << rect->Size().X;
+        KeepShot(game, Format("cost-cell-{0}-{1}.png", ToLowerAscii(cost->Owner().Name()), rect->Size().X));
+        cost->Owner().Destroy();
+        game.Step();
+    }
 }
 
 TEST_F(Widgets, EnergyShowsItsCountdownOnlyWhileItRefills) {

@@ -197,6 +197,11 @@ Task<> SharedOffersUiServiceBehaviour::GiveThreeDaysOfferRewardAsync(WorldStore 
     const Shared<OffersIndex> index = context->User().Latest()->Properties<Properties>()->OffersIndex;
     const Shared<ThreeDaysOfferIndex> offer = index ? index->ThreeDaysOffer : nullptr;
     if (!offer || offer->Completed) co_return;
+    // The goods go into the world: without one, a day stays due for a caller that has it, rather than paid for nothing.
+    if (!worldImpl) {
+        context->Logger().Warning("[SharedOffersUiService]: the days of the offer wait for a world to be paid into");
+        co_return;
+    }
 
     const Shared<Product> product = co_await ThreeDaysOfferAsync();
     CompositeCollectable rewards;
@@ -221,7 +226,7 @@ Task<> SharedOffersUiServiceBehaviour::GiveThreeDaysOfferRewardAsync(WorldStore 
     RefreshBooster(rewards);
     for (const InventoryType inventory : {InventoryType::World, InventoryType::Character}) {
         const List<Collectable> part = PartOf(rewards, inventory);
-        if (part.empty() || !worldImpl) continue;
+        if (part.empty()) continue;
         worldImpl->Dispatch(InventoryUpdated{inventory, UpdateType::Add, ResourceSourceType::Offer, part});
     }
     storage->Persist();

@@ -52,7 +52,7 @@ Task<> ShopConfirmOverlay::RenderAsync(ShopConfirmOverlayContext context) {
 
     const CollectableType shownType = shown ? shown->Type : CollectableType::None;
     _amountText->SetText(Format("{0}", shown ? shown->Amount : 0));
-    _previewImage->SetSprite(ShopPictureOf(*_collectablesService, shownType, ProductExtensions::IconIndex(product)));
+    _previewImage->SetSprite(_collectablesService->FindShopSprite(shownType, ProductExtensions::IconIndex(product)));
 
     int have = 0;
     if (_arguments.State) {

@@ -5,8 +5,8 @@
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "commerce/offers/IOffersService.h"
-#include "commerce/offers/IOffersUiService.h"
 #include "commerce/offers/IOffersView.h"
+#include "commerce/offers/screens/OfferOverlay.h"
 #include "commerce/offers/widgets/OffersCells.h"
 #include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/store/StoreExtensions.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "framework/velora/IVeloraService.h"
@@ -51,22 +52,23 @@ void ShopOwnSectionView::Viewed() {
     ReportViewed();
 }
 
+// The plain offer screen, whatever the offer's own: the shop runs the purchase, and what an offer of days pays out is
+// handed over by the home screen, which has the world.
 Task<> ShopOwnSectionView::OpenOfferAsync(Shared<Product> product) {
     // The offer screen may outlive the shop; what it sells then reaches nobody, as when the screen is closed.
     const Ref<ShopOwnSectionView> self{this};
-    co_await _offersUiService->ShowOfferOverlayAsync(OfferContext{.Product = product, .Type = DisplayType::Entry},
-                                                     [self](const Shared<Product>& bought) {
-                                                         if (self && self->IsAlive())
-                                                             self->_purchaseSubject.OnNext(bought);
-                                                     },
-                                                     {});
+    const Ref<OfferOverlay> overlay =
+        co_await Ui().OpenOverlayAsync<OfferOverlay>(OfferOverlayContext{product, DisplayType::Entry}, OpenType::Stack);
+    if (!overlay) co_return;
+    overlay->PurchaseListener().Subscribe(&*overlay, [self](const Shared<Product>& bought) {
+        if (self && self->IsAlive()) self->_purchaseSubject.OnNext(bought);
+    });
 }
 
 void ShopOffersSectionView::Describe(Fields& field) {
     InjectContextBehaviour::Describe(field);
     field("cellsContainer", _cellsContainer);
     field.Inject("_offersService", _offersService);
-    field.Inject("_offersUiService", _offersUiService);
 }
 
 Task<> ShopOffersSectionView::RenderAsync(ShopSectionContext context) {
@@ -99,7 +101,6 @@ void ShopPagingSectionView::Describe(Fields& field) {
     field("cellsContainer", _cellsContainer);
     field("pagingLayout", _pagingLayout);
     field.Inject("_offersService", _offersService);
-    field.Inject("_offersUiService", _offersUiService);
     field.Inject("_expeditionsService", _expeditionsService);
 }
 
@@ -152,7 +153,6 @@ void ShopAdsSectionView::Describe(Fields& field) {
     field("secondProfitLayout", _secondProfitLayout);
     field("secondButton", _secondButton);
     field.Inject("_veloraService", _veloraService);
-    field.Inject("_offersUiService", _offersUiService);
 }
 
 void ShopAdsSectionView::OnInjectComplete() {

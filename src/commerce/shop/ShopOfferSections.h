@@ -18,7 +18,6 @@ namespace Borea {
 class HorizontalPagingLayout;
 class IExpeditionsService;
 class IOffersService;
-class IOffersUiService;
 class IOffersView;
 class OffersCellsView;
 
@@ -38,7 +37,6 @@ protected:
     /// Shows the offer screen and hands on what is bought there.
     Task<> OpenOfferAsync(Shared<Product> product);
 
-    Service<IOffersUiService> _offersUiService;
     SubscriptionGroup _subscriptions;
     Subject<Shared<Product>> _purchaseSubject;
     Subject<Shared<Product>> _expireSubject;

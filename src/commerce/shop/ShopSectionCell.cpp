@@ -97,14 +97,14 @@ void ShopSectionCell::RenderBody() {
 
     const int iconIndex = ProductExtensions::IconIndex(product);
     if (soft) {
-        _softIcon->SetSprite(ShopPictureOf(*_collectablesService, CollectableType::Soft, iconIndex));
+        _softIcon->SetSprite(_collectablesService->FindShopSprite(CollectableType::Soft, iconIndex));
     } else if (hard) {
-        _hardIcon->SetSprite(ShopPictureOf(*_collectablesService, CollectableType::Hard, iconIndex));
+        _hardIcon->SetSprite(_collectablesService->FindShopSprite(CollectableType::Hard, iconIndex));
     } else {
         const Satchel satchel = ProductExtensions::AsSatchel(product);
         if (!satchel.Collectables.empty()) {
             const CollectableType type = satchel.Collectables.Collectables()[0]->Type;
-            _collectableIcon->SetSprite(ShopPictureOf(*_collectablesService, type, iconIndex));
+            _collectableIcon->SetSprite(_collectablesService->FindShopSprite(type, iconIndex));
         }
     }
 }

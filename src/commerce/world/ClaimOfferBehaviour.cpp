@@ -37,7 +37,7 @@ void ClaimOfferBehaviour::InitializeClaim() {
 
 void ClaimOfferBehaviour::PlaceCollectableObject() {
     for (const Ref<SceneObject>& child : _collectableParent->Children()) child->Destroy();
-    if (const Template model = OfferModelOf(*_collectablesService, _collectable->Type)) {
+    if (const Template model = _collectablesService->FindOfferObject(_collectable->Type)) {
         model.Instantiate(_collectableParent);
     }
 }

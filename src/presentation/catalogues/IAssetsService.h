@@ -50,14 +50,4 @@ public:
     virtual Template DropOfferObject() const = 0;
 };
 
-/// The kind that an id such as "rope-weaver" or "villager-3" spells, or None.
-NpcType NpcTypeSpelledBy(std::string_view id);
-
-/// A settler known only by its id: its own portrait, or else that of the kind its id spells.
-inline Sprite PortraitOf(const IAssetsService& assets, const std::string& id) {
-    const Sprite own = assets.NpcIcon(id, NpcType::None);
-    const NpcType kind = NpcTypeSpelledBy(id);
-    return own || kind == NpcType::None ? own : assets.NpcIcon({}, kind);
-}
-
 }  // namespace Borea

@@ -19,22 +19,10 @@ public:
     virtual Template FindObject(CollectableType type) const = 0;
     /// A piece that falls to the ground.
     virtual Template FindDropObject(CollectableType type) const = 0;
-    /// What an offer in the world holds, where it is not one piece. None for most kinds.
+    /// What an offer in the world holds: a small heap of the kind. None for a kind that no offer holds.
     virtual Template FindOfferObject(CollectableType type) const = 0;
     /// A pile to pick up from; the default pile for a kind that has none of its own.
     virtual Template FindSource(CollectableType type) const = 0;
 };
-
-/// The shop's picture at that index, or the kind's icon where the shop has none.
-inline Sprite ShopPictureOf(const ICollectablesService& collectables, CollectableType type, int index) {
-    const Sprite picture = collectables.FindShopSprite(type, index);
-    return picture ? picture : collectables.FindSprite(type);
-}
-
-/// What an offer in the world shows of the kind: its own offer object, or else one piece.
-inline Template OfferModelOf(const ICollectablesService& collectables, CollectableType type) {
-    const Template own = collectables.FindOfferObject(type);
-    return own ? own : collectables.FindObject(type);
-}
 
 }  // namespace Borea

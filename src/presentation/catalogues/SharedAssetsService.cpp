@@ -17,12 +17,6 @@ Sprite Or(const Sprite& icon, const Sprite& alternate) {
 
 }  // namespace
 
-NpcType NpcTypeSpelledBy(std::string_view id) {
-    std::string letters = ToLowerAscii(id);
-    std::erase_if(letters, [](char c) { return !IsAsciiLower(c); });
-    return TryParseEnum<NpcType>(letters).value_or(NpcType::None);
-}
-
 void SharedAssetsService::Describe(Fields& field) {
     field("safeImage", _safeImage);
     field("npcSafeImage", _npcSafeImage);

@@ -88,7 +88,7 @@ private:
         if (shown) return _assets.NpcIcon({}, shown->Type);
 
         const std::string& firstId = goal->Values.front().Id;
-        return firstId.empty() ? Sprite{} : PortraitOf(_assets, firstId);
+        return firstId.empty() ? Sprite{} : _assets.NpcIcon(firstId, NpcType::None);
     }
 
     Sprite OfEnemy() const {
@@ -99,7 +99,7 @@ private:
     Sprite OfTrigger() const {
         if (_quest.TargetValueType == TargetValueType::Expedition && !_quest.TargetValue.empty()) {
             if (_quest.TargetValue == "chest") return _assets.HurdleIcon("chest");
-            if (_quest.FocusObjectType == ObjectType::Npc) return PortraitOf(_assets, _quest.FocusObjectId);
+            if (_quest.FocusObjectType == ObjectType::Npc) return _assets.NpcIcon(_quest.FocusObjectId, NpcType::None);
         }
         if (_quest.TargetValueType == TargetValueType::Transport) {
             return _assets.TransportIcon(ParseEnum<TransportType>(_quest.TargetValue));

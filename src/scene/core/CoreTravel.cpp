@@ -24,6 +24,11 @@ Task<> CoreBehaviour::OnStartExpeditionQuest(std::string questId) {
 }
 
 Task<> CoreBehaviour::OnChangeCity(LocalityType locality) {
+    // The expedition's world would be stored as the game and its results never brought home.
+    if (_worldStore->State()->Type == WorldType::Temporary) {
+        Logger().Warning(Format("[Core]: No travel to {0} during an expedition", locality));
+        co_return;
+    }
     co_await Ui().CloseAsync();
     if (_worldStore->State()->Character->Building) _worldStore->Dispatch(CharacterBuildingUpdated::Empty());
 

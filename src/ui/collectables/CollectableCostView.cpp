@@ -30,19 +30,8 @@ void CollectableCostView::Render(const Collectable& collectable, bool isEnough, 
     ShowCollectable(collectable.Type, ToText(collectable.Amount), isEnough, state);
 }
 
-namespace {
-
-constexpr int ThousandsFrom = 10000;
-
-std::string InThousands(int amount, bool roundUp) {
-    if (amount < ThousandsFrom) return ToText(amount);
-    return Format("{0}k", amount / 1000 + (roundUp && amount % 1000 != 0 ? 1 : 0));
-}
-
-}  // namespace
-
 std::string HeldAgainstCost(int held, int cost) {
-    return Format("{0}/{1}", InThousands(held, false), InThousands(cost, true));
+    return Format("{0}/{1}", held, cost);
 }
 
 void CollectableCostView::Render(const Collectable& collectable, int inventoryValue, const Shared<World>& state) {

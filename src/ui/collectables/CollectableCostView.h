@@ -18,8 +18,7 @@ namespace Borea {
 class IAssetsService;
 class ICollectablesService;
 
-/// "have/need" as a cost cell shows it. Amounts of five digits or more are told in thousands, so that the cell stays
-/// readable: what is held rounded down and what is needed rounded up, so that a cost never looks met when it is not.
+/// "have/need" as a cost cell shows it, every digit: the cells are wide enough for five on each side.
 std::string HeldAgainstCost(int held, int cost);
 
 /// One entry of a cost, an amount or a level, coloured by whether it is met.

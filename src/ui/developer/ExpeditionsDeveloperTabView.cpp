@@ -3,10 +3,12 @@
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
 #include "expeditions/progress/IExpeditionsService.h"
+#include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/common/RecordChanges.h"
@@ -17,6 +19,8 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
+#include "model/world/World.h"
+#include "world/IWorldService.h"
 
 namespace Borea {
 namespace {
@@ -34,6 +38,7 @@ void ExpeditionsDeveloperTabView::Describe(Fields& field) {
     field("completeExpeditionsLevelsButton", _completeExpeditionsLevelsButton);
     field("goToVaradaButton", _goToVaradaButton);
     field.Inject("_expeditionsService", _expeditionsService);
+    field.Inject("_worldService", _worldService);
 }
 
 void ExpeditionsDeveloperTabView::Initialize() {
@@ -86,7 +91,17 @@ Task<> ExpeditionsDeveloperTabView::OnCompleteExpeditionsLevels() {
     }
 }
 
+// An expedition's world is not the player's to keep: travelling from it would store it as the game and drop what the
+// expedition brought. The way back is the map's home button, which brings the results home.
 void ExpeditionsDeveloperTabView::OnGoToVarada() {
+    const WorldStore store = _worldStore ? _worldStore : _worldService->LatestInflateUnsafe();
+    if (store && store->State()->Type == WorldType::Temporary) {
+        const auto label = _goToVaradaButton->Owner().Find("Label");
+        if (label)
+            label->GetComponent<Text>()->SetText(Localization().GetString("developer.go-to-varada.on-expedition"));
+        Logger().Warning("[Developer]: no travel to another city during an expedition");
+        return;
+    }
     _changeCitySubject.OnNext(LocalityType::Varada);
 }
 

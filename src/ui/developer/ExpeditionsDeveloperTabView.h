@@ -10,6 +10,7 @@ class Button;
 namespace Borea {
 
 class IExpeditionsService;
+class IWorldService;
 
 /// Opens the expedition screens, unlocks and completes every expedition and sends the player to Varada.
 class ExpeditionsDeveloperTabView final : public BaseDeveloperTabView {
@@ -34,6 +35,7 @@ private:
     Ref<Button> _completeExpeditionsLevelsButton;
     Ref<Button> _goToVaradaButton;
     Service<IExpeditionsService> _expeditionsService;
+    Service<IWorldService> _worldService;
     Subject<LocalityType> _changeCitySubject;
 };
 

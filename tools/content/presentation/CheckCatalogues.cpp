@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <set>
 
 #include "base/RecordJson.h"
 #include "base/Sequences.h"
@@ -9,7 +10,10 @@
 #include "content/config/Configuration.h"
 #include "content/templates/Templates.h"
 #include "engine/ui/Sprite.h"
+#include "model/expeditions/ExpeditionLevel.h"
+#include "model/objects/HurdleValue.h"
 #include "model/params/ParamsWrapper.h"
+#include "model/quests/QuestValueKinds.h"
 #include "presentation/catalogues/AssetCatalogue.h"
 #include "presentation/cutscenes/CutsceneBehaviour.h"
 
@@ -104,6 +108,55 @@ void CheckObjectives(Check& check, const ParamsWrapper& params) {
     }
 }
 
+/// A settler that a quest names is shown on the quest card by its id's own portrait when the world does not hold it.
+void CheckQuestPortraits(Check& check, const ParamsWrapper& params) {
+    if (!params.Progress) return;
+    Names ids;
+    for (const Shared<QuestValue>& quest : params.Progress->Quests) {
+        const ActionType action = quest->ActionType;
+        if (action == ActionType::Deliver || action == ActionType::Rescue || action == ActionType::Talk) {
+            const auto settlers = quest->TargetValueAs<NpcQuestValues>();
+            if (settlers && !settlers->Values.empty() && !settlers->Values.front().Id.empty())
+                ids.push_back(settlers->Values.front().Id);
+        }
+        const bool expedition = quest->TargetValueType == TargetValueType::Expedition && !quest->TargetValue.empty();
+        if (action == ActionType::Trigger && expedition && quest->TargetValue != "chest" &&
+            quest->FocusObjectType == ObjectType::Npc) {
+            ids.push_back(quest->FocusObjectId);
+        }
+    }
+    std::ranges::sort(ids);
+    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    for (const std::string& id : ids) {
+        const std::string sprite = AssetName(SpriteFolders::Portraits, id);
+        if (!Sprite::Find(sprite))
+            check.Add(CataloguesFile, sprite, "a quest names this settler, but it has no portrait");
+    }
+}
+
+/// Every kind that an offer in the world can hold has the heap that it shows: a hurdle's drop gives the first kind it
+/// emits, and a level's stands give its rewarded offers.
+void CheckOfferItems(Check& check, const ParamsWrapper& params) {
+    std::set<CollectableType> offered;
+    if (params.Hurdles) {
+        for (const Shared<HurdleValue>& hurdle : params.Hurdles->Values) {
+            const auto emit = FirstOrDefault(hurdle->EmitLevels());
+            if (hurdle->RewardFactor > 0 && emit && emit->Collectable) offered.insert(emit->Collectable->Type);
+        }
+    }
+    if (params.Expeditions) {
+        for (const Shared<ExpeditionLevel>& level : params.Expeditions->Levels) {
+            for (const Shared<Collectable>& each : level->RewardedOffers) offered.insert(each->Type);
+        }
+    }
+    offered.erase(CollectableType::None);
+    for (const CollectableType type : offered) {
+        const std::string path = AssetName(TemplateFolders::OfferItems, type);
+        if (!AssetCatalogue::Current().FindTemplate(path))
+            check.Add(CataloguesFile, path, "an offer in the world holds this kind, but there is no such template");
+    }
+}
+
 void CheckCutscenes(Check& check, const ParamsWrapper& params) {
     Names missing{"intro", "introduce", "take-chest"};
     if (params.Progress) missing = Concat(missing, Map(params.Progress->Cutscenes, &CutsceneValue::Id));
@@ -121,6 +174,8 @@ void CheckCatalogues(Check& check) {
     const auto params = FromParsedJson<ParamsWrapper>(check.Load<Configuration>().Document());
     CheckLevelIcons(check, *params);
     CheckObjectives(check, *params);
+    CheckQuestPortraits(check, *params);
+    CheckOfferItems(check, *params);
     CheckCutscenes(check, *params);
 }
 

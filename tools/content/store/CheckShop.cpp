@@ -61,10 +61,7 @@ void CheckShopProduct(Check& check, const Borea::ParamsWrapper& params, const Sh
     for (const Shared<Borea::Collectable>& item : satchel.Collectables) {
         const std::string picture =
             Format("{0}-{1}", Borea::AssetName(Borea::SpriteFolders::Shop, item->Type), iconIndex);
-        if (!Engine::Sprite::Find(picture) &&
-            !(iconIndex == 0 && Engine::Sprite::Find(Borea::AssetName(Borea::SpriteFolders::Items, item->Type)))) {
-            check.Add(StoreFile, id, Format("there is no picture {0}", picture));
-        }
+        if (!Engine::Sprite::Find(picture)) check.Add(StoreFile, id, Format("there is no picture {0}", picture));
         if (item->Type == CollectableType::Hard || free) continue;
         if (!Any(params.Collectables->Exchanges, Where(&Borea::CollectableExchange::Type, item->Type))) {
             check.Add(StoreFile, id, Format("sells {0}, which has no exchange rate", NameOf(item->Type)));

@@ -1,6 +1,10 @@
 // Everything the game has is met in play: a component that nothing places, a sound that nothing sends, an advert row
-// with no view to show it and a kind of quest that the line never asks for are all work that no player sees.
+// with no view to show it, a kind of quest that the line never asks for and a template that nothing loads are all work
+// that no player sees.
+#include <nlohmann/json.hpp>
+
 #include <cctype>
+#include <set>
 #include <typeindex>
 
 #include "app/GameComponents.h"
@@ -21,9 +25,12 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "model/common/RecordChanges.h"
+#include "model/expeditions/ExpeditionLevel.h"
 #include "model/params/ParamsWrapper.h"
 #include "presentation/audio/MultiChannelAudioService.h"
+#include "presentation/catalogues/AssetCatalogue.h"
 #include "scene/core/WorldBehaviour.h"
+#include "world/loading/IWorldLoader.h"
 
 namespace Tools {
 
@@ -31,42 +38,105 @@ using namespace Borea;
 
 namespace {
 
-struct ReachException {
+struct InPlayException {
     std::string_view Name;
     std::string_view Reason;
 };
 
 // Each of these the game keeps although no player can meet it, for the reason given.
-constexpr ReachException ReachExceptions[] = {
+constexpr InPlayException InPlayExceptions[] = {
     {"PrototypeController", "a development aid that walks a test body with the keyboard; a phone has none"},
     {"ReplaceUtil", "a placement aid for laying out templates, with nothing to do while the game runs"},
     {"SingleAudioBehaviour",
      "the framework's own audio service; the game plays everything through its multi-channel one"},
     {"BuildingCommonBrokenBehaviour",
-     "what breaks here, the first dormitory and the saloon, is rebuilt with the full repair"},
+     "the plain repair, which only pops the mended model in; which building mends which way is left to content, and "
+     "what breaks here, the first dormitory and the saloon, is mended with the full repair"},
+    {"BubbleCostView",
+     "a general widget for a row of costs, whose uses are left to the templates; no screen of the game shows costs in "
+     "a "
+     "bubble"},
     {"Find", "no event of the game completes a Find quest, so the line cannot hold one"},
 };
 
-/// Templates that only the content tool draws, to judge the art: no player meets what stands in them.
-bool IsShipped(const std::string& file) {
-    return !file.starts_with("content/templates/Showcase/");
+constexpr std::string_view TemplatesFolder = "content/templates/";
+
+/// "Hud/Home" for "content/templates/Hud/Home.json".
+std::string TemplatePathOf(const std::string& file) {
+    std::string path = file.substr(TemplatesFolder.size());
+    return path.substr(0, path.size() - std::string_view(".json").size());
+}
+
+/// The code without its comments, so that a comment names nothing that the code does.
+std::string WithoutComments(const std::string& code) {
+    std::string kept;
+    kept.reserve(code.size());
+    for (std::size_t at = 0; at < code.size();) {
+        const char c = code[at];
+        if (c == '"' || c == '\'') {
+            const std::size_t start = at++;
+            while (at < code.size() && code[at] != c && code[at] != '\n') at += code[at] == '\\' ? 2 : 1;
+            kept.append(code, start, ++at - start);
+        } else if (code.compare(at, 2, "//") == 0) {
+            at = code.find('\n', at);
+            if (at == std::string::npos) break;
+        } else if (code.compare(at, 2, "/*") == 0) {
+            const std::size_t end = code.find("*/", at + 2);
+            at = end == std::string::npos ? code.size() : end + 2;
+            kept += ' ';
+        } else {
+            kept += c;
+            ++at;
+        }
+    }
+    return kept;
+}
+
+/// The texts between double quotes in code, escapes left as they stand.
+std::vector<std::string> StringLiterals(const std::string& code) {
+    std::vector<std::string> literals;
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        if (code[at] == '\'') {
+            at = code.find('\'', at + (code.compare(at, 2, "'\\") == 0 ? 3 : 2));
+            if (at == std::string::npos) break;
+            continue;
+        }
+        if (code[at] != '"') continue;
+        const std::size_t start = ++at;
+        while (at < code.size() && code[at] != '"' && code[at] != '\n') at += code[at] == '\\' ? 2 : 1;
+        literals.push_back(code.substr(start, at - start));
+    }
+    return literals;
+}
+
+/// Every text of a JSON value, at any depth.
+void CollectStrings(const Base::Json& value, std::vector<std::string>& texts) {
+    if (value.is_string()) return texts.push_back(value.get<std::string>());
+    if (value.is_object() || value.is_array()) {
+        for (const auto& each : value) CollectStrings(each, texts);
+    }
 }
 
 bool IsExcepted(std::string_view name) {
-    return Any(ReachExceptions, [&](const ReachException& exception) { return exception.Name == name; });
+    return Any(InPlayExceptions, [&](const InPlayException& exception) { return exception.Name == name; });
 }
 
-class ReachCheck {
+class InPlayCheck {
 public:
-    explicit ReachCheck(Check& check) : _check(check), _templates(check.Load<Templates>()) {
+    explicit InPlayCheck(Check& check) : _check(check), _templates(check.Load<Templates>()) {
         RegisterGameComponents(_registry);
-        for (const std::string& file : check.Project().Files("src")) _code += check.Project().Read(file);
+        for (const std::string& file : check.Project().Files("src"))
+            _code += WithoutComments(check.Project().Read(file));
+        for (const std::string& file : check.Project().Files(TemplatesFolder, ".json"))
+            _all.insert(TemplatePathOf(file));
+        _loaded = LoadedTemplates();
         for (const auto& instance : _templates.All()) {
-            if (IsShipped(instance.File)) _shipped.push_back(&instance);
+            if (_loaded.contains(TemplatePathOf(instance.File))) _shipped.push_back(&instance);
         }
     }
 
     void Run() {
+        CheckTemplatesLoaded();
         CheckComponents();
         CheckBuildingSounds();
         CheckWorldSounds();
@@ -76,12 +146,83 @@ public:
     }
 
 private:
-    void Unreached(std::string_view name, std::string_view what) {
-        if (!IsExcepted(name)) _check.Add("tools/content/reach", name, what);
+    void Unmet(std::string_view name, std::string_view what) {
+        if (!IsExcepted(name)) _check.Add("tools/content/inplay", name, what);
     }
 
-    void Reached(std::string_view name) {
-        if (IsExcepted(name)) _check.Add("tools/content/reach", name, "is met in play now: take it off the exceptions");
+    void Met(std::string_view name) {
+        if (IsExcepted(name))
+            _check.Add("tools/content/inplay", name, "is met in play now: take it off the exceptions");
+    }
+
+    /// The templates that the game loads: its scenes, its screens, the worlds that it travels to and the catalogue's
+    /// folders, those that the code and the configuration name, and whatever these nest or name in their turn.
+    std::set<std::string> LoadedTemplates() const {
+        std::vector<std::string> named;
+        const std::string_view byName[] = {"Scenes/",
+                                           "Overlays/",
+                                           TemplateFolders::Items,
+                                           TemplateFolders::Drops,
+                                           TemplateFolders::OfferItems,
+                                           TemplateFolders::Sources,
+                                           TemplateFolders::Settlers,
+                                           TemplateFolders::Enemies,
+                                           TemplateFolders::Offers,
+                                           TemplateFolders::Cutscenes};
+        for (const std::string& path : _all) {
+            if (Any(byName, [&](std::string_view folder) { return path.starts_with(folder); })) named.push_back(path);
+        }
+        for (const std::string& literal : StringLiterals(_code)) named.push_back(literal);
+        CollectStrings(_check.Load<Configuration>().Document(), named);
+
+        const auto params = FromParsedJson<ParamsWrapper>(_check.Load<Configuration>().Document());
+        for (const LocalityType locality : EnumValues<LocalityType>()) {
+            if (HasOwnContent(locality)) named.push_back("Worlds-Stripped/Localities/" + NameOf(locality));
+        }
+        for (const Shared<ExpeditionLevel>& level : OrBlank(params->Expeditions).Levels) {
+            try {
+                named.push_back(Format("Worlds-Stripped/{0}/{1}", NameOf(level->Locality),
+                                       ResourceIdOf(level->Locality, level->Version())));
+            } catch (const std::exception&) {
+                // The expeditions rule names a version that does not read.
+            }
+        }
+        return WithWhatTheyName(std::move(named));
+    }
+
+    /// What only this tool draws: the showcases, the comic's pages and what they nest or name.
+    std::set<std::string> DrawnTemplates() const {
+        std::vector<std::string> roots;
+        for (const std::string& path : _all) {
+            if (path.starts_with("Showcase/") || path.starts_with("Comic/")) roots.push_back(path);
+        }
+        return WithWhatTheyName(std::move(roots));
+    }
+
+    /// The templates among the names, and those that they nest or name in a field, at any depth.
+    std::set<std::string> WithWhatTheyName(std::vector<std::string> names) const {
+        std::set<std::string> found;
+        while (!names.empty()) {
+            const std::string path = std::move(names.back());
+            names.pop_back();
+            if (!_all.contains(path) || !found.insert(path).second) continue;
+            try {
+                CollectStrings(_check.Project().ReadJson(Format("{0}{1}.json", TemplatesFolder, path)), names);
+            } catch (const std::exception&) {
+                // The templates rule names a file that does not read.
+            }
+        }
+        return found;
+    }
+
+    void CheckTemplatesLoaded() {
+        const std::set<std::string> drawn = DrawnTemplates();
+        for (const std::string& path : _all) {
+            if (!_loaded.contains(path) && !drawn.contains(path)) {
+                _check.Add(Format("{0}{1}.json", TemplatesFolder, path), path,
+                           "no scene, screen, world or code loads this template, nor any template they load");
+            }
+        }
     }
 
     template <class T>
@@ -127,9 +268,9 @@ private:
             const bool isPlaced = Any(placed, [&](const auto& entry) { return _registry.IsOf(name, *entry.second); });
             const bool made = _code.find("AddComponent<" + std::string(name) + ">") != std::string::npos;
             if (isPlaced || made) {
-                Reached(name);
+                Met(name);
             } else {
-                Unreached(name, "no shipped template places this component and no code adds it");
+                Unmet(name, "no template that the game loads places this component and no code adds it");
             }
         }
     }
@@ -187,13 +328,12 @@ private:
                 }
             });
             const std::string name = NameOf(type);
-            if (!hasAudio) Unreached(name, "its sounds are named, but no building of the kind has an audio component");
+            if (!hasAudio) Unmet(name, "its sounds are named, but no building of the kind has an audio component");
             if (hasAudio && sounds.TryGetWorkingSoundType(type) && !loops) {
-                Unreached(name, "its work loop is named, but only a CommonBuildingAudioBehaviour plays one");
+                Unmet(name, "its work loop is named, but only a CommonBuildingAudioBehaviour plays one");
             }
             if (hasAudio && sounds.TryGetWorkOnceSoundType(type) && !strokes) {
-                Unreached(name,
-                          "its one-shot work sounds are named, but no clip of the building sends \"PlayAudioOnce\"");
+                Unmet(name, "its one-shot work sounds are named, but no clip of the building sends \"PlayAudioOnce\"");
             }
         }
     }
@@ -209,9 +349,9 @@ private:
             const bool byCode = HoldsWord(_code, "InGameAudioType::" + name);
             const bool byTemplate = GivesValue(templates, name);
             if (byCode || byTemplate) {
-                Reached(name);
+                Met(name);
             } else {
-                Unreached(name, "the audio table gives it sounds, but no code and no template plays it");
+                Unmet(name, "the audio table gives it sounds, but no code and no template plays it");
             }
         }
     }
@@ -248,9 +388,9 @@ private:
         for (const ActionType kind : EnumValues<ActionType>()) {
             const std::string name = NameOf(kind);
             if (Any(quests, [&](const Shared<QuestValue>& quest) { return quest->ActionType == kind; })) {
-                Reached(name);
+                Met(name);
             } else {
-                Unreached(name, "no quest of the line is of this kind");
+                Unmet(name, "no quest of the line is of this kind");
             }
         }
     }
@@ -266,15 +406,17 @@ private:
     Check& _check;
     const Templates& _templates;
     Engine::ComponentRegistry _registry;
+    std::set<std::string> _all;
+    std::set<std::string> _loaded;
     std::vector<const Templates::Instance*> _shipped;
     std::string _code;
 };
 
-void CheckReach(Check& check) {
-    ReachCheck{check}.Run();
+void CheckInPlay(Check& check) {
+    InPlayCheck{check}.Run();
 }
 
-const Registered<Rule> rule{{.Name = "reach", .Run = CheckReach}};
+const Registered<Rule> rule{{.Name = "in-play", .Run = CheckInPlay}};
 
 }  // namespace
 }  // namespace Tools

@@ -665,7 +665,7 @@ private:
     bool _lockedSettlers = false;
 };
 
-void CheckReachability(Check& check) {
+void CheckPlayableLevels(Check& check) {
     const Configuration& config = check.Load<Configuration>();
     if (!config.Document().contains("expeditions")) return;
     const auto params = FromParsedJson<ParamsWrapper>(config.Document());
@@ -700,7 +700,7 @@ void CheckReachability(Check& check) {
     }
 }
 
-const Registered<Rule> reachability{{.Name = "reachability", .Run = CheckReachability}};
+const Registered<Rule> playableLevels{{.Name = "playable-levels", .Run = CheckPlayableLevels}};
 
 }  // namespace
 }  // namespace Tools

@@ -7,7 +7,7 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class ReachRule : public ContentProject {
+class InPlayRule : public ContentProject {
 protected:
     /// A template, written where the checker reads its text and where the game loads it.
     void Template(const std::string& name, const std::string& text) {
@@ -15,14 +15,15 @@ protected:
         Write("assets/templates/" + name + ".json", text);
     }
 
-    /// The report on a town of these nodes, beside the audio service and a quest line of these kinds.
+    /// The report on a scene "Town" of these nodes, which nests the audio service, and a quest line of these kinds.
     std::string ProblemsWith(const std::string& nodes, const std::string& config = "{}",
                              const std::string& kinds = "take") {
         Template("Services/Audio", R"({"MultiChannelAudioService": {"listener": "Listener", "config": {
             "building": {"sounds": {"Forge": {"build": "ForgeBuild", "working": ["ForgeWorkLoop"], "workOnce": ["ForgeWorking"]}}},
             "world": {"variants": {"BowShot": ["BowShot1"], "WolfHit": ["Impact1"]}}}},
             "children": [{"name": "Listener", "AudioListener": {}}]})");
-        Template("Town", R"({"children": [)" + nodes + "]}");
+        Template("Scenes/Town", std::string(R"({"children": [{"name": "Audio", "template": "Services/Audio"})") +
+                                    (nodes.empty() ? "" : ", ") + nodes + "]}");
         std::string quests;
         for (std::size_t start = 0; start <= kinds.size();) {
             const std::size_t end = std::min(kinds.find(',', start), kinds.size());
@@ -33,7 +34,7 @@ protected:
         }
         Write("content/config/progress.json", R"({"progress": {"quests": [)" + quests + "]}}");
         Write("content/config/other.json", config);
-        const std::string report = RuleProblems("reach");
+        const std::string report = RuleProblems("in-play");
         EXPECT_THAT(report, testing::Not(HasSubstr("must be set"))) << "the town is built";
         return report;
     }
@@ -57,9 +58,10 @@ std::string LineOf(const std::string& report, const std::string& subject) {
     return {};
 }
 
-TEST_F(ReachRule, NamesTheComponentsThatNoShippedTemplatePlacesAndNoCodeAdds) {
+TEST_F(InPlayRule, NamesTheComponentsThatNoLoadedTemplatePlacesAndNoCodeAdds) {
     Write("assets/animations/Works.anim", "clip Strikes 1 loop\n  event .5 PlayAudioOnce\n");
     Template("Showcase/Stable", R"({"HorseBehaviour": {}})");
+    Template("Animals/Horse", R"({"HorseBehaviour": {}})");
     const std::string report = ProblemsWith(
         R"({"RenderObjectBehaviour": {"id": "spot"}}, {"SignView": {"button": ".", "buttonText": "."}, "Button": {}, "Text": {}},
         {"ReplaceUtil": {"replacement": "Services/Audio"}},
@@ -67,19 +69,43 @@ TEST_F(ReachRule, NamesTheComponentsThatNoShippedTemplatePlacesAndNoCodeAdds) {
         Building("Forge", R"(, "CommonBuildingAudioBehaviour": {})",
                  R"(, {"name": "Intact", "Animator": {"controller": "Works/Strikes"}})"));
 
-    EXPECT_THAT(LineOf(report, "HorseBehaviour"), HasSubstr("no shipped template places"))
-        << "a showcase is not played";
+    EXPECT_THAT(LineOf(report, "HorseBehaviour"), HasSubstr("no template that the game loads places"))
+        << "neither a showcase nor a template that nothing loads is played";
+    EXPECT_THAT(LineOf(report, "Animals/Horse"), HasSubstr("no scene, screen, world or code loads this template"));
+    EXPECT_THAT(LineOf(report, "Showcase/Stable"), IsEmpty()) << "the tool draws the showcases";
     EXPECT_THAT(LineOf(report, "RenderObjectBehaviour"), IsEmpty());
     EXPECT_THAT(LineOf(report, "ButtonView"), IsEmpty()) << "a base is met in what derives from it";
+    EXPECT_THAT(LineOf(report, "MultiChannelAudioService"), IsEmpty()) << "met where the scene nests it";
     EXPECT_THAT(LineOf(report, "PrototypeController"), IsEmpty()) << "listed with its reason";
     EXPECT_THAT(LineOf(report, "ReplaceUtil"), HasSubstr("is met in play now: take it off the exceptions"));
     EXPECT_THAT(LineOf(report, "Forge"), IsEmpty()) << "its clip strikes, and its loop has the common audio";
 
-    Write("src/Stable.cpp", "stable.AddComponent<HorseBehaviour>();\n");
+    // A world that the configuration sends the player to places the horse, and so does a field of a loaded template.
+    Write("content/config/expeditions.json", R"({"expeditions": {"levels": [
+        {"version": "camp-1:0:0", "locality": "mountain_camp", "level": 1, "collectObjectives": "wood:1"}]}})");
+    Template("Worlds-Stripped/MountainCamp/camp-1",
+             R"({"children": [{"name": "Horse", "template": "Animals/Horse"}]})");
+    const std::string inWorld = ProblemsWith("");
+    EXPECT_THAT(LineOf(inWorld, "HorseBehaviour"), IsEmpty()) << "the expedition's world places it";
+    EXPECT_THAT(LineOf(inWorld, "Animals/Horse"), IsEmpty());
+    Write("content/config/expeditions.json", "{}");
+    EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), HasSubstr("no template that the game loads places"))
+        << "no level goes to that world";
+    EXPECT_THAT(LineOf(ProblemsWith(R"({"ReplaceUtil": {"replacement": "Animals/Horse"}})"), "HorseBehaviour"),
+                IsEmpty())
+        << "a field of a loaded template names it";
+
+    // What code adds counts, and what a comment says does not.
+    for (const char* comment :
+         {"// stable.AddComponent<HorseBehaviour>();\n", "/* AddComponent<HorseBehaviour>() */\n"}) {
+        Write("src/Stable.cpp", comment);
+        EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), HasSubstr("no code adds it")) << comment;
+    }
+    Write("src/Stable.cpp", "const char* way = \"a // b\"; stable.AddComponent<HorseBehaviour>();\n");
     EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), IsEmpty()) << "made by code";
 }
 
-TEST_F(ReachRule, NamesTheSoundsThatNothingPlays) {
+TEST_F(InPlayRule, NamesTheSoundsThatNothingPlays) {
     const std::string unstruck = ProblemsWith(Building("Forge", R"(, "CommonBuildingAudioBehaviour": {})"));
     EXPECT_THAT(LineOf(unstruck, "Forge"),
                 HasSubstr("its one-shot work sounds are named, but no clip of the building"));
@@ -93,7 +119,7 @@ TEST_F(ReachRule, NamesTheSoundsThatNothingPlays) {
     EXPECT_THAT(LineOf(silent, "WolfHit"), IsEmpty()) << "a template plays it";
 }
 
-TEST_F(ReachRule, NamesAdvertRowsWithoutAViewAndViewsWithoutARow) {
+TEST_F(InPlayRule, NamesAdvertRowsWithoutAViewAndViewsWithoutARow) {
     const std::string ads = R"({"collectables": {"ads": [
         {"buildingType": "sawmill", "indexRange": "0-9", "collectable": "wood:1", "collectableHard": "wood:3"}]}})";
     const std::string smithy = Building("Smithy", "", R"(,
@@ -106,14 +132,14 @@ TEST_F(ReachRule, NamesAdvertRowsWithoutAViewAndViewsWithoutARow) {
                 HasSubstr("offers adverts, but no row of collectables.ads names Smithy"));
 }
 
-TEST_F(ReachRule, NamesTheKindsOfQuestThatTheLineNeverAsks) {
+TEST_F(InPlayRule, NamesTheKindsOfQuestThatTheLineNeverAsks) {
     const std::string report = ProblemsWith("", "{}", "take,build,talk");
     EXPECT_THAT(LineOf(report, "Upgrade"), HasSubstr("no quest of the line is of this kind"));
     EXPECT_THAT(LineOf(report, "Build"), IsEmpty());
     EXPECT_THAT(LineOf(report, "Find"), IsEmpty()) << "nothing could complete one";
 }
 
-TEST_F(ReachRule, NamesALocalityWhoseCustomObjectsCannotBeFound) {
+TEST_F(InPlayRule, NamesALocalityWhoseCustomObjectsCannotBeFound) {
     const std::string without = ProblemsWith(R"({"name": "Home", "WorldBehaviour": {"locality": "Home"}})");
     EXPECT_THAT(without, HasSubstr("Town/Home: has no othersParent, so nothing custom is found"));
     const std::string with = ProblemsWith(

@@ -24,7 +24,7 @@ std::string Hurdle(const std::string& name, const std::string& type, float x, fl
         name, type, x, z);
 }
 
-class ReachabilityRule : public ContentProject {
+class PlayableLevelsRule : public ContentProject {
 protected:
     /// The report on one level of the yard with these objectives and these nodes besides.
     std::string ProblemsWith(const std::string& objectives, const std::string& nodes, const std::string& world = "") {
@@ -44,7 +44,7 @@ protected:
                   nodes + "]}");
         Check check{_project};
         for (const auto& rule : Registered<Rule>::All()) {
-            if (rule->Name == "reachability") rule->Run(check);
+            if (rule->Name == "playable-levels") rule->Run(check);
         }
         std::string report;
         for (const std::string& line : check.Lines()) report += line + "\n";
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(ReachabilityRule, NamesWhatThePlayerCannotGetTo) {
+TEST_F(PlayableLevelsRule, NamesWhatThePlayerCannotGetTo) {
     const std::string firs = R"("destroyObjectives": "fir:2")";
     const std::string box =
         R"(, {"name": "Pen", "position": [-8, 0, -4], "BoxCollider": {"center": [0, 1, -2.5], "size": [6, 2, 1]},
