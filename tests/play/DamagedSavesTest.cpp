@@ -102,6 +102,15 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
         {"a player id far longer than any id",
          [](Json& blob) { blob["tarnis.user.local"]["id"] = std::string(5000, 'x'); }},
         {"a text of megabytes", [](Json& blob) { FirstWorld(blob)["id"] = std::string(5 << 20, 'w'); }},
+        // They held the loading screen for minutes.
+        {"more buildings than any locality",
+         [](Json& blob) {
+             Json& buildings = FirstWorld(blob)["buildings"] = Json::array();
+             for (int number = 0; number <= 10'000; ++number) {
+                 buildings.push_back(
+                     {{"$type", "Borea.Models.Building, Borea.Models"}, {"id", fmt::format("extra-{}", number)}});
+             }
+         }},
     };
     for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);
