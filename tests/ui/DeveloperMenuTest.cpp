@@ -22,6 +22,7 @@
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Languages.h"
+#include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/developer/CollectablesDeveloperTabView.h"
 #include "ui/developer/CommonsDeveloperTabView.h"
@@ -283,6 +284,10 @@ TEST_F(SavesTab, AnUnreadableFileIsRefusedAndTheGameGoesOn) {
     ASSERT_TRUE(note);
     EXPECT_TRUE(note->Owner().ActiveSelf());
     EXPECT_THAT(note->Shown(), testing::StartsWith("exported.json is not a saved game: "));
+    game.Tap("TabBar/Saves");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsVisible("Note"));
+    KeepShot(game, "import-refused");
     bool imported = true;
     game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey,
                                           [&](bool result, const std::string&) { imported = result; });

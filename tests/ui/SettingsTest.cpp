@@ -174,6 +174,7 @@ TEST(Settings, EachButtonSaysWhatBecameOfItsTap) {
     EXPECT_EQ(said("Privacy"), "The page opens in your browser.");
     EXPECT_EQ(said("Support"), "The page opens in your browser.");
     EXPECT_EQ(game.Devices().OpenedUrls.size(), 2);
+    EXPECT_EQ(said("Consent"), "Your consent is withdrawn. Adverts are no longer chosen for you.");
 
     game.Devices().IsBrowserMissing = true;
     EXPECT_THAT(said("Privacy"), StartsWith("No browser could open the page. Its address is copied: http"));
