@@ -53,6 +53,20 @@ TEST_F(Texting, UnknownTagsAndBadBytesAreShownHarmlessly) {
     }
 }
 
+// A text from outside, such as an id in a save, has no length of its own: laid out whole it can take any memory.
+TEST_F(Texting, AnEndlessTextIsCutWhereItIsShown) {
+    ShowOnCanvas(R"({"name": "It", "Text": {}})");
+    std::string endless;
+    for (int times = 0; times < 100'000; ++times) endless += "ж";
+    Get<Text>("It").SetText(endless);
+    const std::string shown = TextOf("It");
+    EXPECT_EQ(shown.size(), Text::MostCharacters * std::string("ж").size() + std::string("…").size());
+    EXPECT_TRUE(shown.ends_with("ж…"));
+    const std::string whole(Text::MostCharacters, 'a');
+    Get<Text>("It").SetText(whole);
+    EXPECT_EQ(TextOf("It"), whole);
+}
+
 TEST_F(Texting, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LinesOf("warm fire here", 220), ElementsAre("warm fire", "here"));
     EXPECT_THAT(LinesOf("a\n\nб", 500), ElementsAre("a", "", "б"));

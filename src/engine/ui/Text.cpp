@@ -157,6 +157,11 @@ void Text::OnRecolored() {
 }
 
 void Text::Show(std::string_view text) {
+    // Laying out a text costs memory for each character, whatever its box: a text from outside has no limit of its own.
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < text.size() && count < MostCharacters; ++count) NextCodePoint(text, end);
+    const std::string cut = end < text.size() ? std::string(text.substr(0, end)) + "…" : std::string();
+    if (!cut.empty()) text = cut;
     if (_value == text) return;
     _value = text;
     Reshape();
