@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace Borea::LnExtensions {
 namespace {
@@ -29,6 +30,21 @@ std::string ToolTitle(const ILocalizationService& localization, ToolType type) {
     using Kind = ToolType;
     return TitleOf(localization, type,
                    {Kind::Shovel, Kind::Pickaxe, Kind::Bow, Kind::Sickle, Kind::Lamp, Kind::DigShovel});
+}
+
+std::string FillSentence(std::string_view text, std::string_view value) {
+    static constexpr std::string_view Slot = "{0}";
+    std::string filled;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!text.substr(at).starts_with(Slot)) {
+            filled += text[at++];
+            continue;
+        }
+        filled += value;
+        at += Slot.size();
+        if (value.ends_with('.') && text.substr(at).starts_with('.') && !text.substr(at).starts_with("..")) ++at;
+    }
+    return filled;
 }
 
 }  // namespace Borea::LnExtensions
