@@ -76,14 +76,19 @@ TEST_F(RemoteServices, CountsAndNamesTakeTheFormsThatTheirLanguageGivesThem) {
         LocaleType Locale;
         std::vector<std::pair<int, std::string>> Days;
         std::string Missing;
+        std::string ToolNeeded;
     };
     const Case cases[] = {
-        {LocaleType::En, {{1, "1 day"}, {3, "3 days"}, {0, "0 days"}}, "Smith"},
-        {LocaleType::Pl, {{1, "1 dzień"}, {2, "2 dni"}, {5, "5 dni"}, {12, "12 dni"}, {22, "22 dni"}}, "kowala"},
+        {LocaleType::En, {{1, "1 day"}, {3, "3 days"}, {0, "0 days"}}, "Smith", "Shovel"},
+        {LocaleType::Pl,
+         {{1, "1 dzień"}, {2, "2 dni"}, {5, "5 dni"}, {12, "12 dni"}, {22, "22 dni"}},
+         "kowala",
+         "łopaty"},
         {LocaleType::Uk,
          {{1, "1 день"}, {3, "3 дні"}, {5, "5 днів"}, {11, "11 днів"}, {21, "21 день"}, {24, "24 дні"}},
-         "коваля"},
-        {LocaleType::Jp, {{1, "1日"}, {3, "3日"}}, "鍛冶師"},
+         "коваля",
+         "Лопата"},
+        {LocaleType::Jp, {{1, "1日"}, {3, "3日"}}, "鍛冶師", "シャベル"},
     };
     for (const Case& language : cases) {
         EphemeralSettingsService settings;
@@ -95,6 +100,7 @@ TEST_F(RemoteServices, CountsAndNamesTakeTheFormsThatTheirLanguageGivesThem) {
         }
         EXPECT_EQ(strings.GetNameFor("hint.no-worker", "npc.smith"), language.Missing) << strings.Language();
         EXPECT_EQ(strings.GetNameFor("hint.level", "npc.smith"), strings.GetString("npc.smith"));
+        EXPECT_EQ(LnExtensions::ToolTitleIn(strings, "ui.need", ToolType::Shovel), language.ToolNeeded);
     }
 }
 

@@ -49,16 +49,18 @@ TEST_F(StringRules, ACountedTextHasEveryFormOfItsLanguageAndNoOther) {
 }
 
 TEST_F(StringRules, ANameInACaseBelongsToAnEnglishNameAndEveryNameOfItsKindHasThatCase) {
-    Write("content/strings/en/a.json", R"({"hint": "Needs", "npc.a": "A", "npc.b": "B"})");
+    Write("content/strings/en/a.json", R"({"hint": "Needs", "npc.a": "A", "npc.b": "B", "tool": "Tool"})");
     Write("content/strings/pl/a.json", R"({"hint": "Brakuje", "hint.case": "genitive", "npc.a": "A",
-                                           "npc.a.genitive": "a", "npc.b": "B", "x.genitive": "x"})");
+                                           "npc.a.genitive": "a", "npc.b": "B", "x.genitive": "x",
+                                           "tool": "Narzędzie", "tool.genitive": "narzędzia"})");
     Write("content/strings/ru/a.json", R"({"hint": "Нужен", "hint.case": "genitiv", "npc.a": "А", "npc.b": "Б"})");
 
     const std::string report = Problems();
-    EXPECT_THAT(report, AllOf(HasSubstr("pl/a.json: npc.b.genitive: has no text, which the other names of its kind"),
-                              HasSubstr("pl/a.json: x.genitive: belongs to no English text"),
-                              HasSubstr("ru/a.json: hint.case: names no case: genitiv"),
-                              Not(HasSubstr("npc.a.genitive")), Not(HasSubstr("has no English text"))));
+    EXPECT_THAT(report,
+                AllOf(HasSubstr("pl/a.json: npc.b.genitive: has no text, which the other names of its kind"),
+                      HasSubstr("pl/a.json: x.genitive: belongs to no English text"),
+                      HasSubstr("ru/a.json: hint.case: names no case: genitiv"), Not(HasSubstr("npc.a.genitive")),
+                      Not(HasSubstr("hint.genitive")), Not(HasSubstr("has no English text"))));
 }
 
 TEST_F(StringRules, ATextLeftInEnglishIsFoundUnlessItIsMeantToBe) {

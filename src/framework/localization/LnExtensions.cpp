@@ -7,12 +7,17 @@
 namespace Borea::LnExtensions {
 namespace {
 
-/// A kind's key is its name in lower case.
+/// A kind's key is its name in lower case. In a sentence it takes the case that the sentence asks for.
 template <class Kind>
-std::string TitleOf(const ILocalizationService& localization, Kind kind, std::initializer_list<Kind> named) {
+std::string TitleOf(const ILocalizationService& localization, Kind kind, std::initializer_list<Kind> named,
+                    std::string_view sentenceKey = {}) {
     const bool isNamed = std::ranges::find(named, kind) != named.end();
-    return localization.GetString(isNamed ? NameOf(kind, Spelling::Lower) : "unknown");
+    const std::string key = isNamed ? NameOf(kind, Spelling::Lower) : "unknown";
+    return sentenceKey.empty() ? localization.GetString(key) : localization.GetNameFor(sentenceKey, key);
 }
+
+constexpr std::initializer_list<ToolType> NamedTools{ToolType::Shovel, ToolType::Pickaxe, ToolType::Bow,
+                                                     ToolType::Sickle, ToolType::Lamp,    ToolType::DigShovel};
 
 }  // namespace
 
@@ -27,9 +32,11 @@ std::string ActivityTitle(const ILocalizationService& localization, ActivityType
 }
 
 std::string ToolTitle(const ILocalizationService& localization, ToolType type) {
-    using Kind = ToolType;
-    return TitleOf(localization, type,
-                   {Kind::Shovel, Kind::Pickaxe, Kind::Bow, Kind::Sickle, Kind::Lamp, Kind::DigShovel});
+    return TitleOf(localization, type, NamedTools);
+}
+
+std::string ToolTitleIn(const ILocalizationService& localization, std::string_view sentenceKey, ToolType type) {
+    return TitleOf(localization, type, NamedTools, sentenceKey);
 }
 
 std::string FillSentence(std::string_view text, std::string_view value) {

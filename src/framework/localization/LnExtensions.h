@@ -14,6 +14,8 @@ namespace Borea::LnExtensions {
 std::string UpgradeTitle(const ILocalizationService& localization, UpgradeType type);
 std::string ActivityTitle(const ILocalizationService& localization, ActivityType type);
 std::string ToolTitle(const ILocalizationService& localization, ToolType type);
+/// The tool's name as the sentence of that key goes on with it ("Potrzebujesz" + "łopaty").
+std::string ToolTitleIn(const ILocalizationService& localization, std::string_view sentenceKey, ToolType type);
 
 /// The text with the value in place of {0}. A value that ends with an abbreviation's full stop ("5 хв.") takes the
 /// place of the full stop that ends the sentence after it, so that no sentence ends with two.

@@ -107,7 +107,11 @@ void CheckNameForms(Check& check, const StringTables::Table& table, const String
             continue;
         }
         const auto [name, suffix] = Split(key);
-        if (Cases.contains(suffix)) casesByKind[std::string(name.substr(0, name.find('.') + 1))].emplace(suffix);
+        // A name without a kind ("shovel") stands alone.
+        const auto dot = name.find('.');
+        if (Cases.contains(suffix) && dot != std::string_view::npos) {
+            casesByKind[std::string(name.substr(0, dot + 1))].emplace(suffix);
+        }
     }
     for (const auto& [kind, cases] : casesByKind) {
         for (const auto& [key, entry] : english) {
