@@ -6,6 +6,7 @@
 #include "engine/ui/draw/Painter.h"
 #include "engine/ui/text/FixedTexts.h"
 #include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/LineBreaker.h"
 #include "engine/ui/text/TextPatches.h"
 
 namespace Engine {
@@ -180,7 +181,9 @@ void Text::Reshape() {
 }
 
 Text::Cache& Text::Shaped() const {
-    if (!_cache->Layout) _cache->Layout.emplace(_value, _style, App().Instance<FontLibrary>());
+    if (!_cache->Layout) {
+        _cache->Layout.emplace(_value, _style, App().Instance<FontLibrary>(), App().Instance<LineBreaker>());
+    }
     return *_cache;
 }
 
