@@ -127,5 +127,28 @@ TEST_F(KeepClearing, APieceOverTheWorldSlidesOutFromUnderTheHudAndComesBackWhenI
     floating->DestroyImmediate();
 }
 
+TEST_F(KeepClearing, APieceAtTheScreensEdgeComesWhollyInsideOrGoesWhollyOut) {
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Label", "Rect": {"size": [200, 100]}, "KeepClear": {"gap": 0}, "Image": {"color": "white"}}]})");
+    SceneObject& label = *FindAll("Label").at(0);
+    // On the 540x960 screen, a piece of 100x50 pixels.
+    const struct {
+        const char* Name;
+        Vector3 At;
+        Rect Expected;
+    } cases[] = {
+        {"its middle inside, past the right edge: brought in", {520, 300, 0}, {440, 275, 100, 50}},
+        {"its middle inside, past the top: brought down", {200, 950, 0}, {150, 910, 100, 50}},
+        {"its middle past the left edge: wholly out", {-10, 300, 0}, {-100, 275, 100, 50}},
+        {"its middle past the bottom: wholly out", {200, -5, 0}, {150, -50, 100, 50}},
+    };
+    for (const auto& each : cases) {
+        label.SetPosition(each.At);
+        Step();
+        EXPECT_THAT(PixelsOf("Label"), IsAbout(each.Expected)) << each.Name;
+    }
+    floating->DestroyImmediate();
+}
+
 }  // namespace
 }  // namespace Engine
