@@ -66,16 +66,22 @@ bool IsTappable(const ShownWidget& shown) {
 /// What a player sees of the objects at or below `top`: its pictures that stop the pointer, and its texts; on a view
 /// that takes no taps, all its pictures.
 std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const SceneObject& top) {
-    std::optional<Rect> covered;
+    std::vector<const ShownWidget*> seen;
+    bool takesTaps = false;
     for (const ShownWidget& each : shown) {
         const SceneObject& object = each.Widget->Owner();
         const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
         if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
-        const bool covers =
-            graphic->CatchesPointer() || !each.Context.CatchesPointer || dynamic_cast<const Text*>(graphic);
-        if (!covers) continue;
         if (&object != &top && !object.IsChildOf(top)) continue;
-        const auto rect = ScreenRectOf(*each.Widget);
+        seen.push_back(&each);
+        takesTaps = takesTaps || (graphic->CatchesPointer() && each.Context.CatchesPointer);
+    }
+    std::optional<Rect> covered;
+    for (const ShownWidget* each : seen) {
+        const bool covers = !takesTaps || (each->Widget->CatchesPointer() && each->Context.CatchesPointer) ||
+                            dynamic_cast<const Text*>(each->Widget);
+        if (!covers) continue;
+        const auto rect = ScreenRectOf(*each->Widget);
         if (!rect) continue;
         covered = covered ? Rect::Between(
                                 {std::min(covered->X, rect->X), std::min(covered->Y, rect->Y)},
@@ -251,8 +257,10 @@ void WorldViewWatch::Look() {
             for (const ShownWidget& each : shown) {
                 const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
                 if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+                // The frost on the corners lets every tap through: it is a picture on the glass, not a card.
+                if (!each.Context.CatchesPointer) continue;
                 const auto rect = ScreenRectOf(*graphic);
-                // The frost and the like lie over the whole screen and take nothing.
+                // The haze and the like lie over the whole screen and take nothing.
                 if (rect && rect->Width * rect->Height < column.Width * column.Height / 4) {
                     hud.push_back({NameOf(graphic->Owner()), *rect, root});
                 }

@@ -122,15 +122,22 @@ std::optional<Rect> KeepClear::Footprint() const {
     const Ref<Canvas> root = Canvas::RootOf(Owner());
     if (!root || !root->IsActiveAndEnabled()) return std::nullopt;
     const CanvasView view{root->Space()};
-    std::optional<Rect> covered;
-    for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
+    std::vector<const ShownWidget*> mine;
+    bool takesTaps = false;
+    const std::vector<ShownWidget> shownOnRoot = CanvasSystem::Current().ShownOn(*root);
+    for (const ShownWidget& shown : shownOnRoot) {
         const SceneObject& object = shown.Widget->Owner();
-        const bool isMine = &object == &Owner() || object.IsChildOf(Owner());
+        if ((&object != &Owner() && !object.IsChildOf(Owner())) || !IsSeen(shown)) continue;
+        mine.push_back(&shown);
+        takesTaps = takesTaps || (shown.Widget->CatchesPointer() && shown.Context.CatchesPointer);
+    }
+    std::optional<Rect> covered;
+    for (const ShownWidget* shown : mine) {
         // Glows and the like let the pointer through, but on a piece that takes no taps its pictures are all it has.
-        const bool covers =
-            shown.Widget->CatchesPointer() || !shown.Context.CatchesPointer || dynamic_cast<const Text*>(shown.Widget);
-        if (!isMine || !covers || !IsSeen(shown)) continue;
-        if (const auto rect = ShownRect(shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
+        const bool covers = !takesTaps || (shown->Widget->CatchesPointer() && shown->Context.CatchesPointer) ||
+                            dynamic_cast<const Text*>(shown->Widget);
+        if (!covers) continue;
+        if (const auto rect = ShownRect(*shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
     }
     return covered;
 }
@@ -207,7 +214,8 @@ std::vector<Rect> HudFootprints() {
     for (const Canvas* root : CanvasSystem::Current().Roots(CanvasSpace::Screen)) {
         if (!root->Owner().GetComponent<KeptClear>()) continue;
         for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
-            if (!IsSeen(shown)) continue;
+            // What lets every tap through, the frost on the corners say, lies over the world like a picture on glass.
+            if (!IsSeen(shown) || !shown.Context.CatchesPointer) continue;
             const auto rect = ShownRect(shown, view);
             if (rect && rect->Width * rect->Height <= largest) cards.push_back(*rect);
         }

@@ -45,7 +45,8 @@ private:
 
 /// The rectangle on the screen, in pixels with y up, that a widget's rectangle covers, inside its masks.
 std::optional<Rect> ScreenRectOf(const Widget& widget);
-/// What every HUD (`KeptClear`) shows, its cards, buttons, counters and texts, but what lies over much of the screen.
+/// What every HUD (`KeptClear`) shows, its cards, buttons, counters and texts, but what lies over much of the screen
+/// and what lets every tap through, such as the frost on its corners.
 std::vector<Rect> HudFootprints();
 /// Whether the two overlap by more than a pixel each way.
 bool Overlap(const Rect& a, const Rect& b);
