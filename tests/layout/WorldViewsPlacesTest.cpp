@@ -50,6 +50,8 @@ const Place Places[] = {
     // At its door, where its upgrade shows.
     {"dormitory-standing", "upgrade-dormitory", WhatTheFirstChapterLeaves, "Dormitory/Entrance", 0.15f, nullptr,
      "Upgrade/Canvas"},
+    // The kitchen's panel over its roof, among the workshops of the second chapter.
+    {"kitchen-at-work", "collect-steak", WhatTheSecondChapterLeaves, "kitchen", 3, nullptr, "FactoryPanel/Canvas"},
 };
 
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};
