@@ -113,6 +113,7 @@ std::shared_ptr<ICutscenesService> Wire(Container& container, const Ref<SharedCu
     cutscenes->ApplyWorldService(container.Resolve<IWorldService>());
     cutscenes->ApplyRenderServices(container.Resolve<IRenderService>());
     cutscenes->ApplyAudioService(container.Resolve<IMultiChannelAudioService>());
+    cutscenes->ApplyAdsAfterDelay(container.Resolve<IAdsAfterDelayService>());
     return cutscenes.Share();
 }
 

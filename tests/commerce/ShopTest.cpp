@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/KeepClear.h"  // ScreenRectOf
 #include "framework/ads/IAdsService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/velora/IVeloraService.h"
@@ -301,6 +302,35 @@ TEST_F(Shop, PagesTurnByThemselvesInTurnAndASwipeMovesOneAndWaitsAFullInterval) 
     pages->Render(TimeSpan{});
     Play().Wait(5);
     EXPECT_EQ(pages->CurrentPage(), 0);
+}
+
+TEST_F(Shop, EachPageStandsInTheMiddleOfTheScreenAtEverySize) {
+    StartWithShop();
+    Screen& screen = Play().App().Instance<Screen>();
+    for (const PixelSize size : {PixelSize{540, 960}, PixelSize{720, 1280}, PixelSize{1080, 1920}, PixelSize{480, 1120},
+                                 PixelSize{768, 1024}}) {
+        screen.SetSize(size);
+        Play().Wait(0.3);
+        OpenFromHud("Shop");
+        const Ref<SceneObject> section = AssetCatalogue::Current()
+                                             .FindTemplate("Shop/PagingSection")
+                                             .Instantiate(Overlay()->FetchSection(TagType::Hard)->Object());
+        const Ref<HorizontalPagingLayout> pages = section->GetComponentInChildren<HorizontalPagingLayout>();
+        const Ref<SceneObject> row = section->Find("Pages/Row");
+        for (int page = 0; page < 2; ++page) AssetCatalogue::Current().FindTemplate("Shop/Cell").Instantiate(row);
+        Play().Step();
+        pages->Render(TimeSpan{});
+        for (int page = 0; page < 2; ++page) {
+            Play().Wait(0.6);
+            const auto shown = ScreenRectOf(*row->Child(page).GetComponent<Image>());
+            ASSERT_TRUE(shown) << size.Width << "x" << size.Height;
+            EXPECT_NEAR(shown->Center().X, size.Width / 2.f, 1)
+                << "page " << page + 1 << " at " << size.Width << "x" << size.Height;
+            pages->Next();
+        }
+        Play().Tap("ShopOverlay/Close");
+        Play().Wait(0.5);
+    }
 }
 
 }  // namespace Borea

@@ -127,5 +127,64 @@ TEST_F(KeepClearing, APieceOverTheWorldSlidesOutFromUnderTheHudAndComesBackWhenI
     floating->DestroyImmediate();
 }
 
+TEST_F(KeepClearing, APieceThatTakesNoTapIsAllItsPicturesAndOneThatDoesItsButtons) {
+    Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Card", "Rect": {"anchor": "top_left", "size": [400, 300], "inset": [20, 20]}, "Image": {"color": "white"}}]})");
+    // A badge whose pictures let the pointer through, and a button with a glow wider than itself.
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Badge", "Rect": {"size": [200, 100]}, "KeepClear": {"gap": 0}, "Image": {"color": "white", "blocks": false}},
+        {"name": "Button", "Rect": {"size": [100, 100]}, "KeepClear": {"gap": 0}, "Image": {"color": "white"}, "children": [
+          {"name": "Glow", "Rect": {"size": [300, 300]}, "Image": {"color": "white", "blocks": false}}]}]})");
+    const Rect card = PixelsOf("Card");
+    FindAll("Badge").at(0)->SetPosition({card.X + 60, card.Y + 10, 0});
+    FindAll("Button").at(0)->SetPosition({300, 400, 0});
+    Step();
+    EXPECT_FALSE(Overlap(PixelsOf("Badge"), card)) << "the badge slid off the card";
+    EXPECT_THAT(PixelsOf("Button"), IsAbout(Rect{275, 375, 50, 50})) << "the glow keeps nothing off";
+    floating->DestroyImmediate();
+}
+
+TEST_F(KeepClearing, WhatLetsEveryTapThroughOnAHudMovesNothing) {
+    // The frost on a corner of a HUD, beside a card.
+    Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Frost", "Rect": {"anchor": "top_left", "size": [400, 300]}, "CanvasGroup": {"blocks": false},
+         "Image": {"color": "white"}},
+        {"name": "Card", "Rect": {"anchor": "top_right", "size": [200, 200], "inset": [20, 20]}, "Image": {"color": "white"}}]})");
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Talk", "Rect": {"size": [200, 100]}, "KeepClear": {"gap": 0}, "Image": {"color": "white"}}]})");
+    SceneObject& talk = *FindAll("Talk").at(0);
+    talk.SetPosition({100, 900, 0});
+    Step();
+    EXPECT_THAT(PixelsOf("Talk"), IsAbout(Rect{50, 875, 100, 50})) << "left over the frost";
+    const Rect card = PixelsOf("Card");
+    talk.SetPosition({card.Center().X, card.Center().Y, 0});
+    Step();
+    EXPECT_FALSE(Overlap(PixelsOf("Talk"), card)) << "but not over the card";
+    floating->DestroyImmediate();
+}
+
+TEST_F(KeepClearing, APieceAtTheScreensEdgeComesWhollyInsideOrGoesWhollyOut) {
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Label", "Rect": {"size": [200, 100]}, "KeepClear": {"gap": 0}, "Image": {"color": "white"}}]})");
+    SceneObject& label = *FindAll("Label").at(0);
+    // On the 540x960 screen, a piece of 100x50 pixels.
+    const struct {
+        const char* Name;
+        Vector3 At;
+        Rect Expected;
+    } cases[] = {
+        {"its middle inside, past the right edge: brought in", {520, 300, 0}, {440, 275, 100, 50}},
+        {"its middle inside, past the top: brought down", {200, 950, 0}, {150, 910, 100, 50}},
+        {"its middle past the left edge: wholly out", {-10, 300, 0}, {-100, 275, 100, 50}},
+        {"its middle past the bottom: wholly out", {200, -5, 0}, {150, -50, 100, 50}},
+    };
+    for (const auto& each : cases) {
+        label.SetPosition(each.At);
+        Step();
+        EXPECT_THAT(PixelsOf("Label"), IsAbout(each.Expected)) << each.Name;
+    }
+    floating->DestroyImmediate();
+}
+
 }  // namespace
 }  // namespace Engine

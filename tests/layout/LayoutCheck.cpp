@@ -39,7 +39,7 @@ std::vector<std::pair<Ref<ScrollView>, int>> LongLists(const std::string& path) 
 
 LayoutCheck::~LayoutCheck() {
     std::cout << fmt::format("Laid out {} {} in \"{}\" at {} sizes: {} layouts with the pages of their lists\n",
-                             _checked, _what, _language, PhoneSizes.size(), _layouts);
+                             _checked, _what, _language, _sizes.size(), _layouts);
 }
 
 void LayoutCheck::Check(const std::string& name, const std::string& path) {
@@ -62,13 +62,14 @@ void LayoutCheck::Check(const std::string& name, const std::string& path) {
 void LayoutCheck::CheckAtEverySize(const std::string& name, const std::string& path) {
     Screen& screen = _game.App().Instance<Screen>();
     const PixelSize before{screen.Width(), screen.Height()};
-    for (const PixelSize size : PhoneSizes) {
+    for (const PixelSize size : _sizes) {
         screen.SetSize(size);
         _game.Wait(SettleSeconds);
         const std::string where = fmt::format("{}-{}-{}x{}", name, _language, size.Width, size.Height);
         ++_layouts;
         const std::vector<std::string> faults = _game.LayoutFaults(path);
         if (!faults.empty()) ADD_FAILURE() << where << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
+        if (_alsoAtEachSize) _alsoAtEachSize(where);
         KeepShot(_game, where);
     }
     screen.SetSize(before);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "support/Game.h"
@@ -9,6 +11,8 @@ namespace Borea {
 
 /// The phone sizes at which every screen is laid out: a small, a middling and a large one.
 constexpr std::array<Engine::PixelSize, 3> PhoneSizes{{{540, 960}, {720, 1280}, {1080, 1920}}};
+/// Those, a tall narrow phone and a tablet held upright, at which the views over the world and the HUD are laid out.
+constexpr std::array<Engine::PixelSize, 5> EverySize{{{540, 960}, {720, 1280}, {1080, 1920}, {480, 1120}, {768, 1024}}};
 
 /// Lays out what is on show at each phone size and fails on every fault of the texts and buttons at or below the path
 /// (see `InterfaceDriver::LayoutFaults`), keeping a picture of each size. The screen is at the first size again after.
@@ -16,11 +20,14 @@ constexpr std::array<Engine::PixelSize, 3> PhoneSizes{{{540, 960}, {720, 1280}, 
 class LayoutCheck {
 public:
     /// `what` names what it looks at, in the plural: "screens".
-    LayoutCheck(Game& game, std::string language, std::string what)
-        : _game(game), _language(std::move(language)), _what(std::move(what)) {}
+    LayoutCheck(Game& game, std::string language, std::string what,
+                std::span<const Engine::PixelSize> sizes = PhoneSizes)
+        : _game(game), _language(std::move(language)), _what(std::move(what)), _sizes(sizes) {}
     ~LayoutCheck();
 
     void Check(const std::string& name, const std::string& path);
+    /// Also run at each size, after the faults are looked for, with the size's name ("sink-en-540x960").
+    void AlsoAtEachSize(std::function<void(const std::string&)> check) { _alsoAtEachSize = std::move(check); }
 
 private:
     void CheckAtEverySize(const std::string& name, const std::string& path);
@@ -28,6 +35,8 @@ private:
     Game& _game;
     std::string _language;
     std::string _what;
+    std::span<const Engine::PixelSize> _sizes;
+    std::function<void(const std::string&)> _alsoAtEachSize;
     int _checked = 0;
     /// Each screen and each further page of its lists, at every size.
     int _layouts = 0;

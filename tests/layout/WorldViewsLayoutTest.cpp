@@ -6,14 +6,28 @@
 #include "layout/LayoutCheck.h"
 #include "play/bot/ChapterWorlds.h"
 #include "support/Languages.h"
+#include "support/WorldViewWatch.h"
 
-// The pop-ups and buttons that stand over Home's buildings, sinks and signs, laid out in every language the game
-// speaks at a small, a middling and a large phone, each seen as the character stands at it.
+// The pop-ups, panels, timers and labels that stand over Home's buildings, sinks and signs, laid out in every language
+// the game speaks at five sizes of screen, each seen as the character stands at it: no text leaves its box, and no view
+// over the world on the screen lies over another, under the HUD or across the screen's edge.
 
 namespace Borea {
 namespace {
 
 using enum CollectableType;
+
+/// A check at every size that also looks at all the views over the world on the screen at each.
+LayoutCheck WatchedCheck(Game& game, const std::string& language, const std::string& what) {
+    LayoutCheck check{game, language, what, EverySize};
+    check.AlsoAtEachSize([](const std::string& where) {
+        WorldViewWatch watch;
+        watch.Look();
+        EXPECT_FALSE(watch.LastSeen().empty()) << where << ": no view over the world was seen";
+        EXPECT_TRUE(watch.Overlaps().empty()) << where << "\n" << watch.Summary();
+    });
+    return check;
+}
 
 /// Home with the smithy built and its smith at work, the trading post worked by its trader, a dormitory that can
 /// grow, the bridge to the station built, and the sawmill's and the train's sinks open. The character has no tools.
@@ -40,7 +54,7 @@ protected:
     }
 
     const std::string language = GetParam();
-    LayoutCheck check{game, language, "world views"};
+    LayoutCheck check = WatchedCheck(game, language, "world views");
 };
 
 TEST_P(WorldViewsLayout, EveryViewFitsTheScreenAndKeepsItsTextsApart) {
@@ -133,7 +147,7 @@ protected:
 
     const std::string language = GetParam();
     Game game{InLanguage(language, {.QuestLine = true})};
-    LayoutCheck check{game, language, "settlers' views"};
+    LayoutCheck check = WatchedCheck(game, language, "settlers' views");
 };
 
 TEST_P(SettlersViewsLayout, TheTalkButtonsFitBesideWhatTheBuildingsShow) {

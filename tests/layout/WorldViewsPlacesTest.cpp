@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/layout/KeepClear.h"
 #include "framework/overlays/IUiService.h"
+#include "layout/LayoutCheck.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
 #include "play/bot/ChapterWorlds.h"
 #include "support/Game.h"
 #include "support/Shots.h"
 #include "support/WorldViewWatch.h"
 
-// The places where views over the world were seen under the HUD or over each other, from the follow camera at the
-// three sizes of window.
+// The places where views over the world were seen under the HUD, over each other or cut by the screen's edge, from the
+// follow camera at five sizes of window. Each place names the view it is there for, and fails if it does not see it.
 
 namespace Borea {
 namespace {
@@ -23,20 +30,28 @@ struct Place {
     float Within = 1.5f;
     /// Who comes there too, from the fire, to be talked to.
     const char* Waits = nullptr;
+    /// A part of the name of the view that the place is there for ("Upgrade/Canvas"), which it must see.
+    const char* Sees = "";
 };
 
 const Place Places[] = {
     {"bonfire-upgrade", "upgrade-bonfire",
-     [](World::Builder& world) { Stand(world, {Standing("bonfire", Bonfire, 1)}); }, "bonfire", 2.5f},
+     [](World::Builder& world) { Stand(world, {Standing("bonfire", Bonfire, 1)}); }, "bonfire", 2.5f, nullptr,
+     "Upgrade/Canvas"},
     {"dormitory-built", "build-dormitory",
      [](World::Builder& world) {
          Stand(world, {Standing("bonfire", Bonfire, 2), Standing("smithy", Smithy)});
          world.Activities = {Share(Activity{ActivityType::Build, "dormitory-1", DateTime::Now()})};
      },
-     "dormitory-1", 2.5f},
-    {"smith-at-the-smithy", "talk-smith-forge", WhatTheFirstChapterLeaves, "smithy", 2.5f, "smith"},
-    {"trader-at-the-trading-post", "talk-trader", WhatTheFirstChapterLeaves, "trading-post", 2.5f, "trader"},
-    {"dormitory-standing", "upgrade-dormitory", WhatTheFirstChapterLeaves, "dormitory-1", 2.5f},
+     "dormitory-1", 2.5f, nullptr, "BuildTimer/Canvas"},
+    {"smith-at-the-smithy", "talk-smith-forge", WhatTheFirstChapterLeaves, "smithy", 2.5f, "smith", "Panel/Root/Talk"},
+    {"trader-at-the-trading-post", "talk-trader", WhatTheFirstChapterLeaves, "trading-post", 2.5f, "trader",
+     "Panel/Root/Talk"},
+    // At its door, where its upgrade shows.
+    {"dormitory-standing", "upgrade-dormitory", WhatTheFirstChapterLeaves, "Dormitory/Entrance", 0.15f, nullptr,
+     "Upgrade/Canvas"},
+    // The kitchen's panel over its roof, among the workshops of the second chapter.
+    {"kitchen-at-work", "collect-steak", WhatTheSecondChapterLeaves, "kitchen", 3, nullptr, "FactoryPanel/Canvas"},
 };
 
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};
@@ -78,13 +93,60 @@ TEST_P(WorldViewsAt, KeepClearOfTheHudAndOfEachOther) {
         watch.Look();
         const std::string name = Format("views/{0}-{1}x{2}", place.Name, size.Width, size.Height);
         KeepShot(game, name);
+        EXPECT_TRUE(std::ranges::any_of(watch.LastSeen(),
+                                        [&](const std::string& view) { return view.find(place.Sees) != view.npos; }))
+            << name << " sees no view named \"" << place.Sees << "\"\n"
+            << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WorldViewsAt,
-                         testing::Values(Engine::PixelSize{540, 960}, Engine::PixelSize{720, 1280},
-                                         Engine::PixelSize{1080, 1920}),
+/// What the pictures at or below the object of the HUD cover on the screen.
+std::optional<Engine::Rect> PicturesOf(const std::string& path) {
+    using namespace Engine;
+    std::optional<Rect> covered;
+    const std::vector<Ref<SceneObject>> found = InterfaceDriver::FindAll(path);
+    if (found.empty()) return covered;
+    const SceneObject& top = *found.front();
+    const Ref<Canvas> root = Canvas::RootOf(top);
+    for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
+        const auto* graphic = dynamic_cast<const Graphic*>(shown.Widget);
+        if (!graphic || graphic->Alpha() * shown.Context.Opacity < 0.05f) continue;
+        if (&graphic->Owner() != &top && !graphic->Owner().IsChildOf(top)) continue;
+        const auto rect = ScreenRectOf(*graphic);
+        if (!rect) continue;
+        covered = covered ? Rect::Between(
+                                {std::min(covered->X, rect->X), std::min(covered->Y, rect->Y)},
+                                {std::max(covered->Max().X, rect->Max().X), std::max(covered->Max().Y, rect->Max().Y)})
+                          : *rect;
+    }
+    return covered;
+}
+
+// The row at the top left, with the settings, the settlers and the food, and the money at the top right: the coin's
+// icon keeps off the end of the food's gauge.
+TEST_P(WorldViewsAt, TheTopCornersOfTheHudKeepApart) {
+    const Engine::PixelSize size = GetParam();
+    Game game{{.Size = size, .QuestLine = true}};
+    game.RestartAtQuest("talk-mayor-4", WhatTheSecondChapterLeaves);
+    // With the shop open, the gems stand beside the coins.
+    auto& user = game.Resolve<IUserService>();
+    Properties::Builder properties{*user.Latest()->Properties<Properties>()};
+    properties.ParamsIndex = Share(ParamsIndex{.ShopEnabled = true});
+    user.UpdateAsync(properties.Build()).Forget();
+    game.Wait(1);
+    CloseEveryScreen(game);
+    ASSERT_TRUE(game.IsVisible("HomeHud/Money/Gems"));
+    const auto town = PicturesOf("HomeHud/Town"), money = PicturesOf("HomeHud/Money");
+    ASSERT_TRUE(town && money);
+    ASSERT_TRUE(game.IsVisible("HomeHud/Town/Hunger")) << "the food's gauge shows";
+    ASSERT_TRUE(game.IsVisible("HomeHud/Town/People")) << "the settlers' count shows";
+    KeepShot(game, Format("hud/corners-{0}x{1}", size.Width, size.Height));
+    EXPECT_LT(town->Max().X, money->X) << "the top left ends at " << town->Max().X << ", the money starts at "
+                                       << money->X;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldViewsAt, testing::ValuesIn(EverySize),
                          [](const auto& info) { return Format("{0}x{1}", info.param.Width, info.param.Height); });
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
+#include "framework/ads/IAdsService.h"
+#include "framework/scenes/LoadingRendererBehaviour.h"
 #include "model/user/IUserService.h"
 #include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/cutscenes/CutsceneLibrary.h"
 #include "presentation/cutscenes/ICutscenesService.h"
+#include "support/Tuning.h"
 
 namespace Borea {
 namespace {
@@ -39,6 +42,31 @@ TEST(StoryCutscenes, EachPlaysOnItsSetAndGivesBackTheViewAndTheFog) {
         EXPECT_EQ(Camera::Main(), own);
         EXPECT_EQ(game.App().Instance<RenderSettings>().Fog.End, fogEnd);
     }
+}
+
+// An advert's banner, due by the time played, gives way to the story and to the loading screen, and comes back after.
+TEST(StoryCutscenes, TheBannerLiesNeitherOverACutsceneNorOverTheLoadingScreen) {
+    Game game{Tuned(R"({"params": {"default": {"DelayBannerAfterSeconds": 0}}})")};
+    const auto& ads = game.Resolve<IAdsService>();
+    // The banner is looked at again on the next tick of play.
+    game.WaitUntil([&] { return ads.BannerEnabled(); }, 5);
+    ASSERT_TRUE(game.IsVisible("Banner"));
+
+    const Task<> playing = Play(game, "dad-arrival");
+    game.Wait(0.5);
+    EXPECT_FALSE(ads.BannerEnabled()) << "over the cutscene";
+    EXPECT_FALSE(game.IsVisible("Banner"));
+    game.WaitUntil([&] { return playing.IsCompleted(); }, 30);
+    game.Step(2);
+    EXPECT_TRUE(ads.BannerEnabled()) << "after the cutscene";
+
+    LoadingRendererBehaviour& loading = *LoadingRendererBehaviour::Instance();
+    loading.Enable(nullptr);
+    game.Step(2);
+    EXPECT_FALSE(ads.BannerEnabled()) << "over the loading screen";
+    loading.Disable(nullptr);
+    game.Step(2);
+    EXPECT_TRUE(ads.BannerEnabled()) << "after the loading screen";
 }
 
 // The timeline's events set off the hoard's swell and the cheer that greets it.

@@ -22,6 +22,7 @@
 #include "model/user/Properties.h"
 #include "objects/sinks/SinkBehaviour.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
+#include "ui/widgets/UiPositionBehaviour.h"
 
 namespace Borea {
 
@@ -34,6 +35,9 @@ struct Piece {
     Rect Area;
     /// Pieces of one canvas are laid out together, and may touch.
     const Canvas* Root;
+    /// A text that lies on the ground passes under the HUD and the screen's edge with the ground, but what floats keeps
+    /// off it.
+    bool OnGround = false;
 };
 
 /// Names an object by itself and the two above it, which tells the building or settler it belongs to.
@@ -59,16 +63,25 @@ bool IsTappable(const ShownWidget& shown) {
            shown.Context.Opacity > 0.5f;
 }
 
-/// What a player sees of the objects at or below `top`: its pictures that stop the pointer, and its texts.
+/// What a player sees of the objects at or below `top`: its pictures that stop the pointer, and its texts; on a view
+/// that takes no taps, all its pictures.
 std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const SceneObject& top) {
-    std::optional<Rect> covered;
+    std::vector<const ShownWidget*> seen;
+    bool takesTaps = false;
     for (const ShownWidget& each : shown) {
         const SceneObject& object = each.Widget->Owner();
         const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
         if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
-        if (!graphic->CatchesPointer() && !dynamic_cast<const Text*>(graphic)) continue;
         if (&object != &top && !object.IsChildOf(top)) continue;
-        const auto rect = ScreenRectOf(*each.Widget);
+        seen.push_back(&each);
+        takesTaps = takesTaps || (graphic->CatchesPointer() && each.Context.CatchesPointer);
+    }
+    std::optional<Rect> covered;
+    for (const ShownWidget* each : seen) {
+        const bool covers = !takesTaps || (each->Widget->CatchesPointer() && each->Context.CatchesPointer) ||
+                            dynamic_cast<const Text*>(each->Widget);
+        if (!covers) continue;
+        const auto rect = ScreenRectOf(*each->Widget);
         if (!rect) continue;
         covered = covered ? Rect::Between(
                                 {std::min(covered->X, rect->X), std::min(covered->Y, rect->Y)},
@@ -76,6 +89,13 @@ std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const Sce
                           : *rect;
     }
     return covered;
+}
+
+/// Whether the rectangle reaches beyond the screen by more than a pixel while some of it is on it.
+bool IsCut(const Rect& area, const Rect& screen) {
+    if (!Engine::Overlap(area, screen)) return false;
+    return area.X < screen.X - 1 || area.Y < screen.Y - 1 || area.Max().X > screen.Max().X + 1 ||
+           area.Max().Y > screen.Max().Y + 1;
 }
 
 /// The canvases of the HUDs of the cities and of the expeditions, known by their components.
@@ -222,7 +242,10 @@ void WorldViewWatch::LookAtTheBoxes() {
 }
 
 void WorldViewWatch::Look() {
+    _lastSeen.clear();
     if (!IsPlayable()) return;
+    // What changed since the frame was laid out is laid out as the next frame will show it, as the layout check does.
+    CanvasSystem::Current().Refresh();
     LookAtTheBoxes();
     const CanvasSystem& canvases = CanvasSystem::Current();
     std::vector<Piece> hud, views;
@@ -234,15 +257,29 @@ void WorldViewWatch::Look() {
             for (const ShownWidget& each : shown) {
                 const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
                 if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+                // The frost on the corners lets every tap through: it is a picture on the glass, not a card.
+                if (!each.Context.CatchesPointer) continue;
                 const auto rect = ScreenRectOf(*graphic);
-                // The frost and the like lie over the whole screen and take nothing.
+                // The haze and the like lie over the whole screen and take nothing.
                 if (rect && rect->Width * rect->Height < column.Width * column.Height / 4) {
                     hud.push_back({NameOf(graphic->Owner()), *rect, root});
                 }
             }
             continue;
         }
-        // A screen canvas that is not the HUD follows something in the world: each of its buttons is a view.
+        // A screen canvas that follows a point of the world holds a view in each of its parts.
+        const Ref<UiPositionBehaviour> follower = root->Owner().GetComponent<UiPositionBehaviour>();
+        if (follower && follower->UiRoot()) {
+            const SceneObject& parts = *follower->UiRoot();
+            for (int child = 0; child < parts.ChildCount(); ++child) {
+                const SceneObject& part = parts.Child(child);
+                if (!part.ActiveInHierarchy()) continue;
+                if (const auto rect = FootprintOf(shown, part)) views.push_back({NameOf(part), *rect, root});
+            }
+            continue;
+        }
+        // Any other screen canvas that is not the HUD may still follow something in the world: each of its buttons is
+        // a view.
         for (const ShownWidget& each : shown) {
             if (!IsTappable(each)) continue;
             if (const auto rect = FootprintOf(shown, each.Widget->Owner())) {
@@ -250,11 +287,22 @@ void WorldViewWatch::Look() {
             }
         }
     }
+    // Every canvas in the world is a view: a bubble, a panel, a timer or a label over a building, a sink or a thing.
     for (const Canvas* root : canvases.Roots(CanvasSpace::World)) {
         const std::vector<ShownWidget> shown = canvases.ShownOn(*root);
-        if (std::ranges::none_of(shown, IsTappable)) continue;
         if (const auto rect = FootprintOf(shown, root->Owner())) views.push_back({NameOf(root->Owner()), *rect, root});
     }
+    // The texts on the ground: a sink's costs and title.
+    for (const Canvas* root : canvases.Roots(CanvasSpace::Ground)) {
+        for (const ShownWidget& each : canvases.ShownOn(*root)) {
+            const auto* text = dynamic_cast<const Text*>(each.Widget);
+            if (!text || text->Value().empty() || text->Alpha() * each.Context.Opacity < 0.05f) continue;
+            if (const auto rect = ScreenRectOf(*text)) views.push_back({NameOf(text->Owner()), *rect, root, true});
+        }
+    }
+    // What lies wholly off the screen is not seen.
+    const Rect screen = Canvas::Column();
+    std::erase_if(views, [&](const Piece& view) { return !Engine::Overlap(view.Area, screen); });
     // Between scenes, or with the HUD switched off, there is nothing to keep clear of.
     if (views.empty() || hud.empty()) return;
 
@@ -272,9 +320,26 @@ void WorldViewWatch::Look() {
             shots.push_back(view.Name + " over " + other.Name);
         }
     };
+    const auto noteCut = [&](const Piece& view) {
+        ++_comparisons;
+        if (!IsCut(view.Area, screen)) return;
+        Overlap& cut = _overlaps[view.Name + " over the screen's edge"];
+        if (cut.Looks++ == 0) {
+            cut.FirstSeenAt = _where ? _where() : "";
+            cut.View = view.Area;
+            cut.Other = screen;
+            shots.push_back(view.Name + " over the screen's edge");
+        }
+    };
     for (std::size_t i = 0; i < views.size(); ++i) {
         _views.insert(views[i].Name);
-        for (const Piece& card : hud) note(views[i], card);
+        _lastSeen.insert(views[i].Name);
+        // The ground runs on under the HUD and past the screen's edge; what lies at the character's feet is looked at
+        // on its own (`LayoutCheck`).
+        if (!views[i].OnGround) {
+            noteCut(views[i]);
+            for (const Piece& card : hud) note(views[i], card);
+        }
         for (std::size_t j = i + 1; j < views.size(); ++j) note(views[i], views[j]);
     }
     if (_shoot && !shots.empty()) _shoot("views/" + shots.front());
@@ -283,7 +348,7 @@ void WorldViewWatch::Look() {
 std::string WorldViewWatch::Summary() const {
     std::string summary = Format(
         "{0} looks at the views over the world, {1} comparisons: {2} views and {3} pieces of the HUD seen, {4} "
-        "overlaps",
+        "overlaps and cuts by the screen's edge",
         _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size());
     for (const std::string& view : _views) summary += "\n  view " + view;
     summary += Format("\n{0} boxes that take goods looked at from where the character stood, {1} hidden", _boxes.size(),

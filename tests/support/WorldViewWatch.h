@@ -15,9 +15,11 @@ class Application;
 namespace Borea {
 
 /// Watches the screen while a game is played: every so many frames in which the world can be played, it finds the
-/// views over the world that can be tapped (a building's pop-up or button, a settler's talk button) and notes each
-/// that overlaps a card or button of the HUD, or another such view. It also notes a box that takes goods which the
-/// world hides while the character stands at it.
+/// views over the world (every canvas in the world, every part of what follows a settler or the character over the
+/// screen, any other button that does, and the texts that lie on the ground) and notes each that overlaps a card or
+/// button of the HUD or another such view, or that the screen's edge cuts (the texts on the ground pass under the HUD
+/// and the edge, but floating views keep off them). It also notes a box that takes goods which the world hides while
+/// the character stands at it.
 class WorldViewWatch {
 public:
     /// Frames between looks: half a second of play.
@@ -36,11 +38,13 @@ public:
         std::string FirstSeenAt;
         Base::Rect View, Other;
     };
-    /// "view over other", each pair once.
+    /// "view over other", each pair once; "view over the screen's edge" for one that the edge cuts.
     const std::map<std::string, Overlap>& Overlaps() const { return _overlaps; }
     /// "box behind thing": a box that takes goods, lying on the ground, whose panel something that stands in the world
     /// hides from the camera while the character stands at it.
     const std::map<std::string, Overlap>& HiddenBoxes() const { return _hiddenBoxes; }
+    /// The views that the last look saw, by name.
+    const std::set<std::string>& LastSeen() const { return _lastSeen; }
     /// How often the back key was pressed, which a player on the way through the line has no cause to.
     int BackPresses() const { return _backPresses; }
     /// What it covered: looks taken, views and HUD pieces seen.
@@ -54,6 +58,7 @@ private:
     int _frames = 0;
     int _looks = 0;
     std::set<std::string> _views;
+    std::set<std::string> _lastSeen;
     std::set<std::string> _hudPieces;
     long _comparisons = 0;
     std::map<std::string, Overlap> _overlaps;

@@ -41,8 +41,12 @@ void HorizontalPagingLayout::Render(TimeSpan swapDelay) {
     const float spare = canvasWidth - _pageWidth;
     if (_layoutGroup) {
         _layoutGroup->SetSpacing(spare);
+        // The row starts where the pages' window does, which may lie inside the canvas: the padding is counted from
+        // there, so that the page stands in the middle of the canvas.
+        const float inset = InsetFromCanvas(canvasRect);
         Insets padding = _layoutGroup->Padding();
-        padding.Left = padding.Right = static_cast<float>(static_cast<int>(spare / 2));
+        padding.Left = static_cast<float>(static_cast<int>(spare / 2 - inset));
+        padding.Right = static_cast<float>(static_cast<int>(spare / 2 + inset));
         _layoutGroup->SetPadding(padding);
     }
     _currentPage = 0;
@@ -60,6 +64,15 @@ void HorizontalPagingLayout::Render(TimeSpan swapDelay) {
     _interval.Dispose();
     StartInterval();
     MoveToCurrent();
+}
+
+float HorizontalPagingLayout::InsetFromCanvas(const Ref<RectTransform>& canvasRect) const {
+    const Ref<SceneObject> window = _content->Owner().Parent();
+    const Ref<RectTransform> windowRect = window ? window->GetComponent<RectTransform>() : nullptr;
+    if (!canvasRect || !windowRect) return 0;
+    const SceneObject& canvas = canvasRect->Owner();
+    const Vector3 left = canvas.InverseTransformPoint(windowRect->WorldCorners()[0]);
+    return left.X - canvasRect->LocalRect().X;
 }
 
 void HorizontalPagingLayout::StartInterval() {

@@ -38,6 +38,8 @@ private:
     void OnDestroy() override;
     void StartInterval();
     void MoveToCurrent();
+    /// How far the left edge of the content's window lies inside the canvas's, in the canvas's units.
+    float InsetFromCanvas(const Ref<RectTransform>& canvasRect) const;
 
     Ref<RectTransform> _content;
     Ref<HorizontalLayout> _layoutGroup;

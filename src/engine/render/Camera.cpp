@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
@@ -35,9 +36,18 @@ void Camera::SetDepthRange(float nearest, float farthest) {
     _far = farthest;
 }
 
+float Camera::ShownFieldOfView(float degrees, float width, float height) {
+    const float aspect = width / std::max(height, 1.f);
+    if (aspect >= NarrowestFullAspect || aspect <= 0) return degrees;
+    const float halfHeight = std::tan(degrees * DegreesToRadians / 2) * NarrowestFullAspect / aspect;
+    return 2 * std::atan(halfHeight) * RadiansToDegrees;
+}
+
 Viewpoint Camera::View() const {
     const Screen& screen = App().Instance<Screen>();
-    return {Owner().Position(), Owner().Rotation(), _fieldOfView, _near, _far, screen.Width(), screen.Height()};
+    const float shown =
+        ShownFieldOfView(_fieldOfView, static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+    return {Owner().Position(), Owner().Rotation(), shown, _near, _far, screen.Width(), screen.Height()};
 }
 
 const Frustum& Camera::ViewFrustum() const {

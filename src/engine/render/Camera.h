@@ -23,8 +23,12 @@ public:
     void SetDepthRange(float nearest, float farthest);
     void SetPriority(int priority) { _priority = priority; }
 
-    /// Its pose and lens, with the size of the screen.
+    /// Its pose and lens, with the size of the screen. On a screen narrower than 9:16 it sees more above and below, so
+    /// that it shows as much across as it would there: what stands beside the character stays on the screen.
     Viewpoint View() const;
+    /// The vertical angle, in degrees, that a lens of `degrees` shows on a screen of that size.
+    static float ShownFieldOfView(float degrees, float width, float height);
+    static constexpr float NarrowestFullAspect = 9.f / 16;
     /// What `View()` sees, made again only once the pose, the lens or the screen has changed.
     const Frustum& ViewFrustum() const;
 

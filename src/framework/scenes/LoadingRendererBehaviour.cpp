@@ -1,6 +1,7 @@
 #include "framework/scenes/LoadingRendererBehaviour.h"
 
 #include "base/Format.h"
+#include "commerce/ads/IAdsAfterDelayService.h"
 #include "engine/platform/PlatformFacts.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,7 @@ void LoadingRendererBehaviour::Awake() {
 }
 
 void LoadingRendererBehaviour::Initialize(Container& container) {
+    _container = &container;
     _context = container.Resolve<IContext>();
     _loadingText->SetText(NoticeFor({}));
 }
@@ -54,12 +56,19 @@ void LoadingRendererBehaviour::Enable(const ISceneReference* /*scene*/) {
     _versionText->Owner().SetActive(true);
     CloseAlert();
     _parentLayout->SetActive(true);
+    SetBannerLocked(true);
 }
 
 void LoadingRendererBehaviour::Disable(const ISceneReference* /*scene*/) {
     CloseAlert();
     _parentLayout->SetActive(false);
     Report({});
+    SetBannerLocked(false);
+}
+
+void LoadingRendererBehaviour::SetBannerLocked(bool locked) {
+    if (!_container || !_container->IsLocked()) return;
+    _container->Resolve<IAdsAfterDelayService>().SetBannerLocked(locked, LockBannerId);
 }
 
 void LoadingRendererBehaviour::Report(const FluentProgress& progress) {

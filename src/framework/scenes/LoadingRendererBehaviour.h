@@ -28,6 +28,9 @@ public:
     /// Takes the context, which everything but `Report` needs.
     void Initialize(Container& container);
 
+    /// The banner's lock while it is shown.
+    static constexpr char LockBannerId[] = "LoadingScreen";
+
     bool IsShown() const { return _parentLayout->ActiveSelf(); }
     void Enable(const ISceneReference* scene) override;
     void Disable(const ISceneReference* scene) override;
@@ -45,6 +48,8 @@ private:
     std::string VersionLine() const;
     void OpenAlert(SystemAlertOverlayContext alert);
     void CloseAlert();
+    /// While it is shown, no banner lies over it; before the game's services are up there is none to hide.
+    void SetBannerLocked(bool locked);
 
     Ref<SceneObject> _parentLayout;
     Ref<Slider> _loadingSlider;
@@ -52,6 +57,7 @@ private:
     Ref<Text> _loadingText;
     Ref<Text> _versionText;
     Service<IContext> _context;
+    Container* _container = nullptr;
 };
 
 }  // namespace Borea

@@ -1,6 +1,7 @@
 #include "presentation/cutscenes/SharedCutscenesService.h"
 
 #include "base/Sequences.h"
+#include "commerce/ads/IAdsAfterDelayService.h"
 #include "engine/scene/Waits.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -89,6 +90,7 @@ Task<Ref<SceneObject>> SharedCutscenesService::FindBuildingAsync(BuildingType bu
 
 Task<> SharedCutscenesService::BeginAsync() {
     _playing.SetValue(true);
+    SetBannerLocked(true);
     for (const Ref<IOverlayBase>& overlay : _context->Ui().Overlays()) {
         if (overlay) co_await overlay->CloseAsync();
     }
@@ -105,8 +107,13 @@ Task<std::exception_ptr> SharedCutscenesService::EndAfterAsync(Task<> show, Ref<
     if (failure) SetHudEnabledAsync(true).Forget();
     if (cutscene) cutscene->Owner().Destroy();
     _camera.SetValue({});
+    SetBannerLocked(false);
     _playing.SetValue(false);
     co_return failure;
+}
+
+void SharedCutscenesService::SetBannerLocked(bool locked) {
+    if (_adsAfterDelay) _adsAfterDelay->SetBannerLocked(locked, LockBannerId);
 }
 
 void SharedCutscenesService::StartSound(CutsceneBehaviour& cutscene) {

@@ -8,6 +8,7 @@
 
 namespace Borea {
 
+class IAdsAfterDelayService;
 class IMultiChannelAudioService;
 class IRenderService;
 class IWorldService;
@@ -18,11 +19,14 @@ class SharedCutscenesService final : public Component,
                                      public SingleInstance<SharedCutscenesService> {
 public:
     static constexpr char IntroduceId[] = "introduce";
+    /// The banner's lock while a cutscene plays: nothing of an advert lies over the story.
+    static constexpr char LockBannerId[] = "Cutscene";
 
     void ApplyContext(IContext& context) { _context = context; }
     void ApplyWorldService(IWorldService& worldService) { _worldService = worldService; }
     void ApplyRenderServices(IRenderService& renderService) { _renderService = renderService; }
     void ApplyAudioService(IMultiChannelAudioService& audioService) { _audioService = audioService; }
+    void ApplyAdsAfterDelay(IAdsAfterDelayService& adsAfterDelay) { _adsAfterDelay = adsAfterDelay; }
     void ApplyRenderContext(Shared<RenderServiceContext> context) override { _renderContext = std::move(context); }
 
     const ReactiveProperty<bool>& PlayingProperty() const override { return _playing; }
@@ -50,11 +54,13 @@ private:
 
     void StartSound(CutsceneBehaviour& cutscene);
     void AnimateLevels(float music, float sounds);
+    void SetBannerLocked(bool locked);
     Task<> SetHudEnabledAsync(bool isEnabled);
     Task<> RecordPlayedAsync(std::string id);
 
     CutsceneLibrary _cutscenes;
     Service<IMultiChannelAudioService> _audioService;
+    Service<IAdsAfterDelayService> _adsAfterDelay;
     Service<IContext> _context;
     Service<IWorldService> _worldService;
     Service<IRenderService> _renderService;

@@ -13,6 +13,8 @@ public:
     /// Without one it follows its object's parent.
     const Ref<SceneObject>& Target() const { return _target; }
     void SetTarget(Ref<SceneObject> target) { _target = std::move(target); }
+    /// What it moves; each of its children is a piece of its own.
+    const Ref<SceneObject>& UiRoot() const { return _uiRoot; }
 
 private:
     void OnInjectComplete() override;

@@ -53,6 +53,16 @@ std::optional<Rect> Project(const SceneObject& object, const Rect& local, const 
     return covered;
 }
 
+/// The least shift that takes a piece whose middle lies beyond an edge of the room wholly past that edge.
+Vector2 OutOf(const Rect& piece, const Rect& room) {
+    const Vector2 middle = piece.Center();
+    if (middle.X < room.X) return {room.X - piece.Max().X, 0};
+    if (middle.X >= room.Max().X) return {room.Max().X - piece.X, 0};
+    if (middle.Y < room.Y) return {0, room.Y - piece.Max().Y};
+    if (middle.Y >= room.Max().Y) return {0, room.Max().Y - piece.Y};
+    return {};
+}
+
 std::optional<Rect> ShownRect(const ShownWidget& shown, const CanvasView& view) {
     std::optional<Rect> rect = Project(shown.Widget->Owner(), shown.Widget->Rectangle().LocalRect(), view);
     for (const auto* masks = shown.Context.Masks.get(); masks && rect; masks = masks->Outer.get()) {
@@ -65,6 +75,19 @@ std::optional<Rect> ShownRect(const ShownWidget& shown, const CanvasView& view) 
 bool IsSeen(const ShownWidget& shown) {
     const auto* graphic = dynamic_cast<const Graphic*>(shown.Widget);
     return graphic && graphic->Alpha() * shown.Context.Opacity >= FaintestShown;
+}
+
+/// The texts that lie on the ground, a sink's costs and title: what floats over the world keeps off them too.
+std::vector<Rect> GroundTexts() {
+    std::vector<Rect> texts;
+    const CanvasView view{CanvasSpace::Ground};
+    for (const Canvas* root : CanvasSystem::Current().Roots(CanvasSpace::Ground)) {
+        for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
+            if (!dynamic_cast<const Text*>(shown.Widget) || !IsSeen(shown)) continue;
+            if (const auto rect = ShownRect(shown, view)) texts.push_back(*rect);
+        }
+    }
+    return texts;
 }
 
 }  // namespace
@@ -99,15 +122,22 @@ std::optional<Rect> KeepClear::Footprint() const {
     const Ref<Canvas> root = Canvas::RootOf(Owner());
     if (!root || !root->IsActiveAndEnabled()) return std::nullopt;
     const CanvasView view{root->Space()};
-    std::optional<Rect> covered;
-    for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
+    std::vector<const ShownWidget*> mine;
+    bool takesTaps = false;
+    const std::vector<ShownWidget> shownOnRoot = CanvasSystem::Current().ShownOn(*root);
+    for (const ShownWidget& shown : shownOnRoot) {
         const SceneObject& object = shown.Widget->Owner();
-        const bool isMine = &object == &Owner() || object.IsChildOf(Owner());
+        if ((&object != &Owner() && !object.IsChildOf(Owner())) || !IsSeen(shown)) continue;
+        mine.push_back(&shown);
+        takesTaps = takesTaps || (shown.Widget->CatchesPointer() && shown.Context.CatchesPointer);
+    }
+    std::optional<Rect> covered;
+    for (const ShownWidget* shown : mine) {
         // Glows and the like let the pointer through, but on a piece that takes no taps its pictures are all it has.
-        const bool covers =
-            shown.Widget->CatchesPointer() || !shown.Context.CatchesPointer || dynamic_cast<const Text*>(shown.Widget);
-        if (!isMine || !covers || !IsSeen(shown)) continue;
-        if (const auto rect = ShownRect(shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
+        const bool covers = !takesTaps || (shown->Widget->CatchesPointer() && shown->Context.CatchesPointer) ||
+                            dynamic_cast<const Text*>(shown->Widget);
+        if (!covers) continue;
+        if (const auto rect = ShownRect(*shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
     }
     return covered;
 }
@@ -147,13 +177,19 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         OrderByDescending(placing, [](const Piece& piece) { return piece.Footprint.Width * piece.Footprint.Height; });
 
     std::vector<Rect> taken = HudFootprints();
+    for (const Rect& text : GroundTexts()) taken.push_back(text);
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
         std::vector<Rect> apart;
         for (const Rect& rect : taken)
             apart.push_back({rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap});
-        // What reaches beyond the edge of the screen may stay as far out, but is not brought in.
-        const Rect room = Union(Insets{gap, gap, gap, gap}.Shrink(column), piece.Footprint);
+        // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
+        // out, so that the edge cuts neither.
+        if (!column.Contains(piece.Footprint.Center())) {
+            piece.Piece->SlideBy(OutOf(piece.Footprint, column));
+            continue;
+        }
+        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
         const Vector2 shift = ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift);
         piece.Piece->SlideBy(shift);
         taken.push_back(Moved(piece.Footprint, shift));
@@ -178,7 +214,8 @@ std::vector<Rect> HudFootprints() {
     for (const Canvas* root : CanvasSystem::Current().Roots(CanvasSpace::Screen)) {
         if (!root->Owner().GetComponent<KeptClear>()) continue;
         for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
-            if (!IsSeen(shown)) continue;
+            // What lets every tap through, the frost on the corners say, lies over the world like a picture on glass.
+            if (!IsSeen(shown) || !shown.Context.CatchesPointer) continue;
             const auto rect = ShownRect(shown, view);
             if (rect && rect->Width * rect->Height <= largest) cards.push_back(*rect);
         }

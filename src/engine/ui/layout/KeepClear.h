@@ -12,11 +12,10 @@ class Canvas;
 class Widget;
 
 /// Put on a piece of interface that floats over the world: each frame that it is on the screen it slides along the
-/// screen, as little as it can, to stay inside the portrait column (or no farther out than it is), out of the cards and
-/// buttons of every HUD
-/// (`KeptClear`) and clear of the pieces placed before it. Larger pieces are placed first, so a button gives way to a
-/// panel. It moves its object, so code and layout that place the object keep their say: what they set is where it comes
-/// back to.
+/// screen, as little as it can, to stay inside the portrait column (wholly outside it once its middle has left), out of
+/// the cards and buttons of every HUD (`KeptClear`), off the texts that lie on the ground and clear of the pieces
+/// placed before it. Larger pieces are placed first, so a button gives way to a panel. It moves its object, so code and
+/// layout that place the object keep their say: what they set is where it comes back to.
 class KeepClear final : public Component {
 public:
     void Describe(Fields& field) override;
@@ -46,7 +45,8 @@ private:
 
 /// The rectangle on the screen, in pixels with y up, that a widget's rectangle covers, inside its masks.
 std::optional<Rect> ScreenRectOf(const Widget& widget);
-/// What every HUD (`KeptClear`) shows, its cards, buttons, counters and texts, but what lies over much of the screen.
+/// What every HUD (`KeptClear`) shows, its cards, buttons, counters and texts, but what lies over much of the screen
+/// and what lets every tap through, such as the frost on its corners.
 std::vector<Rect> HudFootprints();
 /// Whether the two overlap by more than a pixel each way.
 bool Overlap(const Rect& a, const Rect& b);
