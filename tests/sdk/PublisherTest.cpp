@@ -66,8 +66,8 @@ TEST_F(Publisher, ReportsAreLoggedUntilConsentIsRevoked) {
 
     EXPECT_FALSE(Velora().GetGdprStatus());
     EXPECT_THAT(Log(), AllOf(HasSubstr(R"(SetCrashReportParam ["env","master"])"),
-                             HasSubstr(R"(TrackEvent ["upgrade",2,"bow","first"])"), HasSubstr("CrashMessage thin ice"),
-                             Not(HasSubstr("secret"))));
+                             HasSubstr(R"(TrackEvent ["upgrade",2,"bow","first"])"),
+                             HasSubstr(R"(CrashMessage ["thin ice"])"), Not(HasSubstr("secret"))));
 }
 
 TEST(SdkLog, KeepsOnlyTheNewestLinesAndSurvivesAnUnwritablePlace) {
