@@ -4,6 +4,8 @@
 // the next start plays the old save or the new one, never a new game, and no file is lost or set aside.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "base/Json.h"

@@ -30,11 +30,11 @@ public:
 
     static const char* NameOf(Fault fault) {
         switch (fault) {
-            case Fault::Fails: return "fails";
-            case Fault::Stops: return "stops the process after it";
-            case Fault::Tears: return "tears a write and stops the process";
-            case Fault::ShortWrite: return "writes short and reports success";
-            case Fault::DoneButFails: return "is done and reports failure";
+            case Fault::Fails: return "Fails";
+            case Fault::Stops: return "StopsAfter";
+            case Fault::Tears: return "TearsAWriteAndStops";
+            case Fault::ShortWrite: return "WritesShortAndSaysAll";
+            case Fault::DoneButFails: return "IsDoneAndSaysItFailed";
         }
         return "";
     }
