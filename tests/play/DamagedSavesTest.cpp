@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "framework/storage/LocalStorageService.h"
+#include "framework/storage/SavedGame.h"
 #include "model/user/IUserService.h"
 #include "support/Game.h"
 #include "support/Shots.h"
@@ -129,6 +130,17 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
         fs::remove(File("prefs.json.unreadable-1"));
     }
     EXPECT_THAT(game.Warnings(), Each(Not(HasSubstr("Failed to inflate"))));
+}
+
+// The check of the files and the start read a save once between them: the start plays the very records judged.
+TEST_F(DamagedSaves, TheStartPlaysWhatTheCheckOfTheFilesRead) {
+    const auto taken = [] { return Runtime::Current().Instance<SavedGame::Readings>().TakenCount(); };
+    EXPECT_EQ(taken(), 1);
+    game.Kill();
+    Spoil("prefs.json", [](Json& blob) { FirstWorld(blob).erase("journal"); });
+    game.Start();
+    EXPECT_EQ(taken(), 1) << "the previous file's reading";
+    EXPECT_EQ(game.Held(Wood), 7);
 }
 
 TEST_F(DamagedSaves, WhenNeitherFileReadsANewGameBeginsAndThePlayerIsToldSo) {

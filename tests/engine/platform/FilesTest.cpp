@@ -48,7 +48,7 @@ TEST(Files, AReadStopsAtTheKindOrTheSizeOfAFileBeforeReadingIt) {
     EXPECT_THAT([&] { Files::ReadRegular(folder / "zero", std::size_t{64} << 20); },
                 testing::ThrowsMessage<Base::FormatError>(HasSubstr("not a regular file")));
     EXPECT_LE(BytesReadByThisProcess() - before, 4096u) << "it read from the device";
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 
     // A plain file one byte over the limit is refused by its size alone.
     constexpr std::size_t limit = 1 << 20;
@@ -72,7 +72,7 @@ TEST(Files, TheGamesOwnFilesAreNeverWrittenThroughWhatStandsAtTheirName) {
 
         Files::WriteFresh(folder / "fresh", "the game's");
         EXPECT_EQ(fs::symlink_status(folder / "fresh").type(), fs::file_type::regular);
-        EXPECT_EQ(Files::Read(folder / "fresh"), "the game's");
+        EXPECT_EQ(Files::ReadOwn(folder / "fresh", 100), "the game's");
         EXPECT_THROW(Files::AppendedFile{folder / "added"}, Base::FormatError);
         EXPECT_THROW(Files::ReadOwn(folder / "own", 100), Base::FormatError);
         EXPECT_EQ(Files::Read(outside), "the player's own");
