@@ -85,8 +85,8 @@ Task<Shared<World>> DefaultWorldService::ApplyResultsAsync(Shared<World> default
 }
 
 Task<WorldStore> DefaultWorldService::InflateAsync(std::string id) {
-    const List<World> worlds = co_await StoredWorldsAsync();
-    co_return co_await InflateAsync(id.empty() ? FirstOrDefault(worlds) : FirstOrDefault(worlds, HasId(id)));
+    const List<World> worlds = StoredWorlds(_storage);
+    co_return co_await InflateAsync(id.empty() ? PlayedWorld(worlds) : FirstOrDefault(worlds, HasId(id)));
 }
 
 Task<WorldStore> DefaultWorldService::InflateAsync(Shared<World> world) {
@@ -95,18 +95,22 @@ Task<WorldStore> DefaultWorldService::InflateAsync(Shared<World> world) {
 }
 
 Task<WorldStore> DefaultWorldService::GetStoreAsync(std::string id) {
-    const List<World> worlds = co_await StoredWorldsAsync();
-    co_return StoreFor(FirstOr(worlds, HasId(id), FirstOrDefault(worlds)));
+    const List<World> worlds = StoredWorlds(_storage);
+    co_return StoreFor(FirstOr(worlds, HasId(id), PlayedWorld(worlds)));
 }
 
 Task<> DefaultWorldService::PersistAsync(Shared<World> world) {
-    const List<World> worlds = co_await StoredWorldsAsync();
+    const List<World> worlds = StoredWorlds(_storage);
     co_await _storage.SetOneAsync(Key, Share(WorldsWrapper{ReplacingOrAdding(worlds, HasId(world->Id), world)}));
 }
 
-Task<List<World>> DefaultWorldService::StoredWorldsAsync() const {
-    const Shared<WorldsWrapper> stored = co_await _storage.GetOneAsync<WorldsWrapper>(Key);
-    co_return OrBlank(stored).Worlds;
+// Every task of the storage has finished when it is returned.
+List<World> DefaultWorldService::StoredWorlds(const IStorageService& storage) {
+    return OrBlank(storage.GetOneAsync<WorldsWrapper>(Key).Result()).Worlds;
+}
+
+Shared<World> DefaultWorldService::PlayedWorld(const List<World>& worlds) {
+    return FirstOrDefault(worlds);
 }
 
 WorldStore DefaultWorldService::StoreFor(Shared<World> world) const {

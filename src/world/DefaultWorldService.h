@@ -12,6 +12,11 @@ class DefaultWorldService final : public IWorldService {
 public:
     static constexpr const char* Key = "worlds_impl";
 
+    /// The stored worlds, as the start and the check of a save read them.
+    static List<World> StoredWorlds(const IStorageService& storage);
+    /// The world a player plays when none is named: the first stored one.
+    static Shared<World> PlayedWorld(const List<World>& worlds);
+
     DefaultWorldService(ILoggerService& logger, IStorageService& storage, IParamsService& params, IUserService& user,
                         IVirtualTimeService& time, ISerializeService& serialize, IAnalyticsService& analytics,
                         IEnvironmentService& environment)
@@ -38,7 +43,6 @@ public:
     bool Stripped() const override { return true; }
 
 private:
-    Task<List<World>> StoredWorldsAsync() const;
     WorldStore StoreFor(Shared<World> world) const;
     void ReportReceived(const List<Collectable>& items, ResourceSourceType source, const List<Collectable>& inventory,
                         const std::string& questId) const;

@@ -151,5 +151,40 @@ TEST(BundleCacheTest, ACopyThatIsNoRegularFileOrTooLargeIsDroppedAndMakesWayForT
     }
 }
 
+// A download is written under a name of its own and then takes the copy's place: what stands at either name is taken
+// away and never written through, and what an interrupted download left goes when the cache opens.
+TEST(BundleCacheTest, ADownloadNeverWritesThroughALinkAndLeavesNothingBehind) {
+    namespace fs = std::filesystem;
+    const Base::TemporaryFolder folder, player;
+    const fs::path outside = player / "notes.txt";
+    Engine::Files::Write(outside, "the player's own");
+    const auto written = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(outside, written);
+    const Hash128 version = Hash128::FromVersion(1);
+    const fs::path copy = folder / "cache/mines" / version.ToString();
+    fs::create_directories(copy.parent_path());
+    fs::create_symlink(outside, fs::path(copy) += ".tmp");
+    fs::create_symlink(outside, folder / "cache/mines/left.tmp");
+    ASSERT_EQ(mkfifo((folder / "cache/pipe.tmp").c_str(), 0600), 0);
+    {
+        Engine::BundleCache cache(folder / "cache");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "cache/mines/left.tmp")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "cache/pipe.tmp")));
+        fs::create_symlink(outside, fs::path(copy) += ".tmp");
+        cache.Store("mines", version, "downloaded");
+        EXPECT_EQ(cache.Read("mines", version), "downloaded");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(copy) += ".tmp")));
+
+        fs::remove(copy);
+        fs::create_symlink(outside, copy);
+        EXPECT_EQ(cache.Read("mines", version), std::nullopt) << "a link is no copy of the cache's own";
+        EXPECT_THAT(cache.Versions("mines"), IsEmpty());
+        cache.Store("mines", version, "again");
+        EXPECT_EQ(cache.Read("mines", version), "again");
+    }
+    EXPECT_EQ(Engine::Files::Read(outside), "the player's own");
+    EXPECT_EQ(fs::last_write_time(outside), written) << "marked as used through a link";
+}
+
 }  // namespace
 }  // namespace Pluvo

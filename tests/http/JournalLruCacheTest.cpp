@@ -106,7 +106,12 @@ TEST_F(JournalLruCacheTest, OnlyRegularFilesAreReadSoAPipeOrADeviceCannotHoldIt)
     const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file; };
     const auto endless = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
     const auto folderOf = [](const fs::path& file) { fs::create_directories(file / "inside"); };
-    for (const auto& plant : std::vector<std::function<void(const fs::path&)>>{pipe, endless, folderOf}) {
+    const fs::path outside = folder / "notes.txt";
+    const auto linkOut = [&](const fs::path& file) { fs::create_symlink(outside, file); };
+    Files::Write(outside, "the player's own");
+    using Plant = std::function<void(const fs::path&)>;
+    for (const auto& [plant, isFolder] :
+         std::vector<std::pair<Plant, bool>>{{pipe, false}, {endless, false}, {folderOf, true}, {linkOut, false}}) {
         cache = nullptr;
         fs::remove_all(directory);
         fs::create_directories(directory);
@@ -119,15 +124,28 @@ TEST_F(JournalLruCacheTest, OnlyRegularFilesAreReadSoAPipeOrADeviceCannotHoldIt)
         fs::remove(directory / "a.0");
         plant(directory / "a.0");
         for (const std::string& name : {"journal.tmp", "journal.bkp"}) plant(directory / name);
+        // A folder there fails the write, as `DiskCacheTest` shows; anything else is taken away.
+        if (!isFolder) plant(directory / "a.0.tmp");
         Open();
         EXPECT_FALSE(Read("a")) << "a cached body that is no file counts as missing";
         EXPECT_EQ(Read("b"), "old");
         Put("a", "new");
         EXPECT_EQ(Read("a"), "new");
+        cache->Dispose();
+        EXPECT_EQ(Files::Read(outside), "the player's own") << "written through a link";
     }
     Files::Write(directory / "journal", HeaderLines + std::string(Journal::MaxSize, '\n'));
     Open();
     EXPECT_EQ(JournalText(), HeaderLines) << "nor is a journal larger than any real one read";
+
+    // One that would read whole, but for its size.
+    Files::Write(directory / "a.0", "old");
+    std::string valid = HeaderLines + "CLEAN a 3\n";
+    while (valid.size() <= Journal::MaxSize) valid += "READ a\n";
+    Files::Write(directory / "journal", valid);
+    Open();
+    EXPECT_FALSE(Read("a")) << "a journal over its limit was read";
+    EXPECT_EQ(JournalText(), HeaderLines);
 }
 
 TEST_F(JournalLruCacheTest, ReadsTheBackupOfAnInterruptedRebuildWithAnyLineEnds) {

@@ -222,6 +222,48 @@ TEST_F(LoopbackTest, AnAnswerLargerThanItsKindAllowsFailsHoweverItComes) {
     EXPECT_THROW(TextOf(GetText(url + "bomb").Cache(Storage::Disk)), HttpException) << "nothing was cached";
 }
 
+// The transfer itself stops at the limit, so neither a bomb nor an endless body is ever held whole: the message is the
+// transfer's own, not that of the look at a body that has arrived, and the server sends little more than the limit.
+TEST_F(LoopbackTest, TheDecodedBytesAreCountedAsTheyArriveAndTheTransferStopsAtTheLimit) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    std::atomic<std::size_t> sent = 0;
+    const std::string url = Serve([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/bomb") {
+            const std::string zeros(20 * MiB, '\0');
+            response.set_content(std::string(Pluvo::TextOf(Base::Compress::GzipAsBytes(BytesOf(zeros)))), "text/plain");
+            response.set_header("Content-Encoding", "gzip");
+        } else {
+            // Ends by itself at 64 MiB, so that a transfer without a limit fails this test rather than the machine.
+            response.set_chunked_content_provider("text/plain", [&](size_t, auto& sink) {
+                static const std::string block(64 * 1024, 'x');
+                if (sent >= 64 * MiB) {
+                    sink.done();
+                    return true;
+                }
+                sent += block.size();
+                return sink.write(block.data(), block.size());
+            });
+        }
+    });
+    EXPECT_STREQ(FailureOf(GetText(url + "bomb").As<std::string>()).what(), "the answer is larger than 16777216 bytes");
+    EXPECT_STREQ(FailureOf(GetText(url + "endless").As<std::string>()).what(),
+                 "the answer is larger than 16777216 bytes");
+    EXPECT_LT(sent, 24 * MiB) << "the transfer went on past the limit";
+}
+
+TEST_F(LoopbackTest, HeadersLongerThanTheirLimitFailTheRequest) {
+    const std::string url = Serve([](const httplib::Request& request, httplib::Response& response) {
+        // Each line well within what a line may hold; together a little over the limit, or well under it.
+        const int lines = request.path == "/long" ? 27 : 4;
+        for (int line = 0; line < lines; ++line)
+            response.set_header(fmt::format("X-Long-{}", line), std::string(10000, 'h'));
+        response.set_content("body", "text/plain");
+    });
+    EXPECT_STREQ(FailureOf(GetText(url + "long").As<std::string>()).what(),
+                 "the answer's headers are longer than 262144 bytes");
+    EXPECT_EQ(TextOf(GetText(url + "short")), "body");
+}
+
 TEST_F(LoopbackTest, ADripIsCutOffByTheRequestsTimeOrTheLeastSpeed) {
     stallTimeout = 1s;
     Restart();

@@ -2,8 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "base/Json.h"
@@ -21,6 +25,7 @@
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
 #include "support/Shots.h"
+#include "support/TemporaryFolder.h"
 
 namespace Borea {
 namespace {
@@ -187,6 +192,53 @@ TEST_F(Bundles, AWholeBundleThatDoesNotLoadIsNotKeptAndTheNextStartDownloadsItAg
     const auto playing = [&] { return IsPlaying(WorldType::Temporary); };
     EXPECT_THAT(Start(LocalityType::RobbersCamp, playing), Contains(HasSubstr("Downloading")));
     EXPECT_TRUE(playing()) << "the server's good bundle replaces the one that did not load";
+}
+
+// Every name that the game writes in its data folder, besides the saved files themselves, holds in turn a link to a
+// file of the player's, a pipe and a folder, which fails every write there. The game starts, downloads a locality,
+// plays it and quits each time; nothing outside the data folder changes, and nothing waits for a reader.
+TEST_F(Bundles, NoWriterOfTheGameGoesThroughALinkOrWaitsForAPipe) {
+    namespace fs = std::filesystem;
+    const auto playing = [&] { return IsPlaying(WorldType::Temporary); };
+    ASSERT_TRUE((Start(LocalityType::RobbersCamp, playing), playing()));
+    const std::vector<Hash128> versions = Engine::Caching::Current().GetCachedVersions("robbers-camp");
+    ASSERT_EQ(versions.size(), 1u);
+    const fs::path bundles = Engine::Caching::Current().CurrentCacheForWriting()->Path();
+    const fs::path copy = bundles / "robbers-camp" / versions[0].ToString();
+    const fs::path data = game->DataFolder();
+    const std::vector<fs::path> names{
+        data / "publisher/events.log",    data / "publisher/events.1.log",      data / "prefs.json.tmp",
+        data / "prefs.previous.json.tmp", data / "Pluvo/DiskCache/journal.tmp", data / "Pluvo/DiskCache/journal.bkp",
+        fs::path(copy) += ".tmp"};
+
+    const TemporaryFolder player;
+    const fs::path outside = player / "notes.txt";
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> plants{
+        {"a link to a file of the player's", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+    };
+    for (const auto& [what, plant] : plants) {
+        SCOPED_TRACE(what);
+        game->Kill();
+        Engine::Files::Write(outside, "the player's own\n");
+        const auto written = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        fs::last_write_time(outside, written);
+        fs::remove(copy);
+        for (const fs::path& name : names) {
+            fs::remove_all(name);
+            fs::create_directories(name.parent_path());
+            plant(name);
+        }
+        game->Start();
+        ASSERT_TRUE((Start(LocalityType::RobbersCamp, playing), playing()));
+        game->Quit();
+        game->Start();
+
+        EXPECT_EQ(Engine::Files::Read(outside), "the player's own\n");
+        EXPECT_EQ(fs::last_write_time(outside), written);
+        EXPECT_EQ(std::distance(fs::directory_iterator(player.Path()), fs::directory_iterator()), 1);
+    }
 }
 
 }  // namespace

@@ -63,45 +63,59 @@ protected:
         return text;
     }
 
-    /// Whether the file reads whole as the start reads it, and holds this player's game.
-    bool HoldsThePlayersGame(const std::string& name) const {
-        const Json file = ParseJson(Read(name));
-        SavedGame::CheckPreferences(file);
-        return Contains(file[LocalStorageService::ContentKey].get<std::string>(), player);
+    /// The blob of a file, read as plain JSON.
+    Json BlobIn(const std::string& name) const {
+        return ParseJson(ParseJson(Read(name))[LocalStorageService::ContentKey].get<std::string>());
+    }
+    /// The player of the game in a file, and the coins of its first world, read as plain JSON.
+    std::pair<std::string, int> GameIn(const std::string& name) const {
+        const Json blob = BlobIn(name);
+        int coins = 0;
+        for (const Json& collectable : blob["worlds_impl"]["worlds"][0]["collectables"]) {
+            if (collectable["type"] == "soft") coins = collectable.value("amount", 0);
+        }
+        return {blob["tarnis.user.local"]["id"].get<std::string>(), coins};
     }
 
     Game game{Tuned()};
     std::string player;
 };
 
+// Each row says which file the game plays: the two files hold different coins, read from them as plain JSON.
 TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles) {
-    const std::vector<std::pair<std::string, Damage>> damages{
-        {"an amount in words", [](Json& blob) { Gems(blob)["amount"] = "1M64"; }},
-        {"an amount beyond 32 bits", [](Json& blob) { Gems(blob)["amount"] = 2147483648LL; }},
-        {"a fraction for an amount", [](Json& blob) { Gems(blob)["amount"] = 1.5; }},
-        {"a type of no record", [](Json& blob) { Gems(blob)["$type"] = "Borea.Models.Snowball, Borea.Models"; }},
-        {"a date that is none", [](Json& blob) { FirstWorld(blob)["createdAt"] = "the thirty-first of February"; }},
-        {"a setting of another kind", [](Json& blob) { blob["tarnis.settings.music"] = "loud"; }},
-        {"no world at all", [](Json& blob) { blob["worlds_impl"]["worlds"] = Json::array(); }},
-        {"a world without its journal", [](Json& blob) { FirstWorld(blob).erase("journal"); }},
-        {"a world without its player", [](Json& blob) { blob.erase("tarnis.user.local"); }},
-        {"a player without properties", [](Json& blob) { blob["tarnis.user.local"].erase("properties"); }},
+    enum class Played { Newest, Previous };
+    using enum Played;
+    const std::vector<std::tuple<std::string, Damage, Played>> damages{
+        {"an amount in words", [](Json& blob) { Gems(blob)["amount"] = "1M64"; }, Previous},
+        {"an amount beyond 32 bits", [](Json& blob) { Gems(blob)["amount"] = 2147483648LL; }, Previous},
+        {"a fraction for an amount", [](Json& blob) { Gems(blob)["amount"] = 1.5; }, Previous},
+        {"a type of no record", [](Json& blob) { Gems(blob)["$type"] = "Borea.Models.Snowball, Borea.Models"; },
+         Previous},
+        {"a date that is none", [](Json& blob) { FirstWorld(blob)["createdAt"] = "the thirty-first of February"; },
+         Previous},
+        {"a setting of another kind", [](Json& blob) { blob["tarnis.settings.music"] = "loud"; }, Previous},
+        {"no world at all", [](Json& blob) { blob["worlds_impl"]["worlds"] = Json::array(); }, Previous},
+        {"a world without its journal", [](Json& blob) { FirstWorld(blob).erase("journal"); }, Previous},
+        {"a world without its player", [](Json& blob) { blob.erase("tarnis.user.local"); }, Previous},
+        {"a player without properties", [](Json& blob) { blob["tarnis.user.local"].erase("properties"); }, Previous},
         {"a player who plays no world",
-         [](Json& blob) { blob["tarnis.user.local"]["properties"]["defaultWorldId"] = ""; }},
-        {"a purchase ledger that is not JSON", [](Json& blob) { blob["tarnis.store.ledger"] = "[{\"transactionId\""; }},
-        {"a purchase ledger of another shape",
-         [](Json& blob) { blob["tarnis.store.ledger"] = R"([{"owed": "yes"}])"; }},
+         [](Json& blob) { blob["tarnis.user.local"]["properties"]["defaultWorldId"] = ""; }, Previous},
+        {"a purchase ledger that is not JSON", [](Json& blob) { blob["tarnis.store.ledger"] = "[{\"transactionId\""; },
+         Previous},
+        {"a purchase ledger of another shape", [](Json& blob) { blob["tarnis.store.ledger"] = R"([{"owed": "yes"}])"; },
+         Previous},
         // A world drawn blank, with no way out of it in the first chapter.
-        {"a position that is no number", [](Json& blob) { Place(blob)["x"] = "NaN"; }},
-        {"a position at infinity", [](Json& blob) { Place(blob)["y"] = "-Infinity"; }},
-        {"a position outside every world", [](Json& blob) { Place(blob)["z"] = 3e38; }},
-        {"a position beyond a float", [](Json& blob) { Place(blob)["z"] = 1e39; }},
-        {"a rotation that is no turn", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["w"] = 1e30; }},
-        {"a number of no kind", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["x"] = "NaN"; }},
+        {"a position that is no number", [](Json& blob) { Place(blob)["x"] = "NaN"; }, Previous},
+        {"a position at infinity", [](Json& blob) { Place(blob)["y"] = "-Infinity"; }, Previous},
+        {"a position outside every world", [](Json& blob) { Place(blob)["z"] = 3e38; }, Previous},
+        {"a position beyond a float", [](Json& blob) { Place(blob)["z"] = 1e39; }, Previous},
+        {"a rotation that is no turn", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["w"] = 1e30; },
+         Previous},
+        {"a number of no kind", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["x"] = "NaN"; }, Previous},
         // Laid out whole, one of 50 MiB took all the memory there was.
         {"a player id far longer than any id",
-         [](Json& blob) { blob["tarnis.user.local"]["id"] = std::string(5000, 'x'); }},
-        {"a text of megabytes", [](Json& blob) { FirstWorld(blob)["id"] = std::string(5 << 20, 'w'); }},
+         [](Json& blob) { blob["tarnis.user.local"]["id"] = std::string(5000, 'x'); }, Previous},
+        {"a text of megabytes", [](Json& blob) { FirstWorld(blob)["id"] = std::string(5 << 20, 'w'); }, Previous},
         // They held the loading screen for minutes.
         {"more buildings than any locality",
          [](Json& blob) {
@@ -110,20 +124,37 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
                  buildings.push_back(
                      {{"$type", "Borea.Models.Building, Borea.Models"}, {"id", fmt::format("extra-{}", number)}});
              }
-         }},
+         },
+         Previous},
+        // What a newer version may add is no damage.
+        {"a key of no record", [](Json& blob) { blob["tarnis.snowmen"] = "tall"; }, Newest},
+        {"nothing at all", [](Json&) {}, Newest},
     };
-    for (const auto& [what, damage] : damages) {
+    for (const auto& [what, damage, played] : damages) {
         SCOPED_TRACE(what);
-        game.Kill();
+        Give(game, Soft, 5);
+        game.Quit();
+        const auto [newestPlayer, newestCoins] = GameIn("prefs.json");
+        const auto [previousPlayer, previousCoins] = GameIn("prefs.previous.json");
+        ASSERT_EQ(newestPlayer, player);
+        ASSERT_EQ(previousPlayer, player);
+        ASSERT_EQ(newestCoins, previousCoins + 5);
         const std::string damaged = Spoil("prefs.json", damage);
-        const std::string previous = Read("prefs.previous.json");
+        const int expected = played == Newest ? newestCoins : previousCoins;
+
         game.Start();
         EXPECT_EQ(PlayerId(), player);
+        EXPECT_EQ(game.Held(Soft), expected);
         EXPECT_EQ(game.Held(Wood), 7);
         EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay"));
-        EXPECT_EQ(Read("prefs.json.unreadable-1"), damaged);
-        EXPECT_TRUE(HoldsThePlayersGame("prefs.previous.json"));
-        EXPECT_TRUE(HoldsThePlayersGame("prefs.json"));
+        if (played == Previous) {
+            EXPECT_EQ(Read("prefs.json.unreadable-1"), damaged);
+        } else {
+            EXPECT_FALSE(fs::exists(File("prefs.json.unreadable-1")));
+        }
+        for (const char* name : {"prefs.json", "prefs.previous.json"}) {
+            EXPECT_EQ(GameIn(name), std::pair(player, expected)) << name;
+        }
         fs::remove(File("prefs.json.unreadable-1"));
     }
     EXPECT_THAT(game.Warnings(), Each(Not(HasSubstr("Failed to inflate"))));
@@ -147,6 +178,17 @@ TEST_F(DamagedSaves, ASettingThatNamesNoValueOfItsKindIsReadAsItsDefault) {
         EXPECT_THAT(game.Warnings(), testing::Contains(HasSubstr("which names no LocaleType")));
         EXPECT_THAT(game.Warnings(), testing::Contains(HasSubstr("which names no AdsType")));
     }
+}
+
+// The check of the files and the start read a save once between them: the start plays the very records judged.
+TEST_F(DamagedSaves, TheStartPlaysWhatTheCheckOfTheFilesRead) {
+    const auto taken = [] { return Runtime::Current().Instance<SavedGame::Readings>().TakenCount(); };
+    EXPECT_EQ(taken(), 1);
+    game.Kill();
+    Spoil("prefs.json", [](Json& blob) { FirstWorld(blob).erase("journal"); });
+    game.Start();
+    EXPECT_EQ(taken(), 1) << "the previous file's reading";
+    EXPECT_EQ(game.Held(Wood), 7);
 }
 
 TEST_F(DamagedSaves, WhenNeitherFileReadsANewGameBeginsAndThePlayerIsToldSo) {

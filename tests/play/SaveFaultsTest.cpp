@@ -1,14 +1,19 @@
-// One save of the running game, interrupted at each of its file operations in turn: the operation fails, or the game
-// stops dead right after it. Each time the next start plays the old save or the new one, never a new game, and no
-// file is lost.
+// One save of the running game, interrupted at each of its file operations in turn, in each of the ways of
+// `TearingFiles`: the operation fails, the game stops dead right after it, a write is torn as the game stops, a write
+// keeps half and says it kept all, a sync or a rename is done and says it failed. Each time no saved file is left torn,
+// the next start plays the old save or the new one, never a new game, and no file is lost or set aside.
 #include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
 
 #include <set>
 
-#include "engine/platform/DiskFileSystem.h"
+#include "base/Json.h"
 #include "engine/platform/Files.h"
+#include "framework/storage/LocalStorageService.h"
 #include "model/user/IUserService.h"
 #include "support/Game.h"
+#include "support/TearingFiles.h"
 #include "support/Tuning.h"
 
 namespace Borea {
@@ -17,62 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using enum CollectableType;
 
-/// The machine's files, of which one chosen operation fails, or after which every operation does, as if the
-/// process had ended there.
-class InterruptedFiles final : public DiskFileSystem {
-public:
-    enum class Way { Fails, Stops };
-
-    FileKind KindOf(const Path& path) override { return Step(), DiskFileSystem::KindOf(path); }
-    std::string Read(const Path& path, std::size_t mostBytes) override {
-        return Step(), DiskFileSystem::Read(path, mostBytes);
-    }
-    void Write(const Path& path, std::string_view bytes) override {
-        Step();
-        DiskFileSystem::Write(path, bytes);
-        After();
-    }
-    void Sync(const Path& path) override {
-        Step();
-        DiskFileSystem::Sync(path);
-        After();
-    }
-    void Rename(const Path& from, const Path& to) override {
-        Step();
-        DiskFileSystem::Rename(from, to);
-        After();
-    }
-    void Remove(const Path& path) override {
-        Step();
-        DiskFileSystem::Remove(path);
-        After();
-    }
-
-    /// Counts the operations from now on, and interrupts the one of that number, from 0.
-    void Interrupt(int operation, Way way) {
-        _count = 0;
-        _chosen = operation;
-        _way = way;
-        _hasStopped = false;
-    }
-    /// Whether the chosen operation came.
-    bool WasReached() const { return _count > _chosen; }
-
-private:
-    void Step() {
-        if (_hasStopped) throw Base::IoError("the process has ended");
-        if (_chosen >= 0 && _count++ == _chosen && _way == Way::Fails) throw Base::IoError("injected failure");
-    }
-    /// A chosen operation that stops has done its work.
-    void After() {
-        if (_chosen >= 0 && _count == _chosen + 1 && _way == Way::Stops) _hasStopped = true;
-    }
-
-    int _count = 0;
-    int _chosen = -1;
-    Way _way = Way::Fails;
-    bool _hasStopped = false;
-};
+using Base::TearingFiles;
+using Fault = TearingFiles::Fault;
 
 std::set<std::string> NamesIn(const fs::path& folder) {
     std::set<std::string> names;
@@ -82,14 +33,29 @@ std::set<std::string> NamesIn(const fs::path& folder) {
     return names;
 }
 
+/// What is wrong with a saved file, read as plain JSON; empty when it is whole or absent.
+std::string TornIn(const fs::path& file) {
+    if (!fs::exists(file)) return "";
+    try {
+        const Json values = ParseJson(Files::Read(file));
+        const auto blob = values.find(LocalStorageService::ContentKey);
+        if (blob == values.end()) return "it has no saved game";
+        ParseJson(blob->get<std::string>());
+        return "";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 /// Interrupts the save made on quitting at each operation in turn, and gives how many operations it had.
-int InterruptEachOperation(InterruptedFiles::Way way) {
-    const auto files = std::make_shared<InterruptedFiles>();
+int InterruptEachOperation(Fault fault) {
+    const auto files = std::make_shared<TearingFiles>();
     GameOptions options = Tuned();
     options.Files = files;
     Game game{options};
     game.AllowError("injected failure");
     game.AllowError("the process has ended");
+    game.AllowError("the disk kept less");
     const std::string player = game.Resolve<IUserService>().Latest()->Id;
     Give(game, Wood, 7);
     game.Restart();
@@ -100,14 +66,18 @@ int InterruptEachOperation(InterruptedFiles::Way way) {
         SCOPED_TRACE(fmt::format("operation {}", operation));
         const int before = game.Held(Wood);
         Give(game, Wood, 1);
-        files->Interrupt(operation, way);
+        files->Interrupt(operation, fault);
         try {
             game.Quit();
         } catch (const Base::IoError&) {
             game.Kill();
         }
+        if (files->HasStopped()) game.Kill();
         const bool wasReached = files->WasReached();
-        files->Interrupt(-1, way);
+        files->Interrupt(-1, fault);
+        for (const char* name : {"prefs.json", "prefs.previous.json"}) {
+            EXPECT_EQ(TornIn(game.DataFolder() / name), "") << name << " was left torn";
+        }
 
         game.Start();
         EXPECT_EQ(game.Resolve<IUserService>().Latest()->Id, player) << "a new game";
@@ -121,17 +91,21 @@ int InterruptEachOperation(InterruptedFiles::Way way) {
     return operation;
 }
 
-TEST(SaveFaults, EachFailingOperationOfASaveLosesNothing) {
-    const int operations = InterruptEachOperation(InterruptedFiles::Way::Fails);
+class SaveFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(SaveFaults, EachOperationOfASaveGoingWrongLosesNothing) {
+    const int operations = InterruptEachOperation(GetParam());
     EXPECT_GE(operations, 6);
     RecordProperty("operations", operations);
 }
 
-TEST(SaveFaults, StoppingAfterEachOperationOfASaveLosesNothing) {
-    const int operations = InterruptEachOperation(InterruptedFiles::Way::Stops);
-    EXPECT_GE(operations, 6);
-    RecordProperty("operations", operations);
-}
+INSTANTIATE_TEST_SUITE_P(EachWay, SaveFaults, testing::ValuesIn(TearingFiles::AllFaults), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(TearingFiles::NameOf(info.param))) {
+        if (std::isalpha(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+});
 
 }  // namespace
 }  // namespace Borea

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <sstream>
 
 #include "framework/input/IInputService.h"
 #include "framework/velora/IVeloraService.h"
@@ -10,7 +14,9 @@
 namespace Borea {
 namespace {
 
-using testing::AllOf, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::SizeIs;
+namespace fs = std::filesystem;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty,
+    testing::Not, testing::SizeIs;
 
 struct Publisher : testing::Test {
     IVeloraService& Velora() const { return game.Resolve<IVeloraService>(); }
@@ -66,8 +72,8 @@ TEST_F(Publisher, ReportsAreLoggedUntilConsentIsRevoked) {
 
     EXPECT_FALSE(Velora().GetGdprStatus());
     EXPECT_THAT(Log(), AllOf(HasSubstr(R"(SetCrashReportParam ["env","master"])"),
-                             HasSubstr(R"(TrackEvent ["upgrade",2,"bow","first"])"), HasSubstr("CrashMessage thin ice"),
-                             Not(HasSubstr("secret"))));
+                             HasSubstr(R"(TrackEvent ["upgrade",2,"bow","first"])"),
+                             HasSubstr(R"(CrashMessage ["thin ice"])"), Not(HasSubstr("secret"))));
 }
 
 TEST(SdkLog, KeepsOnlyTheNewestLinesAndSurvivesAnUnwritablePlace) {
@@ -84,6 +90,49 @@ TEST(SdkLog, KeepsOnlyTheNewestLinesAndSurvivesAnUnwritablePlace) {
     blocked.Write("one");
     blocked.Write("two");
     EXPECT_THAT(console.Warnings, SizeIs(1));
+}
+
+// Whatever stands at the log's names, no line goes through it to a file of the player's, and nothing waits for a
+// reader.
+TEST(SdkLog, WritesOnlyItsOwnRegularFiles) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&, const fs::path&)>>> plants{
+        {"a link to a file of the player's",
+         [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }},
+        {"a pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+    };
+    for (const auto& [what, plant] : plants) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder folder, player;
+        const fs::path outside = player / "notes.txt";
+        Files::Write(outside, "the player's own\n");
+        plant(folder / "events.log", outside);
+        const ConsoleCapture console;
+        SdkLog log{folder / "events.log", 1000};
+        log.Write("SetCrashReportParam [\"userId\",\"from the save\"]");
+        log.Write("two");
+        EXPECT_THAT(console.Warnings, ElementsAre(HasSubstr("running without a log")));
+        EXPECT_EQ(Files::Read(outside), "the player's own\n");
+
+        // The older file's name is taken over, never written through.
+        fs::remove_all(folder / "events.log");
+        fs::create_symlink(outside, folder / "events.1.log");
+        SdkLog rotating{folder / "events.log", 100};
+        for (int line = 0; line < 20; ++line) rotating.Write("line " + std::to_string(line));
+        EXPECT_EQ(Files::Read(outside), "the player's own\n");
+        EXPECT_EQ(fs::symlink_status(folder / "events.1.log").type(), fs::file_type::regular);
+        fs::remove(folder / "events.1.log");
+    }
+}
+
+// What an error says, which may quote the save, is quoted: it can neither split a line nor forge one.
+TEST_F(Publisher, EveryCallIsOneLineWhateverItQuotes) {
+    game.Resolve<ILoggerService>().Warning("thin ice\n2026-01-01T00:00:00Z TrackEvent [\"forged\"]");
+    std::vector<std::string> lines;
+    std::istringstream log(Log());
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Z TrackEvent [\"forged\"]"))));
+    EXPECT_THAT(lines, Contains(HasSubstr(R"(CrashMessage ["thin ice\n2026)")));
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ std::string DiskFileSystem::Read(const Path& path, std::size_t mostBytes) {
 }
 
 void DiskFileSystem::Write(const Path& path, std::string_view bytes) {
-    Files::Write(path, bytes);
+    Files::WriteFresh(path, bytes);
 }
 
 void DiskFileSystem::Sync(const Path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe put in a file's place must not hold the save.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (file < 0) Files::ThrowLastError("sync", path);
     // EINVAL is the answer of a file system that has nothing to sync.
     const bool synced = fsync(file) == 0 || errno == EINVAL;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,17 +33,21 @@ std::string Read(const fs::path& path) {
     return bytes;
 }
 
-// What the file is counts as its content: one of another kind or size is unreadable, a `FormatError`. Only what keeps
-// a file from being read at all (it is missing, or may not be opened) is an `IoError`.
-std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
+namespace {
+
+/// What the file is counts as its content: one of another kind or size is unreadable, a `FormatError`. Only what
+/// keeps a file from being read at all (it is missing, or may not be opened) is an `IoError`.
+std::string ReadFile(const fs::path& path, std::size_t maxSize, bool followsLinks) {
     // Opening a pipe for reading would wait for a writer, so the file is opened without waiting and looked at first.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor =
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followsLinks ? 0 : O_NOFOLLOW));
     if (descriptor < 0) {
         // A link that leads nowhere, or round in a loop, is there but is no file to read.
         const int reason = errno;
         struct stat link{};
         if ((reason == ENOENT || reason == ELOOP) && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            throw Base::FormatError(fmt::format("cannot read {}: a link to no regular file", path.string()));
+            throw Base::FormatError(fmt::format("cannot read {}: {}", path.string(),
+                                                followsLinks ? "a link to no regular file" : "a link"));
         }
         errno = reason;
         ThrowLastError("read", path);
@@ -74,6 +79,34 @@ std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
     return bytes;
 }
 
+/// Writes every byte, however many calls it takes.
+void WriteAll(int descriptor, std::string_view bytes, const fs::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int reason = written < 0 ? errno : EIO;
+            ::close(descriptor);
+            errno = reason;
+            ThrowLastError("write", path);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/// Neither follows a link nor waits for a reader of a pipe.
+constexpr int OwnFileFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+}  // namespace
+
+std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
+    return ReadFile(path, maxSize, true);
+}
+
+std::string ReadOwn(const fs::path& path, std::size_t maxSize) {
+    return ReadFile(path, maxSize, false);
+}
+
 void Write(const fs::path& path, std::string_view bytes) {
     std::error_code reportedByOpen;
     fs::create_directories(path.parent_path(), reportedByOpen);
@@ -81,6 +114,60 @@ void Write(const fs::path& path, std::string_view bytes) {
     if (!file) ThrowLastError("write", path);
     const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
     if (!written || std::fclose(file.release()) != 0) ThrowLastError("write", path);
+}
+
+void WriteFresh(const fs::path& path, std::string_view bytes) {
+    std::error_code reportedByOpen;
+    fs::create_directories(path.parent_path(), reportedByOpen);
+    const int flags = OwnFileFlags | O_CREAT | O_EXCL;
+    int descriptor = ::open(path.c_str(), flags, 0666);
+    if (descriptor < 0 && errno == EEXIST) {
+        // Taking a name away never follows a link; a folder stays, and fails.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowLastError("write", path);
+        descriptor = ::open(path.c_str(), flags, 0666);
+    }
+    if (descriptor < 0) ThrowLastError("write", path);
+    WriteAll(descriptor, bytes, path);
+    if (::close(descriptor) != 0) ThrowLastError("write", path);
+}
+
+AppendedFile::AppendedFile(fs::path path) : _path(std::move(path)) {
+    std::error_code reportedByOpen;
+    fs::create_directories(_path.parent_path(), reportedByOpen);
+    _descriptor = ::open(_path.c_str(), OwnFileFlags | O_APPEND);
+    if (_descriptor < 0 && errno == ENOENT) _descriptor = ::open(_path.c_str(), OwnFileFlags | O_CREAT | O_EXCL, 0666);
+    // A link, a folder, or a pipe that nothing reads.
+    const auto other = [&] {
+        return Base::FormatError(fmt::format("cannot write {}: not a regular file", _path.string()));
+    };
+    if (_descriptor < 0) {
+        if (errno == ELOOP || errno == EISDIR || errno == ENXIO) throw other();
+        ThrowLastError("write", _path);
+    }
+    struct stat facts{};
+    if (::fstat(_descriptor, &facts) != 0) {
+        const int reason = errno;
+        ::close(std::exchange(_descriptor, -1));
+        errno = reason;
+        ThrowLastError("write", _path);
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        ::close(std::exchange(_descriptor, -1));
+        throw other();
+    }
+    _size = static_cast<std::uintmax_t>(facts.st_size);
+}
+
+AppendedFile::~AppendedFile() {
+    if (_descriptor >= 0) ::close(_descriptor);
+}
+
+void AppendedFile::Append(std::string_view bytes) {
+    if (_descriptor < 0) throw Base::IoError(fmt::format("cannot write {}: it is closed", _path.string()));
+    const int descriptor = std::exchange(_descriptor, -1);
+    WriteAll(descriptor, bytes, _path);
+    _descriptor = descriptor;
+    _size += bytes.size();
 }
 
 fs::path AssetFolder() {

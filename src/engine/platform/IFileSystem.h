@@ -24,7 +24,8 @@ public:
     /// Reads a regular file of at most that many bytes. A file of another kind, or a bigger one, is a
     /// `Base::FormatError`, and so never blocks or fills the memory.
     virtual std::string Read(const Path& path, std::size_t mostBytes) = 0;
-    /// Makes the missing folders first. The bytes are not on the disk until they are synced.
+    /// Makes the file anew, never through a link, and the missing folders first. The bytes are not on the disk until
+    /// they are synced.
     virtual void Write(const Path& path, std::string_view bytes) = 0;
     /// Waits until a file's bytes, or a folder's list of names, are on the disk.
     virtual void Sync(const Path& path) = 0;

@@ -211,6 +211,10 @@ void Preferences::Replace(const Path& file, std::string_view text) {
     const Path temporary = TemporaryOf(file);
     _files.Write(temporary, text);
     _files.Sync(temporary);
+    // A disk may keep less than it was given and say nothing; only a whole text takes the place of the file.
+    if (_files.Read(temporary, MostFileBytes) != text) {
+        throw Base::IoError(fmt::format("cannot write {}: the disk kept less than was written", file.string()));
+    }
     _files.Rename(temporary, file);
 }
 

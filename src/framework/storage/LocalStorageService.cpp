@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Application.h"
 #include "framework/storage/SavedBlob.h"
+#include "framework/storage/SavedGame.h"
 #include "framework/utilities/RichEngine.h"
 
 namespace Borea {
@@ -47,7 +48,9 @@ void LocalStorageService::Inflate() {
     _inflateSubject.OnNext();
     const std::string text = Device().GetString(ContentKey);
     try {
-        SetValues(SavedBlob::Read(text));
+        // The check of the preference files has read the very text as the start reads it.
+        std::optional<AnyValue::Dictionary> read = Runtime::Current().Instance<Borea::SavedGame::Readings>().Take(text);
+        SetValues(read ? std::move(*read) : SavedBlob::Read(text));
     } catch (const std::exception&) {
         SetAside(text);
         ReportFailure("inflate", std::current_exception());

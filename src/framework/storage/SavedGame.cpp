@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Runtime.h"
 #include "commerce/store/PurchaseLedger.h"
 #include "framework/migrate/DefaultMigrateService.h"
 #include "framework/migrate/MigrateResults.h"
@@ -12,7 +13,7 @@
 #include "framework/user/LocalUserService.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
-#include "world/WorldsWrapper.h"
+#include "world/DefaultWorldService.h"
 
 namespace Borea::SavedGame {
 namespace {
@@ -21,45 +22,68 @@ namespace {
 class ReadStorage final : public EphemeralStorageService {
 public:
     explicit ReadStorage(AnyValue::Dictionary values) { SetValues(std::move(values)); }
+
+    using EphemeralStorageService::Values;
 };
 
 /// What the start reads of the blob, read the same way. Gives whether it holds a game.
-bool ReadAsTheStart(std::string_view blob) {
-    const ReadStorage storage{SavedBlob::Read(blob)};
+bool ReadAsTheStart(const ReadStorage& storage) {
     LocalSettingsService::ReadAsync(&storage).Result();
     storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
     const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
     const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;
-    const Shared<WorldsWrapper> worlds = storage.GetOneAsync<WorldsWrapper>("worlds_impl").Result();
+    const List<World> worlds = DefaultWorldService::StoredWorlds(storage);
+    const Shared<World> played = DefaultWorldService::PlayedWorld(worlds);
     // The start hands out what was paid for and not yet granted.
     PurchaseLedger::Check(storage);
 
     // A player who has a world plays the first stored one.
     const bool hasPlayed = properties && !properties->DefaultWorldId.empty();
-    const bool hasWorld = worlds && !worlds->Worlds.empty();
+    const bool hasWorld = !worlds.empty();
     if (hasPlayed && !hasWorld) throw FormatError("the saved game has no world");
     // A world that no player plays would be left behind for a new game.
     if (hasWorld && !hasPlayed) throw FormatError("the saved game has a world that no player plays");
-    if (hasWorld && !worlds->Worlds[0]) throw FormatError("the saved game's first world is empty");
-    if (hasWorld && !worlds->Worlds[0]->Journal) throw FormatError("the saved world has no journal");
+    if (hasWorld && !played) throw FormatError("the saved game's first world is empty");
+    if (hasWorld && !played->Journal) throw FormatError("the saved world has no journal");
     return user && hasWorld;
 }
 
 }  // namespace
 
 void Check(std::string_view blob) {
-    ReadAsTheStart(blob);
+    ReadAsTheStart(ReadStorage{SavedBlob::Read(blob)});
 }
 
 void CheckGame(std::string_view blob) {
-    if (!ReadAsTheStart(blob)) throw FormatError("it holds no saved game");
+    if (!ReadAsTheStart(ReadStorage{SavedBlob::Read(blob)})) throw FormatError("it holds no saved game");
 }
 
 void CheckPreferences(const Base::Json& values) {
     const auto blob = values.find(LocalStorageService::ContentKey);
     if (blob == values.end()) return;
     if (!blob->is_string()) throw FormatError("the saved game is not a text");
-    Check(blob->get_ref<const std::string&>());
+    const std::string& text = blob->get_ref<const std::string&>();
+    const ReadStorage storage{SavedBlob::Read(text)};
+    ReadAsTheStart(storage);
+    Runtime::Current().Instance<Readings>().Keep(text, storage.Values());
+}
+
+// A start reads at most the newest file and the previous one.
+void Readings::Keep(std::string_view blob, const AnyValue::Dictionary& values) {
+    if (_isTaken) return;
+    if (_kept.size() == 2) _kept.erase(_kept.begin());
+    _kept.emplace_back(std::string(blob), values);
+}
+
+std::optional<AnyValue::Dictionary> Readings::Take(std::string_view blob) {
+    std::optional<AnyValue::Dictionary> taken;
+    for (auto& [text, values] : _kept) {
+        if (text == blob) taken = std::move(values);
+    }
+    _kept.clear();
+    _isTaken = true;
+    if (taken) ++_takenCount;
+    return taken;
 }
 
 }  // namespace Borea::SavedGame

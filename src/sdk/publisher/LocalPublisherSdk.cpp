@@ -108,11 +108,13 @@ void LocalPublisherSdk::Track(std::string_view call, AnyValue::Array arguments) 
 }
 
 void LocalPublisherSdk::LogCrashMessage(std::string_view message) {
-    _log.Write(Format("CrashMessage {0}", message));
+    // Messages may quote the save, so they are written as the arguments of the other calls are: a line can neither
+    // be split nor forged.
+    _log.Write(Format("CrashMessage {0}", ToJson(AnyValue::Array{std::string(message)})));
 }
 
 void LocalPublisherSdk::LogCrashException(const std::exception_ptr& failure) {
-    _log.Write("CrashException " + Describe(failure));
+    _log.Write("CrashException " + ToJson(AnyValue::Array{Describe(failure)}));
 }
 
 bool LocalPublisherSdk::IsPremium() const {

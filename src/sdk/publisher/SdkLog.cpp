@@ -1,36 +1,49 @@
 #include "sdk/publisher/SdkLog.h"
 
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <fmt/format.h>
 
 #include "base/DateTime.h"
 #include "base/Runtime.h"
+#include "engine/platform/Files.h"
 
 namespace Tarnis {
 
 struct SdkLog::File {
-    File(const std::filesystem::path& path, std::size_t maxBytes) : Sink(path.string(), maxBytes, 1) {
-        Sink.set_pattern("%v");
-    }
+    explicit File(const std::filesystem::path& path) : Current(path) {}
 
-    spdlog::sinks::rotating_file_sink_st Sink;
+    Engine::Files::AppendedFile Current;
 };
 
 SdkLog::SdkLog(std::filesystem::path path, std::size_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {}
 
 SdkLog::~SdkLog() = default;
 
+// The log is only ever a regular file of its own: a link, a pipe or a folder in its place is left alone, and the lines
+// go nowhere.
 void SdkLog::Write(std::string_view line) {
     if (_isBroken) return;
     const std::string dated =
-        fmt::format("{} {}", Base::DateTime::UtcNow().ToIsoString(), line.substr(0, _maxBytes / 2));
+        fmt::format("{} {}\n", Base::DateTime::UtcNow().ToIsoString(), line.substr(0, _maxBytes / 2));
     try {
-        if (!_file) _file = std::make_unique<File>(_path, _maxBytes);
-        _file->Sink.log({"", spdlog::level::info, dated});
-        _file->Sink.flush();
-    } catch (const spdlog::spdlog_ex& error) {
+        if (!_file) _file = std::make_unique<File>(_path);
+        if (_file->Current.Size() > 0 && _file->Current.Size() + dated.size() > _maxBytes) StartAnother();
+        _file->Current.Append(dated);
+    } catch (const std::exception& error) {
         _isBroken = true;
+        _file.reset();
         Base::Console::Warning(fmt::format("[Velora]: running without a log: {}", error.what()));
     }
+}
+
+std::filesystem::path SdkLog::OlderPath() const {
+    return _path.parent_path() / (_path.stem().string() + ".1" + _path.extension().string());
+}
+
+// A rename takes the place of whatever has the older name, a link itself and never what it leads to.
+void SdkLog::StartAnother() {
+    _file.reset();
+    std::filesystem::rename(_path, OlderPath());
+    _file = std::make_unique<File>(_path);
 }
 
 }  // namespace Tarnis

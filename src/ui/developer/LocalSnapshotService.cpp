@@ -78,7 +78,7 @@ Task<> LocalSnapshotService::SaveAsync(std::string key, std::string questId) {
 
     const auto& facts = Runtime::Current().Instance<PlatformFacts>();
     const std::filesystem::path path = facts.CacheFolder / (GetFileName(questId) + ".json");
-    Files::Write(path, text);
+    Files::WriteFresh(path, text);
     const bool exported = co_await picker->ExportFileAsync(path);
     _logger.Debug(Format("[Snapshot Service]: File exported: {0}", exported ? "True" : "False"));
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "support/ConsoleCapture.h"
+#include "support/TearingFiles.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {
@@ -92,6 +93,56 @@ TEST(Preferences, FailingEachOperationOfAFlushIsReportedAndLosesNothing) {
         int operation = 0;
         while (FlushFailingAt(operation, start)) ++operation;
         EXPECT_GE(operation, 4);
+    }
+}
+
+// A flush goes wrong at each of its operations in turn, in each way that a disk or a crash can: after each, both files
+// are whole, the next start reads the old save or the new one, and nothing is set aside as unreadable.
+TEST(Preferences, EachOperationOfAFlushGoingWrongLeavesTheOldOrTheNewSaveWhole) {
+    namespace fs = std::filesystem;
+    using Fault = Base::TearingFiles::Fault;
+    const auto isWhole = [](const fs::path& file) {
+        return !fs::exists(file) || nlohmann::json::accept(Files::Read(file));
+    };
+    for (const Fault fault : Base::TearingFiles::AllFaults) {
+        int operation = 0;
+        for (bool wasReached = true; wasReached; ++operation) {
+            SCOPED_TRACE(fmt::format("operation {} {}", operation, Base::TearingFiles::NameOf(fault)));
+            const Base::TemporaryFolder folder;
+            Base::TearingFiles files;
+            {
+                Preferences first{files, folder.Path()};
+                first.SetString("save", "old");
+                first.Flush();
+                first.SetString("save", "old");
+                first.SetInt("flushes", 2);
+                first.Flush();
+            }
+            Preferences preferences{files, folder.Path()};
+            preferences.SetString("save", "new");
+            files.Interrupt(operation, fault);
+            try {
+                preferences.Flush();
+            } catch (const Base::IoError&) {
+            }
+            wasReached = files.WasReached();
+            files.Interrupt(-1, fault);
+            for (const char* name : {"prefs.json", "prefs.previous.json"}) {
+                EXPECT_TRUE(isWhole(folder / name)) << name << " was left torn";
+            }
+
+            DiskFileSystem disk;
+            Preferences next{disk, folder.Path()};
+            EXPECT_THAT(next.GetString("save"), testing::AnyOf("old", "new"));
+            if (!wasReached) EXPECT_EQ(next.GetString("save"), "new");
+            next.SetString("played", "on");
+            next.Flush();
+            for (const auto& entry : fs::directory_iterator(folder.Path())) {
+                EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("unreadable")));
+            }
+            if (testing::Test::HasFailure()) return;
+        }
+        EXPECT_GE(operation, 6);
     }
 }
 
@@ -218,9 +269,11 @@ TEST_F(SavedFiles, ADamagedPreviousIsSetAsideBeforeTheNewestTakesItsPlace) {
 // blocks, and each is kept.
 TEST_F(SavedFiles, OnlyRegularFilesOfASaneSizeAreRead) {
     const auto pipe = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+    // A save that would read whole, but for its size.
     const auto huge = [](const fs::path& at) {
-        Files::Write(at, "{");
-        fs::resize_file(at, Preferences::MostFileBytes + 1);
+        const std::string start = R"({"save":"huge","pad":")", end = "\"}";
+        Files::Write(at, start + std::string(Preferences::MostFileBytes + 1 - start.size() - end.size(), 'x') + end);
+        ASSERT_TRUE(nlohmann::json::accept(Files::Read(at)));
     };
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases{
         {"folder", [](const fs::path& at) { fs::create_directory(at); }},

@@ -12,7 +12,8 @@ namespace {
 
 constexpr long MaxRedirects = 32;
 /// Far more than any server sends, counted over all the answers of a chain of redirects.
-constexpr std::size_t MaxHeaderBytes = std::size_t{1} << 20;
+/// Below libcurl's own limit, which would refuse first, and with a message that says less.
+constexpr std::size_t MaxHeaderBytes = std::size_t{256} << 10;
 /// A transfer slower than this for the stall timeout fails, so that a server cannot hold it by a byte at a time.
 constexpr long MinimumBytesPerSecond = 64;
 

@@ -97,7 +97,8 @@ Base::Task<> WebRequest::DeliverAsync(WebResponse response) {
     _networkError = std::move(response.NetworkError);
     // The network transport keeps to the limit as the body arrives; this holds it for any transport.
     if (!IsNetworkError() && response.Body.size() > _message.MaxResponseSize) {
-        _networkError = fmt::format("the answer is larger than {} bytes", _message.MaxResponseSize);
+        _networkError = fmt::format("the answer is larger than {} bytes: {} arrived", _message.MaxResponseSize,
+                                    response.Body.size());
     }
     if (IsNetworkError()) co_return;
 

@@ -11,13 +11,25 @@
 namespace fs = std::filesystem;
 
 namespace Engine {
+namespace {
+
+/// Links not followed.
+bool IsOwnFile(const fs::directory_entry& file) {
+    std::error_code unknown;
+    return file.symlink_status(unknown).type() == fs::file_type::regular;
+}
+
+}  // namespace
+
+BundleCache::BundleCache(fs::path path) : _path(std::move(path)) {
+    RemoveLeftovers();
+}
 
 std::vector<Hash128> BundleCache::Versions(std::string_view name) const {
     std::vector<Hash128> versions;
     std::error_code error;
     for (fs::directory_iterator file(FolderOf(name), error); file != fs::directory_iterator(); file.increment(error)) {
-        std::error_code unknown;
-        if (!file->is_regular_file(unknown)) continue;
+        if (!IsOwnFile(*file)) continue;
         if (const auto version = Hash128::TryParse(file->path().filename().string())) versions.push_back(*version);
     }
     std::ranges::sort(versions);
@@ -28,16 +40,16 @@ std::optional<std::string> BundleCache::Read(std::string_view name, const Hash12
     const std::lock_guard lock(_mutex);
     const fs::path file = FolderOf(name) / version.ToString();
     std::error_code error;
-    if (!fs::exists(file, error)) return std::nullopt;
+    if (!fs::exists(fs::symlink_status(file, error))) return std::nullopt;
     try {
-        std::string bytes = Files::ReadRegular(file, MaxFileSize);
+        std::string bytes = Files::ReadOwn(file, MaxFileSize);
         MarkUsed(file);
         return bytes;
+    } catch (const Base::FormatError&) {
+        // A link, of another kind or too large: each is taken away, never what it leads to, and downloaded again.
+        fs::remove_all(file, error);
+        return std::nullopt;
     } catch (const Base::Error&) {
-        // Unreachable, of another kind or too large: each is downloaded again.
-        if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > std::uintmax_t{MaxFileSize}) {
-            fs::remove_all(file, error);
-        }
         return std::nullopt;
     }
 }
@@ -48,7 +60,7 @@ void BundleCache::Store(std::string_view name, const Hash128& version, std::stri
     const fs::path file = FolderOf(name) / version.ToString();
     const fs::path unfinished = fs::path(file) += ".tmp";
     try {
-        Files::Write(unfinished, bytes);
+        Files::WriteFresh(unfinished, bytes);
         fs::rename(unfinished, file);
         MarkUsed(file);
         TrimToSize();
@@ -84,11 +96,22 @@ void BundleCache::MarkUsed(const fs::path& file) {
     fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
 }
 
+// What a download that was cut short left, whatever it is: `Store` writes under these names and nothing reads them.
+void BundleCache::RemoveLeftovers() const {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator file(_path, error); file != fs::recursive_directory_iterator();
+         file.increment(error)) {
+        if (file->path().extension() == ".tmp") leftovers.push_back(file->path());
+    }
+    for (const fs::path& leftover : leftovers) fs::remove_all(leftover, error);
+}
+
 void BundleCache::TrimToSize() const {
     std::vector<std::pair<fs::file_time_type, fs::path>> filesByUse;
     std::int64_t size = 0;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(_path)) {
-        if (!file.is_regular_file()) continue;
+        if (!IsOwnFile(file)) continue;
         filesByUse.emplace_back(file.last_write_time(), file.path());
         size += static_cast<std::int64_t>(file.file_size());
     }

@@ -20,7 +20,8 @@ public:
     /// A larger file is neither kept nor read.
     static constexpr std::int64_t MaxFileSize = std::int64_t{64} << 20;
 
-    explicit BundleCache(std::filesystem::path path) : _path(std::move(path)) {}
+    /// Clears what an interrupted download left.
+    explicit BundleCache(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return _path; }
     /// In bytes. Applies from the next `Store` on.
@@ -29,10 +30,11 @@ public:
     std::vector<Hash128> Versions(std::string_view name) const;
 
     /// The file's bytes, or none when it is absent or unreadable. Anything but a regular file of at most
-    /// `MaxFileSize` bytes is removed, so that the next download can take its place.
+    /// `MaxFileSize` bytes, a link too, is removed, so that the next download can take its place.
     std::optional<std::string> Read(std::string_view name, const Hash128& version);
 
-    /// A file that is too large or cannot be written is simply not kept.
+    /// A file that is too large or cannot be written is simply not kept. It is written anew under a name of its own,
+    /// never through a link, and then takes the place of the copy.
     void Store(std::string_view name, const Hash128& version, std::string_view bytes);
     void Remove(std::string_view name, const Hash128& version);
 
@@ -42,6 +44,7 @@ public:
 private:
     std::filesystem::path FolderOf(std::string_view name) const;
     static void MarkUsed(const std::filesystem::path& file);
+    void RemoveLeftovers() const;
     void TrimToSize() const;
 
     const std::filesystem::path _path;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Files.h"
 #include "http/caches/disk/JournalLruCache.h"
 #include "http/caches/disk/Streams.h"
 
@@ -19,7 +20,7 @@ Editor::~Editor() {
     }
 }
 
-std::ofstream Editor::WriterInstanceAt(int index) {
+void Editor::PutAt(int index, std::string_view data) {
     if (index < 0 || index >= _cache->ValueCount()) {
         throw Base::ArgumentError(
             fmt::format("Expected index {} to be greater than 0 and less than the maximum value count of {}", index,
@@ -27,14 +28,15 @@ std::ofstream Editor::WriterInstanceAt(int index) {
     }
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
+    const std::filesystem::path file = _entry->DirtyFileAt(index);
+    // The directory may have been cleared from outside, which the fresh file's folders mend.
+    const bool isFirst = !_written[index];
     _written[index] = true;
-    // The directory may have been cleared from outside.
-    std::filesystem::create_directories(_cache->Directory());
-    return std::ofstream(_entry->DirtyFileAt(index), std::ios::binary | std::ios::app);
-}
-
-void Editor::PutAt(int index, std::string_view data) {
-    WriteAndClose(WriterInstanceAt(index), data, _entry->DirtyFileAt(index));
+    if (isFirst) {
+        Engine::Files::WriteFresh(file, data);
+    } else {
+        Engine::Files::AppendedFile(file).Append(data);
+    }
 }
 
 std::optional<std::ifstream> Editor::ReaderInstanceAt(int index) const {

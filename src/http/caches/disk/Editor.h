@@ -22,8 +22,7 @@ public:
     /// Aborts an edit that was not ended.
     ~Editor();
 
-    /// Appends to the new version of a value. Close the stream before committing.
-    std::ofstream WriterInstanceAt(int index);
+    /// Appends to the new version of a value. Its file is made anew by the first, never written through a link.
     void PutAt(int index, std::string_view data);
     void Put(std::string_view data) { PutAt(0, data); }
     bool WrittenAt(int index) const { return _written.at(index); }

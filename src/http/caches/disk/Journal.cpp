@@ -24,14 +24,14 @@ bool Journal::Recover() const {
 }
 
 JournalFormat::Contents Journal::Read() const {
-    return JournalFormat::Parse(Engine::Files::ReadRegular(_file, MaxSize), _appVersion, _valueCount);
+    return JournalFormat::Parse(Engine::Files::ReadOwn(_file, MaxSize), _appVersion, _valueCount);
 }
 
 void Journal::Rebuild(std::span<const JournalFormat::Record> records) {
     Close();
     std::string text = JournalFormat::HeaderText(_appVersion, _valueCount);
     for (const auto& record : records) text += JournalFormat::RecordText(record);
-    WriteAndClose(std::ofstream(_temporaryFile, std::ios::binary), text, _temporaryFile);
+    Engine::Files::WriteFresh(_temporaryFile, text);
 
     if (fs::exists(_file)) fs::rename(_file, _backupFile);
     fs::rename(_temporaryFile, _file);
@@ -40,16 +40,31 @@ void Journal::Rebuild(std::span<const JournalFormat::Record> records) {
 }
 
 void Journal::OpenForAppending() {
-    _writer.open(_file, std::ios::binary | std::ios::app);
-    if (!_writer) ThrowCannotWrite(_file);
+    _pending.clear();
+    _writer = std::make_unique<Engine::Files::AppendedFile>(_file);
 }
 
 void Journal::Append(const JournalFormat::Record& record) {
-    _writer << JournalFormat::RecordText(record);
+    _pending += JournalFormat::RecordText(record);
 }
 
 void Journal::Flush() {
-    if (!_writer.flush()) ThrowCannotWrite(_file);
+    if (!_writer) ThrowCannotWrite(_file);
+    if (_pending.empty()) return;
+    _writer->Append(_pending);
+    _pending.clear();
+}
+
+// What was not flushed goes too, as far as it can.
+void Journal::Close() {
+    if (!_writer) return;
+    try {
+        Flush();
+    } catch (const Base::Error&) {
+        // The journal is read to its last whole line.
+    }
+    _writer.reset();
+    _pending.clear();
 }
 
 }  // namespace Pluvo

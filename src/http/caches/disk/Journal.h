@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <span>
+#include <string>
+
+#include "engine/platform/Files.h"
 
 #include "http/caches/disk/JournalFormat.h"
 
@@ -21,17 +24,20 @@ public:
 
     /// Clears up after a rebuild that was interrupted, and tells whether there is a journal to read.
     bool Recover() const;
-    /// Throws a `FormatError` for a journal that is no regular file or is larger than `MaxSize`, as for a damaged one.
+    /// Throws a `FormatError` for a journal that is no regular file, a link too, or is larger than `MaxSize`, as for a
+    /// damaged one.
     JournalFormat::Contents Read() const;
 
-    /// Replaces the journal by these records and opens it. When this fails the journal stays closed.
+    /// Replaces the journal by these records and opens it. When this fails the journal stays closed. Every file is
+    /// made anew, never written through a link.
     void Rebuild(std::span<const JournalFormat::Record> records);
 
     void OpenForAppending();
-    bool IsOpen() const { return _writer.is_open(); }
+    bool IsOpen() const { return _writer != nullptr; }
+    /// Kept until the next `Flush` or `Close`.
     void Append(const JournalFormat::Record& record);
     void Flush();
-    void Close() { _writer.close(); }
+    void Close();
 
 private:
     std::filesystem::path _file;
@@ -39,7 +45,8 @@ private:
     std::filesystem::path _backupFile;
     int _appVersion;
     int _valueCount;
-    std::ofstream _writer;
+    std::unique_ptr<Engine::Files::AppendedFile> _writer;
+    std::string _pending;
 };
 
 }  // namespace Pluvo

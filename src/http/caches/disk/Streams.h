@@ -15,10 +15,10 @@ Container ReadToEnd(std::istream& stream) {
     return Container(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-/// Following links; false for anything that cannot be looked at.
+/// Not following links, since a link is no file of the cache's own; false for anything that cannot be looked at.
 inline bool IsRegularFile(const std::filesystem::path& file) {
     std::error_code error;
-    return std::filesystem::is_regular_file(file, error);
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error));
 }
 
 [[noreturn]] inline void ThrowCannotWrite(const std::filesystem::path& file) {
