@@ -159,7 +159,7 @@ Task<> OfferBehaviour::ApplyPurchase(Shared<Product> product) {
     }
     if (failure) {
         PurchaseResult(product, ShopSourceType::MapOffer, ShopExtensions::AsPurchaseResultType(failure));
-        logger.Error(failure);
+        ShopExtensions::LogPurchaseFailure(logger, failure);
         co_await ui.CloseAsync(blocking);
     }
     if (!IsAlive()) co_return;
