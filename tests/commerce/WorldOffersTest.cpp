@@ -2,6 +2,7 @@
 #include "commerce/adoffers/AdOffersBehaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "model/actions/Actions.h"
 #include "model/user/Properties.h"
 #include "support/Shots.h"
 #include "world/boosters/IBoosterService.h"
@@ -64,7 +65,7 @@ TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback
 
 TEST_F(WorldOffers, WalkingOntoAStandOpensItsOfferAndWalkingOffClosesIt) {
     Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
-    Start({"[Store]: Purchase failed.", "PurchaseException"});
+    Start();
     Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
     const Vector3 onStand{22.4f, 0, 12.4f};  // the dais is a trigger: the character walks onto it
     const Vector3 away{22.4f, 0, 4};
@@ -191,6 +192,16 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Play().WaitUntil([&] { return Play().TextOf("Tools/Speed/Count/Count") == "1"; }, 2);
     EXPECT_TRUE(Play().Resolve<IBoosterService>().Active(BoosterType::Speed));
     EXPECT_TRUE(Play().IsVisible("Tools/Speed/Time"));
+    EXPECT_TRUE(Play().IsVisible("Tools/Speed/Count"));
+
+    // Without a potion the button stays, to lead to the shop, and its badge counts nothing rather than show a zero.
+    Play().Store().Dispatch(InventoryUpdated{InventoryType::World,
+                                             UpdateType::Remove,
+                                             ResourceSourceType::World,
+                                             {Collectable::Of(CollectableType::PotionSpeed, 1)}});
+    Play().Wait(0.2);
+    EXPECT_TRUE(Play().IsVisible("Tools/Speed"));
+    EXPECT_FALSE(Play().IsVisible("Tools/Speed/Count"));
 }
 
 }  // namespace Borea
