@@ -71,7 +71,7 @@ TEST(Settings, MusicOffAndFrenchSurviveTheQuitThatTheLanguageChoiceMakes) {
     EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
 }
 
-// The button names the language that the game's texts are shown in, also for those the language screen does not offer.
+// The button names the language that the game's texts are shown in, the device's when none was chosen.
 TEST(Settings, TheLanguageButtonNamesTheLanguageOfTheDevice) {
     for (const auto& [device, name] :
          {std::pair{"ja", "日本語"}, {"uk", "УКРАЇНСЬКА"}, {"pl", "POLSKI"}, {"de", "DEUTSCH"}}) {
