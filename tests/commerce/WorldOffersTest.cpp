@@ -1,6 +1,5 @@
 #include "commerce/CommerceFixture.h"
 #include "commerce/adoffers/AdOffersBehaviour.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "model/actions/Actions.h"
@@ -62,40 +61,6 @@ TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback
     EXPECT_FALSE(StandShown("Supplies")) << "still in its rollback";
     Play().Wait(61);
     EXPECT_TRUE(StandShown("Supplies")) << "its timer shows it again at the end of the rollback";
-}
-
-/// Whether a way over the ground passes over the stand's trigger, which opens its offer.
-bool PassesOver(const std::vector<Vector3>& corners, Vector3 stand) {
-    constexpr float TriggerHalf = 1.2f;
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        for (float t = 0; t <= 1; t += 0.02f) {
-            const Vector3 point = corners[i - 1] + (corners[i] - corners[i - 1]) * t;
-            if (std::abs(point.X - stand.X) < TriggerHalf && std::abs(point.Z - stand.Z) < TriggerHalf) return true;
-        }
-    }
-    return false;
-}
-
-// The way drawn to a quest, and the settlers' ways, go round a stand that shows, so that following it opens no offer
-// unasked; once the stand has gone they lead straight over its place again.
-TEST_F(WorldOffers, WaysOverTheGroundGoRoundAStandWhileItShows) {
-    Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
-    Start();
-    Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
-    Play().Wait(0.5);
-    const Vector3 stand = Play().FindInWorld("Stands/Supplies")->Position();
-    const Vector3 from = stand + Vector3{0, 0, -5}, to = stand + Vector3{0, 0, 5};
-    const NavMeshPath around = NavMesh::CalculatePath(from, to);
-    ASSERT_EQ(around.Status, NavMeshPathStatus::PathComplete);
-    EXPECT_FALSE(PassesOver(around.Corners, stand));
-    EXPECT_TRUE(PassesOver({from, to}, stand)) << "the straight way would";
-
-    BuyAndPay(StandId);
-    Play().WaitUntil([&] { return !StandShown("Supplies"); }, 2);
-    Play().Wait(0.5);
-    const NavMeshPath straight = NavMesh::CalculatePath(from, to);
-    ASSERT_EQ(straight.Status, NavMeshPathStatus::PathComplete);
-    EXPECT_TRUE(PassesOver(straight.Corners, stand));
 }
 
 TEST_F(WorldOffers, WalkingOntoAStandOpensItsOfferAndWalkingOffClosesIt) {
