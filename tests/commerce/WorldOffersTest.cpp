@@ -1,5 +1,7 @@
 #include "commerce/CommerceFixture.h"
 #include "commerce/adoffers/AdOffersBehaviour.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "model/actions/Actions.h"
@@ -61,6 +63,47 @@ TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback
     EXPECT_FALSE(StandShown("Supplies")) << "still in its rollback";
     Play().Wait(61);
     EXPECT_TRUE(StandShown("Supplies")) << "its timer shows it again at the end of the rollback";
+}
+
+/// Whether a way over the ground passes over the stand's trigger, which opens its offer.
+bool PassesOver(const std::vector<Vector3>& points, Vector3 stand) {
+    constexpr float TriggerHalf = 1.2f;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        for (float t = 0; t <= 1; t += 0.02f) {
+            const Vector3 point = points[i - 1] + (points[i] - points[i - 1]) * t;
+            if (std::abs(point.X - stand.X) < TriggerHalf && std::abs(point.Z - stand.Z) < TriggerHalf) return true;
+        }
+    }
+    return false;
+}
+
+// The way drawn to a quest goes round a stand that shows, so that following it opens no offer unasked; once the stand
+// has gone it leads straight over its place again. The ways of the settlers and the wolves are not changed.
+TEST_F(WorldOffers, TheWayDrawnToAQuestGoesRoundAStandThatShows) {
+    Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
+    Start();
+    Play().RestartAtQuest("rescue-rope-weaver", [](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Position = Point3{19.5f, 0, 10.5f};
+        world.Character = character.Build();
+    });
+    Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
+    Play().Wait(2);
+    const Vector3 stand = Play().FindInWorld("Stands/Supplies")->Position();
+    const Ref<LineRenderer> drawn = Play().Player()->Find("Path")->GetComponent<LineRenderer>();
+    const Vector3 end = drawn->Points().empty() ? Vector3{} : drawn->Points().back();
+    const std::vector<Vector3> straight = NavMesh::CalculatePath(Play().Player()->Position(), end).Corners;
+    ASSERT_TRUE(PassesOver(straight, stand)) << "the way over the mesh leads over the stand";
+    EXPECT_FALSE(PassesOver(drawn->Points(), stand));
+    // Once the camera is back from showing the quest.
+    Play().Wait(6);
+    EXPECT_FALSE(PassesOver(drawn->Points(), stand));
+    Shoot(Play(), "quest-path-round-stand.png");
+
+    BuyAndPay(StandId);
+    Play().WaitUntil([&] { return !StandShown("Supplies"); }, 2);
+    Play().Wait(0.5);
+    EXPECT_TRUE(PassesOver(drawn->Points(), stand)) << "nothing is left to go round";
 }
 
 TEST_F(WorldOffers, WalkingOntoAStandOpensItsOfferAndWalkingOffClosesIt) {
