@@ -222,6 +222,35 @@ TEST_F(TradingPost, AGiftIsTakenForAnAdvertOrForGems) {
     EXPECT_EQ(game.Held(Hard), 40 - price);
 }
 
+// What a row's price is held against follows the inventories while the screen is open: a gift taken over it, and goods
+// that come from anywhere else.
+TEST_F(TradingPost, ThePricesFollowWhatIsHeldWhileTheScreenIsOpen) {
+    Hold({{Wood, 1}, {Soft, 20}});
+    Open();
+    EXPECT_EQ(game.TextOf("TraderOverlay/rope/Trade/Price/Slot1/Amount"), "1/10");
+    EXPECT_EQ(game.TextOf("TraderOverlay/seeds/Trade/Price/Slot1/Amount"), "1/2");
+
+    game.Tap("TraderOverlay/Gifts/Take");
+    game.Wait(0.5);
+    game.Tap("FreeCollectableOverlay/Watch");
+    game.WaitUntil([&] { return game.Held(Wood) == 11; }, 30);
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("TraderOverlay/rope/Trade/Price/Slot1/Amount"), "11/10");
+    EXPECT_EQ(game.TextOf("TraderOverlay/seeds/Trade/Price/Slot1/Amount"), "11/2");
+    EXPECT_EQ(game.TextOf("TraderOverlay/rope/Trade/Price/Slot2/Amount"), "20/20");
+    KeepShot(game, "trading-post-counts.png");
+
+    Hold({{Soft, 5}});
+    game.Wait(0.1);
+    EXPECT_EQ(game.TextOf("TraderOverlay/rope/Trade/Price/Slot2/Amount"), "5/20");
+    // A trade started spends the wood, and the other rows show what is left.
+    Hold({{Soft, 20}});
+    game.Tap("TraderOverlay/rope/Trade/Go");
+    game.Wait(0.5);
+    ASSERT_EQ(Running().size(), 1u);
+    EXPECT_EQ(game.TextOf("TraderOverlay/seeds/Trade/Price/Slot1/Amount"), "1/2");
+}
+
 TEST(TradeRows, OpenTradesComeFirstAndUsedUpOrOwnedOnesLeaveUnlessRunning) {
     TraderValue twice = *Offer("twice", 0, 9);
     twice.MaxCount = 2;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "buildings/Workshop.h"
 #include "support/Shots.h"
 
@@ -28,6 +30,8 @@ TEST(BuildingAds, AnOfferShowsWhileTheCharacterIsNearInTheConfiguredForm) {
         EXPECT_FALSE(game.IsVisible(withPopup ? "Ads/Canvas/Free" : "Ads/Canvas/Popup")) << withPopup;
         const std::string amount = withPopup ? "Ads/Canvas/Popup/Amount" : "Ads/Canvas/Free/Gift/Amount";
         EXPECT_EQ(game.TextOf(amount), "+20") << "no quest is active, so the entry that reaches furthest";
+        // Each form asks for an advert or for gems, so none of it says that it is free.
+        EXPECT_THAT(game.Texts("Ads/Canvas"), testing::Not(testing::Contains(testing::HasSubstr("Free")))) << withPopup;
         game.Wait(0.5);
         Shoot(game, withPopup ? "giveaway-popup.png" : "giveaway-free.png");
 

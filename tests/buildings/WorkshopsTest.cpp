@@ -2,6 +2,7 @@
 #include "buildings/audio/SmithyHits.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "settlers/NpcsBehaviour.h"
 #include "support/Languages.h"
@@ -97,6 +98,35 @@ TEST_F(Workshops, TheSmithGivesThePickaxeAndThenRaisesItLevelByLevel) {
     EXPECT_TRUE(game.IsVisible("UpgradeResultOverlay"));
     EXPECT_EQ(game.Held(Wood), 10);
     EXPECT_THAT(Events("toolUpgradeCompleted"), SizeIs(1));
+}
+
+// The panel's cost is coloured by what is held now, also when that changes while the character stands by it.
+TEST_F(Workshops, TheUpgradePanelColoursItsCostByWhatIsHeldNow) {
+    Give(game, Wood, 2 - game.Held(Wood));
+    LightFire();
+    game.WaitUntil([&] { return BuildingOf("smithy")->State == BuildingState::Active; });
+    Approach("Smithy");
+    game.Wait(0.5);
+    ASSERT_TRUE(game.IsVisible("Smithy/Upgrade/Action"));
+    const auto costColour = [&] {
+        return game.FindAll("Smithy/Upgrade/Costs")
+            .at(0)
+            ->Children()
+            .at(0)
+            ->Find("Amount")
+            ->GetComponent<Text>()
+            ->Color();
+    };
+    const Color short_ = costColour();
+
+    Give(game, Wood, 10);
+    game.Wait(0.2);
+    const Color met = costColour();
+    EXPECT_NE(met, short_);
+    StepAway();
+    Approach("Smithy");
+    game.Wait(0.5);
+    EXPECT_EQ(costColour(), met) << "as the panel shows it when it opens";
 }
 
 TEST_F(Workshops, EachKeepsToItsOwnToolAndIgnoresAStrayClaim) {

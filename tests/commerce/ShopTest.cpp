@@ -157,20 +157,30 @@ TEST_F(Shop, AProfitBadgeShowsTheLastRateCutTowardZero) {
     EXPECT_EQ(TextIn(Cell(TagType::Tickets), "Profit/Label"), "");
 }
 
+// The player's cancel is a choice, not an error: it is reported to analytics and logged as an error nowhere. Escape
+// cancels the payment sheet as its button does, and only the sheet.
 TEST_F(Shop, ACancelledPackGrantsNothingAndSaysSo) {
     StartWithShop();
-    Play().ExpectError("[Store]: Purchase failed.");
-    Play().ExpectError("PurchaseException");
     OpenFromHud("Gems");
     const int before = Held(Hard);
-    TakeReports();
-    TapCell(Cell(TagType::Hard));
-    Answer("Cancel");
-    Play().Wait(1);
-    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
-    EXPECT_EQ(Held(Hard), before);
-    EXPECT_THAT(Purchased(), IsEmpty());
-    EXPECT_THAT(TakeReports("inAppResult"), Contains(HasSubstr("UserCancelled")));
+    for (const bool byBackKey : {false, true}) {
+        TakeReports();
+        TapCell(Cell(TagType::Hard));
+        if (byBackKey) {
+            Play().Wait(0.5);
+            ASSERT_TRUE(Play().IsVisible("PaymentSheet/Cancel"));
+            Play().PressKey(Engine::Key::Escape);
+        } else {
+            Answer("Cancel");
+        }
+        Play().Wait(1);
+        EXPECT_FALSE(Play().IsVisible("PaymentSheet")) << byBackKey;
+        EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay")) << byBackKey;
+        EXPECT_TRUE(Play().IsVisible("ShopOverlay")) << "the shop stays open under the sheet";
+        EXPECT_EQ(Held(Hard), before);
+        EXPECT_THAT(Purchased(), IsEmpty());
+        EXPECT_THAT(TakeReports("inAppResult"), Contains(HasSubstr("UserCancelled")));
+    }
 }
 
 TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {

@@ -1,7 +1,10 @@
 #include "commerce/CommerceFixture.h"
 #include "commerce/adoffers/AdOffersBehaviour.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "model/actions/Actions.h"
 #include "model/user/Properties.h"
 #include "support/Shots.h"
 #include "world/boosters/IBoosterService.h"
@@ -62,9 +65,50 @@ TEST_F(WorldOffers, AStandShowsItsOfferHidesOnceSoldAndComesBackAfterTheRollback
     EXPECT_TRUE(StandShown("Supplies")) << "its timer shows it again at the end of the rollback";
 }
 
+/// Whether a way over the ground passes over the stand's trigger, which opens its offer.
+bool PassesOver(const std::vector<Vector3>& points, Vector3 stand) {
+    constexpr float TriggerHalf = 1.2f;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        for (float t = 0; t <= 1; t += 0.02f) {
+            const Vector3 point = points[i - 1] + (points[i] - points[i - 1]) * t;
+            if (std::abs(point.X - stand.X) < TriggerHalf && std::abs(point.Z - stand.Z) < TriggerHalf) return true;
+        }
+    }
+    return false;
+}
+
+// The way drawn to a quest goes round a stand that shows, so that following it opens no offer unasked; once the stand
+// has gone it leads straight over its place again. The ways of the settlers and the wolves are not changed.
+TEST_F(WorldOffers, TheWayDrawnToAQuestGoesRoundAStandThatShows) {
+    Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
+    Start();
+    Play().RestartAtQuest("rescue-rope-weaver", [](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Position = Point3{19.5f, 0, 10.5f};
+        world.Character = character.Build();
+    });
+    Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
+    Play().Wait(2);
+    const Vector3 stand = Play().FindInWorld("Stands/Supplies")->Position();
+    const Ref<LineRenderer> drawn = Play().Player()->Find("Path")->GetComponent<LineRenderer>();
+    const Vector3 end = drawn->Points().empty() ? Vector3{} : drawn->Points().back();
+    const std::vector<Vector3> straight = NavMesh::CalculatePath(Play().Player()->Position(), end).Corners;
+    ASSERT_TRUE(PassesOver(straight, stand)) << "the way over the mesh leads over the stand";
+    EXPECT_FALSE(PassesOver(drawn->Points(), stand));
+    // Once the camera is back from showing the quest.
+    Play().Wait(6);
+    EXPECT_FALSE(PassesOver(drawn->Points(), stand));
+    Shoot(Play(), "quest-path-round-stand.png");
+
+    BuyAndPay(StandId);
+    Play().WaitUntil([&] { return !StandShown("Supplies"); }, 2);
+    Play().Wait(0.5);
+    EXPECT_TRUE(PassesOver(drawn->Points(), stand)) << "nothing is left to go round";
+}
+
 TEST_F(WorldOffers, WalkingOntoAStandOpensItsOfferAndWalkingOffClosesIt) {
     Sell(StandId, "consumable rollback_hours=2", "wood=10", {"offer", "map"}, "offerType:Resources");
-    Start({"[Store]: Purchase failed.", "PurchaseException"});
+    Start();
     Play().WaitUntil([&] { return StandShown("Supplies"); }, 5);
     const Vector3 onStand{22.4f, 0, 12.4f};  // the dais is a trigger: the character walks onto it
     const Vector3 away{22.4f, 0, 4};
@@ -191,6 +235,16 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Play().WaitUntil([&] { return Play().TextOf("Tools/Speed/Count/Count") == "1"; }, 2);
     EXPECT_TRUE(Play().Resolve<IBoosterService>().Active(BoosterType::Speed));
     EXPECT_TRUE(Play().IsVisible("Tools/Speed/Time"));
+    EXPECT_TRUE(Play().IsVisible("Tools/Speed/Count"));
+
+    // Without a potion the button stays, to lead to the shop, and its badge counts nothing rather than show a zero.
+    Play().Store().Dispatch(InventoryUpdated{InventoryType::World,
+                                             UpdateType::Remove,
+                                             ResourceSourceType::World,
+                                             {Collectable::Of(CollectableType::PotionSpeed, 1)}});
+    Play().Wait(0.2);
+    EXPECT_TRUE(Play().IsVisible("Tools/Speed"));
+    EXPECT_FALSE(Play().IsVisible("Tools/Speed/Count"));
 }
 
 }  // namespace Borea

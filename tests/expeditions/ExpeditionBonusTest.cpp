@@ -173,9 +173,6 @@ TEST_F(BonusPurchase, BoughtItRaisesWhatGoesHomeAndLastsItsDaysAcrossARestart) {
 
 TEST_F(BonusPurchase, CancellingThePaymentGrantsNothing) {
     PlayToTheResult(1, 6);
-    // The store and the screen's buyer each report the refusal.
-    game.ExpectError("[Store]: Purchase failed. UserCancelled");
-    game.ExpectError("PurchaseException");
     game.Tap("ExpeditionCompleteOverlay/Offer2/Buy");
     game.Wait(0.5);
     game.Tap("PaymentSheet/Cancel");

@@ -208,6 +208,9 @@ TEST(Fields, AnAdvertMovesTheEndOfTheGrowthEarlier) {
     const DateTime endsAt = Record(game)->EndsAt;
     game.Wait(20);
     game.WaitUntil([&] { return game.CanTap("GrowTimer/Advert/Watch"); }, 5);
+    // The button asks for an advert and says so.
+    EXPECT_EQ(game.TextOf("GrowTimer/Advert/Watch/Ready/Label"), "Watch");
+    EXPECT_THAT(game.Texts("GrowTimer"), testing::Not(testing::Contains(testing::HasSubstr("Free"))));
     game.Tap("GrowTimer/Advert/Watch");
     game.WaitUntil([&] { return Record(game)->EndsAt != endsAt; }, 10);
     EXPECT_EQ(Record(game)->EndsAt, endsAt.AddSeconds(-60));

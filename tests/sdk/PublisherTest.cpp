@@ -42,6 +42,16 @@ TEST_F(Publisher, AnAdvertStopsGameTimeAndRewardsOnlyWhoWatchesItOut) {
     game.CloseAdvert();
     EXPECT_FALSE(skipped.Result());
     EXPECT_EQ(GameTime().Scale, 1);
+
+    // The back key closes it as its close button does, also while the game's own input is off.
+    const Task<bool> backed = Velora().ShowRewardedAsync("place");
+    game.Step(2);
+    game.PressKey(Engine::Key::Escape);
+    game.Step(1);
+    ASSERT_TRUE(backed.IsCompleted());
+    EXPECT_FALSE(backed.Result());
+    EXPECT_FALSE(game.IsVisible("CloseAdvert"));
+    game.Resolve<IInputService>().Enabled(true);
 }
 
 TEST_F(Publisher, ARefusedAdvertEndsAtOnce) {

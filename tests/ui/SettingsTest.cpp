@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
@@ -68,7 +72,7 @@ TEST(Settings, MusicOffAndFrenchSurviveTheQuitThatTheLanguageChoiceMakes) {
     EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
 }
 
-// The button names the language that the game's texts are shown in, also for those the language screen does not offer.
+// The button names the language that the game's texts are shown in, the device's when none was chosen.
 TEST(Settings, TheLanguageButtonNamesTheLanguageOfTheDevice) {
     for (const auto& [device, name] :
          {std::pair{"ja", "日本語"}, {"uk", "УКРАЇНСЬКА"}, {"pl", "POLSKI"}, {"de", "DEUTSCH"}}) {
@@ -78,6 +82,71 @@ TEST(Settings, TheLanguageButtonNamesTheLanguageOfTheDevice) {
         EXPECT_EQ(game.TextOf("SettingsOverlay/Language/Choose"), name) << device;
         EXPECT_THAT(game.TextFaults(), testing::IsEmpty()) << device;
     }
+}
+
+/// The codes of the languages whose texts the game ships, as its folders of strings name them.
+std::vector<std::string> ShippedLanguages() {
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(BOREA_TESTS_DIR "/../content/strings")) {
+        if (entry.is_directory()) codes.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(codes);
+    return codes;
+}
+
+/// A language's button on the language screen is named by its code, "Jp" for "jp".
+std::string ButtonOf(std::string code) {
+    code[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
+    return "LanguageOverlay/" + code;
+}
+
+void OpenLanguageScreen(Game& game) {
+    game.Tap("Settings");
+    game.Wait(0.3);
+    game.Tap("SettingsOverlay/Language/Choose");
+    game.Wait(0.3);
+}
+
+/// Every language shipped can be chosen, and only the one in use is marked, by the tick before its name.
+void ExpectEveryLanguageOffered(Game& game, const std::string& inUse) {
+    const std::vector<std::string> codes = ShippedLanguages();
+    ASSERT_EQ(codes.size(), SpokenLanguages.size());
+    for (const std::string& code : codes) {
+        EXPECT_TRUE(game.CanTap(ButtonOf(code))) << code;
+        EXPECT_EQ(game.IsVisible(ButtonOf(code) + "/Icon"), code == inUse) << code << " with " << inUse << " in use";
+    }
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+}
+
+// A language that came from the device and was left for another can be chosen again.
+TEST(Settings, TheLanguageScreenOffersEveryLanguageInItsOwnNameAndTakesBackOneThatWasLeft) {
+    Game game{InLanguage("pl")};
+    OpenLanguageScreen(game);
+    ExpectEveryLanguageOffered(game, "pl");
+    for (const auto& [code, name] :
+         {std::pair{"jp", "日本語"}, {"uk", "УКРАЇНСЬКА"}, {"pl", "POLSKI"}, {"ru", "РУССКИЙ"}}) {
+        EXPECT_EQ(game.TextOf(ButtonOf(code) + "/Label"), name);
+    }
+
+    game.Tap(ButtonOf("en"));
+    game.Step(2);
+    ASSERT_FALSE(game.IsRunning());
+    game.Start();
+    EXPECT_EQ(game.Resolve<ISettingsService>().Locale(), LocaleType::En);
+    OpenLanguageScreen(game);
+    ExpectEveryLanguageOffered(game, "en");
+
+    game.Tap(ButtonOf("pl"));
+    game.Step(2);
+    ASSERT_FALSE(game.IsRunning());
+    game.Start();
+    EXPECT_EQ(game.Resolve<ISettingsService>().Locale(), LocaleType::Pl);
+    game.Tap("Settings");
+    game.Wait(0.3);
+    EXPECT_EQ(game.TextOf("SettingsOverlay/Language/Choose"), "POLSKI");
+    game.Tap("SettingsOverlay/Language/Choose");
+    game.Wait(0.3);
+    ExpectEveryLanguageOffered(game, "pl");
 }
 
 TEST(Settings, TheVersionRowNamesTheEnvironmentTheGroupAndTheQuality) {

@@ -153,6 +153,7 @@ void TraderCellView::RenderValue(const TraderValue& value, const Shared<World>& 
             }
         }
     }
+    _value = value;
     _lockedCover->SetActive(isLocked);
     if (value.Collectable) _resultView->Render(*value.Collectable);
     if (value.Tool) _resultView->Render(*value.Tool);
@@ -166,6 +167,10 @@ void TraderCellView::RenderValue(const TraderValue& value, const Shared<World>& 
     } else {
         _tradeView->Render(value, state);
     }
+}
+
+void TraderCellView::RenderPrice(const Shared<World>& state) {
+    if (_value && _tradeView->Owner().ActiveSelf()) _tradeView->Render(*_value, state);
 }
 
 Observable<TraderValue> TraderCellView::TradeClickListener() const {

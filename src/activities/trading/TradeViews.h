@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "framework/injection/InjectContextBehaviour.h"
@@ -103,6 +105,8 @@ public:
     void Describe(Fields& field) override;
 
     void RenderValue(const TraderValue& value, const Shared<World>& state, bool isLocked);
+    /// Shows the price against what is held now, when the row shows its price.
+    void RenderPrice(const Shared<World>& state);
 
     Observable<TraderValue> TradeClickListener() const;
     Observable<TraderValue> NotEnoughListener() const;
@@ -120,6 +124,7 @@ private:
     Ref<SceneObject> _lockedCover;
     Service<IVirtualTimeService> _timeService;
     bool _skipTimeAvailable = false;
+    std::optional<TraderValue> _value;
 };
 
 /// A giveaway of the trading post, for an advert or for hard currency.

@@ -65,6 +65,7 @@ void TraderOverlay::OnInjectComplete() {
 void TraderOverlay::OnDestroy() {
     _cellSubscriptions.Clear();
     _storeSubscription.Dispose();
+    _inventorySubscription.Dispose();
 }
 
 Task<> TraderOverlay::RenderAsync(TraderOverlayContext context) {
@@ -77,6 +78,17 @@ Task<> TraderOverlay::RenderAsync(TraderOverlayContext context) {
                              })
                              .DistinctUntilChanged()
                              .Subscribe(this, [this](const List<TradeItem>&) { RenderCells(); });
+    // A gift taken, a trade claimed or goods that arrive while the screen is open change what the prices are held
+    // against; the rows show it at once.
+    _inventorySubscription.Dispose();
+    _inventorySubscription =
+        _store->States()
+            .Select([](const Shared<World>& world) {
+                return std::pair{world->Collectables,
+                                 world->Character ? world->Character->Collectables : List<Collectable>{}};
+            })
+            .DistinctUntilChanged()
+            .Subscribe(this, [this](const auto&) { RenderPrices(); });
     RenderFreeCollectables();
     _audioService->PlayTrack(AudioTrackType::TraderPopupShow);
     co_return;
@@ -108,6 +120,13 @@ void TraderOverlay::RenderCells() {
         _cells.push_back(cell);
     }
     if (skipOffered) Analytics().Event(RewardedOffer{SkipTimeReward{}});
+}
+
+void TraderOverlay::RenderPrices() {
+    const Shared<World> world = _store->State();
+    for (const Ref<TraderCellView>& cell : _cells) {
+        if (cell) cell->RenderPrice(world);
+    }
 }
 
 Shared<TraderValue> TraderOverlay::FindValue(const std::string& id) const {

@@ -54,6 +54,8 @@ public:
 
 private:
     void RenderCells();
+    /// What is held changed: the prices shown are measured against it again, without rebuilding the rows.
+    void RenderPrices();
     void RenderFreeCollectables();
     void StartTrade(const TraderValue& value);
     Shared<TraderValue> FindValue(const std::string& id) const;
@@ -74,6 +76,7 @@ private:
     std::vector<Ref<TraderCellView>> _cells;
     SubscriptionGroup _cellSubscriptions;
     Subscription _storeSubscription;
+    Subscription _inventorySubscription;
 };
 
 }  // namespace Borea

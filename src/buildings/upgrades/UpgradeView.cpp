@@ -85,6 +85,7 @@ void UpgradeView::Render(WorldStore store, UpgradeType type, std::string id) {
     _lastRenderStore = std::move(store);
     _subject = {type, std::move(id)};
     Clear(_costParent, true);
+    _costCells.clear();
     _audioService->PlayTrack(_showTrackType);
     _iconImage->SetSprite(_assetsService->UpgradeIcon(type, (next ? next : current)->Level));
 
@@ -102,7 +103,9 @@ void UpgradeView::Render(WorldStore store, UpgradeType type, std::string id) {
 
     _activityWatch.Dispose();
     _activityWatch = _lastRenderStore->Subscribe(this, [this] {
-        if (Owner().ActiveSelf() && IsUpgrading()) Hide();
+        if (!Owner().ActiveSelf()) return;
+        if (IsUpgrading()) return Hide();
+        ColourCosts();
     });
 }
 
@@ -119,9 +122,8 @@ void UpgradeView::RenderStep(const UpgradeQuery& query, const IUnlockLevel& leve
     _actionButton->Owner().SetActive(isAllowed);
     _lockButton->SetActive(!isAllowed);
 
-    const CompositeCollectable held = CombinedInventory(*world);
-    for (const auto& cost : level.Collectables)
-        AddCostCell().Render(*cost, held.Safe(cost->Type) >= cost->Amount, world);
+    for (const auto& cost : level.Collectables) _costCells.emplace_back(Ref{&AddCostCell()}, cost);
+    ColourCosts(true);
     _costParent->SetActive(_costParent->ChildCount() > 0);
     RenderDetails(query);
 }
@@ -146,6 +148,17 @@ bool UpgradeView::AddRequirement(const UnlockedObject& required, const World& wo
         cell.Render(OrBlank(building).Type, level, isMet);
     }
     return isMet;
+}
+
+void UpgradeView::ColourCosts(bool force) {
+    const Shared<World> world = _lastRenderStore->State();
+    auto held = std::pair{world->Collectables, world->Character ? world->Character->Collectables : List<Collectable>{}};
+    if (!force && held == _heldWhenColoured) return;
+    _heldWhenColoured = std::move(held);
+    const CompositeCollectable inventory = CombinedInventory(*world);
+    for (const auto& [cell, cost] : _costCells) {
+        if (cell) cell->Render(*cost, inventory.Safe(cost->Type) >= cost->Amount, world);
+    }
 }
 
 CollectableCostView& UpgradeView::AddCostCell() {

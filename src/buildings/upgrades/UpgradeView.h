@@ -48,6 +48,8 @@ private:
     /// Whether the requirement is met.
     bool AddRequirement(const UnlockedObject& required, const World& world);
     CollectableCostView& AddCostCell();
+    /// Only when what is held has changed since the last colouring, unless forced.
+    void ColourCosts(bool force = false);
     void RenderDetails(const UpgradeQuery& query);
     void AddDetails(UpgradeDetailsType type, float oldValue, float newValue);
 
@@ -69,6 +71,9 @@ private:
     WorldStore _lastRenderStore;
     UpgradeViewContext _subject;
     Subscription _activityWatch;
+    /// The cost cells with what each asks for, coloured again whenever what is held changes while the panel shows.
+    std::vector<std::pair<Ref<CollectableCostView>, Shared<Collectable>>> _costCells;
+    std::pair<List<Collectable>, List<Collectable>> _heldWhenColoured;
     bool _isHiding = false;
     ReplaySubject<UpgradeViewContext> _onClickSubject;
     ReplaySubject<FocusTarget> _onCostClickSubject;

@@ -1,10 +1,15 @@
 #include "character/movement/CharacterNavigationBehaviour.h"
 
+#include <array>
+#include <optional>
+
 #include "base/Sequences.h"
 #include "character/CharacterRules.h"
+#include "commerce/world/OfferBehaviour.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
@@ -17,6 +22,63 @@ constexpr int PathSegments = 50;
 constexpr float PathHeight = 0.55f;
 /// Nearer than this to its destination the path is hidden.
 constexpr float MinSqrDistance = 4;
+/// How far the drawn way keeps off an offer stand's ground, for the character's width and the spline's swing.
+constexpr float StandMargin = 0.9f;
+
+bool Inside(const Bounds& area, Vector3 point) {
+    return point.X > area.Min.X && point.X < area.Max.X && point.Z > area.Min.Z && point.Z < area.Max.Z;
+}
+
+/// Whether the segment passes over the area on the ground.
+bool Crosses(const Bounds& area, Vector3 from, Vector3 to) {
+    constexpr int Samples = 64;
+    for (int i = 0; i <= Samples; ++i) {
+        if (Inside(area, from + (to - from) * (static_cast<float>(i) / Samples))) return true;
+    }
+    return false;
+}
+
+/// The way round the area from `from` to `to` along its corners, one way about or the other, or none when neither
+/// keeps to the mesh.
+std::optional<std::vector<Vector3>> Detour(const Bounds& area, Vector3 from, Vector3 to, float margin) {
+    const float y = (from.Y + to.Y) / 2;
+    const std::array<Vector3, 4> ring{
+        Vector3{area.Min.X - margin, y, area.Min.Z - margin}, Vector3{area.Max.X + margin, y, area.Min.Z - margin},
+        Vector3{area.Max.X + margin, y, area.Max.Z + margin}, Vector3{area.Min.X - margin, y, area.Max.Z + margin}};
+    const auto nearest = [&](Vector3 point) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < ring.size(); ++i) {
+            if (Distance(ring[i], point) < Distance(ring[best], point)) best = i;
+        }
+        return best;
+    };
+    std::optional<std::vector<Vector3>> shortest;
+    float shortestLength = 0;
+    for (const std::size_t step : {std::size_t{1}, std::size_t{3}}) {
+        std::vector<Vector3> way;
+        for (std::size_t i = nearest(from);; i = (i + step) % ring.size()) {
+            const auto onMesh = NavMesh::SamplePosition(ring[i], margin / 2);
+            if (!onMesh) break;
+            way.push_back(*onMesh);
+            if (i == nearest(to)) break;
+        }
+        if (way.empty() || Distance(way.back(), ring[nearest(to)]) > margin) continue;
+        std::vector<Vector3> whole{from};
+        whole.insert(whole.end(), way.begin(), way.end());
+        whole.push_back(to);
+        float length = 0;
+        bool clear = true;
+        for (std::size_t i = 1; i < whole.size(); ++i) {
+            length += Distance(whole[i - 1], whole[i]);
+            clear = clear && !Crosses(area, whole[i - 1], whole[i]);
+        }
+        if (clear && (!shortest || length < shortestLength)) {
+            shortest = way;
+            shortestLength = length;
+        }
+    }
+    return shortest;
+}
 
 /// The length of the way up to each point.
 std::vector<float> CumulativeLengths(const std::vector<Vector3>& points) {
@@ -27,6 +89,24 @@ std::vector<float> CumulativeLengths(const std::vector<Vector3>& points) {
 }
 
 }  // namespace
+
+std::vector<Vector3> GoRound(std::vector<Vector3> corners, const std::vector<Bounds>& areas, float margin) {
+    if (corners.size() < 2) return corners;
+    // Twice, since the way round one stand can lead over its neighbour, and the way round that back over the first.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Bounds& area : areas) {
+            if (Inside(area, corners.front()) || Inside(area, corners.back())) continue;
+            for (std::size_t i = 1; i < corners.size(); ++i) {
+                if (!Crosses(area, corners[i - 1], corners[i])) continue;
+                const auto detour = Detour(area, corners[i - 1], corners[i], margin);
+                if (!detour) continue;
+                corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(i), detour->begin(), detour->end());
+                i += detour->size();
+            }
+        }
+    }
+    return corners;
+}
 
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
     return 0.5f * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * (t * t) +
@@ -95,6 +175,7 @@ Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(Guide guide) {
     _pathRenderer->SetPoints({});
     _pathRenderer->Owner().SetActive(guide.WithPath);
     if (!guide.WithPath) co_return;
+    _stands = Scenes::FindComponents<OfferBehaviour>();
 
     while (true) {
         // A destination that goes (the tree that was felled) gives way to the next one of its kind.
@@ -106,6 +187,14 @@ Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(Guide guide) {
         RenderPath();
         co_await NextFrame(token);
     }
+}
+
+std::vector<Bounds> CharacterNavigationBehaviour::AvoidedAreas() const {
+    std::vector<Bounds> areas;
+    for (const Ref<OfferBehaviour>& stand : _stands) {
+        if (const auto area = stand ? stand->ShownArea() : std::nullopt) areas.push_back(*area);
+    }
+    return areas;
 }
 
 Task<Ref<IRenderObject>> CharacterNavigationBehaviour::FindDestinationAsync() const {
@@ -130,7 +219,8 @@ void CharacterNavigationBehaviour::RenderPath() {
     const Vector3 way = _targetPosition - Owner().Position().WithY(PathHeight);
     if (way.SqrMagnitude() < MinSqrDistance) return _pathRenderer->SetPoints({});
 
-    const std::vector<Vector3> corners = GetNearestPath(_targetPosition - way.Normalized());
+    const std::vector<Vector3> corners =
+        GoRound(GetNearestPath(_targetPosition - way.Normalized()), AvoidedAreas(), StandMargin);
     if (corners.empty()) return;
     _pathRenderer->SetPoints(
         Map(SmoothPath(corners, PathSegments), [](Vector3 point) { return point.WithY(PathHeight); }));

@@ -10,6 +10,7 @@ class LineRenderer;
 namespace Borea {
 
 class IRenderObject;
+class OfferBehaviour;
 class IRenderService;
 
 /// Measures ways from the character, and draws the one to the bonfire while it leads a settler on the rope, or else,
@@ -42,6 +43,9 @@ private:
     static Task<Ref<IRenderObject>> NoDestinationAsync();
     void RenderPath();
 
+    /// Where the drawn way must not lead: the offer stands that show, which open their offer to who steps on them.
+    std::vector<Bounds> AvoidedAreas() const;
+
     Ref<LineRenderer> _pathRenderer;
     /// Whether it also shows the way to the active quest.
     bool _hasQuest = false;
@@ -53,7 +57,13 @@ private:
     Vector3 _targetPosition;
     /// Ends the search and the redrawing of the path that was last switched on.
     CancellationSource _guiding;
+    /// The stands of the world, looked for when the path is switched on.
+    std::vector<Ref<OfferBehaviour>> _stands;
 };
+
+/// The corners of a way, led round each of the areas that it would cross on the ground, by the shorter side that stays
+/// `margin` off the area and on the navigation mesh. An area that either end stands in is crossed as it is.
+std::vector<Vector3> GoRound(std::vector<Vector3> corners, const std::vector<Bounds>& areas, float margin);
 
 /// A spline through the points, as `segments` + 1 samples spread over their length.
 std::vector<Vector3> SmoothPath(const std::vector<Vector3>& points, int segments);

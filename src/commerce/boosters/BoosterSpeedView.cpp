@@ -25,6 +25,7 @@ namespace Borea {
 void BoosterSpeedView::Describe(Fields& field) {
     field("button", _button);
     field("amountText", _amountText);
+    field("badge", _badge);
     field("pointer", _pointer);
     field("progressFill", _progressFill);
     field("progressText", _progressText);
@@ -61,6 +62,7 @@ void BoosterSpeedView::OnUpdate() {
     if (!_boosterService->Enabled(BoosterType::Speed)) return;
     if (!Owner().ActiveSelf()) ShowBounce(Owner());
     _amountText->SetText(Format("{0}", PotionAmount()));
+    if (_badge) _badge->SetActive(PotionAmount() > 0);
     _button->SetInteractable(!_boosterService->Active(BoosterType::Speed));
     RenderPointer();
     OnIntervalLoop();

@@ -36,6 +36,8 @@ private:
 
     Ref<Button> _button;
     Ref<Text> _amountText;
+    /// What holds the amount; it shows only while there is a potion to count.
+    Ref<SceneObject> _badge;
     Ref<SceneObject> _pointer;
     Ref<Image> _progressFill;
     Ref<Text> _progressText;

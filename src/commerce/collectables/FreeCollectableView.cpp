@@ -9,13 +9,14 @@ namespace Borea {
 
 void FreeCollectableView::Describe(Fields& field) {
     BaseCollectableView::Describe(field);
-    field("freeText", _freeText);
+    field.Optional("freeText", _freeText);
     field("rewardedButton", _rewardedButton);
 }
 
 void FreeCollectableView::OnInjectComplete() {
     _rewardedButton->RewardedListener().Subscribe(this, &FreeCollectableView::OnRewarded);
-    _freeText->SetText(Localization().GetString("free"));
+    // Its button asks for an advert and says so; a caption beside the gift, where there is one, says the same.
+    if (_freeText) _freeText->SetText(Localization().GetString("watch"));
 }
 
 void FreeCollectableView::OnRender(const FreeCollectable& entry) {

@@ -16,7 +16,8 @@ void PopupCollectableView::Describe(Fields& field) {
 }
 
 void PopupCollectableView::OnInjectComplete() {
-    _freeText->SetText(Localization().GetString("free"));
+    // It opens the choice of an advert or gems, so it offers to take rather than promise something for nothing.
+    _freeText->SetText(Localization().GetString("take"));
     _claimButton->ClickListener().Subscribe(this, &PopupCollectableView::OnButtonClick);
 }
 

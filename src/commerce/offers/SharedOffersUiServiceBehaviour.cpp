@@ -166,7 +166,7 @@ Task<> SharedOffersUiServiceBehaviour::ApplyPurchase(Shared<Product> product, Sh
     }
     if (!failure) co_return;
     context->Analytics().Event(InAppResult{product->ProductId, source, ShopExtensions::AsPurchaseResultType(failure)});
-    context->Logger().Error(failure);
+    ShopExtensions::LogPurchaseFailure(context->Logger(), failure);
     co_await ui.CloseAsync(blocking);
 }
 

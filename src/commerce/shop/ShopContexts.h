@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/Framework.h"
 #include "model/collectables/CollectableType.h"
+#include "model/logger/ILoggerService.h"
 #include "model/store/OfferTypes.h"
 #include "model/store/Product.h"
 #include "model/store/ShopTypes.h"
@@ -86,6 +87,8 @@ namespace ShopExtensions {
 
 /// `UserCancelled` for a purchase that the player cancelled, `Other` for any other failure.
 PurchaseResultType AsPurchaseResultType(const std::exception_ptr& failure);
+/// An error, except the player's own cancel: that is a choice, and the store has told of it already.
+void LogPurchaseFailure(ILoggerService& logger, const std::exception_ptr& failure);
 
 /// The kind of price: real money, an advert or nothing are bought at once, currency after a confirmation.
 bool IsDirectPurchase(const Shared<Product>& product);

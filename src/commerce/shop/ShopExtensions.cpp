@@ -16,6 +16,10 @@ PurchaseResultType AsPurchaseResultType(const std::exception_ptr& failure) {
     }
 }
 
+void LogPurchaseFailure(ILoggerService& logger, const std::exception_ptr& failure) {
+    if (AsPurchaseResultType(failure) != PurchaseResultType::UserCancelled) logger.Error(failure);
+}
+
 bool IsDirectPurchase(const Shared<Product>& product) {
     return Any(product->Requirements, [](const Shared<Tarnis::Requirement>& requirement) {
         using enum Tarnis::RequirementType;

@@ -254,7 +254,7 @@ Task<> ShopOverlay::ApplyPurchase(Shared<Product> product, TagType tag) {
         analytics.Event(
             InAppResult{product->ProductId, openType, source, ShopExtensions::AsPurchaseResultType(failure)});
     }
-    logger.Error(failure);
+    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
 }
 

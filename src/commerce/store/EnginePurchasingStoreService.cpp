@@ -247,7 +247,7 @@ void EnginePurchasingStoreService::Announce(const Shared<Purchase>& purchase) {
 }
 
 void EnginePurchasingStoreService::OnPurchaseFailed(const NativeProduct& product, PurchaseFailureCode reason) {
-    _logger.Error(Format("[Store]: Purchase failed. {0}", reason));
+    LogFailure(reason, Format("[Store]: Purchase failed. {0}", reason));
     const PurchaseException failure{reason, UnknownReason};
     _exceptionSubject.OnNext(failure);
     FailBuyer(product.Id, std::make_exception_ptr(failure));
@@ -255,8 +255,17 @@ void EnginePurchasingStoreService::OnPurchaseFailed(const NativeProduct& product
 
 void EnginePurchasingStoreService::OnPurchaseFailed(const NativeProduct& product,
                                                     const PurchaseFailureDescription& description) {
-    _logger.Error("[Store]: Purchase failed. Details..." + description.Message);
+    LogFailure(description.Reason, "[Store]: Purchase failed. Details..." + description.Message);
     OnPurchaseFailed(product, description.Reason);
+}
+
+// The player's own cancel is told of, but is no error for the crash reporter.
+void EnginePurchasingStoreService::LogFailure(PurchaseFailureCode reason, std::string_view message) {
+    if (reason == PurchaseFailureCode::UserCancelled) {
+        _logger.Info(message);
+    } else {
+        _logger.Error(message);
+    }
 }
 
 void EnginePurchasingStoreService::FailBuyer(const std::string& productId, std::exception_ptr failure) {

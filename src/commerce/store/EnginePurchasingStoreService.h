@@ -75,6 +75,7 @@ private:
     Task<Shared<Purchase>> RecordAsync(PurchaseEvent delivered);
     void Announce(const Shared<Purchase>& purchase);
     void FailBuyer(const std::string& productId, std::exception_ptr failure);
+    void LogFailure(PurchaseFailureCode reason, std::string_view message);
     /// The waiting caller's source if it waits for that product, after which nobody waits.
     std::optional<PurchaseSource> TakeBuyer(const std::string& productId);
 

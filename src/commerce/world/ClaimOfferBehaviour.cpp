@@ -29,7 +29,8 @@ void ClaimOfferBehaviour::Describe(Fields& field) {
 }
 
 void ClaimOfferBehaviour::InitializeClaim() {
-    _claimText->SetText(Localization().GetString("free"));
+    // The button asks for an advert, so it says so rather than promise something for nothing.
+    _claimText->SetText(Localization().GetString("watch"));
     _buttonLayout->SetActive(false);
     _sinkCollider->TriggerListener().Subscribe(this, [this](bool entered) { OnActivate(entered); });
     _claimButton->RewardedListener().Subscribe(this, [this] { OnRewardedButton(); });

@@ -12,6 +12,7 @@
 #include "commerce/store/filters/ProductFilters.h"
 #include "commerce/store/filters/PurchaseFilters.h"
 #include "commerce/world/OfferStandRules.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "framework/overlays/IUiService.h"
@@ -38,6 +39,12 @@ void OfferBehaviour::Describe(Fields& field) {
     field.Inject("_applyService", _applyService);
     field.Inject("_assetsService", _assetsService);
     field.Inject("_offersUiService", _offersUiService);
+}
+
+std::optional<Bounds> OfferBehaviour::ShownArea() const {
+    if (!_root || !_root->ActiveInHierarchy() || !_sinkCollider) return std::nullopt;
+    const Ref<Collider> trigger = _sinkCollider->Owner().GetComponent<Collider>();
+    return trigger ? trigger->Bounds() : std::nullopt;
 }
 
 void OfferBehaviour::OnInjectComplete() {
@@ -159,7 +166,7 @@ Task<> OfferBehaviour::ApplyPurchase(Shared<Product> product) {
     }
     if (failure) {
         PurchaseResult(product, ShopSourceType::MapOffer, ShopExtensions::AsPurchaseResultType(failure));
-        logger.Error(failure);
+        ShopExtensions::LogPurchaseFailure(logger, failure);
         co_await ui.CloseAsync(blocking);
     }
     if (!IsAlive()) co_return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Subject.h"
 #include "commerce/store/filters/IFilter.h"
 #include "framework/overlays/IOverlay.h"
@@ -23,6 +25,9 @@ class OfferBehaviour final : public StoreBehaviour {
 public:
     void Describe(Fields& field) override;
     void OnInjectComplete() override;
+
+    /// The ground that opens its offer to whoever steps on it, while the stand shows.
+    std::optional<Bounds> ShownArea() const;
 
 private:
     void OnInitialized() override;

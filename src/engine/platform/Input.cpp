@@ -42,6 +42,7 @@ void Input::Scroll(float notches) {
 
 void Input::PressKey(Key key) {
     _held.insert(key);
+    if (key == Key::Escape) ++_backPressCount;
     Push(Kind::KeyPressed).Key = key;
 }
 

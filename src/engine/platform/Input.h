@@ -34,6 +34,8 @@ public:
     int PressCount() const { return _pressCount; }
     Base::Vector2 LastPressPosition() const { return _lastPress; }
     bool IsHeld(Key key) const { return _held.contains(key); }
+    /// The presses of Escape so far, as `PressCount` for the pointer: the phone's back button for what reads no events.
+    int BackPressCount() const { return _backPressCount; }
 
     /// The arrow keys and WASD, each axis -1, 0 or 1, with y up.
     Base::Vector2 Axes() const;
@@ -61,6 +63,7 @@ private:
     int _pressCount = 0;
     Base::Vector2 _lastPress;
     std::set<Key> _held;
+    int _backPressCount = 0;
     std::vector<InputEvent> _events;
 };
 

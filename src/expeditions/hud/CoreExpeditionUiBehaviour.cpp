@@ -322,7 +322,7 @@ Task<> CoreExpeditionUiBehaviour::ApplyPurchase(Shared<Tarnis::Product> product)
     if (!failure) co_return;
     analytics.Event(
         InAppResult{product->ProductId, ShopSourceType::LeftOffer, ShopExtensions::AsPurchaseResultType(failure)});
-    logger.Error(failure);
+    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
 }
 

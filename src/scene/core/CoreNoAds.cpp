@@ -84,7 +84,7 @@ Task<> CoreBehaviour::ApplyPurchase(Shared<Product> product) {
     }
     if (!failure) co_return;
     PurchaseResult(analytics, *product, ShopExtensions::AsPurchaseResultType(failure));
-    logger.Error(failure);
+    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
 }
 

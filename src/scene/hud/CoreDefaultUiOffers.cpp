@@ -161,7 +161,7 @@ Task<> CoreDefaultUiBehaviour::ApplyPurchase(Shared<Product> product, ShopSource
     if (!failure) co_return;
     // Reported also when the HUD has gone meanwhile.
     analytics.Event(InAppResult{product->ProductId, sourceType, ShopExtensions::AsPurchaseResultType(failure)});
-    logger.Error(failure);
+    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
 }
 

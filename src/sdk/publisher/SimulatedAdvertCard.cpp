@@ -25,6 +25,7 @@ void SimulatedAdvertCard::Play(AdvertKind kind, std::function<void(bool)> onClos
     _duration = kind == AdvertKind::Rewarded ? _rewardedSeconds : _interstitialSeconds;
     _rewardNotice->SetActive(kind == AdvertKind::Rewarded);
     _pressesSeen = App().Instance<Input>().PressCount();
+    _backPressesSeen = App().Instance<Input>().BackPressCount();
     _gameTimeScale = GameTime().Scale;
     App().SetTimeScale(0);
     ShowProgress();
@@ -46,7 +47,8 @@ void SimulatedAdvertCard::ShowProgress() {
 bool SimulatedAdvertCard::TakeClosePress() {
     const Input& input = App().Instance<Input>();
     const bool isNew = std::exchange(_pressesSeen, input.PressCount()) != input.PressCount();
-    return isNew && _closeButton->WorldRect().Contains(input.LastPressPosition());
+    const bool isBack = std::exchange(_backPressesSeen, input.BackPressCount()) != input.BackPressCount();
+    return isBack || (isNew && _closeButton->WorldRect().Contains(input.LastPressPosition()));
 }
 
 void SimulatedAdvertCard::Close(bool watched) {

@@ -29,6 +29,7 @@ private:
 
     void ShowProgress();
     /// Whether the pointer has gone down on the close button since the last frame.
+    /// A tap on its close button, or the back key, which closes it as the tap does.
     bool TakeClosePress();
     void Close(bool watched);
 
@@ -44,6 +45,7 @@ private:
     float _elapsed = 0;
     float _gameTimeScale = 1;
     int _pressesSeen = 0;
+    int _backPressesSeen = 0;
 };
 
 }  // namespace Tarnis

@@ -8,6 +8,7 @@
 #include "engine/ui/InterfaceTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/input/InputRouter.h"
 #include "engine/ui/widgets/Button.h"
 
 namespace Tarnis {
@@ -45,6 +46,8 @@ void PaymentSheet::Show(const PriceEntry& entry, const std::string& priceText) {
     _price->SetText(priceText);
     _buyButton->ClickListener().Subscribe(this, [this] { _answer.TrySetResult(true); });
     _cancelButton->ClickListener().Subscribe(this, [this] { _answer.TrySetResult(false); });
+    // The back key cancels, as on a phone's own store; the sheet covers every screen, so nothing behind it answers.
+    InputRouter::Current().BackListener().Subscribe(this, [this] { _answer.TrySetResult(false); });
     _shade->SetAlpha(0);
     _sheet->SetAnchoredPosition({0, -_sheet->SizeDelta().Y});
     Slide(1);

@@ -13,7 +13,8 @@ namespace Borea {
 
 class IBufferedStorageService;
 
-/// Chooses the language of the texts. The choice is stored and the game closes, so that the next start reads it.
+/// Chooses the language of the texts, from every language the game speaks, each named in itself, the one in use marked.
+/// The choice is stored and the game closes, so that the next start reads it.
 class LanguageOverlay final : public BaseOverlay<UnitRef> {
 public:
     void Describe(Fields& field) override;
@@ -21,6 +22,9 @@ public:
     Task<> RenderAsync(UnitRef) override { return {}; }
 
     void OnLocaleChanged(LocaleType type);
+
+    /// The language whose texts are shown: the stored choice, or else the device's.
+    static LocaleType LocaleInUse(const ISettingsService& settings);
 
 private:
     Ref<Button> _closeButton;
@@ -33,6 +37,9 @@ private:
     Ref<Button> _esButton;
     Ref<Button> _ptButton;
     Ref<Button> _ruButton;
+    Ref<Button> _jpButton;
+    Ref<Button> _ukButton;
+    Ref<Button> _plButton;
     Service<IBufferedStorageService> _storageService;
 };
 

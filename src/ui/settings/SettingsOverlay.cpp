@@ -47,7 +47,6 @@ std::string LanguageName(LocaleType locale) {
         case LocaleType::Pt: return "PORTUGUÊS";
         case LocaleType::Es: return "ESPAÑOL";
         case LocaleType::It: return "ITALIANO";
-        // These three are spoken too, though the language screen offers no way back to them.
         case LocaleType::Jp: return "日本語";
         case LocaleType::Uk: return "УКРАЇНСЬКА";
         case LocaleType::Pl: return "POLSKI";
@@ -140,7 +139,7 @@ Task<> SettingsOverlay::RenderAsync(WorldStore store) {
 }
 
 std::string SettingsOverlay::FetchLocalizedLanguage() const {
-    return LanguageName(Settings().Locale().value_or(Locale::CurrentSafe()));
+    return LanguageName(LanguageOverlay::LocaleInUse(Settings()));
 }
 
 std::string SettingsOverlay::VersionText() const {

@@ -102,11 +102,7 @@ void FindNegatives(const Json& json, const std::string& where, std::string_view 
 }  // namespace
 
 RandomPlayer::RandomPlayer(Game& game, std::uint64_t seed) : _game(game), _seed(seed), _random(seed) {
-    // A purchase that the player cancels on the payment sheet is logged as the store's failure, and then as the
-    // purchase's exception, as the shop is meant to.
-    _game.AllowError("[Store]: Purchase failed. UserCancelled");
-    _game.AllowError("PurchaseException: unknown reason");
-    // An advert closed before its end pays for nothing: that purchase fails too, and is logged the same way.
+    // An advert closed before its end pays for nothing: that purchase fails, and is logged as an error.
     _game.AllowError("was not watched to the end.");
 }
 
