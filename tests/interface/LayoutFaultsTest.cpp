@@ -14,6 +14,62 @@ using testing::Not;
 
 class FaultsOfLayout : public InterfaceFixture {};
 
+/// One layout with one fault, and the one line that says so.
+struct OneFault {
+    const char* Rule;
+    const char* Layout;
+    const char* Fault;
+};
+
+TEST_F(FaultsOfLayout, EachRuleFindsItsOwnFault) {
+    const OneFault cases[] = {
+        {"a text larger than its box even at its least size",
+         R"({"name": "Tight", "Rect": {"size": [120, 44]}, "Text": {"text": "Snowshoemakers", "wrap": false}})",
+         "Test/Tight \"Snowshoemakers\" overflows 120x44"},
+        {"a character that no font has",
+         R"({"name": "Odd", "Rect": {"size": [400, 60]}, "Text": {"text": "Snow \uE000"}})", ": no font has U+E000"},
+        {"a text cut by the screen's edge",
+         R"({"name": "Edge", "Rect": {"anchor": "left", "size": [300, 60], "at": [-100, 0]}, "Text": {"text": "Half out"}})",
+         "Test/Edge \"Half out\" is cut by the screen's edge"},
+        {"a text cut by a mask across the way it scrolls",
+         R"({"name": "Window", "Rect": {"size": [200, 200]}, "Mask": {}, "children": [
+              {"name": "Wide", "Rect": {"size": [400, 60]}, "Text": {"text": "Keep the fire burning"}}]})",
+         "Test/Window/Wide \"Keep the fire burning\" is cut by Test/Window"},
+        {"two texts over each other",
+         R"({"name": "First", "Rect": {"size": [400, 60]}, "Text": {"text": "Keep the fire burning"}},
+            {"name": "Second", "Rect": {"size": [400, 60], "at": [40, 20]}, "Text": {"text": "Fetch more wood"}})",
+         "Test/First \"Keep the fire burning\" overlaps Test/Second \"Fetch more wood\""},
+        {"two buttons over each other",
+         R"({"name": "Left", "template": "Kit/Button", "Rect": {"size": [300, 120], "at": [-100, 0]}},
+            {"name": "Right", "template": "Kit/Button", "Rect": {"size": [300, 120], "at": [100, 0]}})",
+         "Test/Left (button) overlaps Test/Right (button)"},
+        {"a label wider than the button it lies on",
+         R"({"name": "Slot", "Rect": {"size": 152}, "Image": {"sprite": "ui/slot"}, "Button": {}, "children": [
+              {"name": "Label", "Rect": {"size": [300, 40], "at": [0, -76]}, "Text": {"text": "Marketplace", "wrap": false}}]})",
+         "Test/Slot/Label \"Marketplace\" reaches past the sides of Test/Slot, which it lies on"},
+        {"a text that runs off the sides of the strip it lies on",
+         R"({"name": "Strip", "Rect": {"size": [240, 60]}, "Image": {"sprite": "ui/ribbon"}, "children": [
+              {"name": "Note", "Rect": {"size": [420, 60]}, "Text": {"text": "Let no one go hungry"}}]})",
+         "Test/Strip/Note \"Let no one go hungry\" reaches past the sides of Test/Strip, which it lies on"},
+    };
+    for (const OneFault& one : cases) {
+        const Ref<SceneObject> shown = ShowOnCanvas(one.Layout);
+        EXPECT_THAT(LayoutFaults(), ElementsAre(HasSubstr(one.Fault))) << one.Rule;
+        shown->Destroy();
+        Step();
+    }
+}
+
+TEST_F(FaultsOfLayout, ALabelWithinTheSidesOfItsButtonOrStripOrBesideAPictureIsNoFault) {
+    ShowOnCanvas(R"(
+        {"name": "Slot", "template": "Kit/SlotButton", "Rect": {"at": [0, 300]}, "overrides": {"Label": {"Text": {"text": "Shop"}}}},
+        {"name": "Strip", "Rect": {"size": [400, 80], "at": [0, -300]}, "Image": {"sprite": "ui/ribbon"}, "children": [
+          {"name": "Note", "Rect": {"inset": [40, 0, 40, 0]}, "Text": {"text": "Let no one go hungry"}}]},
+        {"name": "Toggle", "Rect": {"size": [120, 60], "at": [200, 0]}, "Image": {}, "children": [
+          {"name": "Beside", "Rect": {"size": [300, 60], "at": [-260, 0]}, "Text": {"text": "Music"}}]})");
+    EXPECT_THAT(LayoutFaults(), IsEmpty());
+}
+
 TEST_F(FaultsOfLayout, TextsAndButtonsOfAScreenKeepApartUnlessOneIsOnTheOther) {
     ShowOnCanvas(R"(
         {"name": "First", "Rect": {"size": [400, 60], "at": [0, 300]}, "Text": {"text": "Keep the fire burning"}},
