@@ -13,6 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/SpritePainting.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
 
@@ -128,7 +129,20 @@ void AddTextFaults(const Piece& piece, const Text& text, std::vector<std::string
     }
 }
 
-/// A text whose middle lies on a picture above it, such as a button's label or a strip's note, keeps within its sides,
+/// What of a picture lies inside its frame, such as a panel's wood: all of it for one without a frame.
+std::optional<Rect> InsideTheFrame(const Image& image, const ShownWidget& shown, const CanvasView& view) {
+    const Sprite& sprite = image.Sprite();
+    const Insets frame = sprite ? sprite.Frame() : Insets{};
+    if (frame == Insets{}) return ShownRect(shown, view);
+    const Rect local = image.Rectangle().LocalRect();
+    // The frame lies in the sprite's border, and is drawn as large as the border is.
+    const float scale = BorderScaleFor(sprite, local, image.BorderScale());
+    const Insets drawn{frame.Left * scale, frame.Top * scale, frame.Right * scale, frame.Bottom * scale};
+    return ShownRect(shown, view, drawn.Shrink(local));
+}
+
+/// A text whose middle lies on a picture above it, such as a button's label or a strip's note, keeps within its sides
+/// and off a frame it has,
 /// but for what a list between the two scrolls along its way. It may stand above or below the picture's edge, as the
 /// labels of the HUD's buttons do; a text beside the picture, such as a toggle's, is not on it.
 void AddGroundFaults(const Piece& piece, const ShownWidget& shown, const std::map<const SceneObject*, Rect>& grounds,
@@ -209,7 +223,9 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
             if (image && image->Alpha() * shown.Context.Opacity >= Opaque)
                 covers.push_back({group, space, order, *box});
             const bool isBackdrop = box->Width >= screen.Width * Backdrop && box->Height >= screen.Height * Backdrop;
-            if (image && IsSeen(shown) && !isBackdrop) grounds[&object] = *box;
+            if (image && IsSeen(shown)) {
+                if (const auto inside = InsideTheFrame(*image, shown, view)) grounds[&object] = *inside;
+            }
             const auto kind = KindOf(shown);
             if (!kind) continue;
             if (*kind == PieceKind::Button && isBackdrop) continue;

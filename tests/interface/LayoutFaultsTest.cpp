@@ -51,6 +51,11 @@ TEST_F(FaultsOfLayout, EachRuleFindsItsOwnFault) {
          R"({"name": "Strip", "Rect": {"size": [240, 60]}, "Image": {"sprite": "ui/ribbon"}, "children": [
               {"name": "Note", "Rect": {"size": [420, 60]}, "Text": {"text": "Let no one go hungry"}}]})",
          "Test/Strip/Note \"Let no one go hungry\" reaches past the sides of Test/Strip, which it lies on"},
+        {"a note over the frame of the panel it lies on",
+         R"({"name": "Board", "template": "Kit/Panel", "VerticalLayout": null, "Rect": {"size": [600, 300]}, "children": [
+              {"name": "Note", "Rect": {"size": [580, 60]}, "Text": {"text": "Open the fossils at the tent of the camp", "size": 30, "wrap": false}}]})",
+         "Test/Board/Note \"Open the fossils at the tent of the camp\" reaches past the sides of Test/Board, which it "
+         "lies on"},
     };
     for (const OneFault& one : cases) {
         const Ref<SceneObject> shown = ShowOnCanvas(one.Layout);
@@ -62,10 +67,12 @@ TEST_F(FaultsOfLayout, EachRuleFindsItsOwnFault) {
 
 TEST_F(FaultsOfLayout, ALabelWithinTheSidesOfItsButtonOrStripOrBesideAPictureIsNoFault) {
     ShowOnCanvas(R"(
-        {"name": "Slot", "template": "Kit/SlotButton", "Rect": {"at": [0, 300]}, "overrides": {"Label": {"Text": {"text": "Shop"}}}},
-        {"name": "Strip", "Rect": {"size": [400, 80], "at": [0, -300]}, "Image": {"sprite": "ui/ribbon"}, "children": [
+        {"name": "Slot", "template": "Kit/SlotButton", "Rect": {"at": [0, 400]}, "overrides": {"Label": {"Text": {"text": "Shop"}}}},
+        {"name": "Strip", "Rect": {"size": [400, 80], "at": [0, -400]}, "Image": {"sprite": "ui/ribbon"}, "children": [
           {"name": "Note", "Rect": {"inset": [40, 0, 40, 0]}, "Text": {"text": "Let no one go hungry"}}]},
-        {"name": "Toggle", "Rect": {"size": [120, 60], "at": [200, 0]}, "Image": {}, "children": [
+        {"name": "Board", "template": "Kit/Panel", "VerticalLayout": null, "Rect": {"size": [600, 200]}, "children": [
+          {"name": "Note", "Rect": {"size": [500, 60]}, "Text": {"text": "Open the fossils at the tent", "size": 30}}]},
+        {"name": "Toggle", "Rect": {"size": [120, 60], "at": [200, -220]}, "Image": {}, "children": [
           {"name": "Beside", "Rect": {"size": [300, 60], "at": [-260, 0]}, "Text": {"text": "Music"}}]})");
     EXPECT_THAT(LayoutFaults(), IsEmpty());
 }
