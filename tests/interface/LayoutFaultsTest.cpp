@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "inspection/ScreenRects.h"
 #include "interface/InterfaceFixture.h"
 
 namespace Engine {
@@ -112,6 +113,30 @@ TEST_F(FaultsOfLayout, TheScreenAndMasksCutOnlyWhatAListScrollsAway) {
     Get("Edge").SetAnchoredPosition({160, 0});
     Step();
     EXPECT_THAT(LayoutFaults(), IsEmpty()) << "the text the list cuts at its foot";
+}
+
+TEST_F(FaultsOfLayout, WhatIsAsGoodAsFadedOutIsNotLookedAt) {
+    // Faint by itself, and faint through what it lies in, where neither alone is.
+    ShowOnCanvas(R"(
+        {"name": "First", "Rect": {"size": [400, 60]}, "Text": {"text": "Keep the fire burning"}},
+        {"name": "Ghost", "Rect": {"size": [400, 60], "at": [40, 20]}, "Text": {"text": "Fetch more wood", "color": ["white", 0.04]}},
+        {"name": "Fading", "CanvasGroup": {"alpha": 0.2}, "children": [
+          {"name": "Dim", "Rect": {"size": [400, 60], "at": [-40, -20]}, "Text": {"text": "Light the lamps", "color": ["white", 0.2]}}]})");
+    EXPECT_THAT(LayoutFaults(), IsEmpty());
+
+    Get<Text>("Ghost").SetAlpha(0.3f);
+    Get<Text>("Fading/Dim").SetAlpha(1);
+    EXPECT_THAT(LayoutFaults(), ElementsAre(HasSubstr("First \"Keep the fire burning\" overlaps Test/Ghost"),
+                                            HasSubstr("First \"Keep the fire burning\" overlaps Test/Fading/Dim"),
+                                            HasSubstr("Ghost \"Fetch more wood\" overlaps Test/Fading/Dim")));
+}
+
+TEST_F(FaultsOfLayout, AWidgetIsOnTheScreenOnlyInsideItsMasks) {
+    // A window of 200 units in the middle of the 540x960 screen, where a unit is half a pixel.
+    ShowOnCanvas(R"(
+        {"name": "Window", "Rect": {"size": [200, 200]}, "Mask": {}, "children": [
+          {"name": "Wide", "Rect": {"size": [400, 60]}, "Image": {}}]})");
+    EXPECT_THAT(ScreenRectOf(Get<Image>("Window/Wide")), testing::Optional(IsAbout(Rect{220, 465, 100, 30})));
 }
 
 TEST_F(FaultsOfLayout, AScreenInFrontHidesWhatItLiesOverOrMayNotCoverIt) {
