@@ -11,13 +11,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
-#include "engine/ui/layout/KeepClear.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/injection/UnsafeContextContainer.h"
 #include "framework/overlays/IUiService.h"
+#include "inspection/ScreenRects.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "objects/sinks/SinkBehaviour.h"
@@ -71,7 +72,7 @@ std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const Sce
     for (const ShownWidget& each : shown) {
         const SceneObject& object = each.Widget->Owner();
         const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
-        if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+        if (!graphic || !ScreenGeometry::IsSeen(each)) continue;
         if (&object != &top && !object.IsChildOf(top)) continue;
         seen.push_back(&each);
         takesTaps = takesTaps || (graphic->CatchesPointer() && each.Context.CatchesPointer);
@@ -256,7 +257,7 @@ void WorldViewWatch::Look() {
             const Rect column = Canvas::Column();
             for (const ShownWidget& each : shown) {
                 const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
-                if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+                if (!graphic || !ScreenGeometry::IsSeen(each)) continue;
                 // The frost on the corners lets every tap through: it is a picture on the glass, not a card.
                 if (!each.Context.CatchesPointer) continue;
                 const auto rect = ScreenRectOf(*graphic);
@@ -311,7 +312,9 @@ void WorldViewWatch::Look() {
     for (const Piece& piece : hud) _hudPieces.insert(piece.Name);
     const auto note = [&](const Piece& view, const Piece& other) {
         ++_comparisons;
-        if (view.Root == other.Root || !Engine::Overlap(view.Area, other.Area)) return;
+        if (view.Root == other.Root ||
+            !ScreenGeometry::Overlaps(view.Area, other.Area, ScreenGeometry::PlacedEdgeSlack))
+            return;
         Overlap& overlap = _overlaps[view.Name + " over " + other.Name];
         if (overlap.Looks++ == 0) {
             overlap.FirstSeenAt = _where ? _where() : "";
