@@ -92,11 +92,10 @@ std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const Sce
     return covered;
 }
 
-/// Whether the rectangle reaches beyond the screen by more than a pixel while some of it is on it.
+/// Whether the rectangle reaches beyond the screen by more than rounding while some of it is on it.
 bool IsCut(const Rect& area, const Rect& screen) {
-    if (!Engine::Overlap(area, screen)) return false;
-    return area.X < screen.X - 1 || area.Y < screen.Y - 1 || area.Max().X > screen.Max().X + 1 ||
-           area.Max().Y > screen.Max().Y + 1;
+    using namespace ScreenGeometry;
+    return Overlaps(area, screen, PlacedEdgeSlack) && !Contains(screen, area, PlacedEdgeSlack);
 }
 
 /// The canvases of the HUDs of the cities and of the expeditions, known by their components.
@@ -297,13 +296,16 @@ void WorldViewWatch::Look() {
     for (const Canvas* root : canvases.Roots(CanvasSpace::Ground)) {
         for (const ShownWidget& each : canvases.ShownOn(*root)) {
             const auto* text = dynamic_cast<const Text*>(each.Widget);
-            if (!text || text->Value().empty() || text->Alpha() * each.Context.Opacity < 0.05f) continue;
+            if (!text || text->Value().empty() || !ScreenGeometry::IsSeen(text->Alpha(), each.Context.Opacity))
+                continue;
             if (const auto rect = ScreenRectOf(*text)) views.push_back({NameOf(text->Owner()), *rect, root, true});
         }
     }
     // What lies wholly off the screen is not seen.
     const Rect screen = Canvas::Column();
-    std::erase_if(views, [&](const Piece& view) { return !Engine::Overlap(view.Area, screen); });
+    std::erase_if(views, [&](const Piece& view) {
+        return !ScreenGeometry::Overlaps(view.Area, screen, ScreenGeometry::PlacedEdgeSlack);
+    });
     // Between scenes, or with the HUD switched off, there is nothing to keep clear of.
     if (views.empty() || hud.empty()) return;
 
