@@ -404,12 +404,25 @@ void QuestBot::Rescue(const QuestValue& quest) {
     for (const NpcQuestValue& target : goal->Values) {
         const auto npc = _game.State()->FindNpc(target.Id);
         if (npc && (npc->State == NpcState::Frozen || npc->State == NpcState::Roped)) {
+            ExpectCardLeadsToTheIce(quest);
             Drag(target.Id);
             return;
         }
     }
     // All are by the fire: the ice melts, the thicker the slower.
     _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 90);
+}
+
+// A player follows the card: with one of the settlers still in the ice and none on the rope, it shows one in the ice.
+void QuestBot::ExpectCardLeadsToTheIce(const QuestValue& quest) const {
+    const Shared<World> world = _game.State();
+    if (quest.FocusObjectType != ObjectType::Npc || quest.Locality != world->Locality) return;
+    if (Any(world->Npc, Where(&Npc::State, NpcState::Roped))) return;
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const FocusTarget shown = QuestFocusTarget(quest, *world, *params, false);
+    const Shared<Npc> settler = shown.Type == ObjectType::Npc ? world->FindNpc(shown.Id) : nullptr;
+    EXPECT_TRUE(settler && settler->State == NpcState::Frozen)
+        << quest.Id << ": the card shows " << shown.Id << ", who is not in the ice";
 }
 
 void QuestBot::Talk(const QuestValue& quest) {
