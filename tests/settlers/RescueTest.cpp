@@ -1,4 +1,5 @@
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
 #include "presentation/audio/IMultiChannelAudioService.h"
 #include "settlers/TownFixture.h"
 #include "settlers/places/NpcMovementBehaviour.h"
@@ -57,6 +58,37 @@ TEST_F(Rescue, TheRopeCostsItsPriceDragsTheBlockAndSurvivesARestart) {
     EXPECT_LT(Distance(PositionOf("anna"), left), 0.1f);
     ASSERT_TRUE(Rope()->IsActiveAndEnabled());
     EXPECT_EQ(Rope()->Points().front().XZ(), Play().Player()->Position().XZ());
+}
+
+// Near one in the ice the bubble asks first for a pickaxe that breaks the ice, then for the rope's price, with what the
+// character has in red while it has less. Tapped, it shows where the missing thing comes from, and never ties the rope
+// without it.
+TEST_F(Rescue, TheBubbleAsksForWhatTheIceWaitsFor) {
+    AddSettler("cara", "Villager", {-12, 0, 8})["NpcBehaviour"]["requiredPickaxeLevel"] = 2;
+    Start();
+    Give(CollectableType::Rope, 1);
+    Approach("cara");
+    Play().Wait(1);
+    EXPECT_EQ(Play().TextOf("cara/Thought"), "Lvl 2") << "the ice is too thick for the first pickaxe";
+    ASSERT_TRUE(Play().CanTap("cara/Thought"));
+    Play().Tap("cara/Thought");
+    Play().Wait(1);
+    EXPECT_EQ(Record("cara")->State, Frozen);
+    EXPECT_EQ(Play().Held(CollectableType::Rope), 1);
+    KeepShot(Play(), "rescue-wants-a-stronger-pickaxe");
+
+    Character::Builder stronger{*Play().State()->Character};
+    stronger.Tools = {Share(Tool{ToolType::Pickaxe, 2})};
+    Play().RestartWith([&](World::Builder& world) { world.Character = stronger.Build(); });
+    AwaitState("cara", Roped);
+    EXPECT_FALSE(Play().CanTap("cara/Thought")) << "one on the rope asks for the fire, with no tap";
+
+    Approach("anna");
+    Play().Wait(1);
+    EXPECT_EQ(Play().TextOf("anna/Thought"), "0/1");
+    EXPECT_EQ(Game::FindAll("anna/Thought/Amount").at(0)->GetComponent<Text>()->Value(), "<color=#FF4E4E>0</color>/1")
+        << "the last rope is in use";
+    KeepShot(Play(), "rescue-wants-a-rope-in-red");
 }
 
 TEST_F(Rescue, TheBubblesGoWhileTheHudIsHidden) {
