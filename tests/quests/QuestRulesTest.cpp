@@ -175,9 +175,9 @@ TEST(QuestRules, AQuestAboutTwoSettlersLeadsToTheOneStillToFree) {
         NpcState First, Second;
         const char* Shown;
     } cases[] = {
-        {Frozen, Frozen, "anna"},         {Roped, Frozen, "bonfire"},    {Delivered, Frozen, "boris"},
-        {Idle, Frozen, "boris"},          {Hidden, Locked, "boris"},     {Idle, Roped, "bonfire"},
-        {Idle, Delivered, "bonfire"},     {Frozen, Idle, "anna"},        {Idle, Idle, "anna"},
+        {Frozen, Frozen, "anna"},     {Roped, Frozen, "bonfire"}, {Delivered, Frozen, "boris"},
+        {Idle, Frozen, "boris"},      {Hidden, Locked, "boris"},  {Idle, Roped, "bonfire"},
+        {Idle, Delivered, "bonfire"}, {Frozen, Idle, "anna"},     {Idle, Idle, "anna"},
     };
     for (const auto& [first, second, shown] : cases) {
         Line line{Action::Rescue, Target::Npc, "anna,boris"};

@@ -226,13 +226,13 @@ TEST_F(Home, EverySettlerInTheIceSeesTheCharacterWhereverItCanStandByIt) {
             for (int step = 0; step < 24; ++step) {
                 const float angle = static_cast<float>(step) * 15;
                 const Vector3 stand = at + Quaternion::Euler({0, angle, 0}) * Vector3::Forward * reach;
-                const auto solids = Physics::OverlapSphere(stand + Vector3::Up * 0.9f, 0.35f, LayerMask::All(),
-                                                           TriggerQuery::Ignore);
+                const auto solids =
+                    Physics::OverlapSphere(stand + Vector3::Up * 0.9f, 0.35f, LayerMask::All(), TriggerQuery::Ignore);
                 if (!std::ranges::all_of(solids, isOwn)) continue;
                 ++tried;
                 const Vector3 way = stand - at;
-                const auto hit = Physics::Raycast(at + sight, way + sight, way.Magnitude(), sightLayers,
-                                                  TriggerQuery::Ignore);
+                const auto hit =
+                    Physics::Raycast(at + sight, way + sight, way.Magnitude(), sightLayers, TriggerQuery::Ignore);
                 EXPECT_FALSE(hit) << npc->Id << " cannot see " << reach << " m away at " << angle << " degrees, behind "
                                   << hit->Collider->Owner().Path();
             }

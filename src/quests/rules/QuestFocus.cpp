@@ -45,8 +45,8 @@ bool IsStillCaptive(const Npc& npc) {
     return npc.State == NpcState::Frozen || npc.State == NpcState::Locked;
 }
 
-/// A settler on the rope has to be dragged to the fire, and one who is by the fire waits for room there. Of a quest about
-/// several, the one in focus is shown while it is still to be freed, and after it the first of the others who is.
+/// A settler on the rope has to be dragged to the fire, and one who is by the fire waits for room there. Of a quest
+/// about several, the one in focus is shown while it is still to be freed, and after it the first of the others who is.
 FocusTarget SettlersTarget(const QuestValue& quest, const World& world) {
     const FocusTarget configured{quest.FocusObjectId, quest.FocusObjectType};
     const auto goal = quest.TargetValueAs<NpcQuestValues>();

@@ -187,7 +187,9 @@ void NpcUiBehaviour::OnThoughtTapped() {
             shown = price ? AsRenderObject(price->Type, world, *params) : FocusTarget{};
             break;
         }
-        case RopeWait::Rope: shown = {ConfiguredBuildingId(*params, BuildingType::Bonfire), ObjectType::Building}; break;
+        case RopeWait::Rope:
+            shown = {ConfiguredBuildingId(*params, BuildingType::Bonfire), ObjectType::Building};
+            break;
         case RopeWait::Nothing: return _npc->OfferRope();
     }
     if (shown.Type != ObjectType::None && !shown.Id.empty()) _renderService->FocusAsync(shown.Id, shown.Type).Forget();
