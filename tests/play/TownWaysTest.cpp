@@ -53,8 +53,8 @@ void ByTheFrozenVillager(World::Builder& world) {
     world.Npc = world.Npc.Without(HasId("villager-5")).With(villager.Build());
 }
 
-// A settler in the ice takes the rope of whoever passes, and the block in tow catches on the corner of the rope works
-// on the way to the bridge: the player pulls it to the fire, which the path line then shows, and goes on from there.
+// A settler in the ice takes the rope of whoever passes on the way to the bridge: the player pulls it to the fire,
+// which the path line then shows, and goes on from there.
 TEST(TownWalks, ASettlerWhoTakesTheRopeOnTheWayIsPulledToTheFireBeforeTheWalkGoesOn) {
     Game game{{.QuestLine = true}};
     QuestBot bot{game};

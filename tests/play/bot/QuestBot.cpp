@@ -500,9 +500,13 @@ void QuestBot::FeedTown(bool now) {
     }
 }
 
+bool QuestBot::IsInTow() const {
+    const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
+    return roped && roped->Locality == _game.State()->Locality;
+}
+
 bool QuestBot::BringInTow() {
-    // A settler in the ice takes the rope of whoever passes with one; the block holds the character back until it is
-    // pulled to the fire.
+    // A settler in the ice takes the rope of whoever passes with one, and the path line leads to the fire.
     const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
     if (!roped || roped->Locality != _game.State()->Locality || _isTowing) return false;
     Trace(roped->Id + " is in tow");
@@ -1103,12 +1107,20 @@ bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
     // A screen that opens on the way, such as an offer, is closed, and the walk goes on.
     auto& ui = _game.Resolve<IUiService>();
     WalkOptions walk = options;
-    walk.Until = [&] { return (options.Until && options.Until()) || !ui.Overlays().empty(); };
     bool hasSidestepped = false;
     int tows = 0;
+    // A settler in the ice who takes the rope on the way is pulled to the fire first, where the path line now leads,
+    // and the walk goes on from the fire.
+    const auto takesTheRope = [&] { return !_isTowing && tows < MostTows && IsInTow(); };
+    walk.Until = [&] { return (options.Until && options.Until()) || !ui.Overlays().empty() || takesTheRope(); };
     for (int screens = 0; screens < 5; ++screens) {
         try {
             _game.WalkTo(point, walk);
+            if (takesTheRope() && BringInTow()) {
+                ++tows;
+                --screens;
+                continue;
+            }
         } catch (const Error& failure) {
             Trace(failure.what());
             // What held the walk up, to look at afterwards.
