@@ -183,11 +183,11 @@ TEST_F(Walking, SlidesAlongWhatItWalksIntoAndGlidesRoundCorners) {
         /// Of its free speed, at the least.
         float Share;
     } cases[] = {
-        {"house", {6, 3, 6}, {0, 1.5f, 4}, 15, 0.45f},
+        {"house", {6, 3, 6}, {0, 1.5f, 4}, 25, 0.75f},
         {"house", {6, 3, 6}, {0, 1.5f, 4}, 30, 0.85f},
-        {"fence", {8, 1.2f, 0.15f}, {0, 0.6f, 1.5f}, 20, 0.6f},
-        {"world's edge", {30, 4, 0.5f}, {0, 2, 1.5f}, 15, 0.45f},
-        {"crate", {1.2f, 1, 1.2f}, {0.3f, 0.5f, 1.5f}, 10, 0.3f},
+        {"fence", {8, 1.2f, 0.15f}, {0, 0.6f, 1.5f}, 22, 0.65f},
+        {"world's edge", {30, 4, 0.5f}, {0, 2, 1.5f}, 25, 0.75f},
+        {"crate", {1.2f, 1, 1.2f}, {0.3f, 0.5f, 1.5f}, 25, 0.6f},
         {"house's corner", {6, 3, 6}, {3.1f, 1.5f, 4}, 0, 0.85f},
     };
     for (const auto& [solid, size, at, degrees, share] : cases) {

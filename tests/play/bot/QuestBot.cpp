@@ -500,11 +500,6 @@ void QuestBot::FeedTown(bool now) {
     }
 }
 
-bool QuestBot::IsInTow() const {
-    const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
-    return roped && roped->Locality == _game.State()->Locality;
-}
-
 bool QuestBot::BringInTow() {
     // A settler in the ice takes the rope of whoever passes with one, and the path line leads to the fire.
     const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
@@ -925,18 +920,22 @@ Shared<Sink> QuestBot::SinkOf(const std::string& buildingId) const {
 }
 
 void QuestBot::FillSink(const std::string& sinkId, const std::function<bool()>& until) {
+    bool hasWalkedUp = false;
     for (int rounds = 0; rounds < 12 && !until(); ++rounds) {
         const auto sink = _game.State()->FindSink(sinkId);
         if (!sink) throw Error(Format("there is no sink \"{0}\" to fill", sinkId));
         if (!sink->Unlocked) {
+            const auto isOpen = [&] { return until() || _game.State()->FindSink(sinkId)->Unlocked; };
             // A sink opens a moment after the quest that names it; the caller reads the world again after a while.
-            for (int frame = 0; frame < 600 && !until() && !_game.State()->FindSink(sinkId)->Unlocked; ++frame) {
-                _game.Step();
-            }
+            for (int frame = 0; frame < 600 && !isOpen(); ++frame) _game.Step();
             if (_game.State()->FindSink(sinkId)->Unlocked) continue;
-            // One that a hurdle of its own keeps shut, as snow on a footing, opens once that is cleared.
+            // One that a hurdle of its own keeps shut, as snow on a footing, opens once that is cleared, and one on a
+            // plot that the shovel clears once the character walks onto it, as the card leads it there.
             const Ref<SceneObject> object = _game.FindInWorld(sinkId);
-            if (!ClearAround(object ? object->Position() : AsVector(sink->Position), 4)) return;
+            const Vector3 at = object ? object->Position() : AsVector(sink->Position);
+            if (ClearAround(at, 4)) continue;
+            if (std::exchange(hasWalkedUp, true)) return;
+            TryWalk(at, {.Within = 0.5f, .Until = isOpen});
             continue;
         }
         Trace(Format("fills {0} with {1}", sinkId, CollectablesConverter::Write(sink->Left())));
@@ -1107,20 +1106,12 @@ bool QuestBot::TryWalk(Vector3 point, const WalkOptions& options) {
     // A screen that opens on the way, such as an offer, is closed, and the walk goes on.
     auto& ui = _game.Resolve<IUiService>();
     WalkOptions walk = options;
+    walk.Until = [&] { return (options.Until && options.Until()) || !ui.Overlays().empty(); };
     bool hasSidestepped = false;
     int tows = 0;
-    // A settler in the ice who takes the rope on the way is pulled to the fire first, where the path line now leads,
-    // and the walk goes on from the fire.
-    const auto takesTheRope = [&] { return !_isTowing && tows < MostTows && IsInTow(); };
-    walk.Until = [&] { return (options.Until && options.Until()) || !ui.Overlays().empty() || takesTheRope(); };
     for (int screens = 0; screens < 5; ++screens) {
         try {
             _game.WalkTo(point, walk);
-            if (takesTheRope() && BringInTow()) {
-                ++tows;
-                --screens;
-                continue;
-            }
         } catch (const Error& failure) {
             Trace(failure.what());
             // What held the walk up, to look at afterwards.

@@ -72,7 +72,6 @@ private:
     void FeedTown(bool now = false);
     std::string CounterId() const;
     /// Pulls a settler that took a rope in passing to the fire. False when nobody is on the rope.
-    bool IsInTow() const;
     bool BringInTow();
     /// Brings what a hungry settler ordered to the counter, and waits until they have eaten.
     void Feed(const std::string& npcId);

@@ -15,6 +15,8 @@ constexpr float SameDirection = 0.995f;
 constexpr float BrushShare = 0.4f;
 constexpr int MostPushes = 8;
 constexpr int MostHalvings = 4;
+/// A stride whose share along a wall is smaller, some twenty degrees off straight on, slides by that share alone.
+constexpr float GainedSlant = 0.35f;
 /// Anything thicker is slid along like a wall.
 constexpr float ThickestTrunk = 1.25f;
 
@@ -114,9 +116,10 @@ Vector2 WallSlider::GlideRound(Vector2 position, Vector2 stride, const Freed& bl
     return GoOnAlong(position, stride, blocked, stride.Magnitude() * _keeping.Glide);
 }
 
-// Met straight on, a wall stops the stride: it has no side to slide to.
+// Met nearly straight on, a wall lets the stride slide by no more than its own share along the wall.
 Vector2 WallSlider::SlideAlong(Vector2 position, Vector2 stride, const Freed& blocked) const {
     const float along = std::abs(Dot(Tangent(blocked.OnlyContact->Normal), stride));
+    if (along < stride.Magnitude() * GainedSlant) return blocked.Position;
     return GoOnAlong(position, stride, blocked, std::min(stride.Magnitude(), along * _keeping.SlideGain));
 }
 
