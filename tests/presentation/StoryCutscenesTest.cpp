@@ -2,8 +2,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "model/user/IUserService.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/cutscenes/CutsceneLibrary.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 

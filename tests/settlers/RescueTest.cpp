@@ -1,5 +1,5 @@
 #include "engine/render/LineRenderer.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "settlers/TownFixture.h"
 #include "settlers/places/NpcMovementBehaviour.h"
 #include "settlers/rescue/NpcFrozenBehaviour.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Sequences.h"
-#include "commerce/ads/Placements.h"
 #include "engine/scene/Scene.h"
+#include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/params/ParamsWrapper.h"

@@ -9,8 +9,8 @@
 #include "framework/injection/IBootstrapService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
-#include "ui/alerts/SystemAlertOverlay.h"
-#include "world/loading/FluentProgressArgs.h"
+#include "framework/scenes/FluentProgressArgs.h"
+#include "framework/scenes/SystemAlertOverlay.h"
 
 namespace Borea {
 namespace {

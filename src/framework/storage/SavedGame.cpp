@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commerce/store/PurchaseLedger.h"
 #include "framework/migrate/DefaultMigrateService.h"
 #include "framework/migrate/MigrateResults.h"
 #include "framework/settings/LocalSettingsService.h"
 #include "framework/storage/EphemeralStorageService.h"
 #include "framework/storage/LocalStorageService.h"
+#include "framework/storage/PurchaseLedger.h"
 #include "framework/storage/SavedBlob.h"
 #include "framework/user/LocalUserService.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
-#include "world/WorldsWrapper.h"
+#include "model/world/WorldsWrapper.h"
 
 namespace Borea::SavedGame {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/Sequences.h"
 #include "engine/scene/Waits.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/settings/ISettingsService.h"
@@ -10,7 +11,6 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "presentation/audio/AudioTrackProperties.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/render/IRenderService.h"
 #include "world/IWorldService.h"
