@@ -5,6 +5,7 @@
 #include "engine/scene/Application.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/text/FixedTexts.h"
+#include "engine/ui/text/LineBreaker.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/scenes/IScenesService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
@@ -22,8 +23,9 @@ namespace {
 constexpr std::size_t TweenCapacity = 1250;
 constexpr std::size_t SequenceCapacity = 312;
 
-/// Makes the texts that templates give by key speak the player's language.
+/// Makes the texts that templates give by key speak the player's language, and lines break by its rules.
 void LocalizeFixedTexts(const ILocalizationService& localization) {
+    App().Instance<LineBreaker>().UseLanguage(localization.Language());
     App().Instance<FixedTexts>().SetLookup(
         [&localization](std::string_view key) { return localization.GetString(key); });
 }

@@ -56,7 +56,7 @@ void Play(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     Engine::LimitSoftwareRendererThreads();
-    // A closed console must not end the game before it has saved.
+    // A closed console must not end the game before it has saved; SIGHUP is a quit that saves (the host).
     std::signal(SIGPIPE, SIG_IGN);
     CLI::App parser{"Borea: build a warm town on a snowbound frontier.", "borea"};
     CommandLine line;

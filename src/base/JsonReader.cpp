@@ -74,15 +74,25 @@ float JsonReader::ReadFloat() const {
 }
 
 double JsonReader::ReadDouble() const {
-    if (_json.is_number()) return _json.get<double>();
+    if (_json.is_number()) {
+        const auto value = _json.get<double>();
+        if (_settings.FiniteNumbers && !std::isfinite(value)) Fail(fmt::format("{} is too large", _json.dump()));
+        return value;
+    }
     const auto special = _json.is_string() ? TryParseDouble(ReadText()) : std::nullopt;
     Expect(special && !std::isfinite(*special), "a number");
+    if (_settings.FiniteNumbers) Fail(Quoted(ReadText()) + " is no number that can stand here");
     return *special;
 }
 
 const std::string& JsonReader::ReadText() const {
     Expect(_json.is_string(), "a text");
-    return _json.get_ref<const std::string&>();
+    const auto& text = _json.get_ref<const std::string&>();
+    if (_settings.MostTextBytes != 0 && text.size() > _settings.MostTextBytes) {
+        Fail(fmt::format("a text of {} bytes is longer than the {} that may stand here", text.size(),
+                         _settings.MostTextBytes));
+    }
+    return text;
 }
 
 int JsonReader::ReadEnum(const EnumTable& table) const {

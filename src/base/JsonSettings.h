@@ -10,6 +10,10 @@ struct JsonSettings {
     bool TagsTypes = false;
     /// Enumerations are written as numbers and dictionaries are left out.
     bool PlainFieldsOnly = false;
+    /// A number that is not finite (NaN or an infinity) fails the read and the write.
+    bool FiniteNumbers = false;
+    /// A text longer than this many bytes fails the read; 0 lets any through.
+    unsigned MostTextBytes = 0;
 
     /// For the configuration, HTTP responses and log lines.
     static const JsonSettings Service;
@@ -20,7 +24,8 @@ struct JsonSettings {
 };
 
 inline constexpr JsonSettings JsonSettings::Service{};
-inline constexpr JsonSettings JsonSettings::Save{.OmitsDefaults = true, .TagsTypes = true};
+inline constexpr JsonSettings JsonSettings::Save{
+    .OmitsDefaults = true, .TagsTypes = true, .FiniteNumbers = true, .MostTextBytes = 4u << 20};
 inline constexpr JsonSettings JsonSettings::Strings{.OmitsDefaults = true};
 
 }  // namespace Base

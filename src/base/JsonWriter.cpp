@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/Enum.h"
+#include "base/Errors.h"
 #include "base/Text.h"
 
 namespace Base {
@@ -108,6 +109,7 @@ void JsonWriter::BeginValue() {
 }
 
 void JsonWriter::WriteNumber(const std::string& shortest, bool isFinite) {
+    if (!isFinite && _settings.FiniteNumbers) throw FormatError(shortest + " cannot be written here: it is no number");
     if (!isFinite) return WriteText(shortest);
     BeginValue();
     _text += shortest;

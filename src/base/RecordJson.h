@@ -201,7 +201,10 @@ struct JsonForm<T> {
 
 template <Record T>
 struct JsonForm<T> {
-    static void Write(JsonWriter& writer, const T& record) { writer.WriteRecord(SchemaOf<T>(), &record); }
+    static void Write(JsonWriter& writer, const T& record) {
+        if constexpr (requires { record.OnWrite(); }) record.OnWrite();
+        writer.WriteRecord(SchemaOf<T>(), &record);
+    }
 
     static T Read(const JsonReader& reader) {
         T record{};

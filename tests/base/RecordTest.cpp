@@ -103,6 +103,22 @@ TEST(Record, AwkwardNumbersAndTextsCanBeReadBack) {
     EXPECT_EQ(FromJson<std::string>(ToJson(std::string("a\xff\xed\xa0\x80"))).substr(0, 4), "a\uFFFD");
 }
 
+// A save with a number that is none would be played back as a world drawn blank, so it neither reads nor is written.
+TEST(Record, TheSaveHoldsOnlyFiniteNumbersAndTextsOfASaneLength) {
+    using Limits = std::numeric_limits<float>;
+    for (const float height : {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()}) {
+        EXPECT_THROW(ToJson(Peg{height}, JsonSettings::Save), FormatError) << height;
+        const std::string written = ToJson(Peg{height});
+        EXPECT_THROW(FromJson<Peg>(written, JsonSettings::Save), FormatError) << written;
+    }
+    EXPECT_THROW(FromJson<Peg>(R"({"height": 1e400})", JsonSettings::Save), FormatError);
+    EXPECT_EQ(FromJson<Peg>(ToJson(Peg{3e38f}, JsonSettings::Save), JsonSettings::Save)->Height, 3e38f);
+
+    const std::string longest(JsonSettings::Save.MostTextBytes, 'a');
+    EXPECT_EQ(FromJson<std::string>(ToJson(longest), JsonSettings::Save), longest);
+    EXPECT_THROW(FromJson<std::string>(ToJson(longest + "a"), JsonSettings::Save), FormatError);
+}
+
 TEST(Record, ValueEqualityFollowsEachFieldsOption) {
     const Stove stove{.Pegs = {Share(Peg{1})}, .Slots = {1}};
     const auto staysEqual = [&](auto change) {

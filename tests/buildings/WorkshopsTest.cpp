@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/widgets/Button.h"
 #include "settlers/NpcsBehaviour.h"
+#include "support/Languages.h"
 
 namespace Borea {
 namespace {
@@ -16,12 +17,12 @@ using testing::SizeIs;
 /// no tools.
 class Workshops : public Town {
 protected:
-    Workshops()
-        : Town(R"({"tools": {
+    explicit Workshops(const std::string& language = "en")
+        : Town(InLanguage(language, Tuned(R"({"tools": {
         "pickaxe": [{"level": 1, "levelUpSeconds": 30, "levelUpClaim": true, "levelUpCollectables": "wood:4"},
                     {"level": 2, "levelUpSeconds": 60, "levelUpCollectables": "wood:6"},
                     {"level": 3, "levelUpSeconds": 600, "levelUpCollectables": "wood:1"}],
-        "bow": [{"level": 1, "levelUpSeconds": 20, "levelUpClaim": true, "levelUpCollectables": "wood:2", "baseRadius": 4}]}})") {
+        "bow": [{"level": 1, "levelUpSeconds": 20, "levelUpClaim": true, "levelUpCollectables": "wood:2", "baseRadius": 4}]}})"))) {
         Prepare([](World::Builder& world) {
             for (const char* id : {"smithy", "hunters-lodge", "bonfire"}) SetBuilding(world, id, BuildingState::Idle);
             for (const char* id : {"smith", "huntress"}) {
@@ -164,6 +165,28 @@ TEST_F(Workshops, AWorkplaceFollowsItsWorkerWhoChangesWithoutAStep) {
     EXPECT_EQ(BuildingOf("smithy")->State, BuildingState::Active);
     EXPECT_EQ(game.State()->FindNpc("smith")->CurrentLocationId, "smithy");
 }
+
+/// The same, on a device set to a language whose sentence puts the name it misses in a case of its own.
+class WorkshopHints : public Workshops, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    WorkshopHints() : Workshops(GetParam().first) {}
+};
+
+TEST_P(WorkshopHints, TheHintNamesTheMissingWorkerAsItsSentenceNeeds) {
+    Approach("Smithy");
+    game.Wait(1.5);  // until the hint has popped up to its full size
+    ASSERT_TRUE(game.IsVisible("Smithy/NoWorkerHint"));
+    EXPECT_EQ(game.TextOf("Smithy/NoWorkerHint/Message") + " " + game.TextOf("Smithy/NoWorkerHint/Name"),
+              GetParam().second);
+    KeepShot(game, std::string("no-worker-") + GetParam().first + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WorkshopHints,
+                         testing::Values(std::pair{"en", "This place needs Smith"},
+                                         std::pair{"pl", "Tu brakuje kowala"}, std::pair{"uk", "Тут бракує коваля"},
+                                         std::pair{"ru", "Здесь не хватает кузнеца"},
+                                         std::pair{"ja", "ここに必要な人 鍛冶師"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
 }  // namespace Borea

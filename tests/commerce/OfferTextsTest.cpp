@@ -44,7 +44,8 @@ TEST_P(OfferTexts, FitTheirBoxesAndHaveEveryGlyph) {
     EXPECT_THAT(game.TextFaults(), IsEmpty()) << "the HUD";
 
     const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-    for (const CollectableType section : {CollectableType::Hard, CollectableType::Fossil}) {
+    for (const CollectableType section :
+         {CollectableType::Hard, CollectableType::Fossil, CollectableType::PotionSpeed}) {
         const auto shop = ui.OpenOverlayAsync<ShopOverlay>(
             ShopOverlayContext{store, section, ShopSourceType::HardClicked, ShopOpenType::Forced}, OpenType::Stack);
         game.WaitUntil([&] { return shop.IsCompleted(); });

@@ -6,6 +6,7 @@
 #include "engine/scene/Application.h"
 #include "framework/context/Environment.h"
 #include "framework/launch/LaunchServices.h"
+#include "framework/localization/LnExtensions.h"
 #include "framework/localization/LocalizationJsonService.h"
 #include "framework/logger/NopLoggerService.h"
 #include "framework/params/ParamsUrlProvider.h"
@@ -64,6 +65,65 @@ TEST_F(RemoteServices, EnglishFillsTheGapsOfATranslationAndStandsInForAMissingOn
     EXPECT_EQ(textsIn(LocaleType::Ru), "Да No maybe Perhaps");
     EXPECT_EQ(textsIn(LocaleType::Pl), "Yes No maybe Perhaps");
     EXPECT_EQ(textsIn(LocaleType::Fr), "failed");
+}
+
+TEST_F(RemoteServices, CountsAndNamesTakeTheFormsThatTheirLanguageGivesThem) {
+    for (const std::string code : {"default", "pl", "uk", "jp"}) {
+        const std::string file = "strings/strings-" + code + ".json";
+        Files::Write(folder / file, Files::Read(Files::AssetFolder() / file));
+    }
+    struct Case {
+        LocaleType Locale;
+        std::vector<std::pair<int, std::string>> Days;
+        std::string Missing;
+        std::string ToolNeeded;
+    };
+    const Case cases[] = {
+        {LocaleType::En, {{1, "1 day"}, {3, "3 days"}, {0, "0 days"}}, "Smith", "Shovel"},
+        {LocaleType::Pl,
+         {{1, "1 dzień"}, {2, "2 dni"}, {5, "5 dni"}, {12, "12 dni"}, {22, "22 dni"}},
+         "kowala",
+         "łopaty"},
+        {LocaleType::Uk,
+         {{1, "1 день"}, {3, "3 дні"}, {5, "5 днів"}, {11, "11 днів"}, {21, "21 день"}, {24, "24 дні"}},
+         "коваля",
+         "Лопата"},
+        {LocaleType::Jp, {{1, "1日"}, {3, "3日"}}, "鍛冶師", "シャベル"},
+    };
+    for (const Case& language : cases) {
+        EphemeralSettingsService settings;
+        settings.SetLocale(language.Locale);
+        LocalizationJsonService strings{settings, logger};
+        ASSERT_FALSE(Finish(strings.InitializeAsync()));
+        for (const auto& [count, text] : language.Days) {
+            EXPECT_EQ(strings.GetPlural("days", count), text) << strings.Language() << " " << count;
+        }
+        EXPECT_EQ(strings.GetNameFor("hint.no-worker", "npc.smith"), language.Missing) << strings.Language();
+        EXPECT_EQ(strings.GetNameFor("hint.level", "npc.smith"), strings.GetString("npc.smith"));
+        EXPECT_EQ(LnExtensions::ToolTitleIn(strings, "ui.need", ToolType::Shovel), language.ToolNeeded);
+    }
+}
+
+TEST_F(RemoteServices, ACountedTextThatLacksAFormFallsBackToItsOtherFormAndThenToItsKey) {
+    Files::Write(folder / "strings/strings-default.json",
+                 R"({"pears": "pears", "apples.one": "{0} apple", "apples.other": "{0} apples"})");
+    Files::Write(folder / "strings/strings-pl.json", R"({"apples.one": "{0} jabłko", "apples.other": "{0} jabłka"})");
+    EphemeralSettingsService settings;
+    settings.SetLocale(LocaleType::Pl);
+    LocalizationJsonService strings{settings, logger};
+    ASSERT_FALSE(Finish(strings.InitializeAsync()));
+    EXPECT_EQ(strings.GetPlural("apples", 1), "1 jabłko");
+    EXPECT_EQ(strings.GetPlural("apples", 5), "5 jabłka");
+    EXPECT_EQ(strings.GetPlural("pears", 5), "pears");
+}
+
+TEST(LnExtensions, AValueThatEndsWithAFullStopTakesThePlaceOfTheSentences) {
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"5 хв.", "Біг на 5 хв."}, {"5 min", "Біг на 5 min."}, {"", "Біг на ."}};
+    for (const auto& [value, sentence] : cases) {
+        EXPECT_EQ(LnExtensions::FillSentence("Біг на {0}.", value), sentence);
+    }
+    EXPECT_EQ(LnExtensions::FillSentence("{0}... {0}!", "Wait."), "Wait.... Wait.!");
 }
 
 struct ServerOnly final : IParamsUrlProvider {

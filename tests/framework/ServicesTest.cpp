@@ -62,9 +62,10 @@ TEST_F(Services, AMigrationRunsOnItsVersionsUntilItHasSucceeded) {
     EXPECT_THAT(console.Errors, SizeIs(2));
 }
 
+// A text that names no language is read as none, the default; only a value of another kind makes the save unreadable.
 TEST_F(Services, AStoredLanguageIsAnExactNameANumberOrEmpty) {
     const std::pair<AnyValue, std::string> cases[] = {
-        {"Jp", "Jp"}, {"3", "Ge"}, {"", ""}, {"jp", "ArgumentError"}, {true, "InvalidCastError"}};
+        {"Jp", "Jp"}, {"3", "Ge"}, {"", ""}, {"jp", ""}, {"42", ""}, {"Klingon", ""}, {true, "InvalidCastError"}};
     for (const auto& [stored, expected] : cases) {
         storage.SetAsync(LocalSettingsService::LocaleKey, stored).Forget();
         LocalSettingsService settings{storage, logger};

@@ -1,7 +1,10 @@
+#include <fmt/ranges.h>
+
 #include "base/Text.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/FixedTexts.h"
 #include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/LineBreaker.h"
 #include "engine/ui/text/TextLayout.h"
 #include "interface/InterfaceFixture.h"
 
@@ -15,7 +18,7 @@ using testing::IsEmpty;
 class Texting : public InterfaceFixture {
 protected:
     static std::vector<std::string> LinesOf(std::string_view text, float width) {
-        const TextLayout layout{text, {.Size = 40}, App().Instance<FontLibrary>()};
+        const TextLayout layout{text, {.Size = 40}, App().Instance<FontLibrary>(), App().Instance<LineBreaker>()};
         std::vector<std::string> lines;
         for (const TextLine& line : layout.Break(width).Lines) {
             lines.emplace_back();
@@ -53,12 +56,89 @@ TEST_F(Texting, UnknownTagsAndBadBytesAreShownHarmlessly) {
     }
 }
 
+// A text from outside, such as an id in a save, has no length of its own: laid out whole it can take any memory.
+TEST_F(Texting, AnEndlessTextIsCutWhereItIsShown) {
+    ShowOnCanvas(R"({"name": "It", "Text": {}})");
+    std::string endless;
+    for (int times = 0; times < 100'000; ++times) endless += "ж";
+    Get<Text>("It").SetText(endless);
+    const std::string shown = TextOf("It");
+    EXPECT_EQ(shown.size(), Text::MostCharacters * std::string("ж").size() + std::string("…").size());
+    EXPECT_TRUE(shown.ends_with("ж…"));
+    const std::string whole(Text::MostCharacters, 'a');
+    Get<Text>("It").SetText(whole);
+    EXPECT_EQ(TextOf("It"), whole);
+}
+
 TEST_F(Texting, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(LinesOf("warm fire here", 220), ElementsAre("warm fire", "here"));
     EXPECT_THAT(LinesOf("a\n\nб", 500), ElementsAre("a", "", "б"));
     EXPECT_THAT(LinesOf("10\u00A0000 coins", 150), ElementsAre("10\u00A0000", "coins"));
-    EXPECT_THAT(LinesOf("雪が降る。寒い", 165), ElementsAre("雪が降", "る。寒い"));
     EXPECT_THAT(LinesOf("WW", 1), ElementsAre("W", "W"));
+}
+
+/// Each width from one that holds the longest word or phrase to one that holds the whole text.
+std::vector<float> WidthsFor(std::string_view text) {
+    std::vector<float> widths;
+    for (float width = 360; width <= 40.f * static_cast<float>(DecodeUtf8(text).size()); width += 20) {
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+TEST_F(Texting, JapaneseBreaksBetweenPhrasesAndNeverInsideAWord) {
+    App().Instance<LineBreaker>().UseLanguage("jp");
+    const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+        {"セーブデータを読み込めなかったため、新しいゲームを始めました。",
+         {"データ", "新しい", "ゲーム", "始めました。"}},
+        {"一度の購入で、3日間毎日ギフトを受け取る。", {"購入で、", "3日間", "毎日", "ギフト", "受け取る。"}},
+        {"ところへ木を運んで、ロープとデータを取る", {"ところへ", "運んで、", "ロープ", "データ", "取る"}},
+    };
+    for (const auto& [text, words] : cases) {
+        for (const float width : WidthsFor(text)) {
+            const std::vector<std::string> lines = LinesOf(text, width);
+            for (const std::string_view word : words) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    lines, [&](const std::string& line) { return line.find(word) != std::string::npos; }))
+                    << word << " is split at " << width << ": " << fmt::format("{}", fmt::join(lines, " / "));
+            }
+            for (const std::string& line : lines) {
+                for (const std::string_view never : {"。", "、", "ー", "ッ", "っ", "ょ"}) {
+                    EXPECT_FALSE(line.starts_with(never)) << line << " at " << width;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Texting, PolishAndUkrainianBreakAtSpacesAndAfterHyphensOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"pl", "Uratuj pozostałych mieszkańców: 2. Biało-czerwony sztandar nad kuźnią, tu brakuje kowala!"},
+        {"uk", "Зілля швидкості пришвидшує біг на 5 хв. Тут бракує коваля, а м'ясо й п'ять дрів — у Мисливиці."},
+    };
+    for (const auto& [language, text] : cases) {
+        App().Instance<LineBreaker>().UseLanguage(language);
+        for (const float width : WidthsFor(text)) {
+            const std::vector<std::string> lines = LinesOf(text, width);
+            std::string joined = lines.front();
+            for (std::size_t i = 1; i < lines.size(); ++i) joined += (joined.ends_with('-') ? "" : " ") + lines[i];
+            EXPECT_EQ(joined, text) << language << " at " << width << ": "
+                                    << fmt::format("{}", fmt::join(lines, " / "));
+            for (const std::string& line : lines) {
+                EXPECT_FALSE(line.starts_with(",") || line.starts_with("!") || line.starts_with(".")) << line;
+            }
+        }
+    }
+}
+
+TEST_F(Texting, LinesFollowTheLanguageThatTheTextsAreIn) {
+    // The same text breaks between phrases in Japanese and wherever ideographs allow in English.
+    const std::string_view text = "セーブデータを読み込めなかった";
+    App().Instance<FixedTexts>().UseLanguage("en");
+    const std::vector<std::string> english = LinesOf(text, 400);
+    App().Instance<FixedTexts>().UseLanguage("jp");
+    EXPECT_THAT(LinesOf(text, 400), ElementsAre("セーブデータを読み", "込めなかった"));
+    EXPECT_NE(LinesOf(text, 400), english) << fmt::format("{}", fmt::join(english, " / "));
 }
 
 TEST_F(Texting, ShrinksToItsLeastSizeAndThenReportsOverflow) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -96,6 +97,78 @@ std::vector<std::string> ErrorsIn(const fs::path& log) {
             line.find("Failed to") != std::string::npos)
             errors.push_back(line);
     return errors;
+}
+
+/// A display of its own, which a test can take away from under the game.
+class OwnDisplay {
+public:
+    OwnDisplay() : _name(fmt::format(":{}", 90 + getpid() % 400)) {
+        const std::string program = "/usr/bin/Xvfb", screen = "-screen", size = "0", depth = "1280x1024x24";
+        std::vector<char*> words{const_cast<char*>(program.c_str()), const_cast<char*>(_name.c_str()),
+                                 const_cast<char*>(screen.c_str()),  const_cast<char*>(size.c_str()),
+                                 const_cast<char*>(depth.c_str()),   nullptr};
+        if (posix_spawn(&_id, program.c_str(), nullptr, nullptr, words.data(), environ) != 0) _id = 0;
+        const fs::path socket = "/tmp/.X11-unix/X" + _name.substr(1);
+        Within(std::chrono::seconds(10), [&] { return fs::exists(socket); });
+    }
+    OwnDisplay(const OwnDisplay&) = delete;
+    ~OwnDisplay() { Kill(); }
+
+    bool IsUp() const { return _id != 0; }
+    const std::string& Name() const { return _name; }
+    void Kill() {
+        if (_id == 0) return;
+        kill(_id, SIGKILL);
+        waitpid(_id, nullptr, 0);
+        _id = 0;
+    }
+
+private:
+    std::string _name;
+    pid_t _id = 0;
+};
+
+// Closing the terminal that the game runs in, or any signal that asks it to end, saves first.
+TEST(Kills, AHangUpOrAQuitSignalSavesBeforeTheGameEnds) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the game needs a display: run this under xvfb-run";
+    const fs::path game = Engine::Files::AssetFolder().parent_path() / "borea";
+    for (const int signal : {SIGHUP, SIGQUIT, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        const Base::TemporaryFolder folder;
+        const fs::path data = folder / "data", log = folder / "log";
+        GameRun run{game, data, log};
+        ASSERT_TRUE(Within(std::chrono::seconds(90), [&] { return HasBuiltHome(Newest(data)); }))
+            << Engine::Files::Read(log);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        run.Signal(signal);
+        // Only a game that has quit, and made its last save on the way, ends by itself with 0.
+        const int status = run.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by the signal: " << status;
+        EXPECT_TRUE(HasBuiltHome(Newest(data)));
+        EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
+    }
+}
+
+// The X server going away ends the game from inside the display's library; the game saves before it goes.
+TEST(Kills, ALostDisplaySavesBeforeTheGameEnds) {
+    const fs::path game = Engine::Files::AssetFolder().parent_path() / "borea";
+    const Base::TemporaryFolder folder;
+    const fs::path data = folder / "data", log = folder / "log";
+    OwnDisplay display;
+    ASSERT_TRUE(display.IsUp());
+    const std::string before = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    GameRun run{game, data, log};
+    before.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", before.c_str(), 1);
+    ASSERT_TRUE(Within(std::chrono::seconds(90), [&] { return HasBuiltHome(Newest(data)); }))
+        << Engine::Files::Read(log);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    display.Kill();
+    ASSERT_TRUE(Within(std::chrono::seconds(30), [&] { return run.HasEnded(); })) << "the game outlived its display";
+    const std::string said = Engine::Files::Read(log);
+    EXPECT_THAT(said, testing::HasSubstr("the connection to the display is broken; the game saves and ends"));
+    EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
+    EXPECT_TRUE(HasBuiltHome(Newest(data)));
 }
 
 TEST(Kills, EachStartFindsTheLastCompletedSave) {

@@ -7,6 +7,7 @@
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "framework/settings/ISettingsService.h"
 #include "framework/storage/LocalStorageService.h"
 #include "framework/storage/SavedGame.h"
 #include "model/user/IUserService.h"
@@ -26,6 +27,11 @@ using Damage = std::function<void(Json& blob)>;
 
 Json& FirstWorld(Json& blob) {
     return blob["worlds_impl"]["worlds"][0];
+}
+
+/// Where the character stands.
+Json& Place(Json& blob) {
+    return FirstWorld(blob)["character"]["position"];
 }
 
 Json& Gems(Json& blob) {
@@ -85,6 +91,26 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
         {"a purchase ledger that is not JSON", [](Json& blob) { blob["tarnis.store.ledger"] = "[{\"transactionId\""; }},
         {"a purchase ledger of another shape",
          [](Json& blob) { blob["tarnis.store.ledger"] = R"([{"owed": "yes"}])"; }},
+        // A world drawn blank, with no way out of it in the first chapter.
+        {"a position that is no number", [](Json& blob) { Place(blob)["x"] = "NaN"; }},
+        {"a position at infinity", [](Json& blob) { Place(blob)["y"] = "-Infinity"; }},
+        {"a position outside every world", [](Json& blob) { Place(blob)["z"] = 3e38; }},
+        {"a position beyond a float", [](Json& blob) { Place(blob)["z"] = 1e39; }},
+        {"a rotation that is no turn", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["w"] = 1e30; }},
+        {"a number of no kind", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["x"] = "NaN"; }},
+        // Laid out whole, one of 50 MiB took all the memory there was.
+        {"a player id far longer than any id",
+         [](Json& blob) { blob["tarnis.user.local"]["id"] = std::string(5000, 'x'); }},
+        {"a text of megabytes", [](Json& blob) { FirstWorld(blob)["id"] = std::string(5 << 20, 'w'); }},
+        // They held the loading screen for minutes.
+        {"more buildings than any locality",
+         [](Json& blob) {
+             Json& buildings = FirstWorld(blob)["buildings"] = Json::array();
+             for (int number = 0; number <= 10'000; ++number) {
+                 buildings.push_back(
+                     {{"$type", "Borea.Models.Building, Borea.Models"}, {"id", fmt::format("extra-{}", number)}});
+             }
+         }},
     };
     for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);
@@ -101,6 +127,26 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
         fs::remove(File("prefs.json.unreadable-1"));
     }
     EXPECT_THAT(game.Warnings(), Each(Not(HasSubstr("Failed to inflate"))));
+}
+
+// One setting that names nothing is read as its default, and the save with it is played.
+TEST_F(DamagedSaves, ASettingThatNamesNoValueOfItsKindIsReadAsItsDefault) {
+    for (const std::string locale : {"42", "Klingon"}) {
+        SCOPED_TRACE(locale);
+        game.Kill();
+        Spoil("prefs.json", [&](Json& blob) {
+            blob["tarnis.settings.locale"] = locale;
+            blob["tarnis.settings.ads"] = "99";
+        });
+        game.Start();
+        EXPECT_EQ(PlayerId(), player);
+        EXPECT_EQ(game.Held(Wood), 7);
+        EXPECT_FALSE(game.Resolve<ISettingsService>().Locale().has_value());
+        EXPECT_EQ(game.Resolve<ISettingsService>().Ads(), AdsType::Default);
+        EXPECT_FALSE(fs::exists(File("prefs.json.unreadable-1")));
+        EXPECT_THAT(game.Warnings(), testing::Contains(HasSubstr("which names no LocaleType")));
+        EXPECT_THAT(game.Warnings(), testing::Contains(HasSubstr("which names no AdsType")));
+    }
 }
 
 TEST_F(DamagedSaves, WhenNeitherFileReadsANewGameBeginsAndThePlayerIsToldSo) {

@@ -4,7 +4,9 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "framework/storage/LocalStorageService.h"
 #include "support/Game.h"
+#include "support/Tuning.h"
 
 namespace Borea {
 
@@ -23,6 +25,24 @@ TEST(Session, QuittingSavesAndBeingKilledDoesNot) {
     game.Start();
     EXPECT_EQ(game.App().Instance<Preferences>().GetString("note"), "kept");
     EXPECT_EQ(game.App().Instance<Engine::PlatformFacts>().SessionCount, 3);
+}
+
+// However the game ends, a crash or a lost display, it loses no more than a minute of play.
+TEST(Session, PlaySavesEveryMinuteWithoutBeingAsked) {
+    Game game;
+    game.Wait(1);
+    const int wood = game.Held(CollectableType::Wood);
+    Give(game, CollectableType::Wood, 5);
+    game.Wait(LocalStorageService::AutosaveSeconds / 2);
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(game.Held(CollectableType::Wood), wood) << "saved before its time";
+
+    Give(game, CollectableType::Wood, 5);
+    game.Wait(LocalStorageService::AutosaveSeconds + 1);
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(game.Held(CollectableType::Wood), wood + 5);
 }
 
 TEST(Session, TheSameSeedAndInputGiveTheSameSave) {

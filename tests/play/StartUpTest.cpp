@@ -145,7 +145,8 @@ TEST(StartUp, AStoredTextThatDoesNotReadIsKeptUnderAKeyOfItsOwn) {
     EXPECT_FALSE(game.App().Instance<Preferences>().HasKey("tarnis.storage.unreadable-2"));
 }
 
-TEST(StartUp, AStoredLanguageThatNamesNoneStopsAtTheAlertAndKeepsTheSave) {
+// One setting that names nothing neither stops the start nor loses the game: it is read as its default.
+TEST(StartUp, AStoredLanguageThatNamesNoneIsReadAsNoneAndTheGamePlaysOn) {
     std::string storedLocale;
     const auto setLocale = [&](Application& app) {
         if (storedLocale.empty()) return;
@@ -159,18 +160,15 @@ TEST(StartUp, AStoredLanguageThatNamesNoneStopsAtTheAlertAndKeepsTheSave) {
     const std::string id = game.Resolve<IUserService>().Latest()->Id;
 
     storedLocale = "Klingon";
-    game.ExpectError("ArgumentError");
     game.Restart();
     game.Wait(1);
-    EXPECT_EQ(Scenes::Active()->Name(), "Root");
-    EXPECT_THAT(game.TextOf("SystemAlertOverlay/Message"), AllOf(HasSubstr("ArgumentError"), HasSubstr("Klingon")));
-    KeepShot(game, "start-up-stored-language");
-
-    // Quitting at the alert keeps the player's save, so mending the one text brings the same game back.
-    storedLocale = "Ru";
-    game.Restart();
     EXPECT_EQ(Scenes::Active()->Name(), "Core");
     EXPECT_EQ(game.Resolve<IUserService>().Latest()->Id, id);
+    EXPECT_FALSE(game.Resolve<ISettingsService>().Locale().has_value());
+    EXPECT_THAT(game.Warnings(), testing::Contains(AllOf(HasSubstr("Klingon"), HasSubstr("names no LocaleType"))));
+
+    storedLocale = "Ru";
+    game.Restart();
     EXPECT_EQ(game.Resolve<ISettingsService>().Locale(), LocaleType::Ru);
 }
 
@@ -193,12 +191,14 @@ TEST(StartUp, TheServersConfigurationIsUsedAndTheLaunchOptionRedirectsIt) {
 }
 
 TEST(StartUp, AServerThatFailsOrCannotBeReachedLeavesTheFallback) {
-    for (const WebResponse& response : {WebResponse{.Code = 500}, WebResponse{.NetworkError = "unreachable"}}) {
+    for (const WebResponse& response : {WebResponse{.Code = 500}, WebResponse{.NetworkError = "unreachable"},
+                                        WebResponse{.Code = 204}, WebResponse{.Code = 304}}) {
         const auto network = std::make_shared<FakeWebTransport>();
         network->Responses[ServerUrl] = response;
         Game game{Online(network)};
         EXPECT_EQ(StartingCoins(game), FallbackConfiguration()["params"]["default"]["BootstrapSoftValue"]);
-        EXPECT_THAT(game.Warnings(), ElementsAre(StartsWith("HttpException"), HasSubstr(ServerUrl)));
+        EXPECT_THAT(game.Warnings(), ElementsAre(AllOf(HasSubstr("cannot be used: "), Not(HasSubstr("Exception"))),
+                                                 HasSubstr(ServerUrl)));
     }
 }
 
@@ -210,21 +210,24 @@ TEST(StartUp, AnAnswerThatDoesNotReadLeavesTheFallbackToo) {
     lacksSections.erase("store");
     Json lacksValues = FallbackConfiguration();
     lacksValues["params"].erase("default");
+    // The reason in words, never a name from the code.
     const std::vector<std::pair<std::string, std::string>> answers{
-        {"{\"ads\":", "FormatError"},
-        {"null", "FormatError: the configuration is null"},
-        {"", "InvalidOperationError"},
-        {"<html><body>Busy, try later</body></html>", "FormatError"},
-        {wrongType.dump(), "FormatError"},
-        {lacksSections.dump(), "FormatError: the configuration lacks progress, store"},
-        {lacksValues.dump(), "FormatError: the configuration lacks params.default"},
+        {"{\"ads\":", "cannot be used: parse error at line 1"},
+        {"null", "cannot be used: the configuration is null"},
+        {"", "(an answer with no body) as json"},
+        {"<html><body>Busy, try later</body></html>", "cannot be used: parse error at line 1, column 1"},
+        {wrongType.dump(), "cannot be used: expected an array but found string at store.default"},
+        {lacksSections.dump(), "cannot be used: the configuration lacks progress, store"},
+        {lacksValues.dump(), "cannot be used: the configuration lacks params.default"},
         {"[" + std::string(17 << 20, ' ') + "]", "the answer is larger than 16777216 bytes"}};
     for (const auto& [answer, failure] : answers) {
         const auto network = std::make_shared<FakeWebTransport>();
         network->Serve(ServerUrl, answer);
         Game game{Online(network)};
         EXPECT_EQ(StartingCoins(game), FallbackConfiguration()["params"]["default"]["BootstrapSoftValue"]);
-        EXPECT_THAT(game.Warnings(), ElementsAre(HasSubstr(failure), HasSubstr(ServerUrl))) << answer.substr(0, 80);
+        EXPECT_THAT(game.Warnings(),
+                    ElementsAre(AllOf(HasSubstr(failure), Not(HasSubstr("std::"))), HasSubstr(ServerUrl)))
+            << answer.substr(0, 80);
         if (answer.starts_with("<html>")) KeepShot(game, "start-up-busy-server");
     }
 }

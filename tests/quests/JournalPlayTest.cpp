@@ -150,6 +150,17 @@ TEST(JournalPlay, CollectingFollowsThePickupsAndPaysOnce) {
     EXPECT_FALSE(game.State()->Hunger->Enabled);
 }
 
+// A game that ends however it may, its display lost or its power cut, keeps each quest it completed.
+TEST(JournalPlay, AQuestCompletedIsSavedAtOnce) {
+    Game game{WithLine()};
+    game.Wait(0.5);
+    Gain(game, Wood, 10);
+    WaitForQuest(game, "shed");
+    game.Kill();
+    game.Start();
+    WaitForQuest(game, "shed");
+}
+
 TEST(JournalPlay, QuittingDuringACompletionRunsItAgain) {
     Game game{WithLine()};
     const int coins = game.Held(Soft);

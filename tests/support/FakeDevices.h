@@ -12,13 +12,21 @@ namespace Engine {
 struct FakeDevices : IClipboard, IUrlOpener, IFilePicker, IVibrator {
     std::string Clipboard;
     std::vector<std::string> OpenedUrls;
+    /// Whether the system has no browser and no clipboard to hand things to.
+    bool IsBrowserMissing = false, IsClipboardMissing = false;
     std::vector<std::vector<VibrationStep>> Vibrations;
     /// What the player chooses in a file dialog; none cancels it.
     std::optional<std::filesystem::path> ChosenFile;
 
     std::string Text() const override { return Clipboard; }
-    void SetText(const std::string& text) override { Clipboard = text; }
-    void Open(const std::string& url) override { OpenedUrls.push_back(url); }
+    bool SetText(const std::string& text) override {
+        if (!IsClipboardMissing) Clipboard = text;
+        return !IsClipboardMissing;
+    }
+    bool Open(const std::string& url) override {
+        if (!IsBrowserMissing) OpenedUrls.push_back(url);
+        return !IsBrowserMissing;
+    }
     void Vibrate(std::vector<VibrationStep> steps, std::optional<size_t>) override { Vibrations.push_back(steps); }
     void Cancel() override {}
 

@@ -31,6 +31,52 @@ TEST_F(StringRules, CompleteLanguagesPass) {
     EXPECT_EQ(Problems(), "");
 }
 
+TEST_F(StringRules, ACountedTextHasEveryFormOfItsLanguageAndNoOther) {
+    Write("content/strings/en/a.json", R"({"days.one": "{0} day", "days.other": "{0} days"})");
+    Write("content/strings/pl/a.json", R"({"days.one": "{0} dzień", "days.few": "{0} dni", "days.other": "{0} dnia"})");
+    Write("content/strings/jp/a.json", R"({"days.one": "{0}日", "days.other": "{0}日"})");
+    Write("content/strings/uk/a.json",
+          R"({"days.one": "{0} день", "days.few": "дні", "days.many": "{0} днів", "days.other": "{0} дня"})");
+    Write("content/strings/ru/a.json",
+          R"({"days.one": "{0} день", "days.few": "{0} дня", "days.many": "{0} дней", "days.other": "{0} дня"})");
+
+    const std::string report = Problems();
+    EXPECT_THAT(report, AllOf(HasSubstr("content/strings/pl/a.json: days.many: has no text for this form of the count"),
+                              HasSubstr("jp/a.json: days.one: is a form of the count that this language does not have"),
+                              HasSubstr("uk/a.json: days.few: has other placeholders than the English text"),
+                              Not(HasSubstr("ru/")), Not(HasSubstr("en/")), Not(HasSubstr("has no English text")),
+                              Not(HasSubstr("has no translation"))));
+}
+
+TEST_F(StringRules, ANameInACaseBelongsToAnEnglishNameAndEveryNameOfItsKindHasThatCase) {
+    Write("content/strings/en/a.json", R"({"hint": "Needs", "npc.a": "A", "npc.b": "B", "tool": "Tool"})");
+    Write("content/strings/pl/a.json", R"({"hint": "Brakuje", "hint.case": "genitive", "npc.a": "A",
+                                           "npc.a.genitive": "a", "npc.b": "B", "x.genitive": "x",
+                                           "tool": "Narzędzie", "tool.genitive": "narzędzia"})");
+    Write("content/strings/ru/a.json", R"({"hint": "Нужен", "hint.case": "genitiv", "npc.a": "А", "npc.b": "Б"})");
+
+    const std::string report = Problems();
+    EXPECT_THAT(report,
+                AllOf(HasSubstr("pl/a.json: npc.b.genitive: has no text, which the other names of its kind"),
+                      HasSubstr("pl/a.json: x.genitive: belongs to no English text"),
+                      HasSubstr("ru/a.json: hint.case: names no case: genitiv"), Not(HasSubstr("npc.a.genitive")),
+                      Not(HasSubstr("hint.genitive")), Not(HasSubstr("has no English text"))));
+}
+
+TEST_F(StringRules, ATextLeftInEnglishIsFoundUnlessItIsMeantToBe) {
+    Write("content/strings/en/a.json",
+          R"({"day": "Day {0}", "city.varada": "Varada", "count": "{0}/{1}", "save": "Save <b>{0}</b>"})");
+    Write("content/strings/jp/a.json",
+          R"({"day": "DAY {0}", "city.varada": "ヴァラダ", "count": "{0}/{1}", "save": "Save {0}を"})");
+    Write("content/strings/ge/a.json",
+          R"({"day": "Tag {0}", "city.varada": "Varada", "count": "{0}/{1}", "save": "<b>{0}</b> retten"})");
+
+    const std::string report = RuleProblems("untranslated");
+    EXPECT_THAT(report, AllOf(HasSubstr("jp/a.json: day: is the English text \"Day {0}\""),
+                              HasSubstr("jp/a.json: save: has the English word \"Save\""), Not(HasSubstr("count")),
+                              Not(HasSubstr("ge/")), Not(HasSubstr("varada"))));
+}
+
 TEST_F(StringRules, TwoThingsThatEnglishTellsApartAreNamedApartEverywhere) {
     Write("content/strings/en/shop.json", R"({"shop.title": "Trading Store", "hud.shop": "Shop", "take": "Take"})");
     Write("content/strings/en/trading.json", R"({"trader.title": "Trading post", "get": "Get"})");

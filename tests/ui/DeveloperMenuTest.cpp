@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/desktop/DialogFilePicker.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "expeditions/developer/ExpeditionsDeveloperTabView.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -271,8 +272,25 @@ TEST_F(SavesTab, AnUnreadableFileIsRefusedAndTheGameGoesOn) {
     Give(game, Wood, 7);
     Engine::Files::Write(File(), "{ not a save");
     game.Devices().ChosenFile = File();
+    // The tab says why, not only the log.
+    const Ref<SavesDeveloperTabView> tab = Tab<SavesDeveloperTabView>();
+    tab->OnSetupProgress().Forget();
+    game.Step(3);
+    EXPECT_TRUE(game.IsRunning());
+    Ref<Text> note;
+    for (const Ref<Text>& text : tab->Owner().GetComponentsInChildren<Text>(Inactive::Include)) {
+        if (text->Owner().Name() == "Note") note = text;
+    }
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->Owner().ActiveSelf());
+    EXPECT_THAT(note->Shown(), testing::StartsWith("exported.json is not a saved game: "));
+    game.Tap("TabBar/Saves");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsVisible("Note"));
+    KeepShot(game, "import-refused");
     bool imported = true;
-    game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey, [&](bool result) { imported = result; });
+    game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey,
+                                          [&](bool result, const std::string&) { imported = result; });
     game.Step(2);
     EXPECT_FALSE(imported);
     EXPECT_TRUE(game.IsRunning());
@@ -282,7 +300,8 @@ TEST_F(SavesTab, AnUnreadableFileIsRefusedAndTheGameGoesOn) {
     // Cancelling the picker is no import either.
     game.Devices().ChosenFile.reset();
     imported = true;
-    game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey, [&](bool result) { imported = result; });
+    game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey,
+                                          [&](bool result, const std::string&) { imported = result; });
     game.Step(2);
     EXPECT_FALSE(imported);
 }
@@ -300,7 +319,8 @@ TEST_F(SavesTab, OnlyAFileThatReadsWholeAsAGameIsImported) {
         Engine::Files::Write(File(), text);
         game.Devices().ChosenFile = File();
         bool imported = true;
-        game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey, [&](bool result) { imported = result; });
+        game.Resolve<ISnapshotService>().Load(LocalStorageService::ContentKey,
+                                              [&](bool result, const std::string&) { imported = result; });
         game.Step(2);
         EXPECT_FALSE(imported);
     }
@@ -344,7 +364,7 @@ TEST(SaveFiles, WithoutAFileDialogNothingMovesAndTheLogSaysWhy) {
     Give(game, CollectableType::Wood, 7);
     auto& snapshots = game.Resolve<ISnapshotService>();
     std::optional<bool> imported;
-    snapshots.Load(LocalStorageService::ContentKey, [&](bool result) { imported = result; });
+    snapshots.Load(LocalStorageService::ContentKey, [&](bool result, const std::string&) { imported = result; });
     game.WaitUntil([&] { return imported.has_value(); });
     EXPECT_FALSE(*imported);
     snapshots.Save(LocalStorageService::ContentKey, "full-progress");

@@ -13,6 +13,7 @@
 #include "model/user/IUserService.h"
 #include "sdk/purchasing/PurchasingScript.h"
 #include "support/Languages.h"
+#include "support/Shots.h"
 #include "support/TemporaryFolder.h"
 #include "support/Tuning.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
@@ -150,6 +151,40 @@ TEST(Settings, AFailedRestoreStillLiftsTheWaitingScreen) {
     game.Wait(5);
     EXPECT_FALSE(IsOpen<BlockingLoadingOverlay>(game));
     EXPECT_TRUE(game.CanTap("SettingsOverlay/Close"));
+    EXPECT_EQ(game.TextOf("SettingsOverlay/Status"),
+              "The store could not restore your purchases. Please try again later.");
+}
+
+// The store that the game runs with can give purchases back, so the row shows off Apple's platforms too.
+TEST(Settings, EachButtonSaysWhatBecameOfItsTap) {
+    Game game;
+    game.Tap("Settings");
+    game.Wait(0.3);
+    EXPECT_FALSE(game.IsVisible("SettingsOverlay/Status"));
+    const auto said = [&](const std::string& button) {
+        game.Tap("SettingsOverlay/" + button);
+        game.Wait(5);
+        return game.TextOf("SettingsOverlay/Status");
+    };
+    ASSERT_TRUE(game.CanTap("SettingsOverlay/Restore"));
+    EXPECT_EQ(said("Restore"), "Your purchases are restored.");
+
+    EXPECT_EQ(said("Player/Copy"), "Your player ID is copied.");
+    EXPECT_THAT(game.Devices().Clipboard, HasSubstr(game.Resolve<IUserService>().Latest()->Id));
+    EXPECT_EQ(said("Privacy"), "The page opens in your browser.");
+    EXPECT_EQ(said("Support"), "The page opens in your browser.");
+    EXPECT_EQ(game.Devices().OpenedUrls.size(), 2);
+    EXPECT_EQ(said("Consent"), "Your consent is withdrawn. Adverts are no longer chosen for you.");
+
+    game.Devices().IsBrowserMissing = true;
+    EXPECT_THAT(said("Privacy"), StartsWith("No browser could open the page. Its address is copied: http"));
+    EXPECT_THAT(game.Devices().Clipboard, StartsWith("http"));
+    EXPECT_EQ(said("Support"), "No browser could open the support page.");
+    game.Devices().IsClipboardMissing = true;
+    EXPECT_THAT(said("Privacy"), StartsWith("No browser could open the page: http"));
+    EXPECT_EQ(said("Player/Copy"), "The ID could not be copied. It is shown above.");
+    EXPECT_TRUE(game.IsVisible("SettingsOverlay/Status"));
+    KeepShot(game, "settings-said");
 }
 
 TEST(Settings, AConfigurationOfOnesOwnOpensTheGate) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "base/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/render/FrameRenderer.h"
@@ -9,6 +10,11 @@
 #include "engine/ui/draw/Atlas.h"
 #include "engine/ui/draw/CanvasMesh.h"
 #include "engine/ui/draw/CanvasPainting.h"
+#include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/LineBreaker.h"
+#include "engine/ui/text/TextLayout.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -52,5 +58,51 @@ void PaintInterface(benchmark::State& state) {
 }
 
 BENCHMARK(PaintInterface)->Unit(benchmark::kMicrosecond);
+
+/// The quest card's and the dialogs' texts of a language: a screenful of prose.
+std::vector<std::string> ScreenOfTexts(std::string_view language) {
+    const auto texts =
+        nlohmann::json::parse(Files::Read(Files::AssetFolder() / fmt::format("strings/strings-{}.json", language)));
+    std::vector<std::string> screen;
+    for (const auto& [key, text] : texts.items()) {
+        if (key.starts_with("quest.") || key.starts_with("talk.") || key.starts_with("beyond.")) screen.push_back(text);
+        if (screen.size() == 40) break;
+    }
+    return screen;
+}
+
+/// Shaping a screenful of texts and breaking each into lines of a dialog's width, as a screen does when it opens.
+void LayOutTexts(benchmark::State& state, std::string_view language) {
+    Application app(std::make_shared<FolderAssets>(Files::AssetFolder()));
+    FontLibrary fonts;
+    LineBreaker breaker;
+    breaker.UseLanguage(language);
+    const std::vector<std::string> screen = ScreenOfTexts(language);
+    while (state.KeepRunning()) {
+        for (const std::string& text : screen) {
+            const TextLayout layout{text, {.Size = 40}, fonts, breaker};
+            benchmark::DoNotOptimize(layout.Shrink({720, 200}, true, 0.7f));
+        }
+    }
+    state.counters["texts"] = static_cast<double>(screen.size());
+}
+
+/// The part of that which finds where lines may break.
+void BreakTexts(benchmark::State& state, std::string_view language) {
+    LineBreaker breaker;
+    breaker.UseLanguage(language);
+    std::vector<std::u32string> screen;
+    for (const std::string& text : ScreenOfTexts(language)) screen.push_back(Base::DecodeUtf8(text));
+    while (state.KeepRunning()) {
+        for (const std::u32string& text : screen) benchmark::DoNotOptimize(breaker.LineStarts(text));
+    }
+}
+
+BENCHMARK_CAPTURE(LayOutTexts, English, "default")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayOutTexts, Polish, "pl")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LayOutTexts, Japanese, "jp")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BreakTexts, English, "default")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BreakTexts, Polish, "pl")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BreakTexts, Japanese, "jp")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

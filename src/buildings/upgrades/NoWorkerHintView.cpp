@@ -28,7 +28,8 @@ void NoWorkerHintView::Render(const Npc& npc) {
     EnsureInjected();
     _latestNpcId = npc.Id;
     _iconImage->SetSprite(_assetsService->NpcIcon("", npc.Type));
-    _nameText->SetText(Localization().GetString("npc." + NameOf(npc.Type, Spelling::Lower)));
+    // The name goes on from the message, so it takes the case that the message asks for ("Tu brakuje kowala").
+    _nameText->SetText(Localization().GetNameFor("hint.no-worker", "npc." + NameOf(npc.Type, Spelling::Lower)));
 }
 
 }  // namespace Borea

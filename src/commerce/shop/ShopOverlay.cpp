@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/localization/LnExtensions.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/store/IStoreService.h"
@@ -205,8 +206,8 @@ std::optional<std::string> ShopOverlay::DescriptionOf(TagType tag, const List<Pr
     if (tag == TagType::Booster && Any(products, GivesSpeedPotion)) {
         const auto boosters = Params().Current<ParamsWrapper>()->Character->Boosters;
         const float seconds = PlayerExtensions::Duration(boosters, BoosterType::Speed);
-        return Format(Localization().GetString(key),
-                      _timeService->ShortFormat(TimeSpan::FromSeconds(seconds), true, true));
+        return LnExtensions::FillSentence(Localization().GetString(key),
+                                          _timeService->ShortFormat(TimeSpan::FromSeconds(seconds), true, true));
     }
     if (tag == TagType::Collections) return Localization().GetString(key);
     return std::nullopt;

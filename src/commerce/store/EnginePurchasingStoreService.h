@@ -42,6 +42,7 @@ public:
     Task<List<Purchase>> PurchasedAsync() override { return _storage.PurchasesAsync(); }
     Task<Shared<Purchase>> PurchaseAsync(Shared<Product> product) override;
     Task<> RestoreAsync() override;
+    bool CanRestore() const override { return static_cast<bool>(_extensions); }
     Task<Shared<IFilter>> DefaultFilterAsync() override;
 
 private:

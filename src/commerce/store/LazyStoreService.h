@@ -26,6 +26,7 @@ public:
     Task<List<Purchase>> PurchasedAsync() override;
     Task<Shared<Purchase>> PurchaseAsync(Shared<Product> product) override;
     Task<> RestoreAsync() override;
+    bool CanRestore() const override { return _store.CanRestore(); }
     Task<Shared<IFilter>> DefaultFilterAsync() override;
 
 private:

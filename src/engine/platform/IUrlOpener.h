@@ -9,8 +9,9 @@ class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
 
-    /// Returns at once. A failure is a warning in the console.
-    virtual void Open(const std::string& url) = 0;
+    /// Returns at once, with whether the system took the address: false for one that is no web or mail address, or
+    /// when nothing can open it. A failure is a warning in the console too.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 }  // namespace Engine

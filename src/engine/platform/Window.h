@@ -23,7 +23,7 @@ public:
     bool HasFocus() const { return _focused; }
     bool IsMinimized() const { return _minimized; }
 
-    /// True once the window was closed, or the process got SIGINT or SIGTERM.
+    /// True once the window was closed.
     bool IsQuitRequested() const { return _quitRequested; }
 
     /// Takes in what the system has sent since the last call.

@@ -6,6 +6,7 @@
 #include "engine/ui/draw/Painter.h"
 #include "engine/ui/text/FixedTexts.h"
 #include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/LineBreaker.h"
 #include "engine/ui/text/TextPatches.h"
 
 namespace Engine {
@@ -157,6 +158,11 @@ void Text::OnRecolored() {
 }
 
 void Text::Show(std::string_view text) {
+    // Laying out a text costs memory for each character, whatever its box: a text from outside has no limit of its own.
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < text.size() && count < MostCharacters; ++count) NextCodePoint(text, end);
+    const std::string cut = end < text.size() ? std::string(text.substr(0, end)) + "…" : std::string();
+    if (!cut.empty()) text = cut;
     if (_value == text) return;
     _value = text;
     Reshape();
@@ -175,7 +181,9 @@ void Text::Reshape() {
 }
 
 Text::Cache& Text::Shaped() const {
-    if (!_cache->Layout) _cache->Layout.emplace(_value, _style, App().Instance<FontLibrary>());
+    if (!_cache->Layout) {
+        _cache->Layout.emplace(_value, _style, App().Instance<FontLibrary>(), App().Instance<LineBreaker>());
+    }
     return *_cache;
 }
 

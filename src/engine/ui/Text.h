@@ -13,6 +13,8 @@ class Text final : public Graphic {
 public:
     /// Nothing smaller can be read on a phone.
     static constexpr float SmallestSize = 28;
+    /// No box holds more: a longer text is cut there and ends in an ellipsis.
+    static constexpr std::size_t MostCharacters = 2000;
 
     Text();
     ~Text() override;
@@ -21,7 +23,7 @@ public:
 
     /// With its tags.
     const std::string& Value() const { return _value; }
-    /// Replaces the key too.
+    /// Replaces the key too. A text of more than `MostCharacters` is cut.
     void SetText(std::string_view text);
     /// The localisation key that it shows, or empty.
     const std::string& Key() const { return _key; }

@@ -33,7 +33,7 @@ void ExpeditionOfferView::Render(const Shared<Tarnis::Product>& product) {
     Owner().SetActive(static_cast<bool>(product));
     if (!product) return;
     _titleText->SetText(_offersService->TitleShort(ProductExtensions::OfferType(product)));
-    _daysText->SetText(Format("{0} {1}", ProductExtensions::Days(product), Localization().GetString("days")));
+    _daysText->SetText(Localization().GetPlural("days", ProductExtensions::Days(product)));
     _bonusText->SetText(Format("+{0}%", BonusPercent(ProductExtensions::Bonus(product))));
     _priceText->SetText(ProductExtensions::NativePrice<std::string>(product));
 }

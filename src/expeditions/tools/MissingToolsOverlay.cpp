@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/localization/LnExtensions.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "model/activities/ActivityType.h"
 #include "model/world/World.h"
@@ -41,7 +42,8 @@ void MissingToolView::Render(Shared<Tool> tool, const WorldStore& store) {
     _currentToolIcon->SetSprite(_assetsService->ToolIcon(tool->Type, current));
     _currentLevelText->SetText(Format(Localization().GetString("hint.level"), current));
     _requiredLevelText->SetText(Format(Localization().GetString("hint.level.full"), tool->Level));
-    _toolNameText->SetText(ToLowerAscii(NameOf(tool->Type)));
+    // Named, in the player's language, as the line above it goes on.
+    _toolNameText->SetText(LnExtensions::ToolTitleIn(Localization(), "ui.need", tool->Type));
 
     const bool hasUpgrades = HasUpgrades(tool->Type);
     _currentLevelText->Owner().SetActive(hasUpgrades);

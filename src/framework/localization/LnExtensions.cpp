@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace Borea::LnExtensions {
 namespace {
 
-/// A kind's key is its name in lower case.
+/// A kind's key is its name in lower case. In a sentence it takes the case that the sentence asks for.
 template <class Kind>
-std::string TitleOf(const ILocalizationService& localization, Kind kind, std::initializer_list<Kind> named) {
+std::string TitleOf(const ILocalizationService& localization, Kind kind, std::initializer_list<Kind> named,
+                    std::string_view sentenceKey = {}) {
     const bool isNamed = std::ranges::find(named, kind) != named.end();
-    return localization.GetString(isNamed ? NameOf(kind, Spelling::Lower) : "unknown");
+    const std::string key = isNamed ? NameOf(kind, Spelling::Lower) : "unknown";
+    return sentenceKey.empty() ? localization.GetString(key) : localization.GetNameFor(sentenceKey, key);
 }
+
+constexpr std::initializer_list<ToolType> NamedTools{ToolType::Shovel, ToolType::Pickaxe, ToolType::Bow,
+                                                     ToolType::Sickle, ToolType::Lamp,    ToolType::DigShovel};
 
 }  // namespace
 
@@ -26,9 +32,26 @@ std::string ActivityTitle(const ILocalizationService& localization, ActivityType
 }
 
 std::string ToolTitle(const ILocalizationService& localization, ToolType type) {
-    using Kind = ToolType;
-    return TitleOf(localization, type,
-                   {Kind::Shovel, Kind::Pickaxe, Kind::Bow, Kind::Sickle, Kind::Lamp, Kind::DigShovel});
+    return TitleOf(localization, type, NamedTools);
+}
+
+std::string ToolTitleIn(const ILocalizationService& localization, std::string_view sentenceKey, ToolType type) {
+    return TitleOf(localization, type, NamedTools, sentenceKey);
+}
+
+std::string FillSentence(std::string_view text, std::string_view value) {
+    static constexpr std::string_view Slot = "{0}";
+    std::string filled;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!text.substr(at).starts_with(Slot)) {
+            filled += text[at++];
+            continue;
+        }
+        filled += value;
+        at += Slot.size();
+        if (value.ends_with('.') && text.substr(at).starts_with('.') && !text.substr(at).starts_with("..")) ++at;
+    }
+    return filled;
 }
 
 }  // namespace Borea::LnExtensions

@@ -18,6 +18,8 @@ Task<> LocalizationJsonService::InitializeAsync() {
     // Takes only the keys that the translation lacks.
     strings.merge(defaults);
     _strings = std::move(strings);
+    _plurals = Engine::PluralRules(code);
+    _code = code;
 }
 
 std::string LocalizationJsonService::GetString(std::string_view key, std::optional<std::string> fallbackValue) const {

@@ -25,6 +25,9 @@ public:
     int Level() const override { return 1; }
 
     std::string GetString(std::string_view key, std::optional<std::string> fallbackValue = {}) const override;
+    /// English until the strings are loaded.
+    std::string Language() const override { return _code; }
+    PluralCategory PluralOf(std::int64_t count) const override { return _plurals.Select(count); }
 
 private:
     using Strings = std::map<std::string, std::string, std::less<>>;
@@ -36,6 +39,8 @@ private:
     ISettingsService& _settings;
     ILoggerService& _logger;
     std::optional<Strings> _strings;
+    std::string _code = "en";
+    Engine::PluralRules _plurals{"en"};
 };
 
 }  // namespace Tarnis

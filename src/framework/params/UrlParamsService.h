@@ -68,7 +68,10 @@ private:
     }
 
     Task<Shared<TParams>> FallBackAsync(std::string url, std::exception_ptr unreachable) {
-        _logger.Warning(Describe(unreachable));
+        // The reason in the configuration's own words: the kind of error says nothing to whoever reads the log.
+        const std::string reason = MessageOf(unreachable);
+        _logger.Warning(Format("[Params]: The configuration at {0} cannot be used: {1}", url,
+                               reason.empty() ? std::string("the answer has nothing in it") : reason));
         if (const Shared<TParams> cached = co_await _cache.ReadAsync()) co_return cached;
         const std::string fallbackUrl = _urls.LocalUrl();
         if (fallbackUrl.empty()) std::rethrow_exception(unreachable);

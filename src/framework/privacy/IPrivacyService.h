@@ -17,7 +17,7 @@ public:
     virtual bool GdprStatus() const = 0;
     /// None while it has not been determined.
     virtual std::optional<bool> GdprApplicable() const = 0;
-    virtual void OpenSupportUrl() = 0;
+    virtual bool OpenSupportUrl() = 0;
     virtual void OpenTermsOfServiceUrl() = 0;
     /// Tells whether the popup was shown.
     virtual bool OpenRateAppPopup(int rateValue) = 0;

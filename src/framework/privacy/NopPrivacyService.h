@@ -11,7 +11,7 @@ public:
     std::string TermsOfServiceUrl() const override { return PrivacyPolicyUrl(); }
     bool GdprStatus() const override { return true; }
     std::optional<bool> GdprApplicable() const override { return false; }
-    void OpenSupportUrl() override {}
+    bool OpenSupportUrl() override { return false; }
     void OpenTermsOfServiceUrl() override {}
     bool OpenRateAppPopup(int /*rateValue*/) override { return true; }
     void GrantGdprConsent() override {}

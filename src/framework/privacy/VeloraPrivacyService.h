@@ -17,7 +17,7 @@ public:
     std::string TermsOfServiceUrl() const override { return _siteUrl + "/terms-of-use"; }
     bool GdprStatus() const override { return _velora.GetGdprStatus(); }
     std::optional<bool> GdprApplicable() const override { return _velora.GdprApplicable(); }
-    void OpenSupportUrl() override { _velora.OpenSupportPage(_users.Latest() ? _users.Latest()->Id : ""); }
+    bool OpenSupportUrl() override { return _velora.OpenSupportPage(_users.Latest() ? _users.Latest()->Id : ""); }
     void OpenTermsOfServiceUrl() override {}
     bool OpenRateAppPopup(int /*rateValue*/) override { return _velora.ShowRateAppPopup(); }
     void GrantGdprConsent() override { _velora.GrantGdprConsent(); }

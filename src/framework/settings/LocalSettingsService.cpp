@@ -9,12 +9,23 @@
 namespace Tarnis {
 namespace {
 
-/// The member with exactly that name, or with that number.
+/// The member with exactly that name, or with that number: a number that no member has names none.
 template <NamedEnum T>
-T ParseSetting(const std::string& text) {
+std::optional<T> ParseSetting(const std::string& text) {
     const std::optional<T> value = TryParseEnum<T>(text);
-    if (value && (NameOf(*value) == text || TryParseInt(text))) return *value;
-    throw ArgumentError(Format("{0} names no {1}", Quoted(text), TypeName<T>()));
+    if (!value || !IsDeclared(*value)) return std::nullopt;
+    if (NameOf(*value) == text || TryParseInt(text)) return value;
+    return std::nullopt;
+}
+
+/// A setting that names nothing is one bad value, not a lost game: it goes back to its default.
+template <NamedEnum T>
+std::optional<T> ReadSetting(std::string_view key, const std::string& text, std::optional<T> fallback) {
+    if (text.empty()) return fallback;
+    if (const std::optional<T> value = ParseSetting<T>(text)) return value;
+    Console::Warning(Format("[Settings]: {0} holds {1}, which names no {2}; it is read as {3}", key, Quoted(text),
+                            TypeName<T>(), fallback ? NameOf(*fallback) : std::string("none")));
+    return fallback;
 }
 
 }  // namespace
@@ -25,11 +36,11 @@ Task<LocalSettingsService::Values> LocalSettingsService::ReadAsync(const IStorag
     values.Music = co_await storage->GetAsync(MusicKey, true);
     values.Vibration = co_await storage->GetAsync(VibrationKey, RichEngine::IsApple());
     values.Notify = co_await storage->GetAsync(NotifyKey, false);
-    const std::string locale = co_await storage->GetAsync(LocaleKey, std::string());
-    if (!locale.empty()) values.Locale = ParseSetting<LocaleType>(locale);
-    values.Ads = ParseSetting<AdsType>(co_await storage->GetAsync(AdsKey, NameOf(AdsType::Default)));
-    values.Purchase =
-        ParseSetting<PurchaseType>(co_await storage->GetAsync(PurchaseKey, NameOf(PurchaseType::Default)));
+    values.Locale = ReadSetting<LocaleType>(LocaleKey, co_await storage->GetAsync(LocaleKey, std::string()), {});
+    values.Ads = *ReadSetting(AdsKey, co_await storage->GetAsync(AdsKey, NameOf(AdsType::Default)),
+                              std::optional(AdsType::Default));
+    values.Purchase = *ReadSetting(PurchaseKey, co_await storage->GetAsync(PurchaseKey, NameOf(PurchaseType::Default)),
+                                   std::optional(PurchaseType::Default));
     co_return values;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Application.h"
 #include "framework/storage/SavedBlob.h"
 #include "framework/utilities/RichEngine.h"
 
@@ -28,6 +29,7 @@ void ReportFailure(std::string_view verb, const std::exception_ptr& failure) {
 }  // namespace
 
 bool LocalStorageService::Persist() {
+    _persistedAt = GameTime().UnscaledNow;
     _persistSubject.OnNext();
     try {
         std::string text = SavedBlob::Write(Values());
@@ -64,6 +66,11 @@ void LocalStorageService::Awake() {
     if (BecomeInstance(*this)) return Inflate();
     // At once, so that its empty dictionary can never be written.
     Owner().DestroyImmediate();
+}
+
+// A paused game gets no frames, so only time in play counts.
+void LocalStorageService::Update() {
+    if (GameTime().UnscaledNow - _persistedAt >= AutosaveSeconds) Persist();
 }
 
 void LocalStorageService::OnApplicationPause(bool paused) {

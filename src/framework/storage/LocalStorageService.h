@@ -7,8 +7,9 @@
 
 namespace Borea {
 
-/// The game's storage: every value in memory, written as one preference text on request, on a pause and on quitting.
-/// Neither reading nor writing throws; a failure goes to the console.
+/// The game's storage: every value in memory, written as one preference text on request, on a pause, on quitting, and
+/// every `AutosaveSeconds` of play, so that however the game ends no more than that is lost. Neither reading nor
+/// writing throws; a failure goes to the console.
 class LocalStorageService final : public Component,
                                   public EphemeralStorageService,
                                   public IBufferedStorageService,
@@ -17,6 +18,8 @@ public:
     static constexpr auto ContentKey = "tarnis.storage.buffered";
     /// A text that could not be read is kept under this key and a number from 1.
     static constexpr auto UnreadableKeyPrefix = "tarnis.storage.unreadable-";
+    /// Real seconds of play between two saves that nothing else asked for.
+    static constexpr double AutosaveSeconds = 60;
 
     Observable<> PersistListener() const override { return _persistSubject; }
     Observable<> InflateListener() const override { return _inflateSubject; }
@@ -31,10 +34,13 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override { Persist(); }
+    void Update() override;
 
     Subject<> _persistSubject;
     Subject<> _inflateSubject;
     bool _isStartNoticeTaken = false;
+    /// When the game was last written, in real seconds of play.
+    double _persistedAt = 0;
 };
 
 }  // namespace Borea

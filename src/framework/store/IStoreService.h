@@ -32,6 +32,8 @@ public:
     virtual Task<Shared<Purchase>> PurchaseAsync(Shared<Product> product) = 0;
     /// Has the platform deliver again what the player owns for good.
     virtual Task<> RestoreAsync() = 0;
+    /// Whether the platform's store has started and can deliver again what was bought.
+    virtual bool CanRestore() const = 0;
 
     /// A `CompositeFilter` of what the player may be offered now.
     virtual Task<Shared<IFilter>> DefaultFilterAsync() = 0;

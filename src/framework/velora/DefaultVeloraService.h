@@ -59,7 +59,7 @@ public:
     bool GetGdprStatus() const override { return _sdk.HasConsent(); }
 
     std::string PrivacyPolicyLink() const override { return _sdk.PrivacyPolicyLink(); }
-    void OpenSupportPage(Text extra) override { _sdk.OpenSupportPage(extra); }
+    bool OpenSupportPage(Text extra) override { return _sdk.OpenSupportPage(extra); }
     std::string GetLocalizedString(Text key, const std::vector<std::string>& values) const override {
         return _sdk.LocalizedString(key, values);
     }

@@ -53,7 +53,7 @@ public:
     virtual bool GetGdprStatus() const = 0;
 
     virtual std::string PrivacyPolicyLink() const = 0;
-    virtual void OpenSupportPage(Text extra) = 0;
+    virtual bool OpenSupportPage(Text extra) = 0;
     /// One of the SDK's own texts, with up to five values filled in.
     virtual std::string GetLocalizedString(Text key, const std::vector<std::string>& values) const = 0;
 };

@@ -1,5 +1,8 @@
 #include "model/common/Point3.h"
 
+#include <cmath>
+
+#include "base/Errors.h"
 #include "base/Format.h"
 #include "base/Sequences.h"
 
@@ -11,6 +14,11 @@ bool Point3::operator==(const Point3& other) const {
 
 std::string Point3::ToString() const {
     return Format(R"({{"x":{0},"y":{1},"z":{2}}})", X, Y, Z);
+}
+
+void Point3::OnRead() const {
+    const auto inWorld = [](float part) { return std::isfinite(part) && std::abs(part) <= WorldReach; };
+    if (!inWorld(X) || !inWorld(Y) || !inWorld(Z)) throw FormatError(ToString() + " is no place in a world");
 }
 
 std::vector<Vector3> PositionExtensions::AsVectors3(std::span<const Point3> points) {

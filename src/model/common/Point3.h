@@ -14,10 +14,17 @@ struct Point3 {
     float X = 0, Y = 0, Z = 0;
 
     static const Point3 Zero;
+    /// No world reaches farther than this from its middle, in metres along each axis.
+    static constexpr float WorldReach = 100'000;
 
     /// Exact, and NaN equals NaN.
     bool operator==(const Point3& other) const;
     std::string ToString() const;
+
+    /// A position that is not a number or lies outside every world cannot be read or written: it throws a
+    /// `FormatError`, and the save that holds it does not read.
+    void OnRead() const;
+    void OnWrite() const { OnRead(); }
 
     static void Fields(auto&& field) {
         field("x", &Point3::X);

@@ -17,6 +17,11 @@ struct Quat {
     bool operator==(const Quat& other) const;
     std::string ToString() const;
 
+    /// A rotation with a part that is not a number, or one so long that it is no turn, cannot be read or written: it
+    /// throws a `FormatError`, and the save that holds it does not read.
+    void OnRead() const;
+    void OnWrite() const { OnRead(); }
+
     static void Fields(auto&& field) {
         field("x", &Quat::X);
         field("y", &Quat::Y);

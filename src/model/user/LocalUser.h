@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/AnyValue.h"
+#include "base/Errors.h"
 #include "model/Model.h"
 
 namespace Tarnis {
@@ -30,6 +31,14 @@ struct IReadOnlyUser {
 /// The user as the save holds it.
 struct LocalUser : IReadOnlyUser {
     static constexpr std::string_view Namespace = "Tarnis.User";
+    /// The game's ids are 36 characters; a longer one than this was never given by the game.
+    static constexpr std::size_t MostIdBytes = 128;
+
+    /// Throws a `FormatError` for an id that the game could not have given, so that the save does not read.
+    void OnRead() const {
+        if (Id.size() > MostIdBytes)
+            throw FormatError("the player's id is " + std::to_string(Id.size()) + " bytes long");
+    }
 
     /// The same user with other properties.
     Shared<LocalUser> Copy(IUserProperties properties, std::optional<std::int64_t> updatedAt = std::nullopt) const {

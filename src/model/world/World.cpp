@@ -1,5 +1,7 @@
 #include "model/world/World.h"
 
+#include "base/Errors.h"
+#include "base/Format.h"
 #include "base/RecordJson.h"
 #include "base/Sequences.h"
 
@@ -70,7 +72,30 @@ void World::OnBuilt() {
     UpdateIndexes();
 }
 
+/// No locality holds more of one kind of thing than this; a save with more was made by no game, and would hold the
+/// loading screen for minutes.
+constexpr std::size_t MostRecordsOfAKind = 10'000;
+
 void World::OnRead() {
+    const auto limit = [](std::string_view kind, const auto& records) {
+        if (records.IsPresent() && records.size() > MostRecordsOfAKind) {
+            throw FormatError(Format("the world holds {0} {1}, more than any locality", records.size(), kind));
+        }
+    };
+    limit("sinks", Sinks);
+    limit("sources", Sources);
+    limit("settlers", Npc);
+    limit("enemies", Enemies);
+    limit("enemy areas", EnemyAreas);
+    limit("activities", Activities);
+    limit("buildings", Buildings);
+    limit("emitters", Emitters);
+    limit("factories", Factories);
+    limit("dormitories", Dormitories);
+    limit("aufeises", Aufeises);
+    limit("signs", Signs);
+    limit("holes", Holes);
+    limit("transports", Transports);
     UpdateIndexes();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Waits.h"
 #include "framework/analytics/ITutorialService.h"
 #include "framework/params/IParamsService.h"
+#include "framework/storage/LocalStorageService.h"
 #include "framework/velora/IVeloraService.h"
 #include "model/actions/QuestActions.h"
 #include "model/logger/ILoggerService.h"
@@ -94,6 +95,8 @@ Task<> JournalBehaviour::CompleteQuestAsync(Shared<Journal> journal, JournalQuer
 
     _isBusy = false;
     Dispatch(JournalUpdated{JournalState::Complete});
+    // A quest done is never lost, however the game ends after it.
+    if (const Ref<LocalStorageService> storage = LocalStorageService::Instance()) storage->Persist();
 }
 
 Task<> JournalBehaviour::ShowAsync(Task<> step) {

@@ -81,8 +81,10 @@ std::string TitleKeyOf(const QuestValue& quest) {
 std::string FetchTitle(const JournalQuery& query, const ILocalizationService& localization) {
     const Shared<QuestValue>& quest = query.Quest();
     if (!quest) return {};
-    const std::string title = localization.GetString(TitleKeyOf(*quest));
-    return quest->TargetValueType == TargetValueType::None ? title : Format(title, quest->TargetAsAmount());
+    const std::string key = TitleKeyOf(*quest);
+    if (quest->TargetValueType == TargetValueType::None) return localization.GetString(key);
+    // A title may give the counted word a form for each count; one text for every count serves as well.
+    return localization.GetPlural(key, quest->TargetAsAmount());
 }
 
 float FetchSliderValue(const Journal& journal, const JournalQuery& query, const QuestFacts& facts) {

@@ -69,7 +69,7 @@ public:
     virtual bool ShowRateAppPopup(std::optional<int> rate) = 0;
     virtual bool IsRateAppPopupShown() const = 0;
     virtual std::string PrivacyPolicyLink() const = 0;
-    virtual void OpenSupportPage(const std::string& extra) = 0;
+    virtual bool OpenSupportPage(const std::string& extra) = 0;
     virtual std::string LocalizedString(const std::string& key, const std::vector<std::string>& values) const = 0;
 };
 

@@ -148,8 +148,8 @@ bool LocalPublisherSdk::IsRateAppPopupShown() const {
     return Flag(RatePopupShownKey);
 }
 
-void LocalPublisherSdk::OpenSupportPage(const std::string& extra) {
-    App().Instance<IUrlOpener>().Open(_siteUrl + "/support#" + extra);
+bool LocalPublisherSdk::OpenSupportPage(const std::string& extra) {
+    return App().Instance<IUrlOpener>().Open(_siteUrl + "/support#" + extra);
 }
 
 // The stand-in has no texts of its own: a key is its own pattern.

@@ -40,7 +40,7 @@ public:
     bool ShowRateAppPopup(std::optional<int> rate) override;
     bool IsRateAppPopupShown() const override;
     std::string PrivacyPolicyLink() const override { return _siteUrl + "/privacy-policy"; }
-    void OpenSupportPage(const std::string& extra) override;
+    bool OpenSupportPage(const std::string& extra) override;
     std::string LocalizedString(const std::string& key, const std::vector<std::string>& values) const override;
 
 private:

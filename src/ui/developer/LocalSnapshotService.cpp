@@ -83,22 +83,22 @@ Task<> LocalSnapshotService::SaveAsync(std::string key, std::string questId) {
     _logger.Debug(Format("[Snapshot Service]: File exported: {0}", exported ? "True" : "False"));
 }
 
-void LocalSnapshotService::Load(std::string key, std::function<void(bool)> callback) {
+void LocalSnapshotService::Load(std::string key, LoadCallback callback) {
     LoadAsync(std::move(key), std::move(callback)).Forget();
 }
 
-Task<> LocalSnapshotService::LoadAsync(std::string key, std::function<void(bool)> callback) {
+Task<> LocalSnapshotService::LoadAsync(std::string key, LoadCallback callback) {
     IFilePicker* picker = Picker();
     if (!picker) {
         _logger.Warning("[Snapshot Service]: No file picker on this device; nothing imported");
-        callback(false);
+        callback(false, "No file dialog on this device; nothing imported");
         co_return;
     }
     if (picker->IsBusy()) co_return;
     const std::optional<std::filesystem::path> picked = co_await picker->PickFileAsync("json");
     if (!picked) {
         _logger.Debug("[Snapshot Service]: Operation cancelled");
-        callback(false);
+        callback(false, {});
         co_return;
     }
     _logger.Debug("[Snapshot Service]: Picked file: " + picked->string());
@@ -110,29 +110,30 @@ Task<> LocalSnapshotService::LoadAsync(std::string key, std::function<void(bool)
     } catch (const std::exception&) {
         _logger.Warning(Format("[Snapshot Service]: Not a saved game: {0}. {1}", picked->string(),
                                Base::Describe(std::current_exception())));
-        callback(false);
+        callback(false, Format("{0} is not a saved game: {1}", picked->filename().string(),
+                               MessageOf(std::current_exception())));
         co_return;
     }
-    if (!KeepReplacedSave()) {
-        callback(false);
+    if (const std::optional<std::string> refusal = KeepReplacedSave()) {
+        callback(false, *refusal);
         co_return;
     }
     Runtime::Current().Instance<Preferences>().SetString(key, std::move(text));
-    callback(true);
+    callback(true, {});
 }
 
 // The game in play is written out first, so that the copy holds it as it is now.
-bool LocalSnapshotService::KeepReplacedSave() {
+std::optional<std::string> LocalSnapshotService::KeepReplacedSave() {
     if (const Ref<LocalStorageService> storage = LocalStorageService::Instance()) storage->Persist();
     try {
         if (const auto copy = Runtime::Current().Instance<Preferences>().KeepCopy("replaced")) {
             _logger.Info("[Snapshot Service]: The replaced save is kept as " + copy->string());
         }
-        return true;
+        return std::nullopt;
     } catch (const IoError& error) {
-        _logger.Warning(
-            Format("[Snapshot Service]: Nothing imported, as the save in use cannot be kept: {0}", error.what()));
-        return false;
+        const std::string refusal = Format("Nothing imported, as the save in use cannot be kept: {0}", error.what());
+        _logger.Warning("[Snapshot Service]: " + refusal);
+        return refusal;
     }
 }
 

@@ -16,7 +16,7 @@ public:
         : _paramsService(paramsService), _logger(logger) {}
 
     void Save(std::string key, std::string questId) override;
-    void Load(std::string key, std::function<void(bool)> callback) override;
+    void Load(std::string key, LoadCallback callback) override;
     Task<bool> RequestPermissionAsync(bool readPermissionOnly) override;
 
     /// The file's name without its extension: the quest's place in the line, the quest, the version and the platform.
@@ -24,9 +24,9 @@ public:
 
 private:
     Task<> SaveAsync(std::string key, std::string questId);
-    Task<> LoadAsync(std::string key, std::function<void(bool)> callback);
-    /// Keeps the save that an import replaces beside it. Gives false when it cannot.
-    bool KeepReplacedSave();
+    Task<> LoadAsync(std::string key, LoadCallback callback);
+    /// Keeps the save that an import replaces beside it. Gives why it cannot, or nothing.
+    std::optional<std::string> KeepReplacedSave();
 
     IParamsService& _paramsService;
     ILoggerService& _logger;

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/storage/LocalStorageService.h"
 #include "framework/utilities/RichEngine.h"
@@ -17,6 +18,7 @@ void SavesDeveloperTabView::Describe(Fields& field) {
     field("shareButton", _shareButton);
     field("setupButton", _setupButton);
     field("resetButton", _resetButton);
+    field("noteText", _noteText);
     field.Inject("_snapshotService", _snapshotService);
 }
 
@@ -38,8 +40,12 @@ Task<> SavesDeveloperTabView::OnShareProgress() {
 
 Task<> SavesDeveloperTabView::OnSetupProgress() {
     if (!co_await _snapshotService->RequestPermissionAsync(false)) co_return;
-    _snapshotService->Load(LocalStorageService::ContentKey, [](bool imported) {
-        if (!imported) return;
+    _snapshotService->Load(LocalStorageService::ContentKey, [this](bool imported, const std::string& refusal) {
+        if (!imported) {
+            _noteText->SetText(refusal);
+            _noteText->Owner().SetActive(!refusal.empty());
+            return;
+        }
         // Reading the save again tells the core scene that its world is no longer the stored one.
         if (const Ref<LocalStorageService> storage = LocalStorageService::Instance()) storage->Inflate();
         App().RequestQuit();

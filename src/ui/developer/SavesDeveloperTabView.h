@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class Text;
 }  // namespace Engine
 
 namespace Borea {
@@ -27,6 +28,8 @@ private:
     Ref<Button> _shareButton;
     Ref<Button> _setupButton;
     Ref<Button> _resetButton;
+    /// Why the last import was refused.
+    Ref<Text> _noteText;
     Service<ISnapshotService> _snapshotService;
 };
 

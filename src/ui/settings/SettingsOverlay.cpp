@@ -74,6 +74,7 @@ void SettingsOverlay::Describe(Fields& field) {
     field("copyIdButton", _copyIdButton);
     field("userIdText", _userIdText);
     field("versionText", _versionText);
+    field("statusText", _statusText);
     field("closeButton", _closeButton);
     field("titleText", _titleText);
     field("soundsText", _soundsText);
@@ -130,7 +131,11 @@ Task<> SettingsOverlay::RenderAsync(WorldStore store) {
     _developButton->Owner().SetActive(develop);
     const std::optional<bool> gdpr = _veloraService->GdprApplicable();
     _consentButton->Owner().SetActive(gdpr.value_or(false));
+    // Shown wherever the store can give back what was bought, not only on Apple's: a damaged record of the
+    // purchases is set aside, and only a restore brings them back.
     _restorePurchasesButton->Owner().SetActive(RichEngine::IsApple());
+    Store().AvailableListener().Subscribe(
+        this, [this] { _restorePurchasesButton->Owner().SetActive(RichEngine::IsApple() || Store().CanRestore()); });
     co_return;
 }
 
@@ -190,31 +195,49 @@ void SettingsOverlay::OnHapticsToggle(bool value) {
 
 void SettingsOverlay::OnWithdrawConsentClick() {
     _veloraService->RevokeGdprConsent();
+    Say(Localization().GetString("settings.consent-withdrawn"));
 }
 
 void SettingsOverlay::OnSupportClick() {
-    Privacy().OpenSupportUrl();
+    const bool opened = Privacy().OpenSupportUrl();
+    Say(Localization().GetString(opened ? "settings.page-opened" : "settings.support-not-opened"));
 }
 
 void SettingsOverlay::OnPrivacyClick() {
-    App().Instance<IUrlOpener>().Open(Privacy().PrivacyPolicyUrl());
+    const std::string url = Privacy().PrivacyPolicyUrl();
+    SayOpened(App().Instance<IUrlOpener>().Open(url), url);
 }
 
 void SettingsOverlay::OnCopyIdClick() {
-    App().Instance<IClipboard>().SetText(_userIdText->Shown());
+    const bool copied = App().Instance<IClipboard>().SetText(_userIdText->Shown());
+    Say(Localization().GetString(copied ? "settings.id-copied" : "settings.id-not-copied"));
+}
+
+void SettingsOverlay::Say(const std::string& line) {
+    _statusText->SetText(line);
+    _statusText->Owner().SetActive(true);
+}
+
+void SettingsOverlay::SayOpened(bool opened, const std::string& url) {
+    if (opened) return Say(Localization().GetString("settings.page-opened"));
+    const bool copied = App().Instance<IClipboard>().SetText(url);
+    Say(Format(Localization().GetString(copied ? "settings.page-not-opened-copied" : "settings.page-not-opened"), url));
 }
 
 Task<> SettingsOverlay::OnRestorePurchasesClick() {
     const Ref<BlockingLoadingOverlay> blocking = co_await Ui().OpenOverlayAsync<BlockingLoadingOverlay>();
     // The screen must not stay up over a failed restore: it blocks every tap.
+    bool isRestored = false;
     try {
         co_await Delay(1, DestroyToken());
         const bool restored = co_await RestoreNoAdsAsync();
         if (restored) _veloraService->EnablePremium();
+        isRestored = true;
     } catch (const std::exception&) {
         Logger().Error(std::current_exception());
     }
     co_await Ui().CloseAsync(blocking);
+    Say(Localization().GetString(isRestored ? "settings.restored" : "settings.restore-failed"));
 }
 
 Task<bool> SettingsOverlay::RestoreNoAdsAsync() {

@@ -50,6 +50,10 @@ private:
     void OnPrivacyClick();
     void OnCopyIdClick();
     Task<bool> RestoreNoAdsAsync();
+    /// Tells the player what became of the last tap, under the buttons.
+    void Say(const std::string& line);
+    /// Says what became of opening a page: if no browser took it, its address is put on the clipboard.
+    void SayOpened(bool opened, const std::string& url);
 
     Ref<Button> _headerButton;
     Ref<ToggleBehaviour> _soundsToggle;
@@ -66,6 +70,7 @@ private:
     Ref<Button> _copyIdButton;
     Ref<Text> _userIdText;
     Ref<Text> _versionText;
+    Ref<Text> _statusText;
     Ref<Button> _closeButton;
     Ref<Text> _titleText;
     Ref<Text> _soundsText;

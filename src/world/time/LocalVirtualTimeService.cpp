@@ -30,9 +30,10 @@ struct SpanText {
         return (Span.Days() != 0 ? Days() + " " : "") + (Span.Hours() != 0 ? Hours() + " " : "");
     }
 
+    /// A full name is a word that may take a form for its count ("1 jour", "2 jours"); the letters do not.
     std::string Part(int amount, const std::string& key) const {
         return Format("{0}{1}{2}", amount, WithSpace ? " " : "",
-                      Localization.GetString(FullNames ? key + ".full" : key));
+                      FullNames ? Localization.GetPlural(key + ".full", amount) : Localization.GetString(key));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "content/templates/Templates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/LineBreaker.h"
 #include "engine/ui/text/TextLayout.h"
 #include "ui/widgets/TextLocalizationBehaviour.h"
 
@@ -29,9 +30,11 @@ void CheckTexts(Check& check) {
 
 void CheckGlyphs(Check& check) {
     FontLibrary fonts;
+    LineBreaker breaker;
     for (const auto& [language, table] : check.Load<StringTables>().Languages()) {
+        breaker.UseLanguage(language);
         for (const auto& [key, entry] : table) {
-            const TextLayout layout{entry.Text, {}, fonts};
+            const TextLayout layout{entry.Text, {}, fonts, breaker};
             for (const char32_t character : layout.Missing()) {
                 check.Add(entry.File, key, fmt::format("no font has U+{:04X}", static_cast<unsigned>(character)));
             }

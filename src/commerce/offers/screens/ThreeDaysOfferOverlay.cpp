@@ -60,7 +60,7 @@ void ThreeDaysOfferCellView::Render(const List<Collectable>& rewards, int dayInd
     const bool done = offer && dayIndex <= offer->LastRewardIndex;
     const bool timer = !done && offer;
 
-    _titleText->SetText(Localization().GetString("offer.threeDays.day") + Format(" {0}", dayIndex + 1));
+    _titleText->SetText(Format(Localization().GetString("offer.threeDays.day"), dayIndex + 1));
     _doneLayout->SetActive(done);
     if (_timerLayout) {
         _timerLayout->SetActive(timer);

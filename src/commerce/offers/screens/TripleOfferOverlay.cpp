@@ -58,7 +58,7 @@ void TripleOfferRewardView::RenderPickaxe(int days) {
     _collectableLayout->SetActive(false);
     _pickaxeLayout->SetActive(true);
     _damageText->SetText(Localization().GetString("damage"));
-    _daysText->SetText(Format("{0} {1}", days, Localization().GetString("days")));
+    _daysText->SetText(Localization().GetPlural("days", days));
 }
 
 void TripleOfferCellView::Describe(Fields& field) {

@@ -110,8 +110,7 @@ void OfferCellParts::RenderTexts(InjectContextBehaviour& owner, IOffersService& 
         Any(product->Contents, [](const Shared<Tarnis::Content>& content) { return content->Type == "pickaxe"; });
     _pickaxeLayout->SetActive(pickaxe);
     if (pickaxe) {
-        _pickaxeDaysText->SetText(
-            Format("{0} {1}", ProductExtensions::AsPickaxeDays(product), localization.GetString("days")));
+        _pickaxeDaysText->SetText(localization.GetPlural("days", ProductExtensions::AsPickaxeDays(product)));
     }
 
     const float bonus = ProductExtensions::Bonus(product);
@@ -134,7 +133,7 @@ Task<bool> OfferCellParts::RenderContentsAsync(IOffersService& offers, InjectCon
     }
     const int days = ProductExtensions::Days(product);
     _descriptionDaysText->Owner().SetActive(days > 0);
-    if (days > 0) _descriptionDaysText->SetText(Format("{0} {1}", days, owner.Localization().GetString("days")));
+    if (days > 0) _descriptionDaysText->SetText(owner.Localization().GetPlural("days", days));
     _descriptionText->SetText(offers.Description(ProductExtensions::OfferType(product)));
     co_return false;
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/Session.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/desktop/DialogFilePicker.h"
+#include "engine/platform/desktop/Endings.h"
 #include "engine/platform/desktop/RumbleVibrator.h"
 #include "engine/platform/desktop/SystemClipboard.h"
 #include "engine/platform/desktop/SystemUrlOpener.h"
@@ -38,10 +39,13 @@ void RequireWritableFolder(const std::filesystem::path& folder) {
 
 DesktopHost::DesktopHost(const std::string& title, PixelSize size, const PlatformFacts& facts, Preferences::Check check)
     : _app(std::make_shared<FolderAssets>(facts.AssetFolder)) {
+    // First, so that a signal at any stage is a quit that saves; the window's library then leaves them to us.
+    Endings::CatchQuitSignals();
     RequireWritableFolder(facts.DataFolder);
     // Before the window, so that a second game on the same folder says so and ends without one.
     Session::Begin(facts, std::make_shared<DiskFileSystem>(), std::move(check));
     _window = std::make_shared<Window>(title, size);
+    Endings::SaveOnLostDisplay([] { Session::End(); });
     _vibrator = std::make_shared<RumbleVibrator>();
 
     _app.Provide<Surface>(_window);
@@ -66,7 +70,7 @@ void DesktopHost::Run() {
     const auto showLast = [&] {
         if (std::exchange(unshown, false)) _window->Present();
     };
-    while (!_app.IsQuitRequested() && !_window->IsQuitRequested()) {
+    while (!_app.IsQuitRequested() && !_window->IsQuitRequested() && Endings::QuitSignal() == 0) {
         FollowWindow();
         Step();
         // A frame drawn before the window was minimised is dropped.
@@ -82,7 +86,15 @@ void DesktopHost::Run() {
         std::this_thread::sleep_until(nextFrame);
     }
     if (unshown && !_window->IsMinimized()) _window->Present();
-    Session::End();
+    // A display lost during the last save ends the game without a second one.
+    Endings::SaveOnLostDisplay({});
+    try {
+        Session::End();
+    } catch (...) {
+        Endings::Ended();
+        throw;
+    }
+    Endings::Ended();
 }
 
 void DesktopHost::FollowWindow() {

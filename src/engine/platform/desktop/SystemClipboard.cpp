@@ -11,10 +11,10 @@ std::string SystemClipboard::Text() const {
     return text ? text.get() : "";
 }
 
-void SystemClipboard::SetText(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0) {
-        Base::Console::Warning(fmt::format("cannot copy to the clipboard: {}", SDL_GetError()));
-    }
+bool SystemClipboard::SetText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Base::Console::Warning(fmt::format("cannot copy to the clipboard: {}", SDL_GetError()));
+    return false;
 }
 
 }  // namespace Engine

@@ -8,7 +8,7 @@ namespace Engine {
 class SystemClipboard : public IClipboard {
 public:
     std::string Text() const override;
-    void SetText(const std::string& text) override;
+    bool SetText(const std::string& text) override;
 };
 
 }  // namespace Engine

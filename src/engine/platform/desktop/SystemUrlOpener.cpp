@@ -7,13 +7,17 @@
 
 namespace Engine {
 
-void SystemUrlOpener::Open(const std::string& url) {
+bool SystemUrlOpener::Open(const std::string& url) {
     constexpr std::array<std::string_view, 3> Schemes{"https://", "http://", "mailto:"};
     if (std::ranges::none_of(Schemes, [&](auto scheme) { return Base::StartsWithIgnoreCase(url, scheme); })) {
         Base::Console::Warning(fmt::format("cannot open {}: not a web or mail address", url));
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
-        Base::Console::Warning(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+        return false;
     }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Base::Console::Warning(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine {
 /// Hands web and mail addresses, and nothing else, to the desktop's default application.
 class SystemUrlOpener : public IUrlOpener {
 public:
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
+#include "engine/ui/text/LineBreaker.h"
 
 namespace Engine {
 namespace {
@@ -33,6 +34,7 @@ void FixedTexts::SetLookup(Lookup lookup) {
 }
 
 void FixedTexts::UseLanguage(std::string_view code) {
+    App().Instance<LineBreaker>().UseLanguage(code);
     SetLookup(CookedLookup(code));
 }
 

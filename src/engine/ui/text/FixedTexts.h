@@ -17,7 +17,7 @@ public:
     void SetLookup(Lookup lookup);
 
     /// Looks keys up in the cooked table of a language, then in English, as it does at first for English alone.
-    /// A key that neither has stands for itself.
+    /// A key that neither has stands for itself. Lines break by that language's rules from then on.
     void UseLanguage(std::string_view code);
 
     std::string Resolve(std::string_view key);

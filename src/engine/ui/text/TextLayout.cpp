@@ -4,6 +4,7 @@
 
 #include "engine/ui/text/FontFace.h"
 #include "engine/ui/text/FontLibrary.h"
+#include "engine/ui/text/LineBreaker.h"
 
 namespace Engine {
 namespace {
@@ -17,27 +18,14 @@ bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\n' || c == U'\u3000' || c == U'\u200B';
 }
 
-bool IsIdeographic(char32_t c) {
-    return (c >= 0x3001 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF01 && c <= 0xFF9F);
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-    static constexpr std::u32string_view NeverFirst =
-        U"!?,.:;)]%…、。，．・：；！？）」』】〕〉》ー々〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
-    static constexpr std::u32string_view NeverLast = U"([（「『【〔〈《";
-    if (IsSpace(after) || NeverFirst.find(after) != NeverFirst.npos) return false;
-    if (NeverLast.find(before) != NeverLast.npos) return false;
-    const bool afterHyphen = before == U'-' && after >= U'A';
-    return IsSpace(before) || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
-}
-
 }  // namespace
 
 bool TextBlock::FitsIn(Vector2 box) const {
     return !SplitsWord && Size.X <= box.X + 2 * Tolerance && Size.Y <= box.Y + 2 * Tolerance;
 }
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, FontLibrary& fonts) : _style(style) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, FontLibrary& fonts, LineBreaker& breaker)
+    : _style(style) {
     std::vector<StyledCharacter> characters = ParseRichText(text, style);
     std::vector<const FontFace*> faces;
     for (StyledCharacter& character : characters) {
@@ -53,7 +41,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, FontLibrar
         while (end < characters.size() && faces[end] == faces[begin]) ++end;
         ShapeRun(*faces[begin], characters, begin, end);
     }
-    MarkBreaks();
+    MarkBreaks(characters, breaker);
 }
 
 void TextLayout::ShapeRun(const FontFace& face, const std::vector<StyledCharacter>& characters, std::size_t begin,
@@ -70,11 +58,14 @@ void TextLayout::ShapeRun(const FontFace& face, const std::vector<StyledCharacte
     }
 }
 
-void TextLayout::MarkBreaks() {
+void TextLayout::MarkBreaks(const std::vector<StyledCharacter>& characters, LineBreaker& breaker) {
+    std::u32string codePoints;
+    codePoints.reserve(characters.size());
+    for (const StyledCharacter& character : characters) codePoints += character.CodePoint;
+    const std::vector<bool> starts = breaker.LineStarts(codePoints);
     for (std::size_t i = 1; i < _glyphs.size(); ++i) {
-        const ShapedGlyph& before = _glyphs[i - 1];
-        _glyphs[i].MayStartLine = before.Cluster != _glyphs[i].Cluster &&
-                                  MayBreakBetween(before.Character.CodePoint, _glyphs[i].Character.CodePoint);
+        // A line starts only where a cluster does, so that no glyph of a character is parted from the rest.
+        _glyphs[i].MayStartLine = _glyphs[i - 1].Cluster != _glyphs[i].Cluster && starts[_glyphs[i].Cluster];
     }
 }
 

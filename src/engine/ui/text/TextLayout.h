@@ -10,6 +10,7 @@ namespace Engine {
 
 class FontFace;
 class FontLibrary;
+class LineBreaker;
 
 /// A glyph with the style of its character. Lengths are canvas units at the text's full size.
 struct ShapedGlyph {
@@ -50,7 +51,8 @@ public:
     static constexpr float Ascent = 0.95f, Descent = 0.25f;
 
     TextLayout() = default;
-    TextLayout(std::string_view text, const TextStyle& style, FontLibrary& fonts);
+    /// Lines may break where the breaker's language lets them.
+    TextLayout(std::string_view text, const TextStyle& style, FontLibrary& fonts, LineBreaker& breaker);
 
     const std::vector<ShapedGlyph>& Glyphs() const { return _glyphs; }
 
@@ -68,7 +70,7 @@ public:
 private:
     void ShapeRun(const FontFace& face, const std::vector<StyledCharacter>& characters, std::size_t begin,
                   std::size_t end);
-    void MarkBreaks();
+    void MarkBreaks(const std::vector<StyledCharacter>& characters, LineBreaker& breaker);
     std::size_t LineEnd(std::size_t begin, float width, bool& splitsWord) const;
     void AddLine(TextBlock& block, std::size_t begin, std::size_t end) const;
 
