@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavMeshPath.h"
+#include "framework/Framework.h"
 
 namespace Borea {
 
