@@ -117,6 +117,13 @@ TEST_F(CommonOverlays, WhatIsMissingIsSplitIntoWhatIsSoldAndWhatMustBeFound) {
     EXPECT_FALSE(game.IsVisible("NotEnoughCollectablesOverlay"));
 }
 
+TEST_F(CommonOverlays, WhatMustBeFoundInTheMinesIsLookedForOnTheExpeditionsMap) {
+    Open<NotEnoughCollectablesOverlay>({Store(), LocalityType::Mines, {Collectable::Of(Wood, 3)}});
+    game.Tap("Find");
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("ExpeditionsOverlay"));
+}
+
 TEST_F(CommonOverlays, TheMinesSellOnceEnoughOfTheirLevelsAreDone) {
     game.RestartWith({}, [](Properties::Builder& user) {
         const auto done = Share(ExpeditionLevelIndex{.Level = 1, .State = ExpeditionLevelState::Completed});
