@@ -2,7 +2,6 @@
 #include "character/Yard.h"
 #include "character/movement/CharacterMovementBehaviour.h"
 #include "character/movement/CharacterNavigationBehaviour.h"
-#include "character/pickups/CollectableFlyBehaviour.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Application.h"
 #include "framework/overlays/IUiService.h"
 #include "objects/RenderableBehaviour.h"
+#include "objects/sources/CollectableFlyBehaviour.h"
 #include "ui/alerts/ComingSoonOverlay.h"
 #include "world/boosters/IBoosterService.h"
 

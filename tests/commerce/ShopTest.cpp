@@ -1,5 +1,4 @@
 #include "commerce/CommerceFixture.h"
-#include "commerce/ads/Placements.h"
 #include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/shop/ShopConfirmOverlay.h"
 #include "commerce/shop/ShopOverlay.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/velora/IVeloraService.h"
 #include "inspection/ScreenRects.h"

@@ -1,7 +1,7 @@
 #include "base/Format.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "settlers/TownFixture.h"
 #include "settlers/places/NpcMovementBehaviour.h"
 #include "settlers/rescue/NpcFrozenBehaviour.h"

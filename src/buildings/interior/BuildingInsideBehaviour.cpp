@@ -1,19 +1,19 @@
 #include "buildings/interior/BuildingInsideBehaviour.h"
 
 #include "base/Runtime.h"
-#include "buildings/Presence.h"
 #include "engine/scene/Fields.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "objects/Presence.h"
 #include "objects/triggers/FloorTriggerBehaviour.h"
 #include "presentation/audio/AudioTrackProperties.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/render/IRenderService.h"
-#include "quests/rules/QuestFocus.h"
+#include "presentation/render/QuestFocus.h"
 
 namespace Borea {
 

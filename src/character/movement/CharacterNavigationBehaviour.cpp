@@ -5,7 +5,6 @@
 
 #include "base/Sequences.h"
 #include "character/CharacterRules.h"
-#include "commerce/world/OfferBehaviour.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Fields.h"
@@ -13,8 +12,9 @@
 #include "engine/scene/Waits.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
+#include "objects/offers/OfferBehaviour.h"
 #include "presentation/render/IRenderService.h"
-#include "quests/rules/QuestFocus.h"
+#include "presentation/render/QuestFocus.h"
 
 namespace Borea {
 namespace {

@@ -16,7 +16,7 @@
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/IRenderService.h"
-#include "quests/rules/QuestFocus.h"
+#include "presentation/render/QuestFocus.h"
 #include "quests/rules/QuestNeeds.h"
 #include "quests/rules/QuestWaits.h"
 
