@@ -2,6 +2,7 @@
 
 #include "base/Sequences.h"
 #include "framework/storage/IStorageService.h"
+#include "model/common/RecordChanges.h"
 #include "model/world/WorldsWrapper.h"
 
 namespace Borea::PlayedWorlds {
