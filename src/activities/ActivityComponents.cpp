@@ -3,10 +3,13 @@
 #include "activities/collections/ArchaeologicalTentBehaviour.h"
 #include "activities/collections/CollectionExchangeView.h"
 #include "activities/collections/CollectionRequiredView.h"
+#include "activities/collections/CollectionsDeveloperTabView.h"
 #include "activities/collections/CollectionsOverlay.h"
 #include "activities/collections/CollectionsTutorialOverlay.h"
 #include "activities/collections/TooltipView.h"
 #include "activities/collections/UiTriggerQuestView.h"
+#include "activities/entrances/MineBehaviour.h"
+#include "activities/entrances/TradingPostBehaviour.h"
 #include "activities/holes/HoleBehaviour.h"
 #include "activities/holes/HolesBehaviour.h"
 
@@ -20,6 +23,8 @@ void RegisterActivityComponents(Engine::ComponentRegistry& registry) {
     RegisterFishingComponents(registry);
     registry.Add<CollectionsOverlay, CollectionsTutorialOverlay, CollectionExchangeView, CollectionRequiredView>();
     registry.Add<TooltipView, CollectionTooltipView, ArchaeologicalTentBehaviour, UiTriggerQuestView>();
+    registry.Add<CollectionsDeveloperTabView>();
+    registry.Add<MineBehaviour, TradingPostBehaviour>();
     registry.Add<HolesBehaviour, HoleBehaviour, HoleStatesBehaviour, HoleUiNearCharacterBehaviour,
                  HoleRewardOverlayBehaviour>();
 }

@@ -17,6 +17,7 @@
 #include "commerce/store/providers/DefaultProductsProvider.h"
 #include "commerce/store/providers/DefaultStorageProvider.h"
 #include "engine/scene/Application.h"
+#include "expeditions/map/ExpeditionsMap.h"
 #include "expeditions/progress/RuntimeExpeditionsService.h"
 #include "framework/analytics/CompositeAnalyticsService.h"
 #include "framework/audio/NopAudioService.h"
@@ -28,7 +29,6 @@
 #include "framework/logger/LogSinks.h"
 #include "framework/logger/StructuredLoggerService.h"
 #include "framework/migrate/DefaultMigrateService.h"
-#include "framework/notifications/NotificationService.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/params/ParamsUrlProvider.h"
 #include "framework/params/UrlParamsService.h"
@@ -49,6 +49,7 @@
 #include "presentation/catalogues/SharedCollectableService.h"
 #include "presentation/cutscenes/SharedCutscenesService.h"
 #include "presentation/haptics/AndroidNativeHapticService.h"
+#include "presentation/notifications/NotificationService.h"
 #include "presentation/quality/PipelineQualityService.h"
 #include "presentation/render/SharedRenderService.h"
 #include "scene/hud/DefaultCollectablesUiService.h"
@@ -169,6 +170,7 @@ void RegisterSingles(Container& container) {
     RegisterDeferred<IWorldService>(container);
     container.RegisterSingleton<ILoadingService, LazyBehaviourLoadingService>();
     container.RegisterSingleton<ICollectablesUiService, DefaultCollectablesUiService>();
+    container.RegisterSingleton<IExpeditionsMap, ExpeditionsMap>();
 }
 
 /// They start by level, and in this order within one.

@@ -1,12 +1,5 @@
 #include "buildings/BuildingComponents.h"
 
-#include "buildings/activities/ActivityProgressView.h"
-#include "buildings/activities/ActivityTimerView.h"
-#include "buildings/activities/ActivityTriggerBehaviour.h"
-#include "buildings/activities/ActivityView.h"
-#include "buildings/activities/AdsSkipTimeView.h"
-#include "buildings/activities/CurrencySkipTimeView.h"
-#include "buildings/activities/PopupSkipTimeView.h"
 #include "buildings/ads/BuildingAdBehaviour.h"
 #include "buildings/audio/CommonBuildingAudioBehaviour.h"
 #include "buildings/audio/SmithyAudioBehaviour.h"
@@ -19,7 +12,6 @@
 #include "buildings/core/BuildingConstructionBehaviour.h"
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
 #include "buildings/core/BuildingRequiredToolBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/core/ClosedBuildingBehaviour.h"
 #include "buildings/counter/CounterBehaviour.h"
 #include "buildings/counter/CounterBoxBehaviour.h"
@@ -27,9 +19,9 @@
 #include "buildings/dormitory/DormitoryBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
-#include "buildings/effects/BuildingItemAppearBehaviour.h"
-#include "buildings/entrances/MineBehaviour.h"
-#include "buildings/entrances/TradingPostBehaviour.h"
+#include "buildings/emitters/EmitterBehaviour.h"
+#include "buildings/emitters/EmitterHurdleBehaviour.h"
+#include "buildings/emitters/EmitterTileBehaviour.h"
 #include "buildings/expeditions/ExpeditionsView.h"
 #include "buildings/factory/FactoryBehaviour.h"
 #include "buildings/factory/FactoryCollectableView.h"
@@ -59,7 +51,6 @@
 #include "buildings/upgrades/UpgradeView.h"
 #include "buildings/views/ArchaeologicalTentView.h"
 #include "buildings/views/ClosedHintView.h"
-#include "buildings/views/ProgressView.h"
 #include "buildings/views/SignView.h"
 #include "buildings/views/SourceView.h"
 #include "buildings/views/TradingPostView.h"
@@ -67,14 +58,7 @@
 namespace Borea {
 
 void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
-    registry.Add<ActivityProgressView>();
-    registry.Add<ActivityTimerView>();
-    registry.Add<ActivityTriggerBehaviour>();
     registry.Add<BuildingAdBehaviour>();
-    registry.Add<ActivityView>();
-    registry.Add<AdsSkipTimeView>();
-    registry.Add<CurrencySkipTimeView>();
-    registry.Add<PopupSkipTimeView>();
 
     registry.Add<CommonBuildingAudioBehaviour>();
     registry.Add<SmithyAudioBehaviour>();
@@ -90,7 +74,6 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BuildingConstructionBehaviour>();
     registry.Add<BuildingNpcPositionBehaviour>();
     registry.Add<BuildingRequiredToolBehaviour>();
-    registry.Add<BuildingUiTriggerBehaviour>();
     registry.Add<ClosedBuildingBehaviour>();
 
     registry.Add<DormitoryBehaviour>();
@@ -99,7 +82,6 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
 
     registry.Add<BuildingEffectsBehaviour>();
     registry.Add<BuildingFrameBehaviour>();
-    registry.Add<BuildingItemAppearBehaviour>();
 
     registry.Add<ExpeditionsView>();
     registry.Add<DogSledBehaviour>();
@@ -139,11 +121,10 @@ void RegisterBuildingComponents(Engine::ComponentRegistry& registry) {
 
     registry.Add<ArchaeologicalTentView>();
     registry.Add<ClosedHintView>();
-    registry.Add<ProgressView>();
     registry.Add<SignView>();
     registry.Add<SourceView>();
     registry.Add<TradingPostView>();
-    registry.Add<MineBehaviour, TradingPostBehaviour>();
+    registry.Add<EmitterBehaviour, EmitterHurdleBehaviour, EmitterTileBehaviour>();
 }
 
 }  // namespace Borea

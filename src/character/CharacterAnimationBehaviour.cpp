@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 namespace {

@@ -11,7 +11,6 @@
 #include "character/movement/CharacterNavigationBehaviour.h"
 #include "character/pickups/CollectableDestroyableBehaviour.h"
 #include "character/pickups/CollectableDropBehaviour.h"
-#include "character/pickups/CollectableFlyBehaviour.h"
 #include "character/pickups/CollectablesBehaviour.h"
 #include "character/sensing/CharacterPhysicsBehaviour.h"
 #include "character/tools/ArrowBehaviour.h"
@@ -36,8 +35,8 @@ void RegisterCharacterComponents(Engine::ComponentRegistry& registry) {
     registry.Add<CameraBehaviour, CharacterAnimationBehaviour, CharacterBehaviour, CharacterPhysicsBehaviour>();
     registry.Add<CharacterAufeisBehaviour, CharacterCollectablesBehaviour, CharacterResourcesBehaviour>();
     registry.Add<CharacterClimbingBehaviour, CharacterMovementBehaviour, CharacterNavigationBehaviour>();
-    registry.Add<CollectableBehaviour, CollectableDestroyableBehaviour, CollectableDropBehaviour,
-                 CollectableFlyBehaviour, CollectablesBehaviour>();
+    registry
+        .Add<CollectableBehaviour, CollectableDestroyableBehaviour, CollectableDropBehaviour, CollectablesBehaviour>();
     registry.Add<ArrowBehaviour, CharacterBowBehaviour, CharacterDigShovelBehaviour, CharacterLampBehaviour,
                  CharacterPickaxeBehaviour, CharacterShovelBehaviour, CharacterSickleBehaviour, CircleAreaRenderer>();
     registry.Add<CharacterHintsBehaviour, CharacterUiBehaviour, LevelToolView, LockHintView, NewCollectableAddedView,

@@ -13,7 +13,8 @@
 #include "character/tools/CharacterSickleBehaviour.h"
 #include "character/views/CharacterHintsBehaviour.h"
 #include "character/views/CharacterUiBehaviour.h"
-#include "commerce/analytics/ITutorialService.h"
+#include "framework/analytics/ITutorialService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/utilities/AsyncExtensions.h"
 #include "model/actions/Actions.h"
 #include "model/analytics/ProgressEvents.h"
@@ -23,7 +24,6 @@
 #include "model/world/World.h"
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "objects/sources/ToolBehaviour.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "world/boosters/IBoosterService.h"
 

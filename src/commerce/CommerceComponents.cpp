@@ -2,6 +2,7 @@
 
 #include "commerce/adoffers/AdOfferView.h"
 #include "commerce/adoffers/AdOffersBehaviour.h"
+#include "commerce/ads/UiDebugView.h"
 #include "commerce/boosters/BoosterPowerfulView.h"
 #include "commerce/boosters/BoosterSpeedView.h"
 #include "commerce/collectables/CurrencyCollectableView.h"
@@ -20,17 +21,15 @@
 #include "commerce/shop/ShopSectionCell.h"
 #include "commerce/shop/ShopSectionView.h"
 #include "commerce/shop/ShopTabView.h"
-#include "commerce/world/DropOfferBehaviour.h"
-#include "commerce/world/OfferBehaviour.h"
-#include "commerce/world/RewardedOfferBehaviour.h"
 
 namespace Borea {
 
 void RegisterCommerceComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<UiDebugView>();
     registry.Add<ShopOverlay, ShopConfirmOverlay, ShopTabView, ShopSectionView, ShopSectionCell>();
     registry.Add<ShopOffersSectionView, ShopPagingSectionView, ShopAdsSectionView, HorizontalPagingLayout>();
     // What the world, the HUD and the buildings offer.
-    registry.Add<OfferBehaviour, DropOfferBehaviour, RewardedOfferBehaviour, AdOffersBehaviour, AdOfferView>();
+    registry.Add<AdOffersBehaviour, AdOfferView>();
     registry.Add<BoosterPowerfulView, BoosterSpeedView, FreeCollectableView, PopupCollectableView,
                  CurrencyCollectableView>();
     registry.Add<SharedOffersUiServiceBehaviour, OfferOverlay, ThreeDaysOfferOverlay, ThreeDaysOfferCellView,

@@ -1,5 +1,6 @@
 #include "expeditions/ExpeditionComponents.h"
 
+#include "expeditions/developer/ExpeditionsDeveloperTabView.h"
 #include "expeditions/enemies/EnemiesBehaviour.h"
 #include "expeditions/enemies/EnemyAnimationBehaviour.h"
 #include "expeditions/enemies/EnemyAreaBehaviour.h"
@@ -14,6 +15,7 @@
 #include "expeditions/levels/ExpeditionLevelItemView.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
+#include "expeditions/levels/ExpeditionView.h"
 #include "expeditions/map/ExpeditionsMapItemView.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
 #include "expeditions/objectives/ObjectiveView.h"
@@ -33,6 +35,7 @@ void RegisterExpeditionComponents(Engine::ComponentRegistry& registry) {
     registry.Add<ExpeditionOverlay, ExpeditionLevelView, ExpeditionLevelLockView, ExpeditionLevelItemView,
                  ExpeditionLevelObjectiveView>();
     registry.Add<MissingToolsOverlay, MissingToolView>();
+    registry.Add<ExpeditionsDeveloperTabView, ExpeditionView>();
     registry.Add<EnemiesBehaviour>();
     registry.Add<EnemyAreaBehaviour>();
     registry.Add<WolfBehaviour>();

@@ -5,7 +5,7 @@
 #include "framework/launch/EditorLaunchService.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
-#include "framework/scenes/TransitionBehaviour.h"
+#include "framework/scenes/SystemAlertOverlay.h"
 #include "framework/storage/LocalStorageService.h"
 
 namespace Borea {
@@ -13,7 +13,7 @@ namespace Borea {
 void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BoreaUiService>();
     registry.Add<LocalStorageService, SharedEventSystemBehaviour, EditorLaunchService, SingleAudioBehaviour>();
-    registry.Add<LoadingRendererBehaviour, TransitionBehaviour>();
+    registry.Add<LoadingRendererBehaviour, SystemAlertOverlay>();
 }
 
 }  // namespace Borea

@@ -4,14 +4,14 @@
 #include "base/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
-#include "objects/blockers/CageBlockerBehaviour.h"
 #include "settlers/NpcBehaviour.h"
+#include "settlers/rescue/CageBlockerBehaviour.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

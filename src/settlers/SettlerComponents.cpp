@@ -13,6 +13,7 @@
 #include "settlers/hunger/NpcHungryBehaviour.h"
 #include "settlers/hunger/PeopleHungerView.h"
 #include "settlers/places/NpcMovementBehaviour.h"
+#include "settlers/rescue/CageBlockerBehaviour.h"
 #include "settlers/rescue/NpcFrozenBehaviour.h"
 #include "settlers/rescue/RopeEffectsBehaviour.h"
 #include "settlers/scripts/NpcQuestEscapeBehaviour.h"
@@ -27,7 +28,7 @@
 namespace Borea {
 
 void RegisterSettlerComponents(Engine::ComponentRegistry& registry) {
-    registry.Add<NpcsGeneratorBehaviour>();
+    registry.Add<NpcsGeneratorBehaviour, CageBlockerBehaviour>();
     registry.Add<NpcsBehaviour, NpcBehaviour, NpcMovementBehaviour, NpcFrozenBehaviour, RopeEffectsBehaviour>();
     registry.Add<NpcUiBehaviour, DialogBubbleConfig, DialogBubbleView, NpcCounterQuestView, NpcCounterView>();
     registry.Add<HungerBehaviour, NpcHungryBehaviour, PeopleHungerView>();

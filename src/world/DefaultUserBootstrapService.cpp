@@ -1,5 +1,6 @@
 #include "world/DefaultUserBootstrapService.h"
 
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/settings/ISettingsService.h"
 #include "framework/velora/IVeloraService.h"
@@ -10,7 +11,6 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "world/IWorldService.h"
 #include "world/time/IVirtualTimeService.h"
 

@@ -11,8 +11,8 @@
 #include "model/analytics/ProgressEvents.h"
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
+#include "model/world/WorldsWrapper.h"
 #include "world/ExpeditionWorlds.h"
-#include "world/WorldsWrapper.h"
 #include "world/loading/ResourcesWorldLoader.h"
 #include "world/loading/UrlWorldLoader.h"
 #include "world/markers/WorldMarkers.h"
@@ -85,8 +85,8 @@ Task<Shared<World>> DefaultWorldService::ApplyResultsAsync(Shared<World> default
 }
 
 Task<WorldStore> DefaultWorldService::InflateAsync(std::string id) {
-    const List<World> worlds = StoredWorlds(_storage);
-    co_return co_await InflateAsync(id.empty() ? PlayedWorld(worlds) : FirstOrDefault(worlds, HasId(id)));
+    const List<World> worlds = PlayedWorlds::StoredIn(_storage);
+    co_return co_await InflateAsync(id.empty() ? PlayedWorlds::Played(worlds) : FirstOrDefault(worlds, HasId(id)));
 }
 
 Task<WorldStore> DefaultWorldService::InflateAsync(Shared<World> world) {
@@ -95,22 +95,13 @@ Task<WorldStore> DefaultWorldService::InflateAsync(Shared<World> world) {
 }
 
 Task<WorldStore> DefaultWorldService::GetStoreAsync(std::string id) {
-    const List<World> worlds = StoredWorlds(_storage);
-    co_return StoreFor(FirstOr(worlds, HasId(id), PlayedWorld(worlds)));
+    const List<World> worlds = PlayedWorlds::StoredIn(_storage);
+    co_return StoreFor(FirstOr(worlds, HasId(id), PlayedWorlds::Played(worlds)));
 }
 
 Task<> DefaultWorldService::PersistAsync(Shared<World> world) {
-    const List<World> worlds = StoredWorlds(_storage);
+    const List<World> worlds = PlayedWorlds::StoredIn(_storage);
     co_await _storage.SetOneAsync(Key, Share(WorldsWrapper{ReplacingOrAdding(worlds, HasId(world->Id), world)}));
-}
-
-// Every task of the storage has finished when it is returned.
-List<World> DefaultWorldService::StoredWorlds(const IStorageService& storage) {
-    return OrBlank(storage.GetOneAsync<WorldsWrapper>(Key).Result()).Worlds;
-}
-
-Shared<World> DefaultWorldService::PlayedWorld(const List<World>& worlds) {
-    return FirstOrDefault(worlds);
 }
 
 WorldStore DefaultWorldService::StoreFor(Shared<World> world) const {

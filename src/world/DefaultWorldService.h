@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/context/IContext.h"
+#include "framework/storage/PlayedWorlds.h"
 #include "world/IWorldService.h"
 
 namespace Borea {
@@ -10,12 +11,7 @@ class IVirtualTimeService;
 /// Keeps the worlds as one list in the storage.
 class DefaultWorldService final : public IWorldService {
 public:
-    static constexpr const char* Key = "worlds_impl";
-
-    /// The stored worlds, as the start and the check of a save read them.
-    static List<World> StoredWorlds(const IStorageService& storage);
-    /// The world a player plays when none is named: the first stored one.
-    static Shared<World> PlayedWorld(const List<World>& worlds);
+    static constexpr const char* Key = PlayedWorlds::Key;
 
     DefaultWorldService(ILoggerService& logger, IStorageService& storage, IParamsService& params, IUserService& user,
                         IVirtualTimeService& time, ISerializeService& serialize, IAnalyticsService& analytics,

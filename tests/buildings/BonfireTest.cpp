@@ -1,10 +1,10 @@
 #include "buildings/Plots.h"
-#include "buildings/activities/ActivityView.h"
 #include "buildings/bonfire/BonfireBehaviour.h"
 #include "buildings/bonfire/BonfireFxBehaviour.h"
 #include "engine/ui/CanvasGroup.h"
 #include "objects/snow/ObstacleBehaviour.h"
 #include "objects/snow/ObstacleTileBehaviour.h"
+#include "objects/timers/ActivityView.h"
 
 namespace Borea {
 namespace {

@@ -1,6 +1,6 @@
 #include "buildings/Plots.h"
 #include "buildings/core/BuildingConstructionBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 
 namespace Borea {
 namespace {

@@ -5,9 +5,9 @@
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingBuildBehaviour.h"
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "objects/Yard.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 #include "support/Shots.h"
 
 namespace Borea {

@@ -1,8 +1,8 @@
 #include "buildings/saloon/SaloonBehaviour.h"
 #include "buildings/saloon/SaloonRatBehaviour.h"
 #include "engine/physics/Collider.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "objects/Yard.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "scene/core/CoreBehaviour.h"
 
 namespace Borea {

@@ -2,9 +2,9 @@
 #include "buildings/train/TrainAnimationBehaviour.h"
 #include "buildings/train/TrainReceiveCollectablesBehaviour.h"
 #include "buildings/train/TrainRules.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "model/params/ParamsWrapper.h"
 #include "objects/Yard.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 namespace {

@@ -1,8 +1,8 @@
 #include "buildings/Workshop.h"
 #include "buildings/boxes/BoxCollectablesView.h"
 #include "buildings/expeditions/ExpeditionsView.h"
-#include "buildings/views/ProgressView.h"
 #include "engine/ui/Image.h"
+#include "objects/timers/ProgressView.h"
 
 namespace Borea {
 namespace {

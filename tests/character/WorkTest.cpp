@@ -3,12 +3,12 @@
 #include "character/sensing/Targets.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/params/IParamsService.h"
 #include "model/params/ParamsWrapper.h"
 #include "objects/RenderableBehaviour.h"
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "world/boosters/IBoosterService.h"
 
 namespace Borea {

@@ -1,6 +1,6 @@
 #include "commerce/CommerceFixture.h"
-#include "commerce/ads/Placements.h"
-#include "commerce/analytics/ITutorialService.h"
+#include "framework/ads/Placements.h"
+#include "framework/analytics/ITutorialService.h"
 #include "model/analytics/AdEvents.h"
 #include "model/analytics/CommerceEvents.h"
 #include "model/analytics/ExpeditionEvents.h"

@@ -1,10 +1,10 @@
 #include "commerce/CommerceFixture.h"
 #include "commerce/store/StoreExtensions.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/settings/ISettingsService.h"
 #include "framework/velora/IVeloraService.h"
 #include "model/store/ProductExtensions.h"
-#include "scene/hud/ICollectablesUiService.h"
+#include "ui/collectables/ICollectablesUiService.h"
+#include "world/IExpeditionsService.h"
 #include "world/boosters/IBoosterService.h"
 
 namespace Borea {

@@ -1,5 +1,4 @@
 #include "commerce/CommerceFixture.h"
-#include "commerce/ads/Placements.h"
 #include "commerce/shop/HorizontalPagingLayout.h"
 #include "commerce/shop/ShopConfirmOverlay.h"
 #include "commerce/shop/ShopOverlay.h"
@@ -9,10 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/KeepClear.h"  // ScreenRectOf
 #include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/velora/IVeloraService.h"
+#include "inspection/ScreenRects.h"
 #include "model/user/Properties.h"
 #include "presentation/catalogues/AssetCatalogue.h"
 #include "support/Shots.h"

@@ -3,8 +3,8 @@
 #include "buildings/ads/BuildingAdRules.h"
 #include "commerce/adoffers/AdOfferRules.h"
 #include "commerce/boosters/BoosterFormat.h"
-#include "commerce/world/OfferStandRules.h"
 #include "model/expeditions/ExpeditionIndex.h"
+#include "objects/offers/OfferStandRules.h"
 
 namespace Borea {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "expeditions/ForestRoad.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/user/IUserService.h"
@@ -18,6 +17,7 @@
 #include "support/OfferDecliner.h"
 #include "support/Shots.h"
 #include "support/Tuning.h"
+#include "world/IExpeditionsService.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

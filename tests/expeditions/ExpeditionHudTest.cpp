@@ -6,7 +6,6 @@
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "expeditions/objectives/ObjectiveView.h"
 #include "expeditions/objectives/ObjectivesBehaviour.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/results/ExpeditionCompleteOverlay.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
@@ -14,6 +13,7 @@
 #include "model/actions/Actions.h"
 #include "model/params/ParamsWrapper.h"
 #include "support/Tuning.h"
+#include "world/IExpeditionsService.h"
 #include "world/IWorldService.h"
 
 namespace Borea {

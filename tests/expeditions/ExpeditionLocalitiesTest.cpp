@@ -9,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/expeditions/ExpeditionExtensions.h"
@@ -20,6 +19,7 @@
 #include "scene/core/CoreBehaviour.h"
 #include "support/Shots.h"
 #include "support/Tuning.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

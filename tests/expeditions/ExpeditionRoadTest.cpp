@@ -2,18 +2,18 @@
 
 #include <cstdlib>
 
-#include "activities/collections/IWorldCollectablesService.h"
 #include "base/Sequences.h"
 #include "buildings/dogsled/DogSledBehaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ForestRoad.h"
+#include "expeditions/developer/ExpeditionsDeveloperTabView.h"
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsMapItemView.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
@@ -21,14 +21,14 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/OfferDecliner.h"
 #include "support/Shots.h"
 #include "support/Tuning.h"
 #include "ui/developer/DeveloperSettingsOverlay.h"
-#include "ui/developer/ExpeditionsDeveloperTabView.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
+#include "world/IExpeditionsService.h"
+#include "world/IWorldCollectablesService.h"
 
 namespace Borea {
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/expeditions/ExpeditionExtensions.h"
@@ -20,6 +19,7 @@
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
 #include "support/Shots.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/Sequences.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "model/world/World.h"
 #include "support/Game.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

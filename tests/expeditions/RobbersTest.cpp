@@ -2,7 +2,6 @@
 
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
@@ -11,6 +10,7 @@
 #include "support/ExpeditionPlayer.h"
 #include "support/Shots.h"
 #include "support/Tuning.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

@@ -1,8 +1,8 @@
 #include "objects/Yard.h"
-#include "objects/blockers/CageBlockerBehaviour.h"
 #include "objects/triggers/FloorTriggerBehaviour.h"
 #include "objects/triggers/LadderBehaviour.h"
 #include "objects/triggers/TriggersBehaviour.h"
+#include "settlers/rescue/CageBlockerBehaviour.h"
 
 namespace Borea {
 namespace {

@@ -1,14 +1,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "buildings/activities/ActivityView.h"
-#include "buildings/views/ProgressView.h"
+#include "buildings/emitters/EmitterBehaviour.h"
+#include "buildings/emitters/EmitterHurdleBehaviour.h"
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
 #include "objects/Yard.h"
-#include "objects/emitters/EmitterBehaviour.h"
-#include "objects/emitters/EmitterHurdleBehaviour.h"
 #include "objects/hurdles/HurdleBehaviour.h"
+#include "objects/timers/ActivityView.h"
+#include "objects/timers/ProgressView.h"
 #include "settlers/hunger/HungerRules.h"
 #include "support/Shots.h"
 #include "world/time/IVirtualTimeService.h"

@@ -1,8 +1,8 @@
-#include "commerce/world/DropOfferBehaviour.h"
 #include "objects/Yard.h"
 #include "objects/hurdles/HurdleBehaviour.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "objects/hurdles/HurdlesBehavior.h"
+#include "objects/offers/DropOfferBehaviour.h"
 #include "support/Shots.h"
 
 namespace Borea {

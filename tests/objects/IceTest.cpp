@@ -1,7 +1,7 @@
-#include "buildings/activities/ActivityView.h"
 #include "objects/Yard.h"
 #include "objects/ice/AufeisBehaviour.h"
 #include "objects/ice/AufeisHurdleBehaviour.h"
+#include "objects/timers/ActivityView.h"
 
 namespace Borea {
 namespace {

@@ -19,13 +19,13 @@
 #include "engine/scene/bundles/BundleFormat.h"
 #include "engine/scene/bundles/Caching.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
 #include "support/Shots.h"
 #include "support/TemporaryFolder.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

@@ -10,8 +10,8 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
+#include "model/world/WorldsWrapper.h"
 #include "support/Game.h"
-#include "world/WorldsWrapper.h"
 
 namespace Borea {
 namespace {

@@ -9,6 +9,8 @@
 #include "framework/migrate/MigrateResults.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
+#include "framework/scenes/FluentProgressArgs.h"
+#include "framework/scenes/ILoadingService.h"
 #include "framework/scenes/IScenesService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
 #include "framework/scenes/SceneFailures.h"
@@ -20,13 +22,11 @@
 #include "model/common/WorldContext.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
+#include "model/world/WorldsWrapper.h"
 #include "sdk/publisher/PublisherSettings.h"
 #include "support/FakeWebTransport.h"
 #include "support/Game.h"
 #include "support/Shots.h"
-#include "world/WorldsWrapper.h"
-#include "world/loading/FluentProgressArgs.h"
-#include "world/loading/ILoadingService.h"
 
 namespace Borea {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "base/Sequences.h"
 #include "engine/ui/Image.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/user/IUserService.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/story/DialogOverlay.h"

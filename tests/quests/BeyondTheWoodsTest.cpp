@@ -8,7 +8,6 @@
 #include "activities/fishing/FishingBehaviour.h"
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
@@ -20,6 +19,7 @@
 #include "support/OfferDecliner.h"
 #include "support/Shots.h"
 #include "support/Tuning.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

@@ -6,7 +6,6 @@
 #include "activities/holes/HoleBehaviour.h"
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
@@ -18,6 +17,7 @@
 #include "support/OfferDecliner.h"
 #include "support/Shots.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/overlays/BoreaUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
+#include "framework/scenes/SystemAlertOverlay.h"
 #include "framework/storage/SavedGame.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/PatchedAssets.h"
-#include "ui/alerts/SystemAlertOverlay.h"
 
 namespace Borea {
 

@@ -7,11 +7,11 @@
 #include "model/actions/QuestActions.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
-#include "quests/reducers/QuestHeadStart.h"
 #include "scene/core/CoreBehaviour.h"
 #include "scene/hud/ComingSoonBehaviour.h"
 #include "support/Game.h"
 #include "world/IWorldService.h"
+#include "world/reducers/QuestHeadStart.h"
 
 namespace Borea {
 

@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "commerce/ads/Placements.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Scene.h"
+#include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/scenes/SystemAlertOverlay.h"
 #include "model/user/IUserService.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
@@ -11,7 +12,6 @@
 #include "support/Tuning.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/alerts/ComingSoonOverlay.h"
-#include "ui/alerts/SystemAlertOverlay.h"
 #include "ui/developer/DeveloperSettingsOverlay.h"
 #include "ui/developer/PasswordOverlay.h"
 #include "ui/overlays/FreeCollectableOverlay.h"

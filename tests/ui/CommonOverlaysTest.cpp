@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Sequences.h"
-#include "commerce/ads/Placements.h"
 #include "engine/scene/Scene.h"
+#include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/params/ParamsWrapper.h"
@@ -115,6 +115,13 @@ TEST_F(CommonOverlays, WhatIsMissingIsSplitIntoWhatIsSoldAndWhatMustBeFound) {
     EXPECT_EQ(answer.Result().Price, 2 + 3);
     EXPECT_THAT(Map(answer.Result().Collectables, &Collectable::Type), ElementsAre(Wood, Stone, Energy));
     EXPECT_FALSE(game.IsVisible("NotEnoughCollectablesOverlay"));
+}
+
+TEST_F(CommonOverlays, WhatMustBeFoundInTheMinesIsLookedForOnTheExpeditionsMap) {
+    Open<NotEnoughCollectablesOverlay>({Store(), LocalityType::Mines, {Collectable::Of(Wood, 3)}});
+    game.Tap("Find");
+    game.Wait(1);
+    EXPECT_TRUE(game.IsVisible("ExpeditionsOverlay"));
 }
 
 TEST_F(CommonOverlays, TheMinesSellOnceEnoughOfTheirLevelsAreDone) {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "framework/overlays/IUiService.h"
+#include "framework/scenes/SystemAlertOverlay.h"
 #include "support/Game.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/alerts/ComingSoonOverlay.h"
-#include "ui/alerts/SystemAlertOverlay.h"
 
 namespace Borea {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "activities/collections/CollectionsOverlay.h"
 #include "buildings/core/BuildingBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/views/ArchaeologicalTentView.h"
 #include "engine/scene/Fields.h"
 #include "framework/overlays/IUiService.h"
 #include "model/world/World.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 
 namespace Borea {
 

@@ -24,8 +24,8 @@
 #include "presentation/catalogues/ICollectablesService.h"
 #include "presentation/render/IRenderService.h"
 #include "presentation/render/RenderExtensions.h"
-#include "scene/hud/ICollectablesUiService.h"
 #include "ui/collectables/CollectableCellView.h"
+#include "ui/collectables/ICollectablesUiService.h"
 #include "ui/overlays/RewardOverlay.h"
 
 namespace Borea {

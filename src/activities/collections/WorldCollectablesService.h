@@ -1,8 +1,8 @@
 #pragma once
 
-#include "activities/collections/IWorldCollectablesService.h"
 #include "framework/injection/IBootstrapService.h"
 #include "model/collectables/WorldCollectables.h"
+#include "world/IWorldCollectablesService.h"
 
 namespace Tarnis {
 class ILoggerService;

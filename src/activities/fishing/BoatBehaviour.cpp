@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Joystick.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/haptics/IHapticService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/params/IParamsService.h"
@@ -30,7 +31,6 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/haptics/GameHapticClips.h"
 

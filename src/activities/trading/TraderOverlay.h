@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "commerce/ads/IAdsPlayOnClose.h"
 #include "engine/scene/templates/Template.h"
+#include "framework/ads/IAdsPlayOnClose.h"
 #include "framework/overlays/BaseOverlay.h"
 #include "model/activities/Trader.h"
 #include "model/activities/TraderValue.h"

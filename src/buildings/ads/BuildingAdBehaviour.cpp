@@ -2,22 +2,22 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
-#include "buildings/activities/ActivityTriggerBehaviour.h"
 #include "buildings/ads/BuildingAdRules.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/IRequiredBehaviour.h"
-#include "commerce/ads/Placements.h"
 #include "commerce/collectables/BaseCollectableView.h"
 #include "commerce/collectables/PopupCollectableView.h"
 #include "engine/scene/Fields.h"
 #include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/params/IParamsService.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
+#include "objects/timers/ActivityTriggerBehaviour.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

@@ -3,7 +3,7 @@
 #include "base/Runtime.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "engine/scene/Fields.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 
 namespace Borea {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "framework/audio/AudioTrackType.h"
 #include "model/buildings/BuildingType.h"
-#include "presentation/audio/AudioTrackType.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Borea {

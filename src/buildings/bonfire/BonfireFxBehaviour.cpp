@@ -5,7 +5,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

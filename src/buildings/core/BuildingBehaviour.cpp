@@ -3,13 +3,11 @@
 #include <optional>
 
 #include "base/Text.h"
-#include "buildings/Presence.h"
 #include "buildings/ads/BuildingAdBehaviour.h"
 #include "buildings/audio/BuildingAudioBehaviour.h"
 #include "buildings/core/BuildingBuildBehaviour.h"
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
 #include "buildings/core/BuildingRequiredToolBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/interior/BuildingInsideBehaviour.h"
 #include "buildings/repair/BuildingBrokenBehaviour.h"
@@ -20,6 +18,8 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "objects/Presence.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 
 namespace Borea {
 

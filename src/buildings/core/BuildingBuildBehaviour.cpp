@@ -1,7 +1,5 @@
 #include "buildings/core/BuildingBuildBehaviour.h"
 
-#include "buildings/activities/ActivityRules.h"
-#include "buildings/activities/ActivityView.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingBuildView.h"
 #include "engine/scene/Fields.h"
@@ -10,6 +8,8 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "objects/timers/ActivityRules.h"
+#include "objects/timers/ActivityView.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

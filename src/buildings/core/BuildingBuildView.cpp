@@ -1,8 +1,8 @@
 #include "buildings/core/BuildingBuildView.h"
 
-#include "buildings/activities/ActivityView.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"
+#include "objects/timers/ActivityView.h"
 
 namespace Borea {
 

@@ -1,11 +1,11 @@
 #include "buildings/core/BuildingRequiredToolBehaviour.h"
 
-#include "buildings/activities/ActivityTriggerBehaviour.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "character/views/ToolView.h"
 #include "engine/scene/Fields.h"
 #include "model/common/RecordChanges.h"
 #include "model/world/World.h"
+#include "objects/timers/ActivityTriggerBehaviour.h"
 
 namespace Borea {
 

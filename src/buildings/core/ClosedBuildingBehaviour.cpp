@@ -1,8 +1,8 @@
 #include "buildings/core/ClosedBuildingBehaviour.h"
 
-#include "buildings/activities/ActivityTriggerBehaviour.h"
 #include "buildings/views/ClosedHintView.h"
 #include "engine/scene/Fields.h"
+#include "objects/timers/ActivityTriggerBehaviour.h"
 
 namespace Borea {
 

@@ -2,7 +2,6 @@
 
 #include "base/Sequences.h"
 #include "buildings/core/BuildingBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/expeditions/ExpeditionsView.h"
 #include "engine/scene/Fields.h"
@@ -10,6 +9,7 @@
 #include "expeditions/map/ExpeditionsOverlay.h"
 #include "framework/overlays/IUiService.h"
 #include "model/world/World.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 #include "presentation/render/IRenderService.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/views/NpcAnimalBehaviour.h"

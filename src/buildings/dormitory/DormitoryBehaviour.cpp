@@ -1,12 +1,9 @@
 #include "buildings/dormitory/DormitoryBehaviour.h"
 
 #include "base/Sequences.h"
-#include "buildings/activities/ActivityRules.h"
 #include "buildings/core/BuildingBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/dormitory/DormitoryRules.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
-#include "buildings/effects/BuildingItemAppearBehaviour.h"
 #include "buildings/views/SourceView.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
@@ -19,6 +16,9 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "objects/effects/BuildingItemAppearBehaviour.h"
+#include "objects/timers/ActivityRules.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 #include "ui/overlays/UpgradeResultOverlay.h"
 #include "world/time/IVirtualTimeService.h"
 

@@ -3,11 +3,11 @@
 #include "buildings/audio/BuildingAudioBehaviour.h"
 #include "buildings/effects/BuildingFrameAppearBehaviour.h"
 #include "buildings/effects/BuildingFrameBehaviour.h"
-#include "buildings/effects/BuildingItemAppearBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "objects/effects/BuildingItemAppearBehaviour.h"
 
 namespace Borea {
 

@@ -1,10 +1,10 @@
 #include "buildings/effects/BuildingFrameAppearBehaviour.h"
 
 #include "base/Random.h"
-#include "buildings/effects/Pieces.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/utilities/AsyncExtensions.h"
+#include "objects/effects/Pieces.h"
 
 namespace Borea {
 

@@ -1,9 +1,9 @@
 #include "buildings/effects/BuildingFrameBehaviour.h"
 
 #include "buildings/effects/BuildingFrameAppearBehaviour.h"
-#include "buildings/effects/Pieces.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Fields.h"
+#include "objects/effects/Pieces.h"
 
 namespace Borea {
 

@@ -3,13 +3,13 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

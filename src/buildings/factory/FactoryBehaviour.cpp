@@ -2,7 +2,6 @@
 
 #include "base/Guid.h"
 #include "buildings/core/BuildingBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/factory/FactoryRules.h"
 #include "buildings/factory/FactoryView.h"
@@ -19,6 +18,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

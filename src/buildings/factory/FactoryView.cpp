@@ -4,7 +4,6 @@
 
 #include "buildings/factory/FactoryCollectableView.h"
 #include "buildings/factory/FactoryRules.h"
-#include "buildings/views/WorldViews.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +14,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
 #include "objects/cache/ICollectablesCacheService.h"
+#include "ui/widgets/WorldViews.h"
 
 namespace Borea {
 

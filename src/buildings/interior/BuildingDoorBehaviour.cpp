@@ -1,9 +1,9 @@
 #include "buildings/interior/BuildingDoorBehaviour.h"
 
-#include "buildings/Presence.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
+#include "objects/Presence.h"
 #include "presentation/audio/InGameAudioConfig.h"
 
 namespace Borea {

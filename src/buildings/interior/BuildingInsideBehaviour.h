@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/audio/AudioTrackType.h"
+#include "framework/audio/AudioTrackType.h"
 #include "presentation/render/FloorIndex.h"
 #include "world/store/StoreBehaviour.h"
 

@@ -1,7 +1,7 @@
 #include "buildings/interior/BuildingRoofBehaviour.h"
 
-#include "buildings/Presence.h"
 #include "engine/scene/Fields.h"
+#include "objects/Presence.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 
 namespace Borea {

@@ -3,7 +3,7 @@
 #include "buildings/repair/BuildingRepairEffectView.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

@@ -1,9 +1,9 @@
 #include "buildings/repair/BuildingBrokenBehaviour.h"
 
-#include "buildings/effects/BuildingItemAppearBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "model/common/RecordChanges.h"
 #include "model/world/World.h"
+#include "objects/effects/BuildingItemAppearBehaviour.h"
 
 namespace Borea {
 

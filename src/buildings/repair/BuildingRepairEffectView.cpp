@@ -1,11 +1,11 @@
 #include "buildings/repair/BuildingRepairEffectView.h"
 
 #include "base/Random.h"
-#include "buildings/effects/Pieces.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "objects/effects/Pieces.h"
 
 namespace Borea {
 

@@ -1,7 +1,6 @@
 #include "buildings/smithy/ToolWorkshopBehaviour.h"
 
 #include "buildings/core/BuildingBehaviour.h"
-#include "buildings/core/BuildingUiTriggerBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
 #include "buildings/smithy/WorkshopRules.h"
 #include "buildings/upgrades/NoWorkerHintView.h"
@@ -13,6 +12,7 @@
 #include "model/analytics/IAnalyticsService.h"
 #include "model/analytics/ProgressEvents.h"
 #include "model/world/World.h"
+#include "objects/triggers/BuildingUiTriggerBehaviour.h"
 #include "ui/overlays/RewardOverlay.h"
 #include "ui/overlays/UpgradeResultOverlay.h"
 

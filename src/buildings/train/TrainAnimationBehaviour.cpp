@@ -4,8 +4,8 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "model/world/World.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

@@ -1,8 +1,6 @@
 #include "buildings/train/TrainReceiveCollectablesBehaviour.h"
 
 #include "base/Sequences.h"
-#include "buildings/activities/ActivityRules.h"
-#include "buildings/activities/ActivityView.h"
 #include "buildings/ads/BuildingAdBehaviour.h"
 #include "buildings/train/TrainAnimationBehaviour.h"
 #include "buildings/train/TrainRules.h"
@@ -14,6 +12,8 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "objects/timers/ActivityRules.h"
+#include "objects/timers/ActivityView.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

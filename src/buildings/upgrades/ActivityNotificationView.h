@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Sprite.h"
-#include "framework/notifications/NotificationView.h"
+#include "presentation/notifications/NotificationView.h"
 #include "presentation/render/RenderExtensions.h"
 
 namespace Engine {

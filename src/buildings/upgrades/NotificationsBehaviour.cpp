@@ -3,12 +3,12 @@
 #include "base/Sequences.h"
 #include "buildings/upgrades/ActivityNotificationView.h"
 #include "engine/scene/Fields.h"
-#include "framework/notifications/INotificationService.h"
 #include "framework/params/IParamsService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/queries/UpgradeQuery.h"
 #include "model/world/World.h"
 #include "presentation/catalogues/IAssetsService.h"
+#include "presentation/notifications/INotificationService.h"
 #include "world/time/IActivityTimerService.h"
 #include "world/time/IVirtualTimeService.h"
 

@@ -1,8 +1,6 @@
 #include "buildings/upgrades/UpgradableBehaviour.h"
 
 #include "base/Sequences.h"
-#include "buildings/activities/ActivityRules.h"
-#include "buildings/activities/ActivityView.h"
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/upgrades/UpgradeView.h"
 #include "engine/scene/Fields.h"
@@ -11,6 +9,8 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/queries/UpgradeQuery.h"
 #include "model/world/World.h"
+#include "objects/timers/ActivityRules.h"
+#include "objects/timers/ActivityView.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

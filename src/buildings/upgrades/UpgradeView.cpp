@@ -2,12 +2,11 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
-#include "buildings/activities/ActivityRules.h"
-#include "buildings/views/WorldViews.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/localization/LnExtensions.h"
 #include "framework/params/IParamsService.h"
@@ -16,9 +15,10 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/queries/UpgradeQuery.h"
 #include "model/world/World.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "objects/timers/ActivityRules.h"
 #include "presentation/catalogues/IAssetsService.h"
 #include "ui/collectables/CollectableCostView.h"
+#include "ui/widgets/WorldViews.h"
 
 namespace Borea {
 

@@ -5,8 +5,8 @@
 #include "buildings/upgrades/UpgradeDetailsCell.h"
 #include "buildings/views/UpgradeViewContext.h"
 #include "engine/scene/templates/Template.h"
+#include "framework/audio/AudioTrackType.h"
 #include "framework/injection/InjectContextBehaviour.h"
-#include "presentation/audio/AudioTrackType.h"
 #include "presentation/render/RenderExtensions.h"
 #include "world/store/IStore.h"
 

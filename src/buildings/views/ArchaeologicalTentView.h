@@ -1,7 +1,7 @@
 #pragma once
 
-#include "buildings/views/WorldViews.h"
-#include "scene/hud/ButtonView.h"
+#include "ui/widgets/ButtonView.h"
+#include "ui/widgets/WorldViews.h"
 
 namespace Borea {
 

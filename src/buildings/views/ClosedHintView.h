@@ -1,9 +1,9 @@
 #pragma once
 
-#include "buildings/views/WorldViews.h"
 #include "engine/scene/Component.h"
 #include "framework/Framework.h"
 #include "model/Model.h"
+#include "ui/widgets/WorldViews.h"
 
 namespace Borea {
 

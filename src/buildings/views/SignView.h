@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/hud/ButtonView.h"
+#include "ui/widgets/ButtonView.h"
 
 namespace Borea {
 

@@ -1,9 +1,9 @@
 #include "buildings/views/SourceView.h"
 
 #include "base/Format.h"
-#include "buildings/views/WorldViews.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/WorldViews.h"
 
 namespace Borea {
 

@@ -5,11 +5,11 @@
 #include "character/CharacterRules.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/utilities/AsyncExtensions.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "model/params/ParamsWrapper.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "world/boosters/IBoosterService.h"
 

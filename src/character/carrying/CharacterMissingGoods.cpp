@@ -10,7 +10,7 @@
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
 #include "objects/sinks/SinkBehaviour.h"
-#include "scene/hud/ICollectablesUiService.h"
+#include "ui/collectables/ICollectablesUiService.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
 
 namespace Borea {

@@ -11,6 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/haptics/IHapticService.h"
 #include "framework/utilities/AsyncExtensions.h"
 #include "model/logger/ILoggerService.h"
@@ -18,10 +19,9 @@
 #include "objects/cache/ICollectablesCacheService.h"
 #include "objects/sinks/SinkBehaviour.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "presentation/haptics/GameHapticClips.h"
-#include "scene/hud/ICollectablesUiService.h"
+#include "ui/collectables/ICollectablesUiService.h"
 
 namespace Borea {
 namespace {

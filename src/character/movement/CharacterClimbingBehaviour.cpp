@@ -5,9 +5,9 @@
 #include "character/movement/CharacterMovementBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/utilities/AsyncExtensions.h"
 #include "model/user/DevelopSettings.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 
 namespace Borea {

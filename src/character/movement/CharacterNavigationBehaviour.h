@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/navigation/NavMeshPath.h"
+#include "objects/hurdles/ICharacterWays.h"
+#include "presentation/render/RenderExtensions.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Engine {
@@ -15,12 +17,12 @@ class IRenderService;
 
 /// Measures ways from the character, and draws the one to the bonfire while it leads a settler on the rope, or else,
 /// where the template asks for it, the one to what the active quest is about.
-class CharacterNavigationBehaviour final : public StoreBehaviour {
+class CharacterNavigationBehaviour final : public StoreBehaviour, public ICharacterWays {
 public:
     void Describe(Fields& field) override;
 
     /// The length of the path below; without one, false and the straight distance.
-    bool TryGetDistance(Vector3 target, NavMeshPathStatus status, float& distance) const;
+    bool TryGetDistance(Vector3 target, NavMeshPathStatus status, float& distance) const override;
     /// The corners of the way to the mesh's edge nearest to the target. None when it is worse than `status`.
     std::vector<Vector3> GetPathOnNavmesh(Vector3 target, NavMeshPathStatus status) const;
     /// The corners of the way to the mesh within a metre of the target, or none.
@@ -31,15 +33,15 @@ private:
     struct Guide {
         bool WithPath = false;
         bool HasRoped = false;
-        /// Empty while the path leads to the bonfire.
-        std::string QuestId;
+        /// What the active quest is about; none while the path leads to the bonfire.
+        FocusTarget Quest;
 
         bool operator==(const Guide&) const = default;
     };
 
     void OnInitialized() override;
     Task<> OnPathEnabledChanged(Guide guide);
-    Task<Ref<IRenderObject>> FindDestinationAsync() const;
+    Task<Ref<IRenderObject>> FindDestinationAsync(FocusTarget quest) const;
     static Task<Ref<IRenderObject>> NoDestinationAsync();
     void RenderPath();
 

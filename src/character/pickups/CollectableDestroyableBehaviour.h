@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/audio/AudioTrackType.h"
 #include "framework/injection/InjectContextBehaviour.h"
-#include "presentation/audio/AudioTrackType.h"
 
 namespace Engine {
 class ParticleSystem;

@@ -2,7 +2,7 @@
 
 #include "character/tools/CharacterToolBehaviour.h"
 #include "engine/scene/Fields.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTweens.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "model/collectables/Collectable.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/catalogues/ICollectablesService.h"
 
 namespace Borea {

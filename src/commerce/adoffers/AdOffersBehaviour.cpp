@@ -5,10 +5,10 @@
 #include "commerce/adoffers/AdOfferRules.h"
 #include "commerce/adoffers/AdOfferView.h"
 #include "commerce/ads/AdRewards.h"
-#include "commerce/ads/Placements.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/CharacterActions.h"
 #include "model/analytics/AdEvents.h"
@@ -17,7 +17,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
-#include "scene/hud/ICollectablesUiService.h"
+#include "ui/collectables/ICollectablesUiService.h"
 
 namespace Borea {
 

@@ -1,8 +1,8 @@
 #include "commerce/ads/AdsAfterDelayService.h"
 
 #include "base/Format.h"
-#include "commerce/ads/Placements.h"
 #include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
 #include "framework/params/IParamsService.h"
 #include "model/analytics/AdEvents.h"
 #include "model/logger/ILoggerService.h"

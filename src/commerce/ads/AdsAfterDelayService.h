@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/Subject.h"
-#include "commerce/ads/IAdsAfterDelayService.h"
+#include "framework/ads/IAdsAfterDelayService.h"
 #include "framework/injection/IBootstrapService.h"
 
 namespace Tarnis {

@@ -1,6 +1,6 @@
 #include "commerce/ads/OverlaysAdsService.h"
 
-#include "commerce/ads/IAdsPlayOnClose.h"
+#include "framework/ads/IAdsPlayOnClose.h"
 
 namespace Borea {
 

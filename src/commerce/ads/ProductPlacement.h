@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commerce/ads/Placements.h"
 #include "commerce/store/Requirements.h"
+#include "framework/ads/Placements.h"
 #include "model/store/ValuesExtensions.h"
 
 namespace Borea {

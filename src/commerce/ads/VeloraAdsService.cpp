@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/platform/PlatformFacts.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/haptics/IHapticService.h"
 #include "framework/input/IInputService.h"
 #include "framework/params/IParamsService.h"
@@ -15,7 +16,6 @@
 #include "model/serialize/ISerializeService.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/analytics/ITutorialService.h"
+#include "framework/analytics/ITutorialService.h"
 #include "model/analytics/IAnalyticsService.h"
 #include "model/user/IUserService.h"
 

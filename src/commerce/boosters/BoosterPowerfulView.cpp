@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
-#include "commerce/ads/Placements.h"
 #include "commerce/boosters/BoosterFormat.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "engine/scene/Fields.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"

@@ -2,13 +2,13 @@
 
 #include "base/Format.h"
 #include "commerce/ads/AdRewards.h"
-#include "commerce/ads/Placements.h"
 #include "commerce/shop/ShopContexts.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/CharacterActions.h"
@@ -18,7 +18,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
 #include "presentation/catalogues/ICollectablesService.h"
-#include "scene/hud/ICollectablesUiService.h"
+#include "ui/collectables/ICollectablesUiService.h"
 #include "ui/overlays/HardPrices.h"
 
 namespace Borea {

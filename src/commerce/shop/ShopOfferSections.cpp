@@ -15,7 +15,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -26,6 +25,7 @@
 #include "model/store/ProductExtensions.h"
 #include "model/store/ProductTerms.h"
 #include "model/store/ValuesExtensions.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "commerce/shop/ShopContexts.h"
-#include "commerce/store/IStoreService.h"
 #include "engine/scene/templates/Template.h"
 #include "framework/overlays/BaseOverlay.h"
+#include "framework/store/IStoreService.h"
 #include "ui/collectables/ICollectablesView.h"
 
 namespace Engine {

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "base/Subject.h"
-#include "commerce/store/IStoreService.h"
-#include "commerce/store/PurchaseLedger.h"
 #include "commerce/store/providers/IFilterBaseProvider.h"
 #include "commerce/store/providers/IProductsProvider.h"
 #include "commerce/store/providers/IStorageProvider.h"
 #include "framework/injection/IBootstrapService.h"
 #include "framework/settings/ISettingsService.h"
+#include "framework/storage/PurchaseLedger.h"
+#include "framework/store/IStoreService.h"
 #include "model/logger/ILoggerService.h"
 #include "model/store/StoreOptions.h"
 #include "sdk/purchasing/IPurchasing.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commerce/store/IStoreService.h"
+#include "framework/store/IStoreService.h"
 #include "model/store/OfferTypes.h"
 
 namespace Borea {

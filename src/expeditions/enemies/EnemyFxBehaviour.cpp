@@ -1,7 +1,7 @@
 #include "expeditions/enemies/EnemyFxBehaviour.h"
 
 #include "engine/scene/Fields.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 
 namespace Borea {

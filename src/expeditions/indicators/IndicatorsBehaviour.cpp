@@ -4,7 +4,6 @@
 #include "character/CharacterBehaviour.h"
 #include "character/sensing/Targets.h"
 #include "engine/scene/Fields.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/params/IParamsService.h"
 #include "model/common/RecordChanges.h"
 #include "model/expeditions/ExpeditionExtensions.h"
@@ -14,7 +13,7 @@
 #include "presentation/catalogues/ICollectablesService.h"
 #include "presentation/render/IRenderService.h"
 #include "presentation/render/SharedRenderService.h"
-#include "settlers/NpcBehaviour.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 
@@ -109,8 +108,9 @@ std::function<bool()> IndicatorsBehaviour::AvailableFunc(const Ref<IRenderObject
                                                          const Shared<IAmountable>& objective) {
     const Ref<SceneObject> target = found ? found->Parent() : nullptr;
     const auto live = [this, target, objective] { return target && !Done(*objective); };
-    if (const Ref<NpcBehaviour> npc = found.As<NpcBehaviour>()) {
-        const std::string id = npc->Id();
+    // Only a settler's own component is found as a settler.
+    if (found && found->ObjectType() == ObjectType::Npc) {
+        const std::string id = found->Id();
         return [this, live, id] {
             const Shared<Npc> record = State()->FindNpc(id);
             return live() && record && (record->State == NpcState::Locked || record->State == NpcState::Frozen);

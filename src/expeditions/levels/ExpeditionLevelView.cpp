@@ -1,6 +1,5 @@
 #include "expeditions/levels/ExpeditionLevelView.h"
 
-#include "activities/collections/IWorldCollectablesService.h"
 #include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/levels/ExpeditionLevelItemView.h"
 #include "expeditions/progress/ExpeditionProgress.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/results/ExpeditionResourcesOverlay.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
@@ -20,6 +18,8 @@
 #include "model/world/World.h"
 #include "presentation/catalogues/IAssetsService.h"
 #include "presentation/catalogues/ICollectablesService.h"
+#include "world/IExpeditionsService.h"
+#include "world/IWorldCollectablesService.h"
 
 namespace Borea {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
-#include "commerce/ads/Placements.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
@@ -21,8 +20,8 @@
 #include "expeditions/levels/ExpeditionLevelView.h"
 #include "expeditions/levels/OverlaysVisibility.h"
 #include "expeditions/progress/ExpeditionProgress.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/tools/MissingToolsOverlay.h"
+#include "framework/ads/Placements.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -39,6 +38,7 @@
 #include "ui/collectables/CollectableRecoveryView.h"
 #include "ui/overlays/FreeCollectableOverlay.h"
 #include "ui/overlays/NotEnoughCollectablesOverlay.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

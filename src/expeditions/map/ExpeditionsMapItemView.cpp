@@ -13,7 +13,6 @@
 #include "engine/ui/effects/Shine.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/progress/ExpeditionProgress.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
@@ -21,6 +20,7 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "ui/widgets/ContextButtonBehaviour.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

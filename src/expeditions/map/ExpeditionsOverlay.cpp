@@ -15,7 +15,6 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsMapItemView.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -25,6 +24,7 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "ui/collectables/CollectableRecoveryView.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "expeditions/objectives/ObjectiveRules.h"
 #include "expeditions/objectives/ObjectiveView.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/ExpeditionActions.h"
@@ -13,6 +12,7 @@
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

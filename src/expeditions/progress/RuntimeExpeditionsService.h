@@ -1,7 +1,7 @@
 #pragma once
 
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/context/IContext.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

@@ -2,15 +2,15 @@
 
 #include "base/Format.h"
 #include "base/Sequences.h"
-#include "commerce/store/IStoreService.h"
 #include "commerce/store/StoreExtensions.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/Text.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/results/ExpeditionOfferView.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/store/IStoreService.h"
 #include "model/store/ProductExtensions.h"
+#include "world/IExpeditionsService.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

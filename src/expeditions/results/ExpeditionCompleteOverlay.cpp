@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/results/ExpeditionBonusView.h"
 #include "expeditions/results/ExpeditionCompleteView.h"
 #include "expeditions/results/ResultRules.h"
@@ -21,6 +20,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/world/World.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 

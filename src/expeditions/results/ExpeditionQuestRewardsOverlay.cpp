@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/results/ExpeditionCompleteView.h"
 #include "framework/localization/ILocalizationService.h"
 #include "model/actions/Actions.h"
+#include "world/IExpeditionsService.h"
 #include "world/IWorldService.h"
 
 namespace Borea {

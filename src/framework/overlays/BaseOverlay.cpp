@@ -2,8 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/overlays/IUiService.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

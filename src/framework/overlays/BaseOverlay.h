@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "framework/audio/AudioTrackType.h"
 #include "framework/injection/InjectContextBehaviour.h"
 #include "framework/overlays/IOverlay.h"
-#include "presentation/audio/AudioTrackType.h"
 
 namespace Borea {
 

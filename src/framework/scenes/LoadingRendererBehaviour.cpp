@@ -1,17 +1,17 @@
 #include "framework/scenes/LoadingRendererBehaviour.h"
 
 #include "base/Format.h"
-#include "commerce/ads/IAdsAfterDelayService.h"
 #include "engine/platform/PlatformFacts.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
+#include "framework/ads/IAdsAfterDelayService.h"
 #include "framework/context/IEnvironmentService.h"
 #include "framework/injection/IBootstrapService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
-#include "ui/alerts/SystemAlertOverlay.h"
-#include "world/loading/FluentProgressArgs.h"
+#include "framework/scenes/FluentProgressArgs.h"
+#include "framework/scenes/SystemAlertOverlay.h"
 
 namespace Borea {
 namespace {

@@ -5,7 +5,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
-#include "world/WorldsWrapper.h"
+#include "model/world/WorldsWrapper.h"
 
 namespace Borea::SavedBlob {
 namespace {

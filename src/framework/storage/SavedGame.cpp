@@ -3,17 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Runtime.h"
-#include "commerce/store/PurchaseLedger.h"
 #include "framework/migrate/DefaultMigrateService.h"
 #include "framework/migrate/MigrateResults.h"
 #include "framework/settings/LocalSettingsService.h"
 #include "framework/storage/EphemeralStorageService.h"
 #include "framework/storage/LocalStorageService.h"
+#include "framework/storage/PlayedWorlds.h"
+#include "framework/storage/PurchaseLedger.h"
 #include "framework/storage/SavedBlob.h"
 #include "framework/user/LocalUserService.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
-#include "world/DefaultWorldService.h"
+#include "model/world/WorldsWrapper.h"
 
 namespace Borea::SavedGame {
 namespace {
@@ -32,8 +33,8 @@ bool ReadAsTheStart(const ReadStorage& storage) {
     storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
     const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
     const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;
-    const List<World> worlds = DefaultWorldService::StoredWorlds(storage);
-    const Shared<World> played = DefaultWorldService::PlayedWorld(worlds);
+    const List<World> worlds = PlayedWorlds::StoredIn(storage);
+    const Shared<World> played = PlayedWorlds::Played(worlds);
     // The start hands out what was paid for and not yet granted.
     PurchaseLedger::Check(storage);
 

@@ -3,10 +3,10 @@
 #include "base/Format.h"
 #include "engine/scene/Waits.h"
 #include "framework/context/IEnvironmentService.h"
+#include "framework/scenes/ILoadingService.h"
 #include "framework/utilities/RichEngine.h"
 #include "model/logger/ILoggerService.h"
 #include "sdk/publisher/PublisherSettings.h"
-#include "world/loading/ILoadingService.h"
 
 namespace Tarnis {
 

@@ -4,12 +4,12 @@
 #include "base/Guid.h"
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/params/IParamsService.h"
 #include "model/actions/ObjectActions.h"
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 
 namespace Borea {

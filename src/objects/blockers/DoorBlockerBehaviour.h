@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "framework/audio/AudioTrackType.h"
 #include "objects/blockers/BlockerBehaviour.h"
-#include "presentation/audio/AudioTrackType.h"
 
 namespace Engine {
 class Animator;

@@ -6,10 +6,10 @@
 
 #include "base/Subject.h"
 #include "engine/tween/Tween.h"
+#include "framework/audio/AudioTrackType.h"
 #include "model/character/Tool.h"
 #include "model/objects/Hurdle.h"
 #include "objects/RenderableBehaviour.h"
-#include "presentation/audio/AudioTrackType.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Engine {

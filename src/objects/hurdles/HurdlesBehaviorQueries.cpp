@@ -1,7 +1,6 @@
 // The registry's answers to the render service: the nearest hurdles, by the way that the character would walk.
 #include "base/Sequences.h"
 #include "base/Text.h"
-#include "character/movement/CharacterNavigationBehaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
 #include "model/params/ParamsWrapper.h"
@@ -9,6 +8,7 @@
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "objects/hurdles/HurdleRules.h"
 #include "objects/hurdles/HurdlesBehavior.h"
+#include "objects/hurdles/ICharacterWays.h"
 
 namespace Borea {
 namespace {
@@ -27,7 +27,7 @@ bool IsInPlay(const Ref<HurdlePlaceholder>& placeholder, const World& world) {
 
 /// The nearest first, without those that no path reaches. Only on an expedition may a path end short.
 std::vector<Measured> MeasurePaths(const std::vector<Ref<HurdlePlaceholder>>& candidates, const World& world) {
-    const auto navigation = FirstOrDefault(Scenes::FindComponents<CharacterNavigationBehaviour>());
+    const auto navigation = FirstOrDefault(Scenes::FindComponents<ICharacterWays>());
     const auto worst =
         world.Type == WorldType::Default ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 

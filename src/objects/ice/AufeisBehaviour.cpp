@@ -1,8 +1,6 @@
 #include "objects/ice/AufeisBehaviour.h"
 
 #include "base/Sequences.h"
-#include "buildings/activities/ActivityView.h"
-#include "buildings/views/ProgressView.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -14,6 +12,8 @@
 #include "model/world/World.h"
 #include "objects/cache/ICollectablesCacheService.h"
 #include "objects/ice/AufeisHurdleBehaviour.h"
+#include "objects/timers/ActivityView.h"
+#include "objects/timers/ProgressView.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/TimeSpan.h"
-#include "presentation/audio/AudioTrackType.h"
+#include "framework/audio/AudioTrackType.h"
 
 namespace Borea {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/audio/AudioTrackType.h"
 #include "model/collectables/CollectableType.h"
-#include "presentation/audio/AudioTrackType.h"
 
 /// Pickers of one variant out of a family of tracks.
 namespace Borea::inline AudioTrackTypeExtensions {

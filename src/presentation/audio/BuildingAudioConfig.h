@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "framework/audio/AudioTrackType.h"
 #include "model/buildings/BuildingType.h"
-#include "presentation/audio/AudioTrackType.h"
 
 namespace Engine {
 class Fields;

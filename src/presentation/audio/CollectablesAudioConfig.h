@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
+#include "framework/audio/AudioTrackType.h"
 #include "model/collectables/CollectableType.h"
-#include "presentation/audio/AudioTrackType.h"
 
 namespace Engine {
 class Fields;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/injection/SingleInstance.h"
 #include "framework/utilities/Animations.h"
 #include "presentation/audio/AudioTracksPool.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 
 namespace Borea {

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "framework/audio/AudioTrackType.h"
 #include "model/common/Kinds.h"
-#include "presentation/audio/AudioTrackType.h"
 #include "presentation/audio/InGameAudioType.h"
 
 namespace Engine {

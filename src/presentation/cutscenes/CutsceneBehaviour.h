@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "framework/audio/AudioTrackType.h"
 #include "framework/injection/InjectContextBehaviour.h"
-#include "presentation/audio/AudioTrackType.h"
 
 namespace Engine {
 class TimelinePlayer;

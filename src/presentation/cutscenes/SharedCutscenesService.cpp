@@ -1,8 +1,9 @@
 #include "presentation/cutscenes/SharedCutscenesService.h"
 
 #include "base/Sequences.h"
-#include "commerce/ads/IAdsAfterDelayService.h"
 #include "engine/scene/Waits.h"
+#include "framework/ads/IAdsAfterDelayService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/settings/ISettingsService.h"
@@ -11,7 +12,6 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "presentation/audio/AudioTrackProperties.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/render/IRenderService.h"
 #include "world/IWorldService.h"

@@ -5,13 +5,13 @@
 #include "engine/ui/InterfaceTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/utilities/AsyncExtensions.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/catalogues/IAssetsService.h"
 
 namespace Borea {

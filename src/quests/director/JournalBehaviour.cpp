@@ -1,9 +1,8 @@
 #include "quests/director/JournalBehaviour.h"
 
-#include "commerce/analytics/ITutorialService.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
-#include "expeditions/progress/IExpeditionsService.h"
+#include "framework/analytics/ITutorialService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/storage/LocalStorageService.h"
 #include "framework/velora/IVeloraService.h"
@@ -15,6 +14,7 @@
 #include "model/world/World.h"
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "quests/widget/JournalView.h"
+#include "world/IExpeditionsService.h"
 #include "world/boosters/IBoosterService.h"
 
 namespace Borea {

@@ -11,7 +11,7 @@
 #include "engine/ui/InterfaceTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "expeditions/progress/IExpeditionsService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -22,7 +22,6 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "objects/cache/ICollectablesCacheService.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/catalogues/IAssetsService.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "presentation/render/IRenderService.h"
@@ -32,6 +31,7 @@
 #include "quests/widget/JournalCollectablesView.h"
 #include "quests/widget/JournalTimerView.h"
 #include "ui/overlays/UpgradeResultOverlay.h"
+#include "world/IExpeditionsService.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

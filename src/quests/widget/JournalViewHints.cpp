@@ -2,7 +2,6 @@
 #include "base/Sequences.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Waits.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/common/RecordChanges.h"
 #include "model/logger/ILoggerService.h"
@@ -11,11 +10,12 @@
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "presentation/render/IRenderService.h"
-#include "quests/rules/QuestFocus.h"
+#include "presentation/render/QuestFocus.h"
 #include "quests/rules/QuestWaits.h"
 #include "quests/widget/JournalCollectablesView.h"
 #include "quests/widget/JournalTimerView.h"
 #include "quests/widget/JournalView.h"
+#include "world/IExpeditionsService.h"
 #include "world/time/IVirtualTimeService.h"
 
 namespace Borea {

@@ -1,15 +1,14 @@
 #include <algorithm>
 
 #include "base/Sequences.h"
-#include "commerce/ads/Placements.h"
 #include "engine/scene/Waits.h"
 #include "engine/scene/templates/Template.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
-#include "expeditions/progress/IExpeditionsService.h"
 #include "expeditions/results/ExpeditionCompleteOverlay.h"
 #include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/scenes/IScenesService.h"
 #include "framework/scenes/SceneFailures.h"
@@ -23,6 +22,7 @@
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
 #include "ui/developer/DeveloperSettingsOverlay.h"
+#include "world/IExpeditionsService.h"
 #include "world/IWorldService.h"
 
 namespace Borea {

@@ -4,7 +4,7 @@
 
 #include "base/Subject.h"
 #include "framework/overlays/IUiService.h"
-#include "scene/hud/ICollectablesUiService.h"
+#include "ui/collectables/ICollectablesUiService.h"
 
 namespace Borea {
 

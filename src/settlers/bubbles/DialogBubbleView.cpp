@@ -1,8 +1,8 @@
 #include "settlers/bubbles/DialogBubbleView.h"
 
-#include "commerce/analytics/ITutorialService.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/analytics/ITutorialService.h"
 #include "framework/overlays/IUiService.h"
 #include "model/logger/ILoggerService.h"
 #include "model/user/TutorialStepType.h"

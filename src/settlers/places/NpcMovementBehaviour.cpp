@@ -8,10 +8,10 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "model/common/RecordChanges.h"
 #include "model/world/World.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "model/world/World.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "ui/collectables/AppendCollectableView.h"
 

@@ -5,8 +5,8 @@
 
 #include "base/OrderedMap.h"
 #include "engine/scene/templates/Template.h"
+#include "framework/audio/AudioTrackType.h"
 #include "framework/injection/InjectContextBehaviour.h"
-#include "presentation/audio/AudioTrackType.h"
 #include "ui/collectables/CollectableCellView.h"
 #include "ui/collectables/ICollectablesView.h"
 

@@ -5,7 +5,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "expeditions/map/ExpeditionsOverlay.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -16,6 +15,7 @@
 #include "presentation/render/IRenderService.h"
 #include "ui/collectables/CollectableCostView.h"
 #include "ui/overlays/HardPrices.h"
+#include "ui/overlays/IExpeditionsMap.h"
 
 namespace Borea {
 namespace {
@@ -45,6 +45,7 @@ void NotEnoughCollectablesOverlay::Describe(Fields& field) {
     field("priceText", _priceText);
     field("costView", _costView);
     field.Inject("_renderService", _renderService);
+    field.Inject("_expeditionsMap", _expeditionsMap);
 }
 
 void NotEnoughCollectablesOverlay::OnInjectComplete() {
@@ -102,7 +103,7 @@ Task<> NotEnoughCollectablesOverlay::OnPurchaseClickAsync() {
 Task<> NotEnoughCollectablesOverlay::OnFindClickAsync() {
     if (_toFind.empty()) co_return;
     if (_arguments.Locality == LocalityType::Mines) {
-        co_await Ui().OpenOverlayAsync<ExpeditionsOverlay>(_arguments.Store);
+        co_await _expeditionsMap->OpenAsync(_arguments.Store);
         co_return;
     }
     const Shared<Collectable> first = _toFind[0];

@@ -13,6 +13,7 @@ class Text;
 
 namespace Borea {
 
+class IExpeditionsMap;
 class IRenderService;
 
 struct NotEnoughCollectablesContext {
@@ -62,6 +63,7 @@ private:
     Ref<Text> _priceText;
     Template _costView;
     Service<IRenderService> _renderService;
+    Service<IExpeditionsMap> _expeditionsMap;
     NotEnoughCollectablesContext _arguments;
     HardPurchase _purchase;
     List<Collectable> _toFind;

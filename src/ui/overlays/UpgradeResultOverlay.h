@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "commerce/ads/IAdsPlayOnClose.h"
 #include "engine/scene/templates/Template.h"
+#include "framework/ads/IAdsPlayOnClose.h"
 #include "framework/overlays/BaseOverlay.h"
 #include "model/activities/ActivityType.h"
 #include "world/store/IStore.h"

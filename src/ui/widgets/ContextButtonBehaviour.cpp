@@ -2,8 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/haptics/IHapticService.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 
 namespace Borea {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "framework/audio/AudioTrackType.h"
 #include "framework/injection/InjectContextBehaviour.h"
-#include "presentation/audio/AudioTrackType.h"
 
 namespace Engine {
 class Button;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/Task.h"
+#include "framework/scenes/FluentProgressArgs.h"
+#include "framework/scenes/ILoadingService.h"
 #include "model/expeditions/ExpeditionLevel.h"
-#include "world/loading/FluentProgressArgs.h"
-#include "world/loading/ILoadingService.h"
 #include "world/loading/WorldResource.h"
 
 namespace Borea {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
-#include "world/loading/ILoadingService.h"
+#include "framework/scenes/ILoadingService.h"
 
 namespace Borea {
 

@@ -1,8 +1,8 @@
 #include "world/migrations/Version16MigrateAction.h"
 
-#include "expeditions/progress/IExpeditionsService.h"
 #include "framework/params/IParamsService.h"
 #include "model/user/Properties.h"
+#include "world/IExpeditionsService.h"
 #include "world/migrations/MigrationFixes.h"
 
 namespace Borea {

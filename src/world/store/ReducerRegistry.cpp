@@ -1,8 +1,8 @@
 #include "world/store/ReducerRegistry.h"
 
 #include "base/Format.h"
-#include "expeditions/reducers/ExpeditionReducers.h"
-#include "quests/reducers/QuestReducers.h"
+#include "world/reducers/ExpeditionReducers.h"
+#include "world/reducers/QuestReducers.h"
 #include "world/reducers/WorldReducers.h"
 
 namespace Borea {

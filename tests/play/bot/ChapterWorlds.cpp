@@ -1,7 +1,7 @@
 #include "play/bot/ChapterWorlds.h"
 
-#include "expeditions/progress/IExpeditionsService.h"
 #include "model/common/RecordChanges.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 namespace {

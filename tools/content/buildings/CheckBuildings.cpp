@@ -9,7 +9,6 @@
 #include "buildings/core/BuildingBehaviour.h"
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
 #include "buildings/effects/BuildingEffectsBehaviour.h"
-#include "buildings/effects/BuildingItemAppearBehaviour.h"
 #include "buildings/interior/BuildingInsideBehaviour.h"
 #include "content/check/Rule.h"
 #include "content/config/Configuration.h"
@@ -19,6 +18,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
+#include "objects/effects/BuildingItemAppearBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
 
 namespace Tools {

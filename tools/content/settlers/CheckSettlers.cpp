@@ -14,7 +14,6 @@
 #include "engine/physics/Collider.h"
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
-#include "objects/blockers/CageBlockerBehaviour.h"
 #include "scene/core/WorldBehaviour.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/NpcRules.h"
@@ -22,6 +21,7 @@
 #include "settlers/NpcsGeneratorBehaviour.h"
 #include "settlers/hunger/HungerBehaviour.h"
 #include "settlers/places/NpcSlots.h"
+#include "settlers/rescue/CageBlockerBehaviour.h"
 #include "settlers/scripts/NpcQuestEscapeBehaviour.h"
 #include "world/markers/MarkerBehaviour.h"
 

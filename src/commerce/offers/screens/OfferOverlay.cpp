@@ -3,12 +3,12 @@
 #include "base/Sequences.h"
 #include "base/Text.h"
 #include "commerce/offers/widgets/OffersCells.h"
-#include "commerce/store/IStoreService.h"
 #include "commerce/store/StoreExtensions.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/store/IStoreService.h"
 #include "model/analytics/CommerceEvents.h"
 #include "model/store/ProductTerms.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Service.h"
-#include "commerce/store/filters/IFilter.h"
+#include "framework/store/IFilter.h"
 
 namespace Tarnis {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/store/filters/IFilter.h"
+#include "framework/store/IFilter.h"
 #include "model/store/ProductExtensions.h"
 
 namespace Borea {

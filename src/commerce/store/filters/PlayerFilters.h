@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "commerce/store/Requirements.h"
-#include "commerce/store/filters/IFilter.h"
+#include "framework/store/IFilter.h"
 #include "model/store/ValuesExtensions.h"
 
 // The filters that compare a number of the player's with a bound. A product without the bound passes.

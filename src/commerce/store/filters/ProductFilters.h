@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commerce/store/Requirements.h"
-#include "commerce/store/filters/IFilter.h"
+#include "framework/store/IFilter.h"
 
 // The filters that ask only what the product is.
 namespace Tarnis {

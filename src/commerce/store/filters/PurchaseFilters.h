@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commerce/store/filters/IFilter.h"
+#include "framework/store/IFilter.h"
 #include "model/store/Purchase.h"
 
 // The filters that look at what was bought before. A product without the requirement passes.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
-#include "commerce/store/filters/IFilter.h"
+#include "framework/store/IFilter.h"
 
 // The filters that look at the clock, in local time. A product without the requirement passes.
 namespace Tarnis {

@@ -1,16 +1,16 @@
 #include "presentation/story/comic/ComicOverlay.h"
 
-#include "commerce/analytics/ITutorialService.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/analytics/ITutorialService.h"
+#include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/common/RecordChanges.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
-#include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/story/comic/ComicPageView.h"
 

@@ -1,6 +1,5 @@
 #include "presentation/story/cutscenes/HorsesResqueCutsceneBehaviour.h"
 
-#include "character/CharacterBehaviour.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "model/actions/Actions.h"
@@ -15,8 +14,8 @@ void HorsesResqueCutsceneBehaviour::Describe(Fields& field) {
 }
 
 void HorsesResqueCutsceneBehaviour::OnInjectComplete() {
-    const auto characters = Engine::Scenes::FindComponents<CharacterBehaviour>();
-    if (!characters.empty()) _character = characters.front()->Owner();
+    // The character's own object carries the tag.
+    _character = SceneObject::FindWithTag("Character");
 }
 
 Task<> HorsesResqueCutsceneBehaviour::RenderAsync() {

@@ -1,0 +1,252 @@
+#include "inspection/LayoutFaults.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/CanvasView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScreenGeometry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/draw/SpritePainting.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollView.h"
+
+namespace Engine {
+namespace {
+
+using namespace ScreenGeometry;
+
+/// What hides whatever lies behind it.
+constexpr float Opaque = 0.9f;
+/// A button that covers this much of the screen each way is a tap anywhere: the background of what lies on it.
+constexpr float Backdrop = 0.9f;
+
+enum class PieceKind { Text, Button, Background };
+
+struct Piece {
+    const Widget* Widget;
+    const SceneObject* Group;
+    PieceKind Kind;
+    CanvasSpace Space;
+    /// Back to front within its space.
+    std::size_t Order;
+    /// On the screen, in pixels, as far as its masks let it be seen.
+    Rect Box;
+    bool IsLookedAt;
+};
+
+/// A picture that hides what lies behind it.
+struct Cover {
+    const SceneObject* Group;
+    CanvasSpace Space;
+    std::size_t Order;
+    Rect Box;
+};
+
+const Image* SeenImage(const SceneObject& object, float opacity) {
+    const Ref<Image> image = object.GetComponent<Image>();
+    return image && image->IsActiveAndEnabled() && IsSeen(image->Alpha(), opacity) ? image.Get() : nullptr;
+}
+
+/// A text, a button with a picture of its own, or the picture that a text lies on, such as a badge.
+std::optional<PieceKind> KindOf(const ShownWidget& shown) {
+    if (const auto* text = dynamic_cast<const Text*>(shown.Widget)) {
+        if (text->Value().empty() || !IsSeen(shown)) return std::nullopt;
+        return PieceKind::Text;
+    }
+    if (dynamic_cast<const Button*>(shown.Widget)) {
+        if (!SeenImage(shown.Widget->Owner(), shown.Context.Opacity)) return std::nullopt;
+        return PieceKind::Button;
+    }
+    if (dynamic_cast<const Image*>(shown.Widget) && SeenImage(shown.Widget->Owner(), shown.Context.Opacity)) {
+        const SceneObject& owner = shown.Widget->Owner();
+        for (int child = 0; child < owner.ChildCount(); ++child) {
+            const SceneObject& below = owner.Child(child);
+            const Ref<Text> text = below.GetComponent<Text>();
+            if (below.ActiveInHierarchy() && text && !text->Value().empty()) return PieceKind::Background;
+        }
+    }
+    return std::nullopt;
+}
+
+Rect LocalBox(const ShownWidget& shown) {
+    const auto* text = dynamic_cast<const Text*>(shown.Widget);
+    return text ? text->InkRect() : shown.Widget->Rectangle().LocalRect();
+}
+
+/// The list whose window the mask is, if any.
+const ScrollView* ListOf(const Mask& mask) {
+    for (Ref<SceneObject> above = mask.Owner().Parent(); above; above = above->Parent()) {
+        if (const Ref<ScrollView> list = above->GetComponent<ScrollView>()) {
+            return &list->Viewport().Owner() == &mask.Owner() ? list.Get() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::string Describe(const Piece& piece) {
+    const std::string path = piece.Widget->Owner().Path();
+    if (const auto* text = dynamic_cast<const Text*>(piece.Widget))
+        return fmt::format("{} \"{}\"", path, text->Shown());
+    return fmt::format("{} ({})", path, piece.Kind == PieceKind::Button ? "button" : "badge");
+}
+
+/// The screen's edge and the masks may cut only what a list scrolls out of sight, and only along its way.
+void AddCuts(const Piece& piece, const ShownWidget& shown, const CanvasView& view, const Rect& screen, float slack,
+             std::vector<std::string>& faults) {
+    const auto whole = Project(view, shown.Widget->Owner(), LocalBox(shown));
+    if (!whole) return;
+    for (const auto* masks = shown.Context.Masks.get(); masks; masks = masks->Outer.get()) {
+        const Mask& mask = *masks->Innermost;
+        const auto window = Project(view, mask.Owner(), mask.Window());
+        if (!window) continue;
+        // Along the way a list scrolls, it may cut what it has scrolled partly out of sight.
+        const ScrollView* list = ListOf(mask);
+        const bool alongX = list && list->TakesDrag({1, 0}), alongY = list && list->TakesDrag({0, 1});
+        const Rect across{alongX ? whole->X : window->X, alongY ? whole->Y : window->Y,
+                          alongX ? whole->Width : window->Width, alongY ? whole->Height : window->Height};
+        if (!Contains(across, *whole, slack)) {
+            faults.push_back(fmt::format("{} is cut by {}", Describe(piece), mask.Owner().Path()));
+        }
+    }
+    if (!Contains(screen, piece.Box, slack))
+        faults.push_back(fmt::format("{} is cut by the screen's edge", Describe(piece)));
+}
+
+void AddTextFaults(const Piece& piece, const Text& text, std::vector<std::string>& faults) {
+    if (text.Overflows()) {
+        const Vector2 size = text.Rectangle().Size();
+        faults.push_back(fmt::format("{} overflows {:.0f}x{:.0f}", Describe(piece), size.X, size.Y));
+    }
+    for (const char32_t character : text.MissingGlyphs()) {
+        faults.push_back(fmt::format("{}: no font has U+{:04X}", Describe(piece), static_cast<unsigned>(character)));
+    }
+}
+
+/// What of a picture lies inside its frame, such as a panel's wood: all of it for one without a frame.
+std::optional<Rect> InsideTheFrame(const Image& image, const ShownWidget& shown, const CanvasView& view) {
+    const Sprite& sprite = image.Sprite();
+    const Insets frame = sprite ? sprite.Frame() : Insets{};
+    if (frame == Insets{}) return ShownRect(shown, view);
+    const Rect local = image.Rectangle().LocalRect();
+    // The frame lies in the sprite's border, and is drawn as large as the border is.
+    const float scale = BorderScaleFor(sprite, local, image.BorderScale());
+    const Insets drawn{frame.Left * scale, frame.Top * scale, frame.Right * scale, frame.Bottom * scale};
+    return ShownRect(shown, view, drawn.Shrink(local));
+}
+
+/// A text whose middle lies on a picture above it, such as a button's label or a strip's note, keeps within its sides
+/// and off a frame it has,
+/// but for what a list between the two scrolls along its way. It may stand above or below the picture's edge, as the
+/// labels of the HUD's buttons do; a text beside the picture, such as a toggle's, is not on it.
+void AddGroundFaults(const Piece& piece, const ShownWidget& shown, const std::map<const SceneObject*, Rect>& grounds,
+                     float slack, std::vector<std::string>& faults) {
+    for (Ref<SceneObject> above = piece.Widget->Owner().Parent(); above; above = above->Parent()) {
+        const auto ground = grounds.find(above.Get());
+        if (ground == grounds.end()) continue;
+        if (!Contains(ground->second, {piece.Box.Center().X, piece.Box.Center().Y, 0, 0}, 0)) return;
+        bool scrollsAcross = false;
+        for (const auto* masks = shown.Context.Masks.get(); masks; masks = masks->Outer.get()) {
+            const ScrollView* list = ListOf(*masks->Innermost);
+            scrollsAcross |= list && masks->Innermost->Owner().IsChildOf(*above) && list->TakesDrag({1, 0});
+        }
+        const Rect sides{ground->second.X, piece.Box.Y, ground->second.Width, piece.Box.Height};
+        if (!scrollsAcross && !Contains(sides, piece.Box, slack)) {
+            faults.push_back(
+                fmt::format("{} reaches past the sides of {}, which it lies on", Describe(piece), above->Path()));
+        }
+        return;
+    }
+}
+
+bool AreNested(const Piece& a, const Piece& b) {
+    return a.Widget->Owner().IsChildOf(b.Widget->Owner()) || b.Widget->Owner().IsChildOf(a.Widget->Owner());
+}
+
+/// Whether what lies between the two hides the one behind where they meet: a panel of the screen in front, say.
+bool IsHidden(const Piece& behind, const Piece& front, const Rect& common, const std::vector<Cover>& covers) {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+        return cover.Space == front.Space && cover.Order > behind.Order && cover.Order < front.Order &&
+               Contains(cover.Box, common, 0);
+    });
+}
+
+/// Texts and buttons of one screen keep apart unless one is on the other, and a screen in front keeps its texts and
+/// buttons off those of the screens behind, unless something of its own hides them.
+std::optional<std::string> OverlapOf(const Piece& a, const Piece& b, const std::vector<Cover>& covers, float slack) {
+    if (a.Kind == PieceKind::Background || b.Kind == PieceKind::Background || a.Space != b.Space) return std::nullopt;
+    if (!a.IsLookedAt && !b.IsLookedAt) return std::nullopt;
+    if (AreNested(a, b) ||
+        (a.Kind == PieceKind::Button && b.Kind == PieceKind::Button && &a.Widget->Owner() == &b.Widget->Owner())) {
+        return std::nullopt;
+    }
+    if (!Overlaps(a.Box, b.Box, slack)) return std::nullopt;
+    const Rect common = *Intersection(a.Box, b.Box);
+    if (a.Group != b.Group) {
+        const Piece& front = a.Order > b.Order ? a : b;
+        const Piece& behind = a.Order > b.Order ? b : a;
+        if (!front.IsLookedAt || IsHidden(behind, front, common, covers)) return std::nullopt;
+        return fmt::format("{} lies over {} of the screen behind", Describe(front), Describe(behind));
+    }
+    return fmt::format("{} overlaps {}", Describe(a), Describe(b));
+}
+
+}  // namespace
+
+std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
+    CanvasSystem::Current().Refresh();
+    const Rect screen = Rect::Between({}, App().Instance<Screen>().Size());
+    const float slack = LaidOutSlackAt(screen.Height);
+
+    std::vector<std::string> faults;
+    std::vector<Piece> pieces;
+    std::vector<Cover> covers;
+    std::map<const SceneObject*, Rect> grounds;
+    for (const CanvasSpace space : EnumValues<CanvasSpace>()) {
+        const CanvasView view{space};
+        const std::vector<ShownWidget> shownWidgets = CanvasSystem::Current().Shown(space);
+        for (std::size_t order = 0; order < shownWidgets.size(); ++order) {
+            const ShownWidget& shown = shownWidgets[order];
+            const SceneObject& object = shown.Widget->Owner();
+            const SceneObject* grouped = scope.GroupOf ? scope.GroupOf(object) : nullptr;
+            const SceneObject* group = grouped ? grouped : &shown.Root->Owner();
+            const std::optional<Rect> box = ShownRect(shown, view, LocalBox(shown));
+            if (!box || box->Width <= slack || box->Height <= slack) continue;
+
+            const auto* image = dynamic_cast<const Image*>(shown.Widget);
+            if (image && image->Alpha() * shown.Context.Opacity >= Opaque)
+                covers.push_back({group, space, order, *box});
+            const bool isBackdrop = box->Width >= screen.Width * Backdrop && box->Height >= screen.Height * Backdrop;
+            if (image && IsSeen(shown)) {
+                if (const auto inside = InsideTheFrame(*image, shown, view)) grounds[&object] = *inside;
+            }
+            const auto kind = KindOf(shown);
+            if (!kind) continue;
+            if (*kind == PieceKind::Button && isBackdrop) continue;
+            const bool isLookedAt = !scope.Includes || scope.Includes(object);
+            const Piece piece{shown.Widget, group, *kind, space, order, *box, isLookedAt};
+            if (isLookedAt) {
+                if (const auto* text = dynamic_cast<const Text*>(shown.Widget)) {
+                    AddTextFaults(piece, *text, faults);
+                    AddGroundFaults(piece, shown, grounds, slack, faults);
+                }
+                AddCuts(piece, shown, view, screen, slack, faults);
+            }
+            pieces.push_back(piece);
+        }
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            if (auto fault = OverlapOf(pieces[i], pieces[j], covers, slack)) faults.push_back(std::move(*fault));
+        }
+    }
+    return faults;
+}
+
+}  // namespace Engine

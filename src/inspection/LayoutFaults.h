@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+
+/// Which widgets are looked at, and which of them belong together.
+struct LayoutScope {
+    /// Whether the widget's object is looked at; all are when unset.
+    std::function<bool(const SceneObject&)> Includes;
+    /// The object that the widget's object belongs with: a screen, say. Only widgets of one group are compared with
+    /// each other. Where it is unset or gives none, the widget's root canvas is its group.
+    std::function<const SceneObject*(const SceneObject&)> GroupOf;
+};
+
+/// A line, with the object's path, for each fault of the interface on show: a text that overflows its box or lacks a
+/// glyph; a text whose middle lies on a picture above it, such as its button or strip, and that reaches past its sides;
+/// a text, a button or a badge that a text lies on, cut by the screen's edge or by a mask other than across the
+/// way its list scrolls; a text or button that overlaps another text or button of its group that is neither inside it
+/// nor around it; and one that lies over a text or button of a group behind with nothing of its own between to hide
+/// it. What masks hide does not count, and a button without a picture of its own, or one that covers the screen,
+/// is the background of what lies on it.
+std::vector<std::string> FindLayoutFaults(const LayoutScope& scope = {});
+
+}  // namespace Engine
