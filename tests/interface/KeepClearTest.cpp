@@ -203,8 +203,9 @@ TEST_F(KeepClearing, ASettledPieceIsNotMovedAgainWhileNothingAroundItMoves) {
     const Rect card = PixelsOf("Card");
     FindAll("Talk").at(0)->SetPosition({card.X + 60, card.Y + 10, 0});
     Step(2);
-    ASSERT_FALSE(Overlap(*Get<KeepClear>("First").Footprint(), *Get<KeepClear>("Second").Footprint()));
-    ASSERT_FALSE(Overlap(PixelsOf("Talk"), card));
+    ASSERT_FALSE(ScreenGeometry::Overlaps(*Get<KeepClear>("First").Footprint(), *Get<KeepClear>("Second").Footprint(),
+                                          ScreenGeometry::PlacedEdgeSlack));
+    ASSERT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Talk"), card, ScreenGeometry::PlacedEdgeSlack));
 
     const auto where = [] {
         return std::vector{FindAll("First").at(0)->Position(), FindAll("Second").at(0)->Position(),

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
