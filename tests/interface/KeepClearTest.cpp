@@ -1,5 +1,6 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/layout/LayoutQueue.h"
 #include "interface/InterfaceFixture.h"
 
 #include <random>
@@ -187,6 +188,47 @@ TEST_F(KeepClearing, APieceAtTheScreensEdgeComesWhollyInsideOrGoesWhollyOut) {
         EXPECT_THAT(PixelsOf("Label"), IsAbout(each.Expected)) << each.Name;
     }
     floating->DestroyImmediate();
+}
+
+TEST_F(KeepClearing, ASettledPieceIsNotMovedAgainWhileNothingAroundItMoves) {
+    // A card on the HUD, and over the world two buttons on canvases that stand in one place, with a third on the
+    // screen under the card.
+    Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Card", "Rect": {"anchor": "top_left", "size": [400, 300], "inset": [20, 20]}, "Image": {"color": "white"}}]})");
+    const auto world = Show(R"({"children": [{"position": [0, 18, -15], "rotation": [50, 0, 0], "Camera": {}},
+        {"name": "First", "template": "Kit/WorldCanvas", "position": [0, 1, 0], "children": [{"template": "Kit/Button"}]},
+        {"name": "Second", "template": "Kit/WorldCanvas", "position": [0.5, 1, 0], "children": [{"template": "Kit/Button"}]},
+        {"Canvas": {"order": -100}, "children": [
+          {"name": "Talk", "Rect": {"size": [200, 100]}, "KeepClear": {"gap": 0}, "Image": {"color": "white"}}]}]})");
+    const Rect card = PixelsOf("Card");
+    FindAll("Talk").at(0)->SetPosition({card.X + 60, card.Y + 10, 0});
+    Step(2);
+    ASSERT_FALSE(ScreenGeometry::Overlaps(*Get<KeepClear>("First").Footprint(), *Get<KeepClear>("Second").Footprint(),
+                                          ScreenGeometry::PlacedEdgeSlack));
+    ASSERT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Talk"), card, ScreenGeometry::PlacedEdgeSlack));
+
+    const auto where = [] {
+        return std::vector{FindAll("First").at(0)->Position(), FindAll("Second").at(0)->Position(),
+                           FindAll("Talk").at(0)->Position()};
+    };
+    const std::vector settled = where();
+    const int moves = KeepClear::MoveCount(), layouts = LayoutQueue::Current().RebuildCount();
+    Step(30);
+    EXPECT_EQ(KeepClear::MoveCount() - moves, 0) << "moves in 30 frames with nothing moving";
+    EXPECT_EQ(LayoutQueue::Current().RebuildCount() - layouts, 0) << "layouts rebuilt in those frames";
+    EXPECT_EQ(where(), settled);
+
+    // Once what pushed them has gone, each slides back once, and stays.
+    FindAll("Card").at(0)->SetActive(false);
+    Get<KeepClear>("First").Owner().SetActive(false);
+    Step();
+    const int back = KeepClear::MoveCount();
+    EXPECT_GT(back, moves);
+    Step(10);
+    EXPECT_EQ(KeepClear::MoveCount(), back);
+    EXPECT_EQ(FindAll("Second").at(0)->LocalPosition(), (Vector3{0.5f, 1, 0}));
+    EXPECT_THAT(PixelsOf("Talk"), IsAbout(Rect{card.X + 10, card.Y - 15, 100, 50}));
+    world->DestroyImmediate();
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "engine/platform/Session.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/layout/LayoutQueue.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
@@ -528,10 +530,13 @@ void TimeWalk(benchmark::State& state, Player& player, const std::string& name, 
         player.StartTiming();
         const double cpuStart = ProcessCpuMilliseconds();
         const double mainStart = ThreadCpuMilliseconds();
+        const int movesStart = KeepClear::MoveCount(), layoutsStart = LayoutQueue::Current().RebuildCount();
         walk(1200);
         const auto frames = static_cast<double>(player.Frames.size());
         state.counters["cpu_ms"] = (ProcessCpuMilliseconds() - cpuStart) / frames;
         state.counters["main_cpu_ms"] = (ThreadCpuMilliseconds() - mainStart) / frames;
+        state.counters["views_moved"] = (KeepClear::MoveCount() - movesStart) / frames;
+        state.counters["layouts"] = (LayoutQueue::Current().RebuildCount() - layoutsStart) / frames;
     }
     ReportBusyFrames(state, player);
     player.KeepRecords(name);

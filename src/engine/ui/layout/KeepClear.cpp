@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
@@ -65,13 +67,14 @@ void KeepClear::OnDisable() {
     CanvasSystem::Current().RemoveKeepClear(*this);
 }
 
+bool KeepClear::StillPlaced() const {
+    return _placed && Owner().LocalPosition() == *_placed;
+}
+
 void KeepClear::Rest() {
-    const Vector3 now = Owner().LocalPosition();
-    // Whatever else moved it since has put it where it belongs.
-    if (_placed && now == *_placed) {
+    if (StillPlaced()) {
         Owner().SetLocalPosition(_resting);
-    } else {
-        _resting = now;
+        ++Moves;
     }
     _placed.reset();
 }
@@ -79,10 +82,13 @@ void KeepClear::Rest() {
 std::optional<Rect> KeepClear::Footprint() const {
     const Ref<Canvas> root = Canvas::RootOf(Owner());
     if (!root || !root->IsActiveAndEnabled()) return std::nullopt;
-    const CanvasView view{root->Space()};
+    return FootprintAmong(CanvasSystem::Current().ShownOn(*root), CanvasView{root->Space()});
+}
+
+std::optional<Rect> KeepClear::FootprintAmong(const std::vector<ShownWidget>& shownOnRoot, const CanvasView& view,
+                                              bool* clippedFromOutside) const {
     std::vector<const ShownWidget*> mine;
     bool takesTaps = false;
-    const std::vector<ShownWidget> shownOnRoot = CanvasSystem::Current().ShownOn(*root);
     for (const ShownWidget& shown : shownOnRoot) {
         const SceneObject& object = shown.Widget->Owner();
         if ((&object != &Owner() && !object.IsChildOf(Owner())) || !IsSeen(shown)) continue;
@@ -95,24 +101,34 @@ std::optional<Rect> KeepClear::Footprint() const {
         const bool covers = !takesTaps || (shown->Widget->CatchesPointer() && shown->Context.CatchesPointer) ||
                             dynamic_cast<const Text*>(shown->Widget);
         if (!covers) continue;
+        if (clippedFromOutside) {
+            for (const auto* masks = shown->Context.Masks.get(); masks; masks = masks->Outer.get()) {
+                const SceneObject& window = masks->Innermost->Owner();
+                if (&window != &Owner() && !window.IsChildOf(Owner())) *clippedFromOutside = true;
+            }
+        }
         if (const auto rect = ShownRect(*shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
     }
     return covered;
 }
 
-void KeepClear::SlideBy(Vector2 pixels) {
-    _shift = pixels;
-    if (pixels == Vector2::Zero) return;
+void KeepClear::SlideTo(Vector2 pixels) {
     SceneObject& object = Owner();
-    const Ref<Canvas> root = Canvas::RootOf(object);
-    Vector3 offset = AtDepth(pixels);
-    if (root->Space() != CanvasSpace::Screen) {
-        // The canvas faces the camera, so its own axes are the screen's.
-        const float perPixel = 1 / std::max(CanvasView(root->Space()).PixelsPerUnitAt(object.Position()), 1e-6f);
-        offset = (root->Owner().Right() * pixels.X + root->Owner().Up() * pixels.Y) * perPixel;
+    if (!StillPlaced()) _resting = object.LocalPosition();
+    _shift = pixels;
+    object.SetLocalPosition(_resting);
+    if (pixels != Vector2::Zero) {
+        const Ref<Canvas> root = Canvas::RootOf(object);
+        Vector3 offset = AtDepth(pixels);
+        if (root->Space() != CanvasSpace::Screen) {
+            // The canvas faces the camera, so its own axes are the screen's.
+            const float perPixel = 1 / std::max(CanvasView(root->Space()).PixelsPerUnitAt(object.Position()), 1e-6f);
+            offset = (root->Owner().Right() * pixels.X + root->Owner().Up() * pixels.Y) * perPixel;
+        }
+        object.SetPosition(object.Position() + offset);
     }
-    object.SetPosition(object.Position() + offset);
     _placed = object.LocalPosition();
+    ++Moves;
 }
 
 void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
@@ -120,13 +136,41 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         KeepClear* Piece;
         Rect Footprint;
     };
+    // What each canvas shows, gathered once however many of its pieces keep clear.
+    std::unordered_map<const Canvas*, std::vector<ShownWidget>> shownOn;
+    const auto shownOnRoot = [&](const Canvas& root) -> const std::vector<ShownWidget>& {
+        auto [entry, added] = shownOn.try_emplace(&root);
+        if (added) entry->second = CanvasSystem::Current().ShownOn(root);
+        return entry->second;
+    };
+    const CanvasView screen{CanvasSpace::Screen}, world{CanvasSpace::World}, ground{CanvasSpace::Ground};
+    const auto viewOf = [&](CanvasSpace space) -> const CanvasView& {
+        return space == CanvasSpace::Screen ? screen : space == CanvasSpace::World ? world : ground;
+    };
+
     std::vector<Piece> placing;
     const Rect column = Canvas::Column();
     for (KeepClear* piece : pieces) {
-        piece->Rest();
-        if (const auto footprint = piece->Footprint(); footprint && Intersection(*footprint, column)) {
+        // Where its owner put it is measured where it stands now, less the shift it was given: it slides over the
+        // screen as a whole, so what it covers slides with it. A piece that a mask outside it cuts is measured at rest.
+        std::optional<Rect> footprint;
+        const Ref<Canvas> root = Canvas::RootOf(piece->Owner());
+        if (root && root->IsActiveAndEnabled() &&
+            (root->Space() == CanvasSpace::Screen || viewOf(root->Space()).MaySee(root->Rectangle()))) {
+            const bool placed = piece->StillPlaced();
+            bool clippedFromOutside = false;
+            footprint = piece->FootprintAmong(shownOnRoot(*root), viewOf(root->Space()), &clippedFromOutside);
+            if (placed && clippedFromOutside && piece->_shift != Vector2::Zero) {
+                piece->Rest();
+                footprint = piece->FootprintAmong(shownOnRoot(*root), viewOf(root->Space()));
+            } else if (footprint && placed) {
+                footprint = Moved(*footprint, -piece->_shift);
+            }
+        }
+        if (footprint && Intersection(*footprint, column)) {
             placing.push_back({piece, *footprint});
         } else {
+            piece->Rest();
             piece->_shift = {};
         }
     }
@@ -144,13 +188,21 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
         // out, so that the edge cuts neither.
         if (!column.Contains(piece.Footprint.Center())) {
-            piece.Piece->SlideBy(OutOf(piece.Footprint, column));
+            piece.Piece->Settle(OutOf(piece.Footprint, column));
             continue;
         }
         const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
-        const Vector2 shift = ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift);
-        piece.Piece->SlideBy(shift);
-        taken.push_back(Moved(piece.Footprint, shift));
+        piece.Piece->Settle(ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift));
+        taken.push_back(Moved(piece.Footprint, piece.Piece->_shift));
+    }
+}
+
+void KeepClear::Settle(Vector2 shift) {
+    // Where nothing around it moved, the shift found again differs from the last only by rounding: it stays put.
+    if (StillPlaced() ? Distance(shift, _shift) > SettledWithin : shift != Vector2::Zero) {
+        SlideTo(shift);
+    } else if (!StillPlaced()) {
+        _shift = {};
     }
 }
 

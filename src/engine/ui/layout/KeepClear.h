@@ -9,6 +9,8 @@
 namespace Engine {
 
 class Canvas;
+class CanvasView;
+struct ShownWidget;
 
 /// Put on a piece of interface that floats over the world: each frame that it is on the screen it slides along the
 /// screen, as little as it can, to stay inside the portrait column (wholly outside it once its middle has left), out of
@@ -24,16 +26,30 @@ public:
     /// How far it has been slid, in pixels.
     Vector2 Shift() const { return _shift; }
 
-    /// Runs in the layout phase, after the canvases have turned to the camera.
+    /// Runs in the layout phase, after the canvases have turned to the camera. A piece that stays where it was put
+    /// is not moved again, so one that has settled costs its layout nothing while nothing around it moves.
     static void PlaceAll(const std::vector<KeepClear*>& pieces);
+    /// How many times pieces have been moved so far: back to rest or to a new shift.
+    static int MoveCount() { return Moves; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
+    std::optional<Rect> FootprintAmong(const std::vector<ShownWidget>& shownOnRoot, const CanvasView& view,
+                                       bool* clippedFromOutside = nullptr) const;
+    /// Whether it stands where it was last slid to: nothing else has placed it since.
+    bool StillPlaced() const;
     /// Back to where its owner put it.
     void Rest();
-    void SlideBy(Vector2 pixels);
+    /// Slid by `pixels` from where its owner put it.
+    void SlideTo(Vector2 pixels);
+    /// Takes the shift found for it, unless it already stands there.
+    void Settle(Vector2 shift);
+
+    /// Pixels by which a shift found again may differ from the one it has and leave it where it is.
+    static constexpr float SettledWithin = 0.01f;
+    static inline int Moves = 0;
 
     /// Pixels kept free between it and what it keeps clear of.
     float _gap = 8;
