@@ -120,7 +120,7 @@ void NpcBehaviour::SetNearbyCharacter(Ref<SceneObject> character) {
 void NpcBehaviour::OfferRope() {
     if (!_character || !Record()) return;
     const Shared<World> world = State();
-    const bool isStrongEnough = OrBlank(world->Character).ToolLevel(ToolType::Pickaxe) >= _requiredPickaxeLevel;
+    const bool isStrongEnough = PickaxeLevelOf(*world) >= _requiredPickaxeLevel;
     if (isStrongEnough && !Any(world->Npc, Where(&Npc::State, NpcState::Roped))) {
         _frozenBehaviour->AttachRopeToCharacter(_character);
     }

@@ -58,6 +58,10 @@ public:
     void MoveToImmediately(const SceneObject& origin);
     /// Puts it on the rope in a free place at the bonfire, where the fire takes it.
     void Resque();
+    /// Ties the rope of one in the ice to the character standing by it, when its pickaxe breaks the ice, it carries the
+    /// price, nobody else is on the rope and the two can see each other.
+    void OfferRope();
+    int RequiredPickaxeLevel() const { return _requiredPickaxeLevel; }
 
 private:
     void OnInjectComplete() override;
@@ -67,7 +71,6 @@ private:
     void OnAreaTriggerEnter(Ref<Collider> other);
     void OnAreaTriggerExit(Ref<Collider> other);
     void SetNearbyCharacter(Ref<SceneObject> character);
-    void OfferRope();
     void OnTalkActiveChanged(bool isActive);
     void OnUpdateVisible(bool isVisible);
     void OnUpdateViewState();

@@ -140,4 +140,16 @@ int RequiredBuildingLevel(const World& world, const ParamsWrapper& params, Build
     return growing ? growing->Level + 1 : 0;
 }
 
+int PickaxeLevelOf(const World& world) {
+    return OrBlank(world.Character).ToolLevel(ToolType::Pickaxe);
+}
+
+RopeWait RopeWaitOf(const World& world, const ParamsWrapper& params, NpcType type, int requiredPickaxeLevel) {
+    if (PickaxeLevelOf(world) < requiredPickaxeLevel) return RopeWait::Pickaxe;
+    const List<Collectable> price = NpcEntryOf(params, type).RequiredCollectables;
+    if (!CompositeCollectable{InventorySafe(world, InventoryType::Character)}.Enough(price)) return RopeWait::Price;
+    if (Any(world.Npc, Where(&Npc::State, NpcState::Roped))) return RopeWait::Rope;
+    return RopeWait::Nothing;
+}
+
 }  // namespace Borea

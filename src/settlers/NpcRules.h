@@ -31,6 +31,19 @@ bool BonfireHasRoom(const World& world, const ParamsWrapper& params);
 /// Whether a thawed settler would be one villager more than the town shows.
 bool ShouldHideNpc(const World& world, const ParamsWrapper& params, NpcType type);
 
+/// What a settler in the ice still waits for before it takes the rope, the character's sight of it aside.
+enum class RopeWait {
+    Nothing,
+    /// A pickaxe of the level that breaks its ice.
+    Pickaxe,
+    /// The rope's price, carried.
+    Price,
+    /// The one on the rope now brought to the fire.
+    Rope,
+};
+RopeWait RopeWaitOf(const World& world, const ParamsWrapper& params, NpcType type, int requiredPickaxeLevel);
+int PickaxeLevelOf(const World& world);
+
 /// Whether the active quest is to talk to this settler.
 bool TalkQuestActive(const Shared<Journal>& journal, const ParamsWrapper& params, const std::string& npcId);
 /// In Varada a settler is seen only while its building is open.

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "character/Yard.h"
 #include "character/movement/CharacterMovementBehaviour.h"
 #include "character/movement/CharacterNavigationBehaviour.h"
@@ -162,6 +163,52 @@ TEST_F(Walking, AFlightFollowsItsTargetAndEndsAsItsChild) {
     EXPECT_TRUE(hasLanded);
     EXPECT_EQ(item->Position(), game.Player()->Position());
     EXPECT_EQ(item->LocalScale(), Vector3::One);
+}
+
+// Walked into at a slant, a house, a fence, a crate or the edge of the world lets the character slide along at a good
+// part of its speed, and round a corner it glides on. A trunk, which it has usually come to chop, still all but stops
+// it.
+TEST_F(Walking, SlidesAlongWhatItWalksIntoAndGlidesRoundCorners) {
+    game.Steer({0, 1});
+    game.Wait(0.3);
+    const float free = Speed();
+    game.ReleaseJoystick();
+    ASSERT_GT(free, 2);
+
+    const struct {
+        const char* Solid;
+        Vector3 Size;
+        Vector3 At;
+        float Degrees;
+        /// Of its free speed, at the least.
+        float Share;
+    } cases[] = {
+        {"house", {6, 3, 6}, {0, 1.5f, 4}, 25, 0.75f},
+        {"house", {6, 3, 6}, {0, 1.5f, 4}, 30, 0.85f},
+        {"fence", {8, 1.2f, 0.15f}, {0, 0.6f, 1.5f}, 22, 0.65f},
+        {"world's edge", {30, 4, 0.5f}, {0, 2, 1.5f}, 25, 0.75f},
+        {"crate", {1.2f, 1, 1.2f}, {0.3f, 0.5f, 1.5f}, 25, 0.6f},
+        {"house's corner", {6, 3, 6}, {3.1f, 1.5f, 4}, 0, 0.85f},
+    };
+    for (const auto& [solid, size, at, degrees, share] : cases) {
+        SCOPED_TRACE(Format("{0} at {1} degrees", solid, degrees));
+        const auto thing = SceneObject::Create(solid);
+        thing->SetPosition(Origin + at);
+        thing->AddComponent<BoxCollider>()->SetSize(size);
+        game.Player()->SetPosition(Origin);
+        game.Player()->SetForward(Vector3::Forward);
+        game.Step(2);
+
+        const float slant = degrees * DegreesToRadians;
+        game.Steer({std::sin(slant), std::cos(slant)});
+        // Up against it.
+        game.Wait(0.3);
+        const float speed = Speed();
+        game.ReleaseJoystick();
+        EXPECT_GT(speed, share * free);
+        thing->DestroyImmediate();
+        game.Step(2);
+    }
 }
 
 TEST(Movement, TurnsRightRoundAtEveryRate) {

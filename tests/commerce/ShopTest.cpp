@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/layout/KeepClear.h"  // ScreenRectOf
 #include "framework/ads/IAdsService.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/velora/IVeloraService.h"
+#include "inspection/ScreenRects.h"
 #include "model/user/Properties.h"
 #include "presentation/catalogues/AssetCatalogue.h"
 #include "support/Shots.h"

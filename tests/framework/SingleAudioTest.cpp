@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Vorbis.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
 #include "framework/audio/SingleAudioBehaviour.h"
+#include "inspection/VorbisEncode.h"
 
 namespace Tarnis {
 namespace {

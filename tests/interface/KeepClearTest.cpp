@@ -1,3 +1,4 @@
+#include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/layout/KeepClear.h"
 #include "interface/InterfaceFixture.h"
 
@@ -139,7 +140,8 @@ TEST_F(KeepClearing, APieceThatTakesNoTapIsAllItsPicturesAndOneThatDoesItsButton
     FindAll("Badge").at(0)->SetPosition({card.X + 60, card.Y + 10, 0});
     FindAll("Button").at(0)->SetPosition({300, 400, 0});
     Step();
-    EXPECT_FALSE(Overlap(PixelsOf("Badge"), card)) << "the badge slid off the card";
+    EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Badge"), card, ScreenGeometry::PlacedEdgeSlack))
+        << "the badge slid off the card";
     EXPECT_THAT(PixelsOf("Button"), IsAbout(Rect{275, 375, 50, 50})) << "the glow keeps nothing off";
     floating->DestroyImmediate();
 }
@@ -159,7 +161,8 @@ TEST_F(KeepClearing, WhatLetsEveryTapThroughOnAHudMovesNothing) {
     const Rect card = PixelsOf("Card");
     talk.SetPosition({card.Center().X, card.Center().Y, 0});
     Step();
-    EXPECT_FALSE(Overlap(PixelsOf("Talk"), card)) << "but not over the card";
+    EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Talk"), card, ScreenGeometry::PlacedEdgeSlack))
+        << "but not over the card";
     floating->DestroyImmediate();
 }
 

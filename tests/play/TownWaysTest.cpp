@@ -53,9 +53,9 @@ void ByTheFrozenVillager(World::Builder& world) {
     world.Npc = world.Npc.Without(HasId("villager-5")).With(villager.Build());
 }
 
-// A settler in the ice takes the rope of whoever passes, and the block in tow catches on the corner of the rope works
-// on the way to the bridge: the player pulls it to the fire, which the path line then shows, and goes on from there.
-TEST(TownWalks, ASettlerWhoTakesTheRopeOnTheWayIsPulledToTheFireBeforeTheWalkGoesOn) {
+// A settler in the ice takes the rope of whoever passes on the way to the bridge, and the block in tow comes along
+// round the rope works and past the jute, holding nothing up.
+TEST(TownWalks, ASettlerWhoTakesTheRopeOnTheWayComesAlongAndHoldsNothingUp) {
     Game game{{.QuestLine = true}};
     QuestBot bot{game};
     game.RestartAtQuest("build-bridge", ByTheFrozenVillager);
@@ -65,7 +65,9 @@ TEST(TownWalks, ASettlerWhoTakesTheRopeOnTheWayIsPulledToTheFireBeforeTheWalkGoe
     // Held up at the corner for good, the walk would be tried again and again.
     EXPECT_EQ(bot.PlayQuest(60), "build-bridge");
     EXPECT_NE(game.State()->FindBuilding("bridge")->State, BuildingState::Locked);
-    EXPECT_GT(game.State()->FindNpc("villager-5")->State, NpcState::Roped) << "pulled to the fire and thawed";
+    ASSERT_EQ(game.State()->FindNpc("villager-5")->State, NpcState::Roped) << "taken in tow on the way";
+    const Vector3 block = game.FindInWorld("villager-5")->Position();
+    EXPECT_LT(Distance(block, game.Player()->Position()), 5.5f) << "and still at the end of the rope";
 }
 
 class TownWays : public testing::TestWithParam<Way> {};

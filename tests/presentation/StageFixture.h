@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/Vorbis.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "framework/scenes/ISceneEntry.h"
+#include "inspection/VorbisEncode.h"
 #include "model/common/WorldContext.h"
 #include "presentation/render/RenderServiceContext.h"
 #include "support/FakeWebTransport.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Format.h"
 #include "base/RecordJson.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/Properties.h"
@@ -166,6 +167,30 @@ TEST(QuestRules, TheCameraShowsTheNextStep) {
     EXPECT_EQ(shown(), "mill");
     quest.Locality = LocalityType::MountainCamp;
     EXPECT_EQ(shown(), "dogsled");
+}
+
+// A quest about two settlers leads to the one who is still in the ice, the card, the camera and the path alike.
+TEST(QuestRules, AQuestAboutTwoSettlersLeadsToTheOneStillToFree) {
+    using enum NpcState;
+    const struct {
+        NpcState First, Second;
+        const char* Shown;
+    } cases[] = {
+        {Frozen, Frozen, "anna"},     {Roped, Frozen, "bonfire"}, {Delivered, Frozen, "boris"},
+        {Idle, Frozen, "boris"},      {Hidden, Locked, "boris"},  {Idle, Roped, "bonfire"},
+        {Idle, Delivered, "bonfire"}, {Frozen, Idle, "anna"},     {Idle, Idle, "anna"},
+    };
+    for (const auto& [first, second, shown] : cases) {
+        Line line{Action::Rescue, Target::Npc, "anna,boris"};
+        QuestValue quest = *line.Query().Quest();
+        quest.FocusObjectType = ObjectType::Npc;
+        quest.FocusObjectId = "anna";
+        line.World.Npc = {Share(Npc{.Id = "boris", .State = second}), Share(Npc{.Id = "anna", .State = first})};
+        const World world = *line.Facts().World;
+        const std::string context = Format("{0} and {1}", NameOf(first), NameOf(second));
+        EXPECT_EQ(QuestFocusTarget(quest, world, *line.Params, false).Id, shown) << context;
+        EXPECT_EQ(QuestObjectTarget(quest, world).Id, shown) << context;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "buildings/core/BuildingNpcPositionBehaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/templates/Template.h"
@@ -185,6 +187,58 @@ TEST_F(Home, ALooksClipsMakeTheSoundsOfTheCureAndOfTheTraces) {
     played.clear();
     Play.Wait(3);
     EXPECT_FALSE(heard("HappyDog")) << "once, not at every pull";
+}
+
+// The first pickaxe does not break the thicker ice of the villagers out of town: the bubble says so, and a tap shows
+// the smithy, where the pickaxe is made stronger.
+TEST_F(Home, IceTooThickForThePickaxeSendsThePlayerToTheSmithy) {
+    Give(CollectableType::Rope, 2);
+    Play.WalkTo("villager-5", {.Within = 1.4f});
+    Play.Wait(1);
+    EXPECT_EQ(Record("villager-5")->State, Frozen);
+    EXPECT_EQ(Play.TextOf("villager-5/Thought"), "Lvl 2");
+    KeepShot(Play, "home-ice-too-thick");
+
+    Play.Tap("villager-5/Thought");
+    Play.WaitUntil([&] { return !Game::FindAll("Render/Arrow").empty(); }, 3);
+    Play.Wait(1.2);
+    const Vector3 arrow = Game::FindAll("Render/Arrow").front()->Position();
+    const Vector3 smithy = Play.FindInWorld("smithy")->Position();
+    EXPECT_LT(Distance(arrow.WithY(0), smithy.WithY(0)), 3) << "the camera shows the smithy";
+    EXPECT_EQ(Play.Held(CollectableType::Rope), 2);
+}
+
+// A settler in the ice takes the rope only when nothing solid stands between it and the character. Nothing does,
+// wherever in its area the character can stand, so a player never waits by one for no reason that shows.
+TEST_F(Home, EverySettlerInTheIceSeesTheCharacterWhereverItCanStandByIt) {
+    const Vector3 sight = Vector3::Up * 0.3f;
+    const LayerMask sightLayers = LayerMask::Of({"Default"});
+    int tried = 0;
+    for (const Shared<Npc>& npc : Play.State()->Npc) {
+        if (npc->State != Frozen || npc->Locality != LocalityType::Home) continue;
+        const Ref<NpcBehaviour> settler = Settler(npc->Id);
+        const Vector3 at = settler->Owner().Position();
+        const auto isOwn = [&](const Ref<Collider>& collider) {
+            return collider->Owner().Tag() == "Npc" || collider->Owner().Tag() == "Character" ||
+                   collider->Owner().IsChildOf(settler->Owner());
+        };
+        for (const float reach : {0.9f, 1.2f, 1.5f, 1.75f}) {
+            for (int step = 0; step < 24; ++step) {
+                const float angle = static_cast<float>(step) * 15;
+                const Vector3 stand = at + Quaternion::Euler({0, angle, 0}) * Vector3::Forward * reach;
+                const auto solids =
+                    Physics::OverlapSphere(stand + Vector3::Up * 0.9f, 0.35f, LayerMask::All(), TriggerQuery::Ignore);
+                if (!std::ranges::all_of(solids, isOwn)) continue;
+                ++tried;
+                const Vector3 way = stand - at;
+                const auto hit =
+                    Physics::Raycast(at + sight, way + sight, way.Magnitude(), sightLayers, TriggerQuery::Ignore);
+                EXPECT_FALSE(hit) << npc->Id << " cannot see " << reach << " m away at " << angle << " degrees, behind "
+                                  << hit->Collider->Owner().Path();
+            }
+        }
+    }
+    EXPECT_GT(tried, 1000);
 }
 
 }  // namespace

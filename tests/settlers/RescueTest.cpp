@@ -1,4 +1,6 @@
+#include "base/Format.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
 #include "presentation/audio/IMultiChannelAudioService.h"
 #include "settlers/TownFixture.h"
 #include "settlers/places/NpcMovementBehaviour.h"
@@ -59,6 +61,37 @@ TEST_F(Rescue, TheRopeCostsItsPriceDragsTheBlockAndSurvivesARestart) {
     EXPECT_EQ(Rope()->Points().front().XZ(), Play().Player()->Position().XZ());
 }
 
+// Near one in the ice the bubble asks first for a pickaxe that breaks the ice, then for the rope's price, with what the
+// character has in red while it has less. Tapped, it shows where the missing thing comes from, and never ties the rope
+// without it.
+TEST_F(Rescue, TheBubbleAsksForWhatTheIceWaitsFor) {
+    AddSettler("cara", "Villager", {-12, 0, 8})["NpcBehaviour"]["requiredPickaxeLevel"] = 2;
+    Start();
+    Give(CollectableType::Rope, 1);
+    Approach("cara");
+    Play().Wait(1);
+    EXPECT_EQ(Play().TextOf("cara/Thought"), "Lvl 2") << "the ice is too thick for the first pickaxe";
+    ASSERT_TRUE(Play().CanTap("cara/Thought"));
+    Play().Tap("cara/Thought");
+    Play().Wait(1);
+    EXPECT_EQ(Record("cara")->State, Frozen);
+    EXPECT_EQ(Play().Held(CollectableType::Rope), 1);
+    KeepShot(Play(), "rescue-wants-a-stronger-pickaxe");
+
+    Character::Builder stronger{*Play().State()->Character};
+    stronger.Tools = {Share(Tool{ToolType::Pickaxe, 2})};
+    Play().RestartWith([&](World::Builder& world) { world.Character = stronger.Build(); });
+    AwaitState("cara", Roped);
+    EXPECT_FALSE(Play().CanTap("cara/Thought")) << "one on the rope asks for the fire, with no tap";
+
+    Approach("anna");
+    Play().Wait(1);
+    EXPECT_EQ(Play().TextOf("anna/Thought"), "0/1");
+    EXPECT_EQ(Game::FindAll("anna/Thought/Amount").at(0)->GetComponent<Text>()->Value(), "<color=#FF4E4E>0</color>/1")
+        << "the last rope is in use";
+    KeepShot(Play(), "rescue-wants-a-rope-in-red");
+}
+
 TEST_F(Rescue, TheBubblesGoWhileTheHudIsHidden) {
     Start();
     Approach("anna");
@@ -86,6 +119,50 @@ TEST_F(Rescue, AWallKeepsTheRopeOffAndASnaggedRopeBlinks) {
     Play().WalkTo({10, 0, -5});
     EXPECT_EQ(Rope()->Color(), idle);
 }
+
+struct Snag {
+    const char* Name;
+    const char* Obstacles;
+};
+
+class RopeSnag : public Rescue, public testing::WithParamInterface<Snag> {};
+
+// The block in tow goes round what the character went round, and squeezes between trunks that only the character fits
+// between, so that nothing it snags on holds the character back for long.
+TEST_P(RopeSnag, TheBlockComesRoundWhatItSnagsOn) {
+    for (Json& obstacle : ParseJson(GetParam().Obstacles)) Add("Scenery", obstacle);
+    Start();
+    Give(CollectableType::Rope, 1);
+    // From the east, so that what is in the way lies between the block and the way west.
+    Play().WalkTo({14, 0, -5}, {.Within = 0.5f});
+    Approach("anna");
+    AwaitState("anna", Roped);
+
+    for (const Vector3 goal : {Vector3{4, 0, -6}, Vector3{-3, 0, -9}}) {
+        Play().WalkTo(goal, {.Within = 0.5f, .Limit = 30});
+        Play().Wait(2);
+    }
+    const Vector3 block = PositionOf("anna");
+    EXPECT_LT(block.X, 5) << "the block came round";
+    EXPECT_LT(Distance(block, Play().Player()->Position()), 4);
+    KeepShot(Play(), Format("rescue-round-the-{0}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rescue, RopeSnag,
+    testing::Values(
+        // A fence between the block and where the character goes, which the character walks round.
+        Snag{"fence", R"([{"name": "Fence", "position": [8, 1, -2], "BoxCollider": {"size": [0.3, 2, 14]}}])"},
+        // A house whose corner the character turns.
+        Snag{"house", R"([{"name": "House", "position": [7, 1, -2], "BoxCollider": {"size": [3, 2, 14]}}])"},
+        // A row of trunks with gaps that the character fits through and the block does not, and a rock at its end.
+        Snag{"trees", R"([{"name": "Fir1", "position": [8, 0, -9.5], "CapsuleCollider": {"radius": 0.38, "height": 4}},
+                         {"name": "Fir2", "position": [8, 0, -7.84], "CapsuleCollider": {"radius": 0.38, "height": 4}},
+                         {"name": "Fir3", "position": [8, 0, -6.18], "CapsuleCollider": {"radius": 0.38, "height": 4}},
+                         {"name": "Fir4", "position": [8, 0, -4.52], "CapsuleCollider": {"radius": 0.38, "height": 4}},
+                         {"name": "Fir5", "position": [8, 0, -2.86], "CapsuleCollider": {"radius": 0.38, "height": 4}},
+                         {"name": "Rock", "position": [8, 0, -0.96], "CapsuleCollider": {"radius": 0.62, "height": 2}}])"}),
+    [](const testing::TestParamInfo<Snag>& info) { return std::string(info.param.Name); });
 
 TEST_F(Rescue, DraggedToTheFireASettlerThawsAndMovesIn) {
     Start();

@@ -6,12 +6,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/LayoutFaults.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
-#include "engine/ui/text/TextFaults.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "inspection/LayoutFaults.h"
+#include "inspection/TextFaults.h"
 
 namespace Borea {
 

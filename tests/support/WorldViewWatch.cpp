@@ -11,13 +11,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
-#include "engine/ui/layout/KeepClear.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/injection/UnsafeContextContainer.h"
 #include "framework/overlays/IUiService.h"
+#include "inspection/ScreenRects.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "objects/sinks/SinkBehaviour.h"
@@ -71,7 +72,7 @@ std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const Sce
     for (const ShownWidget& each : shown) {
         const SceneObject& object = each.Widget->Owner();
         const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
-        if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+        if (!graphic || !ScreenGeometry::IsSeen(each)) continue;
         if (&object != &top && !object.IsChildOf(top)) continue;
         seen.push_back(&each);
         takesTaps = takesTaps || (graphic->CatchesPointer() && each.Context.CatchesPointer);
@@ -91,11 +92,10 @@ std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const Sce
     return covered;
 }
 
-/// Whether the rectangle reaches beyond the screen by more than a pixel while some of it is on it.
+/// Whether the rectangle reaches beyond the screen by more than rounding while some of it is on it.
 bool IsCut(const Rect& area, const Rect& screen) {
-    if (!Engine::Overlap(area, screen)) return false;
-    return area.X < screen.X - 1 || area.Y < screen.Y - 1 || area.Max().X > screen.Max().X + 1 ||
-           area.Max().Y > screen.Max().Y + 1;
+    using namespace ScreenGeometry;
+    return Overlaps(area, screen, PlacedEdgeSlack) && !Contains(screen, area, PlacedEdgeSlack);
 }
 
 /// The canvases of the HUDs of the cities and of the expeditions, known by their components.
@@ -256,7 +256,7 @@ void WorldViewWatch::Look() {
             const Rect column = Canvas::Column();
             for (const ShownWidget& each : shown) {
                 const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
-                if (!graphic || graphic->Alpha() * each.Context.Opacity < 0.05f) continue;
+                if (!graphic || !ScreenGeometry::IsSeen(each)) continue;
                 // The frost on the corners lets every tap through: it is a picture on the glass, not a card.
                 if (!each.Context.CatchesPointer) continue;
                 const auto rect = ScreenRectOf(*graphic);
@@ -296,13 +296,16 @@ void WorldViewWatch::Look() {
     for (const Canvas* root : canvases.Roots(CanvasSpace::Ground)) {
         for (const ShownWidget& each : canvases.ShownOn(*root)) {
             const auto* text = dynamic_cast<const Text*>(each.Widget);
-            if (!text || text->Value().empty() || text->Alpha() * each.Context.Opacity < 0.05f) continue;
+            if (!text || text->Value().empty() || !ScreenGeometry::IsSeen(text->Alpha(), each.Context.Opacity))
+                continue;
             if (const auto rect = ScreenRectOf(*text)) views.push_back({NameOf(text->Owner()), *rect, root, true});
         }
     }
     // What lies wholly off the screen is not seen.
     const Rect screen = Canvas::Column();
-    std::erase_if(views, [&](const Piece& view) { return !Engine::Overlap(view.Area, screen); });
+    std::erase_if(views, [&](const Piece& view) {
+        return !ScreenGeometry::Overlaps(view.Area, screen, ScreenGeometry::PlacedEdgeSlack);
+    });
     // Between scenes, or with the HUD switched off, there is nothing to keep clear of.
     if (views.empty() || hud.empty()) return;
 
@@ -311,7 +314,9 @@ void WorldViewWatch::Look() {
     for (const Piece& piece : hud) _hudPieces.insert(piece.Name);
     const auto note = [&](const Piece& view, const Piece& other) {
         ++_comparisons;
-        if (view.Root == other.Root || !Engine::Overlap(view.Area, other.Area)) return;
+        if (view.Root == other.Root ||
+            !ScreenGeometry::Overlaps(view.Area, other.Area, ScreenGeometry::PlacedEdgeSlack))
+            return;
         Overlap& overlap = _overlaps[view.Name + " over " + other.Name];
         if (overlap.Looks++ == 0) {
             overlap.FirstSeenAt = _where ? _where() : "";

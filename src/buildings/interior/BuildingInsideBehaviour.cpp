@@ -13,6 +13,7 @@
 #include "presentation/audio/IMultiChannelAudioService.h"
 #include "presentation/audio/InGameAudioConfig.h"
 #include "presentation/render/IRenderService.h"
+#include "quests/rules/QuestFocus.h"
 
 namespace Borea {
 
@@ -30,11 +31,11 @@ std::string SettlerIdOf(const Collider& collider) {
 }
 
 /// Absent when what the quest points at is in the open, or cannot be indoors.
-Shared<BuildingIndex> PlaceOfFocus(const QuestValue& quest, const World& world) {
-    switch (quest.FocusObjectType) {
-        case ObjectType::Npc: return OrBlank(world.FindNpc(quest.FocusObjectId)).Building;
-        case ObjectType::Source: return OrBlank(world.FindSource(quest.FocusObjectId)).Building;
-        case ObjectType::Sink: return OrBlank(world.FindSink(quest.FocusObjectId)).Building;
+Shared<BuildingIndex> PlaceOf(const FocusTarget& target, const World& world) {
+    switch (target.Type) {
+        case ObjectType::Npc: return OrBlank(world.FindNpc(target.Id)).Building;
+        case ObjectType::Source: return OrBlank(world.FindSource(target.Id)).Building;
+        case ObjectType::Sink: return OrBlank(world.FindSink(target.Id)).Building;
         default: return nullptr;
     }
 }
@@ -126,9 +127,10 @@ void BuildingInsideBehaviour::FocusOnQuest() {
 
     const Shared<World> world = State();
     const auto quest = FirstOrDefault(OrBlank(params->Progress).Quests, HasId(OrBlank(world->Journal).ActiveQuestId));
-    const Shared<BuildingIndex> place = quest ? PlaceOfFocus(*quest, *world) : nullptr;
+    const FocusTarget target = quest ? QuestObjectTarget(*quest, *world) : FocusTarget{};
+    const Shared<BuildingIndex> place = PlaceOf(target, *world);
     if (!place || place->Id != OrBlank(world->Character->Building).Id) return;
-    _renderService->FocusAsync(quest->FocusObjectId, quest->FocusObjectType, true).Forget();
+    _renderService->FocusAsync(target.Id, target.Type, true).Forget();
 }
 
 void BuildingInsideBehaviour::AddAvailabilityAudioFunc(int floor, std::function<bool()> isAvailable) {

@@ -14,6 +14,7 @@
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
 #include "presentation/render/IRenderService.h"
+#include "quests/rules/QuestFocus.h"
 
 namespace Borea {
 namespace {
@@ -156,15 +157,17 @@ std::vector<Vector3> CharacterNavigationBehaviour::GetNearestPath(Vector3 target
 }
 
 // The path is switched by the roped settlers and the quest flag. The destination is looked for again whenever what
-// the path leads to changes (the settler delivered, the next quest), or a path that is always on would keep leading
-// to the first quest's focus.
+// the path leads to changes (the settler delivered, the next quest, the next of a quest's settlers), or a path that is
+// always on would keep leading to the first quest's focus.
 void CharacterNavigationBehaviour::OnInitialized() {
     Observe([this](const World& world) {
         _hasRoped = Any(world.Npc, Where(&Npc::State, NpcState::Roped));
         const bool leadsToQuest = _hasQuest && !_hasRoped;
+        const Shared<QuestValue> quest =
+            leadsToQuest ? JournalQuery(world.Journal, CharacterRules::ParamsOf(*this)).Quest() : nullptr;
         return Guide{.WithPath = _hasRoped || _hasQuest,
                      .HasRoped = _hasRoped,
-                     .QuestId = leadsToQuest && world.Journal ? world.Journal->ActiveQuestId : ""};
+                     .Quest = quest ? QuestObjectTarget(*quest, world) : FocusTarget{}};
     }).Subscribe(this, &CharacterNavigationBehaviour::OnPathEnabledChanged);
 }
 
@@ -180,7 +183,7 @@ Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(Guide guide) {
     while (true) {
         // A destination that goes (the tree that was felled) gives way to the next one of its kind.
         if (!_destination) {
-            _destination = co_await FindDestinationAsync();
+            _destination = co_await FindDestinationAsync(guide.Quest);
             token.ThrowIfCancellationRequested();
             if (!_destination || !_destination->Parent()) co_return _pathRenderer->SetPoints({});
         }
@@ -197,15 +200,14 @@ std::vector<Bounds> CharacterNavigationBehaviour::AvoidedAreas() const {
     return areas;
 }
 
-Task<Ref<IRenderObject>> CharacterNavigationBehaviour::FindDestinationAsync() const {
+Task<Ref<IRenderObject>> CharacterNavigationBehaviour::FindDestinationAsync(FocusTarget quest) const {
     if (_hasRoped) {
         const auto bonfire = FirstOrDefault(State()->Buildings, Where(&Building::Type, BuildingType::Bonfire));
         return _renderService->FindAsync(bonfire ? bonfire->Id : "", ObjectType::Building);
     }
     // A quest about nothing in the world has no way to it, and a look-up of no kind is an error.
-    const Shared<QuestValue> quest = JournalQuery(State()->Journal, CharacterRules::ParamsOf(*this)).Quest();
-    if (!quest || quest->FocusObjectType == ObjectType::None) return NoDestinationAsync();
-    return _renderService->FindAsync(quest->FocusObjectId, quest->FocusObjectType);
+    if (quest.Type == ObjectType::None) return NoDestinationAsync();
+    return _renderService->FindAsync(quest.Id, quest.Type);
 }
 
 Task<Ref<IRenderObject>> CharacterNavigationBehaviour::NoDestinationAsync() {

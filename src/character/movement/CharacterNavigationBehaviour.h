@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavMeshPath.h"
+#include "presentation/render/RenderExtensions.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Engine {
@@ -31,15 +32,15 @@ private:
     struct Guide {
         bool WithPath = false;
         bool HasRoped = false;
-        /// Empty while the path leads to the bonfire.
-        std::string QuestId;
+        /// What the active quest is about; none while the path leads to the bonfire.
+        FocusTarget Quest;
 
         bool operator==(const Guide&) const = default;
     };
 
     void OnInitialized() override;
     Task<> OnPathEnabledChanged(Guide guide);
-    Task<Ref<IRenderObject>> FindDestinationAsync() const;
+    Task<Ref<IRenderObject>> FindDestinationAsync(FocusTarget quest) const;
     static Task<Ref<IRenderObject>> NoDestinationAsync();
     void RenderPath();
 

@@ -53,8 +53,4 @@ private:
 /// The whole sound. Throws a `FormatError` as the stream does.
 Wave DecodeVorbis(const std::string& bytes);
 
-/// Compresses a sound, at a quality from 0, small, to 1, as good as it gets. The same sound gives the same bytes. A
-/// loop is compressed with what comes before and after it, so that it comes round without a click.
-std::string EncodeVorbis(const Wave& wave, float quality, bool isLoop = false);
-
 }  // namespace Engine

@@ -42,10 +42,12 @@ static void ReadField(const FieldValue& value, WalkerBuild& out) {
         fields("stepHeight", out.StepHeight);
         fields("slopeLimit", out.SlopeLimit);
         fields("glide", out.Glide);
+        fields("slideGain", out.SlideGain);
     });
     if (out.Radius <= 0 || out.SlopeLimit <= 0 || out.SlopeLimit >= 90) {
         value.Expected("a radius above 0 and a slope limit between 0 and 90");
     }
+    if (out.SlideGain < 1) value.Expected("a slide gain of 1 or more");
 }
 
 RigidBody::RigidBody() = default;

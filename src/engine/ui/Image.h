@@ -27,6 +27,8 @@ public:
     void SetFill(float fill) { _fill = fill > 0 ? Clamp01(fill) : 0; }
 
     void SetGrey(bool grey) { _grey = grey; }
+    /// How large a sliced sprite's edges are drawn, beside their own size.
+    float BorderScale() const { return _borderScale; }
 
     void Paint(Painter& painter) override;
     /// Paints its shape in white light, for a shine.

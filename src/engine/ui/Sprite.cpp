@@ -26,6 +26,7 @@ struct Sprite::Source {
     std::string Name;
     float PixelsPerUnit = 1;
     Insets Border;
+    Insets Frame;
     std::optional<Bitmap> Pixels;
     /// In pixels, kept when the pixels are let go.
     std::optional<Vector2> PixelSize;
@@ -41,6 +42,8 @@ struct Sprite::Source {
         const Json& border = measures.at("border");
         PixelsPerUnit = measures.at("pixelsPerUnit");
         Border = {border.at(0), border.at(1), border.at(2), border.at(3)};
+        if (const auto frame = measures.find("frame"); frame != measures.end())
+            Frame = {frame->at(0), frame->at(1), frame->at(2), frame->at(3)};
     }
 };
 
@@ -97,6 +100,10 @@ Vector2 Sprite::PixelSize() const {
 
 Insets Sprite::Border() const {
     return Present().Border;
+}
+
+Insets Sprite::Frame() const {
+    return Present().Frame;
 }
 
 const Bitmap& Sprite::Pixels() const {

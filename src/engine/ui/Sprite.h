@@ -30,6 +30,9 @@ public:
     Vector2 PixelSize() const;
     /// The edges that keep their size when the sprite is stretched, in canvas units.
     Insets Border() const;
+    /// The frame inside the border, such as a panel's wood, that what lies on the picture keeps off, in canvas units
+    /// as the border is; none for most.
+    Insets Frame() const;
     /// Its pixels, read once and kept: for what draws from them frame after frame.
     const Bitmap& Pixels() const;
     /// A copy of its pixels, read afresh unless they are kept, and not kept either way: for what makes a copy of its

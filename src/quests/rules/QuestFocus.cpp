@@ -37,14 +37,32 @@ bool IsAboard(const QuestValue& quest, const World& world) {
            EqualsIgnoreCase(quest.TargetValue, NameOf(world.Character->Transport));
 }
 
-/// A settler on the rope has to be dragged to the fire.
-FocusTarget RescueTarget(const QuestValue& quest, const World& world) {
+bool IsAboutSettlers(const QuestValue& quest) {
+    return quest.ActionType == ActionType::Deliver || quest.ActionType == ActionType::Rescue;
+}
+
+bool IsStillCaptive(const Npc& npc) {
+    return npc.State == NpcState::Frozen || npc.State == NpcState::Locked;
+}
+
+/// A settler on the rope has to be dragged to the fire, and one who is by the fire waits for room there. Of a quest
+/// about several, the one in focus is shown while it is still to be freed, and after it the first of the others who is.
+FocusTarget SettlersTarget(const QuestValue& quest, const World& world) {
+    const FocusTarget configured{quest.FocusObjectId, quest.FocusObjectType};
     const auto goal = quest.TargetValueAs<NpcQuestValues>();
     if (!goal) return {};
-    const bool isDragging =
-        Any(world.Npc, [&](const auto& npc) { return npc->State == NpcState::Roped && goal->Contains(npc->Id); });
-    return isDragging ? FocusTarget{BonfireId, ObjectType::Building}
-                      : FocusTarget{quest.FocusObjectId, quest.FocusObjectType};
+    const auto listed = Filter(world.Npc, [&](const Shared<Npc>& npc) { return goal->Contains(npc->Id); });
+    if (Any(listed, Where(&Npc::State, NpcState::Roped))) return {BonfireId, ObjectType::Building};
+
+    const bool focusesOnOne = quest.FocusObjectType == ObjectType::Npc && goal->Contains(quest.FocusObjectId);
+    const Shared<Npc> focused = focusesOnOne ? world.FindNpc(quest.FocusObjectId) : nullptr;
+    if (!focused || IsStillCaptive(*focused)) return configured;
+    for (const NpcQuestValue& value : goal->Values) {
+        const Shared<Npc> npc = world.FindNpc(value.Id);
+        if (npc && IsStillCaptive(*npc)) return {npc->Id, ObjectType::Npc};
+    }
+    if (Any(listed, Where(&Npc::State, NpcState::Delivered))) return {BonfireId, ObjectType::Building};
+    return configured;
 }
 
 }  // namespace
@@ -56,10 +74,13 @@ FocusTarget QuestFocusTarget(const QuestValue& quest, const World& world, const 
         if (const auto way = WayThere(quest, world, params)) return *way;
     }
     if (IsAboard(quest, world)) return {};
-    if (quest.ActionType == ActionType::Deliver || quest.ActionType == ActionType::Rescue) {
-        return RescueTarget(quest, world);
-    }
+    if (IsAboutSettlers(quest)) return SettlersTarget(quest, world);
     if (isExpeditionReady) return {};
+    return {quest.FocusObjectId, quest.FocusObjectType};
+}
+
+FocusTarget QuestObjectTarget(const QuestValue& quest, const World& world) {
+    if (IsAboutSettlers(quest)) return SettlersTarget(quest, world);
     return {quest.FocusObjectId, quest.FocusObjectType};
 }
 

@@ -10,4 +10,8 @@ namespace Borea {
 FocusTarget QuestFocusTarget(const QuestValue& quest, const World& world, const ParamsWrapper& params,
                              bool isExpeditionReady);
 
+/// What the quest is about in the locality where it is played: its focus object, or, for a quest about settlers, the
+/// one who is still to be freed, or the bonfire while one of them is on the rope or waits there.
+FocusTarget QuestObjectTarget(const QuestValue& quest, const World& world);
+
 }  // namespace Borea

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "expeditions/results/ExpeditionQuestRewardsOverlay.h"
 #include "framework/localization/ILocalizationService.h"
 #include "framework/overlays/IUiService.h"
@@ -20,6 +21,8 @@
 #include "presentation/catalogues/IAssetsService.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "presentation/cutscenes/ICutscenesService.h"
+#include "presentation/render/IRenderService.h"
+#include "presentation/render/RenderExtensions.h"
 #include "settlers/NpcBehaviour.h"
 #include "settlers/NpcRules.h"
 #include "settlers/bubbles/DialogBubbleView.h"
@@ -37,6 +40,8 @@ constexpr int SortingOrderResetValue = -100;
 constexpr int SortingOrderMultiplier = 1;
 constexpr double SmileDuration = 1.5;
 constexpr auto TakeChestCutsceneId = "take-chest";
+/// Of an amount that the character lacks, as the settler counter shows the people still missing.
+constexpr auto ShortColor = "#FF4E4E";
 
 bool IsTownCold(const World& world) {
     return world.Locality == LocalityType::Home && Any(world.Buildings, [](const Shared<Building>& building) {
@@ -55,6 +60,7 @@ void NpcUiBehaviour::Describe(Fields& field) {
     field.Required("bubble", _bubbleLayout);
     field("bubbleIcon", _bubbleIcon);
     field("bubbleText", _bubbleText);
+    field("bubbleButton", _bubbleButton);
     field.Required("frost", _frozenLayout);
     field.Required("smile", _smileLayout);
     field("smiles", _smileViews);
@@ -67,6 +73,7 @@ void NpcUiBehaviour::Describe(Fields& field) {
     field.Inject("_collectablesService", _collectablesService);
     field.Inject("_audioService", _audioService);
     field.Inject("_cutscenesService", _cutscenesService);
+    field.Inject("_renderService", _renderService);
 }
 
 void NpcUiBehaviour::OnInjectComplete() {
@@ -77,6 +84,8 @@ void NpcUiBehaviour::OnInjectComplete() {
 
 void NpcUiBehaviour::Initialize(NpcBehaviour& npc) {
     _id = npc.Id();
+    _type = npc.Type();
+    _npc = Ref<NpcBehaviour>{npc};
     StoreBehaviour::Initialize(npc.AsStore());
 }
 
@@ -84,6 +93,11 @@ void NpcUiBehaviour::OnInitialized() {
     _uiPositionBehaviour->SetTarget(_uiPivotTransform);
     Observe([this](const World& world) { return world.FindNpc(_id); }).Subscribe(this, &NpcUiBehaviour::OnNpcUpdated);
     Observe(&IsTownCold).Subscribe(this, &NpcUiBehaviour::OnNpcUpdated);
+    // What one in the ice asks for changes with the pickaxe, the goods carried and the rope.
+    Observe([this](const World& world) {
+        return RopeWaitOf(world, *Params().Current<ParamsWrapper>(), _type, _npc->RequiredPickaxeLevel());
+    }).Subscribe(this, &NpcUiBehaviour::OnNpcUpdated);
+    _bubbleButton->ClickListener().Subscribe(this, &NpcUiBehaviour::OnThoughtTapped);
     _dialogView->DialogFinishedListener().Subscribe(this, &NpcUiBehaviour::OnDialogFinished);
     _npcCounterQuestView->TakeListener().Subscribe(this, &NpcUiBehaviour::OnTakeQuestRewards);
 }
@@ -132,7 +146,53 @@ void NpcUiBehaviour::RenderLocked() {
 }
 
 void NpcUiBehaviour::RenderFrozen() {
-    RenderCaptive(CollectableThought(CollectableType::Rope), true);
+    RenderCaptive(IceThought(), true);
+    SetTappable(_hasCharacter);
+}
+
+void NpcUiBehaviour::SetTappable(bool isTappable) {
+    _bubbleButton->SetInteractable(isTappable);
+    // Any other time the bubble lets the touch through to the joystick.
+    if (const auto face = _bubbleButton->Owner().GetComponent<Image>()) face->SetBlocks(isTappable);
+}
+
+// The ice too thick for the pickaxe shows the level that breaks it; then the rope shows its price, and while the
+// character carries less, how much it carries in red before it.
+NpcUiBehaviour::Thought NpcUiBehaviour::IceThought() const {
+    const Shared<World> world = State();
+    const auto params = Params().Current<ParamsWrapper>();
+    const int level = _npc->RequiredPickaxeLevel();
+    if (RopeWaitOf(*world, *params, _type, level) == RopeWait::Pickaxe) {
+        return {_assetsService->ToolIcon(ToolType::Pickaxe, level), Format(Localization().GetString("lvl"), level)};
+    }
+    const auto price = FirstOrDefault(NpcEntryOf(*params, _type).RequiredCollectables);
+    if (!price) return CollectableThought(CollectableType::Rope);
+    const int held = CompositeCollectable{InventorySafe(*world, InventoryType::Character)}.Safe(price->Type);
+    return {_collectablesService->FindSprite(price->Type),
+            held < price->Amount ? Format("<color={0}>{1}</color>/{2}", ShortColor, held, price->Amount)
+                                 : Format("{0}", price->Amount)};
+}
+
+// The camera shows where what is missing comes from; with nothing missing the rope is tied at once.
+void NpcUiBehaviour::OnThoughtTapped() {
+    const Shared<Npc> npc = Record();
+    if (!npc || npc->State != NpcState::Frozen || !_hasCharacter) return;
+    const Shared<World> world = State();
+    const auto params = Params().Current<ParamsWrapper>();
+    FocusTarget shown;
+    switch (RopeWaitOf(*world, *params, _type, _npc->RequiredPickaxeLevel())) {
+        case RopeWait::Pickaxe: shown = AsRenderObject(ToolType::Pickaxe, world); break;
+        case RopeWait::Price: {
+            const auto price = FirstOrDefault(NpcEntryOf(*params, _type).RequiredCollectables);
+            shown = price ? AsRenderObject(price->Type, world, *params) : FocusTarget{};
+            break;
+        }
+        case RopeWait::Rope:
+            shown = {ConfiguredBuildingId(*params, BuildingType::Bonfire), ObjectType::Building};
+            break;
+        case RopeWait::Nothing: return _npc->OfferRope();
+    }
+    if (shown.Type != ObjectType::None && !shown.Id.empty()) _renderService->FocusAsync(shown.Id, shown.Type).Forget();
 }
 
 void NpcUiBehaviour::RenderRoped() {
@@ -221,6 +281,7 @@ NpcUiBehaviour::Thought NpcUiBehaviour::BuildingThought(BuildingType type, int l
 }
 
 void NpcUiBehaviour::Show(const std::optional<Thought>& thought, bool isFrosty) {
+    SetTappable(false);
     if (thought) {
         _bubbleIcon->SetSprite(thought->Icon);
         _bubbleText->SetText(thought->Text);

@@ -6,10 +6,12 @@
 
 #include "engine/ui/Sprite.h"
 #include "model/buildings/BuildingType.h"
+#include "model/settlers/NpcType.h"
 #include "settlers/NpcStoreBehaviour.h"
 #include "settlers/bubbles/BouncingElement.h"
 
 namespace Engine {
+class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
@@ -23,6 +25,7 @@ class IAssetsService;
 class ICollectablesService;
 class ICutscenesService;
 class IMultiChannelAudioService;
+class IRenderService;
 class NpcBehaviour;
 class NpcCounterQuestView;
 class NpcCounterView;
@@ -58,6 +61,7 @@ private:
     void RenderHungry(const Npc& npc);
     /// A captive tells what frees it while the character is near.
     void RenderLocked();
+    /// Near one in the ice, the bubble asks for what it still waits for, and a tap on it answers as far as it can.
     void RenderFrozen();
     void RenderRoped();
     void RenderCaptive(const Thought& wish, bool isInIce);
@@ -75,6 +79,9 @@ private:
     bool IsShamanVisited(const Npc& npc) const;
     Shared<ExpeditionQuestIndex> OpenRescueQuest() const;
 
+    Thought IceThought() const;
+    void OnThoughtTapped();
+    void SetTappable(bool isTappable);
     Thought CollectableThought(CollectableType type, int count = 0) const;
     Thought BuildingThought(BuildingType type, int level) const;
     /// Shows the thought or else no bubble, the frost mark or not, and no smile.
@@ -96,6 +103,8 @@ private:
     BouncingElement _bubbleLayout, _frozenLayout, _smileLayout, _counterLayout, _questLayout;
     Ref<Image> _bubbleIcon;
     Ref<Text> _bubbleText;
+    /// Answers the bubble of one in the ice.
+    Ref<Button> _bubbleButton;
     Ref<DialogBubbleView> _dialogView;
     Ref<NpcCounterView> _npcCounterView;
     Ref<NpcCounterQuestView> _npcCounterQuestView;
@@ -104,6 +113,10 @@ private:
     Service<ICollectablesService> _collectablesService;
     Service<IMultiChannelAudioService> _audioService;
     Service<ICutscenesService> _cutscenesService;
+    Service<IRenderService> _renderService;
+
+    Ref<NpcBehaviour> _npc;
+    NpcType _type = NpcType::None;
 
     /// While the smile plays.
     bool _isBusy = false;

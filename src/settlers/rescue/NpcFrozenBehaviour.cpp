@@ -3,6 +3,8 @@
 #include "base/Sequences.h"
 #include "commerce/ads/Placements.h"
 #include "commerce/analytics/ITutorialService.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -36,6 +38,20 @@ constexpr float SightHeight = 0.3f;
 /// The squared speed above which the block counts as moving.
 constexpr float MovingSqrSpeed = 0.01f;
 
+/// How often the way round is looked for again, in physics steps.
+constexpr int StepsBetweenWays = 15;
+/// How far the block or the character may be from the navigation mesh for a way between them.
+constexpr float WayReach = 2;
+/// Nearer to a bend than this, the block has passed it.
+constexpr float PassedBend = 0.7f;
+/// A block that the rope pulls this far beyond its length without moving is snagged...
+constexpr float SnagStretch = 1.5f;
+/// ...after this many physics steps, and then slips through at this share of its width.
+constexpr int SnagSteps = 30;
+constexpr float SlipShare = 0.45f;
+/// What lies this far below the middle of the block is the ground it slides on.
+constexpr float GroundClearance = 0.5f;
+
 constexpr float BonfireDistance = 1.5f;
 constexpr float BonfireMoveDuration = 0.85f;
 constexpr float BonfireRotateDuration = 0.5f;
@@ -53,6 +69,26 @@ std::vector<Vector3> RopePoints(Vector3 from, Vector3 to, float sag) {
         points.push_back(Lerp(from, to, along) - Vector3::Up * (4 * along * (1 - along) * sag));
     }
     return points;
+}
+
+/// The bends of the way from the block to the character on the navigation mesh, without its ends. None where the way
+/// is straight, or not to be found.
+std::vector<Vector3> WayRound(Vector3 block, Vector3 character) {
+    const auto from = NavMesh::SamplePosition(block, WayReach);
+    const auto to = NavMesh::SamplePosition(character, WayReach);
+    if (!from || !to) return {};
+    const NavMeshPath path = NavMesh::CalculatePath(*from, *to);
+    if (path.Status == NavMeshPathStatus::PathInvalid || path.Corners.size() < 3) return {};
+    std::vector<Vector3> bends(path.Corners.begin() + 1, path.Corners.end() - 1);
+    // A bend that the block has come to is behind it.
+    while (!bends.empty() && Distance(bends.front().XZ(), block.XZ()) < PassedBend) bends.erase(bends.begin());
+    return bends;
+}
+
+/// What the block stands on is not in its way.
+bool IsGround(const Collider& collider, Vector3 middle) {
+    const auto bounds = collider.Bounds();
+    return bounds && bounds->Max.Y < middle.Y - GroundClearance;
 }
 
 }  // namespace
@@ -126,6 +162,8 @@ void NpcFrozenBehaviour::SetFrost(float frost) {
 }
 
 void NpcFrozenBehaviour::Untie() {
+    EndSlip();
+    _way.clear();
     if (_activeJoint) _activeJoint->Owner().SetActive(false);
     _ropeEffects->ResetRope();
     _ropeRenderer->Owner().SetActive(false);
@@ -168,11 +206,53 @@ void NpcFrozenBehaviour::FixedUpdate() {
     Pull();
 }
 
+// Beyond its length the rope pulls as hard as ever, but along the way that the block can take to the character,
+// round what the character went round.
 void NpcFrozenBehaviour::Pull() {
-    const Vector3 rope = _character->Position() - _activeJoint->Owner().Position();
+    const Vector3 hand = _character->Position();
+    const Vector3 knot = _activeJoint->Owner().Position();
+    if (_stepsToWay-- <= 0) {
+        _stepsToWay = StepsBetweenWays;
+        _way = WayRound(Owner().Position(), hand);
+    }
+    const Vector3 rope = hand - knot;
     _ropeEffects->UpdateRopeTension(rope.SqrMagnitude());
     const float stretch = rope.Magnitude() - _ropeDistance;
-    if (stretch > 0) _activeJoint->AddForce(rope.Normalized() * (stretch * _followSpeed));
+    const Vector3 along = _way.empty() ? rope.Normalized() : (_way.front() - knot).WithY(0).Normalized();
+    if (stretch > 0) _activeJoint->AddForce(along * (stretch * _followSpeed));
+    Unsnag(stretch);
+}
+
+// Between trunks that only the character fits through, a block pulled hard that does not move slips through
+// narrower for a while.
+void NpcFrozenBehaviour::Unsnag(float stretch) {
+    const auto solid = _iceCollider.As<CapsuleCollider>();
+    if (!solid) return;
+    const bool isHeld = stretch > SnagStretch && _rb->Velocity().SqrMagnitude() < MovingSqrSpeed;
+    _heldSteps = isHeld ? _heldSteps + 1 : 0;
+    if (_heldSteps > SnagSteps && !_isSlipping) {
+        _isSlipping = true;
+        _fullRadius = solid->Radius();
+        solid->SetRadius(_fullRadius * SlipShare);
+    } else if (_isSlipping && !isHeld && IsClearAtFullSize()) {
+        _isSlipping = false;
+        solid->SetRadius(_fullRadius);
+    }
+}
+
+bool NpcFrozenBehaviour::IsClearAtFullSize() const {
+    const auto solid = _iceCollider.As<CapsuleCollider>();
+    const Vector3 middle = _iceCollider->Owner().TransformPoint(solid->Center());
+    const auto touched = Physics::OverlapSphere(middle, _fullRadius, LayerMask::All(), TriggerQuery::Ignore);
+    return std::ranges::all_of(touched, [&](const Ref<Collider>& other) {
+        return other == _iceCollider || other->Owner().Tag() == NpcBehaviour::CharacterTag ||
+               other->Owner().IsChildOf(Owner()) || IsGround(*other, middle);
+    });
+}
+
+void NpcFrozenBehaviour::EndSlip() {
+    if (!std::exchange(_isSlipping, false)) return;
+    if (const auto solid = _iceCollider.As<CapsuleCollider>()) solid->SetRadius(_fullRadius);
 }
 
 void NpcFrozenBehaviour::UpdatePosition(bool isMoving) {
@@ -191,6 +271,13 @@ void NpcFrozenBehaviour::LateUpdate() {
     const Vector3 lift = Vector3::Up * _ropeYOffset;
     const Vector3 hand = _character->Position() + lift;
     const Vector3 knot = _activeJoint->Owner().Position() + lift;
+    if (!_way.empty()) {
+        // Taut round the bends.
+        std::vector<Vector3> points{hand};
+        for (auto bend = _way.rbegin(); bend != _way.rend(); ++bend) points.push_back(bend->WithY(knot.Y));
+        points.push_back(knot);
+        return _ropeRenderer->SetPoints(points);
+    }
     // A rope that falls slack drops quickly at first, and never quite to the ground.
     const float slack = Clamp01(1 - Distance(hand, knot) / _ropeDistance);
     _ropeRenderer->SetPoints(RopePoints(hand, knot, std::sqrt(slack) * _ropeYOffset));

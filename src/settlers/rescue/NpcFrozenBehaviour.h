@@ -45,6 +45,9 @@ private:
     /// Stores where the block has come to rest.
     void UpdatePosition(bool isMoving);
     void Pull();
+    void Unsnag(float stretch);
+    bool IsClearAtFullSize() const;
+    void EndSlip();
     void Untie();
 
     Task<> Unfreeze();
@@ -79,6 +82,15 @@ private:
     Ref<SceneObject> _character;
     Ref<RigidBody> _activeJoint;
     ReactiveProperty<bool> _movingProperty;
+    /// The bends of the way to the character that the rope runs round, and the physics steps until it is looked for
+    /// again.
+    std::vector<Vector3> _way;
+    int _stepsToWay = 0;
+    /// Physics steps that the rope has pulled the block hard without moving it.
+    int _heldSteps = 0;
+    /// While the block slips through narrower than it is.
+    bool _isSlipping = false;
+    float _fullRadius = 0;
     bool _isDelivering = false;
     bool _isThawing = false;
 };

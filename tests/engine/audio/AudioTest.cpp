@@ -6,6 +6,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/templates/TemplateLibrary.h"
+#include "inspection/VorbisEncode.h"
 
 namespace Engine {
 namespace {

@@ -430,12 +430,25 @@ void QuestBot::Rescue(const QuestValue& quest) {
     for (const NpcQuestValue& target : goal->Values) {
         const auto npc = _game.State()->FindNpc(target.Id);
         if (npc && (npc->State == NpcState::Frozen || npc->State == NpcState::Roped)) {
+            ExpectCardLeadsToTheIce(quest);
             Drag(target.Id);
             return;
         }
     }
     // All are by the fire: the ice melts, the thicker the slower.
     _game.WaitUntil([&] { return IsQuestOver(quest.Id) || IsCutscenePlaying(); }, 90);
+}
+
+// A player follows the card: with one of the settlers still in the ice and none on the rope, it shows one in the ice.
+void QuestBot::ExpectCardLeadsToTheIce(const QuestValue& quest) const {
+    const Shared<World> world = _game.State();
+    if (quest.FocusObjectType != ObjectType::Npc || quest.Locality != world->Locality) return;
+    if (Any(world->Npc, Where(&Npc::State, NpcState::Roped))) return;
+    const auto params = _game.Resolve<IParamsService>().Current<ParamsWrapper>();
+    const FocusTarget shown = QuestFocusTarget(quest, *world, *params, false);
+    const Shared<Npc> settler = shown.Type == ObjectType::Npc ? world->FindNpc(shown.Id) : nullptr;
+    EXPECT_TRUE(settler && settler->State == NpcState::Frozen)
+        << quest.Id << ": the card shows " << shown.Id << ", who is not in the ice";
 }
 
 void QuestBot::Talk(const QuestValue& quest) {
@@ -514,8 +527,7 @@ void QuestBot::FeedTown(bool now) {
 }
 
 bool QuestBot::BringInTow() {
-    // A settler in the ice takes the rope of whoever passes with one; the block holds the character back until it is
-    // pulled to the fire.
+    // A settler in the ice takes the rope of whoever passes with one, and the path line leads to the fire.
     const auto roped = FirstOrDefault(_game.State()->Npc, Where(&Npc::State, NpcState::Roped));
     if (!roped || roped->Locality != _game.State()->Locality || _isTowing) return false;
     Trace(roped->Id + " is in tow");
@@ -934,18 +946,22 @@ Shared<Sink> QuestBot::SinkOf(const std::string& buildingId) const {
 }
 
 void QuestBot::FillSink(const std::string& sinkId, const std::function<bool()>& until) {
+    bool hasWalkedUp = false;
     for (int rounds = 0; rounds < 12 && !until(); ++rounds) {
         const auto sink = _game.State()->FindSink(sinkId);
         if (!sink) throw Error(Format("there is no sink \"{0}\" to fill", sinkId));
         if (!sink->Unlocked) {
+            const auto isOpen = [&] { return until() || _game.State()->FindSink(sinkId)->Unlocked; };
             // A sink opens a moment after the quest that names it; the caller reads the world again after a while.
-            for (int frame = 0; frame < 600 && !until() && !_game.State()->FindSink(sinkId)->Unlocked; ++frame) {
-                _game.Step();
-            }
+            for (int frame = 0; frame < 600 && !isOpen(); ++frame) _game.Step();
             if (_game.State()->FindSink(sinkId)->Unlocked) continue;
-            // One that a hurdle of its own keeps shut, as snow on a footing, opens once that is cleared.
+            // One that a hurdle of its own keeps shut, as snow on a footing, opens once that is cleared, and one on a
+            // plot that the shovel clears once the character walks onto it, as the card leads it there.
             const Ref<SceneObject> object = _game.FindInWorld(sinkId);
-            if (!ClearAround(object ? object->Position() : AsVector(sink->Position), 4)) return;
+            const Vector3 at = object ? object->Position() : AsVector(sink->Position);
+            if (ClearAround(at, 4)) continue;
+            if (std::exchange(hasWalkedUp, true)) return;
+            TryWalk(at, {.Within = 0.5f, .Until = isOpen});
             continue;
         }
         Trace(Format("fills {0} with {1}", sinkId, CollectablesConverter::Write(sink->Left())));

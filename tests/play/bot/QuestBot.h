@@ -74,6 +74,7 @@ private:
     void BuildOrActivate(const QuestValue& quest);
     void Upgrade(const QuestValue& quest);
     void Rescue(const QuestValue& quest);
+    void ExpectCardLeadsToTheIce(const QuestValue& quest) const;
     void Talk(const QuestValue& quest);
     /// Once the town is hungry, or `now`, brings what its settlers ordered to the counter and picks up what they paid
     /// there.

@@ -18,22 +18,27 @@ std::string Rasterize(const std::filesystem::path& svg) {
     return converter.Output();
 }
 
-/// Reads `data-slice="left top right bottom"`.
-std::vector<float> BorderOf(std::string_view svg) {
-    constexpr std::string_view Attribute = "data-slice=\"";
-    const std::size_t at = svg.find(Attribute);
-    if (at == svg.npos) return {0, 0, 0, 0};
-    svg.remove_prefix(at + Attribute.size());
+/// Reads an attribute of four numbers, `name="left top right bottom"`; none when it is missing.
+std::optional<std::vector<float>> EdgesOf(std::string_view svg, std::string_view name) {
+    const std::string attribute = fmt::format("{}=\"", name);
+    const std::size_t at = svg.find(attribute);
+    if (at == svg.npos) return std::nullopt;
+    svg.remove_prefix(at + attribute.size());
 
-    std::vector<float> border;
+    std::vector<float> edges;
     for (const std::string& number : Base::Split(svg.substr(0, svg.find('"')), ' '))
-        border.push_back(Base::ParseFloat(number));
-    if (border.size() != 4) throw Base::FormatError("data-slice takes four numbers: left, top, right and bottom");
-    return border;
+        edges.push_back(Base::ParseFloat(number));
+    if (edges.size() != 4)
+        throw Base::FormatError(fmt::format("{} takes four numbers: left, top, right and bottom", name));
+    return edges;
 }
 
 CookedFiles CookSprite(const Project& project, const std::string& file) {
-    const Base::Json measures{{"pixelsPerUnit", PixelsPerUnit}, {"border", BorderOf(project.Read(file))}};
+    const std::string svg = project.Read(file);
+    Base::Json measures{{"pixelsPerUnit", PixelsPerUnit},
+                        {"border", EdgesOf(svg, "data-slice").value_or(std::vector<float>{0, 0, 0, 0})}};
+    // The frame of a sliced picture, such as a panel's wood, which what lies on it keeps off.
+    if (const auto frame = EdgesOf(svg, "data-frame")) measures["frame"] = *frame;
     return {{AssetPathOf(file, ".png"), Rasterize(project.Root / file)}, {AssetPathOf(file, ".json"), measures.dump()}};
 }
 

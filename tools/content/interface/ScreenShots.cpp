@@ -5,7 +5,7 @@
 #include "content/shot/Stage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/FixedTexts.h"
-#include "engine/ui/text/TextFaults.h"
+#include "inspection/TextFaults.h"
 
 namespace Tools {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "content/sound/Filter.h"
 #include "engine/audio/Vorbis.h"
+#include "inspection/VorbisEncode.h"
 
 namespace Tools {
 namespace {

@@ -78,7 +78,7 @@ Vector3 Walker::Move(Vector3 feet, Vector2 motion, float maxFall) {
 void Walker::CutWalls(float feetHeight) {
     const float bottom = feetHeight + _build.StepHeight + Allowance;
     const float top = std::max(bottom, feetHeight + _build.Height);
-    _walls.Reset(_build.Radius, _build.Glide);
+    _walls.Reset(_build.Radius, {.Glide = _build.Glide, .SlideGain = _build.SlideGain});
     for (const Surface& surface : _surfaces) {
         if (!IsFloor(surface)) CutWall(surface, bottom, top);
     }

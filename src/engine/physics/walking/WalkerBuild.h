@@ -12,6 +12,9 @@ struct WalkerBuild {
     float SlopeLimit = 50;
     /// The share of its speed that it keeps when it meets something round head-on.
     float Glide = 0.8f;
+    /// Along a wall that it meets at a slant, it keeps the share of its speed that goes along the wall this many times
+    /// over, up to all of it.
+    float SlideGain = 1;
 };
 
 }  // namespace Engine

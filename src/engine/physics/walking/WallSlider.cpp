@@ -15,6 +15,8 @@ constexpr float SameDirection = 0.995f;
 constexpr float BrushShare = 0.4f;
 constexpr int MostPushes = 8;
 constexpr int MostHalvings = 4;
+/// A stride whose share along a wall is smaller, some twenty degrees off straight on, slides by that share alone.
+constexpr float GainedSlant = 0.35f;
 /// Anything thicker is slid along like a wall.
 constexpr float ThickestTrunk = 1.25f;
 
@@ -24,8 +26,8 @@ constexpr Vector2 Tangent(Vector2 normal) {
 
 }  // namespace
 
-void WallSlider::Reset(float radius, float glideShare) {
-    _glideShare = glideShare;
+void WallSlider::Reset(float radius, Keeping keeping) {
+    _keeping = keeping;
     _radius = radius;
     _walls.clear();
 }
@@ -50,8 +52,9 @@ Vector2 WallSlider::Slide(Vector2 position, Vector2 stride) const {
     for (int i = 0; i < MostHalvings; ++i, stride *= 0.5f) {
         const auto freed = TryStride(position, stride);
         if (!freed) continue;
-        const bool metRound = freed->OnlyContact && freed->OnlyContact->IsRound;
-        return metRound ? GlideRound(position, stride, *freed) : freed->Position;
+        if (!freed->OnlyContact) return freed->Position;
+        return freed->OnlyContact->IsRound ? GlideRound(position, stride, *freed)
+                                           : SlideAlong(position, stride, *freed);
     }
     return position;
 }
@@ -110,7 +113,18 @@ std::optional<WallSlider::Freed> WallSlider::TryStride(Vector2 position, Vector2
 }
 
 Vector2 WallSlider::GlideRound(Vector2 position, Vector2 stride, const Freed& blocked) const {
-    const float missing = stride.Magnitude() * _glideShare - Distance(position, blocked.Position);
+    return GoOnAlong(position, stride, blocked, stride.Magnitude() * _keeping.Glide);
+}
+
+// Met nearly straight on, a wall lets the stride slide by no more than its own share along the wall.
+Vector2 WallSlider::SlideAlong(Vector2 position, Vector2 stride, const Freed& blocked) const {
+    const float along = std::abs(Dot(Tangent(blocked.OnlyContact->Normal), stride));
+    if (along < stride.Magnitude() * GainedSlant) return blocked.Position;
+    return GoOnAlong(position, stride, blocked, std::min(stride.Magnitude(), along * _keeping.SlideGain));
+}
+
+Vector2 WallSlider::GoOnAlong(Vector2 position, Vector2 stride, const Freed& blocked, float length) const {
+    const float missing = length - Distance(position, blocked.Position);
     if (missing <= 0) return blocked.Position;
 
     const Vector2 tangent = Tangent(blocked.OnlyContact->Normal);

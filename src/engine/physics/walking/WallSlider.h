@@ -22,8 +22,16 @@ public:
     /// The farthest that one `Recover` pushes.
     static constexpr float Recovery = 0.1f;
 
+    /// How much of a stride that meets one wall is kept.
+    struct Keeping {
+        /// The share of the stride's length round a corner or a trunk, met head-on.
+        float Glide = 0;
+        /// Along the flat of a wall, the stride's share along it, this many times over, up to all of it.
+        float SlideGain = 1;
+    };
+
     /// Forgets the walls.
-    void Reset(float radius, float glideShare);
+    void Reset(float radius, Keeping keeping);
     void Add(const Wall& wall) { _walls.push_back(wall); }
 
     /// Lets the circle stay as deep in the walls as it is, but no deeper. Returns the position.
@@ -54,9 +62,12 @@ private:
     std::optional<Freed> PushOut(Vector2 position) const;
     std::optional<Freed> TryStride(Vector2 position, Vector2 stride) const;
     Vector2 GlideRound(Vector2 position, Vector2 stride, const Freed& blocked) const;
+    Vector2 SlideAlong(Vector2 position, Vector2 stride, const Freed& blocked) const;
+    /// Where the stride, blocked there, ends when it goes on along the contact's tangent until it has come that far.
+    Vector2 GoOnAlong(Vector2 position, Vector2 stride, const Freed& blocked, float length) const;
 
     float _radius = 0;
-    float _glideShare = 0;
+    Keeping _keeping;
     std::vector<Wall> _walls;
 };
 

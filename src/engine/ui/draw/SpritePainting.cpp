@@ -15,17 +15,6 @@ Rect CellOf(const std::array<Vector2, 4>& cuts, int column, int row) {
     return Rect::Between({cuts[column].X, cuts[row].Y}, {cuts[column + 1].X, cuts[row + 1].Y});
 }
 
-/// The border shrinks evenly when the area is too small for it, so that round corners stay round.
-/// A sprite with a border along one axis only keeps its ends in proportion to the other.
-float BorderScaleFor(const Sprite& sprite, const Rect& area, float scale) {
-    const Vector2 total = sprite.Border().Total();
-    if (total.Y == 0) scale = area.Height / sprite.Size().Y;
-    if (total.X == 0) scale = area.Width / sprite.Size().X;
-    if (total.X > 0) scale = std::min(scale, area.Width / total.X);
-    if (total.Y > 0) scale = std::min(scale, area.Height / total.Y);
-    return scale;
-}
-
 const Atlas::Picture& PictureOf(Painter& painter, const Sprite& sprite, float scale, const SpriteLook& look) {
     const float unitsPerTexel = sprite.Size().X / sprite.PixelSize().X;
     const bool greyed = painter.Current().Grey && look.Tone == SpriteTone::Colored;
@@ -53,6 +42,15 @@ void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& area, const
 }
 
 }  // namespace
+
+float BorderScaleFor(const Sprite& sprite, const Rect& area, float scale) {
+    const Vector2 total = sprite.Border().Total();
+    if (total.Y == 0) scale = area.Height / sprite.Size().Y;
+    if (total.X == 0) scale = area.Width / sprite.Size().X;
+    if (total.X > 0) scale = std::min(scale, area.Width / total.X);
+    if (total.Y > 0) scale = std::min(scale, area.Height / total.Y);
+    return scale;
+}
 
 void PaintSprite(Painter& painter, const Sprite& sprite, const Rect& area, const SpriteLook& look) {
     if (area.Width <= 0 || area.Height <= 0) return;

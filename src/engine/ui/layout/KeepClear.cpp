@@ -9,48 +9,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasView.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
 
 namespace Engine {
 namespace {
 
-/// Pictures fainter than this hide nothing.
-constexpr float FaintestShown = 0.05f;
+using namespace ScreenGeometry;
+
 /// A picture that takes more of the column than this is a backdrop, not a card.
 constexpr float LargestCard = 0.25f;
-/// Pixels of overlap that rounding may leave between two things placed edge to edge.
-constexpr float Tolerance = 0.5f;
-
-std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
-    const Vector2 low{std::max(a.X, b.X), std::max(a.Y, b.Y)};
-    const Vector2 high{std::min(a.Max().X, b.Max().X), std::min(a.Max().Y, b.Max().Y)};
-    if (high.X <= low.X || high.Y <= low.Y) return std::nullopt;
-    return Rect::Between(low, high);
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-    return Rect::Between({std::min(a.X, b.X), std::min(a.Y, b.Y)},
-                         {std::max(a.Max().X, b.Max().X), std::max(a.Max().Y, b.Max().Y)});
-}
 
 Rect Moved(const Rect& rect, Vector2 by) {
     return {rect.X + by.X, rect.Y + by.Y, rect.Width, rect.Height};
-}
-
-/// The pixels that a rectangle of the object's own space covers.
-std::optional<Rect> Project(const SceneObject& object, const Rect& local, const CanvasView& view) {
-    std::optional<Rect> covered;
-    for (const Vector2 corner :
-         {local.Min(), Vector2{local.X, local.Max().Y}, local.Max(), Vector2{local.Max().X, local.Y}}) {
-        const Vector3 pixel = view.Project(object.TransformPoint(AtDepth(corner)));
-        if (pixel.Z < 0) return std::nullopt;
-        const Rect point{pixel.X, pixel.Y, 0, 0};
-        covered = covered ? Union(*covered, point) : point;
-    }
-    return covered;
 }
 
 /// The least shift that takes a piece whose middle lies beyond an edge of the room wholly past that edge.
@@ -61,20 +33,6 @@ Vector2 OutOf(const Rect& piece, const Rect& room) {
     if (middle.Y < room.Y) return {0, room.Y - piece.Max().Y};
     if (middle.Y >= room.Max().Y) return {0, room.Max().Y - piece.Y};
     return {};
-}
-
-std::optional<Rect> ShownRect(const ShownWidget& shown, const CanvasView& view) {
-    std::optional<Rect> rect = Project(shown.Widget->Owner(), shown.Widget->Rectangle().LocalRect(), view);
-    for (const auto* masks = shown.Context.Masks.get(); masks && rect; masks = masks->Outer.get()) {
-        const auto window = Project(masks->Innermost->Owner(), masks->Innermost->Window(), view);
-        rect = window ? Intersection(*rect, *window) : std::nullopt;
-    }
-    return rect;
-}
-
-bool IsSeen(const ShownWidget& shown) {
-    const auto* graphic = dynamic_cast<const Graphic*>(shown.Widget);
-    return graphic && graphic->Alpha() * shown.Context.Opacity >= FaintestShown;
 }
 
 /// The texts that lie on the ground, a sink's costs and title: what floats over the world keeps off them too.
@@ -196,16 +154,6 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     }
 }
 
-std::optional<Rect> ScreenRectOf(const Widget& widget) {
-    const Ref<Canvas> root = Canvas::RootOf(widget.Owner());
-    if (!root) return std::nullopt;
-    const CanvasView view{root->Space()};
-    for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
-        if (shown.Widget == &widget) return ShownRect(shown, view);
-    }
-    return std::nullopt;
-}
-
 std::vector<Rect> HudFootprints() {
     const Rect column = Canvas::Column();
     const float largest = column.Width * column.Height * LargestCard;
@@ -221,11 +169,6 @@ std::vector<Rect> HudFootprints() {
         }
     }
     return cards;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const auto both = Intersection(a, b);
-    return both && both->Width > 1 && both->Height > 1;
 }
 
 ClearingCandidates ClearingCandidates::Of(const Rect& piece, const std::vector<Rect>& taken, const Rect& room) {
@@ -260,10 +203,7 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
     const Rect sweep =
         Rect::Between({piece.X + std::min(leastX, mostX), piece.Y + std::min(leastY, mostY)},
                       {piece.Max().X + std::max(leastX, mostX), piece.Max().Y + std::max(leastY, mostY)});
-    const auto isInTheWay = [](const Rect& a, const Rect& b) {
-        const auto both = Intersection(a, b);
-        return both && both->Width > Tolerance && both->Height > Tolerance;
-    };
+    const auto isInTheWay = [](const Rect& a, const Rect& b) { return Overlaps(a, b, PlacedEdgeSlack); };
     std::vector<Rect> reachable;
     for (const Rect& rect : taken) {
         if (isInTheWay(sweep, rect)) reachable.push_back(rect);

@@ -9,7 +9,6 @@
 namespace Engine {
 
 class Canvas;
-class Widget;
 
 /// Put on a piece of interface that floats over the world: each frame that it is on the screen it slides along the
 /// screen, as little as it can, to stay inside the portrait column (wholly outside it once its middle has left), out of
@@ -43,13 +42,9 @@ private:
     Vector2 _shift;
 };
 
-/// The rectangle on the screen, in pixels with y up, that a widget's rectangle covers, inside its masks.
-std::optional<Rect> ScreenRectOf(const Widget& widget);
 /// What every HUD (`KeptClear`) shows, its cards, buttons, counters and texts, but what lies over much of the screen
 /// and what lets every tap through, such as the frost on its corners.
 std::vector<Rect> HudFootprints();
-/// Whether the two overlap by more than a pixel each way.
-bool Overlap(const Rect& a, const Rect& b);
 
 /// The shifts that `ClearingShift` chooses among: along each axis, the range that keeps `piece` inside `room` (on an
 /// axis on which it does not fit, its middle), and the shifts that put an edge of it against an edge of the room or of

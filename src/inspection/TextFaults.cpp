@@ -1,4 +1,4 @@
-#include "engine/ui/text/TextFaults.h"
+#include "inspection/TextFaults.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,8 @@
-#include "engine/ui/LayoutFaults.h"
+#include "inspection/LayoutFaults.h"
 
 #include <fmt/format.h>
 
+#include <map>
 #include <optional>
 
 #include "engine/platform/Screen.h"
@@ -10,17 +11,17 @@
 #include "engine/ui/CanvasView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/SpritePainting.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
 
 namespace Engine {
 namespace {
 
-/// Below this, in units of the reference screen's height of 1920, touching edges and rounding do not count.
-constexpr float Slack = 4;
-/// What is as good as faded out.
-constexpr float Unseen = 0.05f;
+using namespace ScreenGeometry;
+
 /// What hides whatever lies behind it.
 constexpr float Opaque = 0.9f;
 /// A button that covers this much of the screen each way is a tap anywhere: the background of what lies on it.
@@ -48,47 +49,15 @@ struct Cover {
     Rect Box;
 };
 
-Vector2 Lower(Vector2 a, Vector2 b) {
-    return {std::min(a.X, b.X), std::min(a.Y, b.Y)};
-}
-
-Vector2 Higher(Vector2 a, Vector2 b) {
-    return {std::max(a.X, b.X), std::max(a.Y, b.Y)};
-}
-
-/// The pixels that the rectangle, in the object's own space, covers.
-Rect OnScreen(const CanvasView& view, const SceneObject& object, const Rect& local) {
-    constexpr float Far = std::numeric_limits<float>::infinity();
-    Vector2 low{Far, Far}, high{-Far, -Far};
-    for (const Vector2 fraction : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
-        const Vector3 projected = view.Project(object.TransformPoint(AtDepth(PointIn(local, fraction))));
-        low = Lower(low, projected.XY());
-        high = Higher(high, projected.XY());
-    }
-    return Rect::Between(low, high);
-}
-
-std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
-    const Vector2 low = Higher(a.Min(), b.Min()), high = Lower(a.Max(), b.Max());
-    if (high.X <= low.X || high.Y <= low.Y) return std::nullopt;
-    return Rect::Between(low, high);
-}
-
-bool Contains(const Rect& outer, const Rect& inner, float slack) {
-    return inner.X >= outer.X - slack && inner.Y >= outer.Y - slack && inner.Max().X <= outer.Max().X + slack &&
-           inner.Max().Y <= outer.Max().Y + slack;
-}
-
 const Image* SeenImage(const SceneObject& object, float opacity) {
     const Ref<Image> image = object.GetComponent<Image>();
-    return image && image->IsActiveAndEnabled() && image->Alpha() * opacity >= Unseen ? image.Get() : nullptr;
+    return image && image->IsActiveAndEnabled() && IsSeen(image->Alpha(), opacity) ? image.Get() : nullptr;
 }
 
 /// A text, a button with a picture of its own, or the picture that a text lies on, such as a badge.
 std::optional<PieceKind> KindOf(const ShownWidget& shown) {
-    if (shown.Context.Opacity < Unseen) return std::nullopt;
     if (const auto* text = dynamic_cast<const Text*>(shown.Widget)) {
-        if (text->Value().empty() || text->Alpha() < Unseen) return std::nullopt;
+        if (text->Value().empty() || !IsSeen(shown)) return std::nullopt;
         return PieceKind::Text;
     }
     if (dynamic_cast<const Button*>(shown.Widget)) {
@@ -131,16 +100,18 @@ std::string Describe(const Piece& piece) {
 /// The screen's edge and the masks may cut only what a list scrolls out of sight, and only along its way.
 void AddCuts(const Piece& piece, const ShownWidget& shown, const CanvasView& view, const Rect& screen, float slack,
              std::vector<std::string>& faults) {
-    const Rect whole = OnScreen(view, shown.Widget->Owner(), LocalBox(shown));
+    const auto whole = Project(view, shown.Widget->Owner(), LocalBox(shown));
+    if (!whole) return;
     for (const auto* masks = shown.Context.Masks.get(); masks; masks = masks->Outer.get()) {
         const Mask& mask = *masks->Innermost;
-        const Rect window = OnScreen(view, mask.Owner(), mask.Window());
+        const auto window = Project(view, mask.Owner(), mask.Window());
+        if (!window) continue;
         // Along the way a list scrolls, it may cut what it has scrolled partly out of sight.
         const ScrollView* list = ListOf(mask);
         const bool alongX = list && list->TakesDrag({1, 0}), alongY = list && list->TakesDrag({0, 1});
-        const Rect across{alongX ? whole.X : window.X, alongY ? whole.Y : window.Y, alongX ? whole.Width : window.Width,
-                          alongY ? whole.Height : window.Height};
-        if (!Contains(across, whole, slack)) {
+        const Rect across{alongX ? whole->X : window->X, alongY ? whole->Y : window->Y,
+                          alongX ? whole->Width : window->Width, alongY ? whole->Height : window->Height};
+        if (!Contains(across, *whole, slack)) {
             faults.push_back(fmt::format("{} is cut by {}", Describe(piece), mask.Owner().Path()));
         }
     }
@@ -155,6 +126,42 @@ void AddTextFaults(const Piece& piece, const Text& text, std::vector<std::string
     }
     for (const char32_t character : text.MissingGlyphs()) {
         faults.push_back(fmt::format("{}: no font has U+{:04X}", Describe(piece), static_cast<unsigned>(character)));
+    }
+}
+
+/// What of a picture lies inside its frame, such as a panel's wood: all of it for one without a frame.
+std::optional<Rect> InsideTheFrame(const Image& image, const ShownWidget& shown, const CanvasView& view) {
+    const Sprite& sprite = image.Sprite();
+    const Insets frame = sprite ? sprite.Frame() : Insets{};
+    if (frame == Insets{}) return ShownRect(shown, view);
+    const Rect local = image.Rectangle().LocalRect();
+    // The frame lies in the sprite's border, and is drawn as large as the border is.
+    const float scale = BorderScaleFor(sprite, local, image.BorderScale());
+    const Insets drawn{frame.Left * scale, frame.Top * scale, frame.Right * scale, frame.Bottom * scale};
+    return ShownRect(shown, view, drawn.Shrink(local));
+}
+
+/// A text whose middle lies on a picture above it, such as a button's label or a strip's note, keeps within its sides
+/// and off a frame it has,
+/// but for what a list between the two scrolls along its way. It may stand above or below the picture's edge, as the
+/// labels of the HUD's buttons do; a text beside the picture, such as a toggle's, is not on it.
+void AddGroundFaults(const Piece& piece, const ShownWidget& shown, const std::map<const SceneObject*, Rect>& grounds,
+                     float slack, std::vector<std::string>& faults) {
+    for (Ref<SceneObject> above = piece.Widget->Owner().Parent(); above; above = above->Parent()) {
+        const auto ground = grounds.find(above.Get());
+        if (ground == grounds.end()) continue;
+        if (!Contains(ground->second, {piece.Box.Center().X, piece.Box.Center().Y, 0, 0}, 0)) return;
+        bool scrollsAcross = false;
+        for (const auto* masks = shown.Context.Masks.get(); masks; masks = masks->Outer.get()) {
+            const ScrollView* list = ListOf(*masks->Innermost);
+            scrollsAcross |= list && masks->Innermost->Owner().IsChildOf(*above) && list->TakesDrag({1, 0});
+        }
+        const Rect sides{ground->second.X, piece.Box.Y, ground->second.Width, piece.Box.Height};
+        if (!scrollsAcross && !Contains(sides, piece.Box, slack)) {
+            faults.push_back(
+                fmt::format("{} reaches past the sides of {}, which it lies on", Describe(piece), above->Path()));
+        }
+        return;
     }
 }
 
@@ -179,12 +186,12 @@ std::optional<std::string> OverlapOf(const Piece& a, const Piece& b, const std::
         (a.Kind == PieceKind::Button && b.Kind == PieceKind::Button && &a.Widget->Owner() == &b.Widget->Owner())) {
         return std::nullopt;
     }
-    const auto common = Overlap(a.Box, b.Box);
-    if (!common || common->Width <= slack || common->Height <= slack) return std::nullopt;
+    if (!Overlaps(a.Box, b.Box, slack)) return std::nullopt;
+    const Rect common = *Intersection(a.Box, b.Box);
     if (a.Group != b.Group) {
         const Piece& front = a.Order > b.Order ? a : b;
         const Piece& behind = a.Order > b.Order ? b : a;
-        if (!front.IsLookedAt || IsHidden(behind, front, *common, covers)) return std::nullopt;
+        if (!front.IsLookedAt || IsHidden(behind, front, common, covers)) return std::nullopt;
         return fmt::format("{} lies over {} of the screen behind", Describe(front), Describe(behind));
     }
     return fmt::format("{} overlaps {}", Describe(a), Describe(b));
@@ -195,11 +202,12 @@ std::optional<std::string> OverlapOf(const Piece& a, const Piece& b, const std::
 std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
     CanvasSystem::Current().Refresh();
     const Rect screen = Rect::Between({}, App().Instance<Screen>().Size());
-    const float slack = Slack * screen.Height / 1920;
+    const float slack = LaidOutSlackAt(screen.Height);
 
     std::vector<std::string> faults;
     std::vector<Piece> pieces;
     std::vector<Cover> covers;
+    std::map<const SceneObject*, Rect> grounds;
     for (const CanvasSpace space : EnumValues<CanvasSpace>()) {
         const CanvasView view{space};
         const std::vector<ShownWidget> shownWidgets = CanvasSystem::Current().Shown(space);
@@ -208,25 +216,26 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
             const SceneObject& object = shown.Widget->Owner();
             const SceneObject* grouped = scope.GroupOf ? scope.GroupOf(object) : nullptr;
             const SceneObject* group = grouped ? grouped : &shown.Root->Owner();
-            std::optional<Rect> box = OnScreen(view, object, LocalBox(shown));
-            for (const auto* masks = shown.Context.Masks.get(); masks && box; masks = masks->Outer.get()) {
-                box = Overlap(*box, OnScreen(view, masks->Innermost->Owner(), masks->Innermost->Window()));
-            }
+            const std::optional<Rect> box = ShownRect(shown, view, LocalBox(shown));
             if (!box || box->Width <= slack || box->Height <= slack) continue;
 
             const auto* image = dynamic_cast<const Image*>(shown.Widget);
             if (image && image->Alpha() * shown.Context.Opacity >= Opaque)
                 covers.push_back({group, space, order, *box});
+            const bool isBackdrop = box->Width >= screen.Width * Backdrop && box->Height >= screen.Height * Backdrop;
+            if (image && IsSeen(shown)) {
+                if (const auto inside = InsideTheFrame(*image, shown, view)) grounds[&object] = *inside;
+            }
             const auto kind = KindOf(shown);
             if (!kind) continue;
-            if (*kind == PieceKind::Button && box->Width >= screen.Width * Backdrop &&
-                box->Height >= screen.Height * Backdrop) {
-                continue;
-            }
+            if (*kind == PieceKind::Button && isBackdrop) continue;
             const bool isLookedAt = !scope.Includes || scope.Includes(object);
             const Piece piece{shown.Widget, group, *kind, space, order, *box, isLookedAt};
             if (isLookedAt) {
-                if (const auto* text = dynamic_cast<const Text*>(shown.Widget)) AddTextFaults(piece, *text, faults);
+                if (const auto* text = dynamic_cast<const Text*>(shown.Widget)) {
+                    AddTextFaults(piece, *text, faults);
+                    AddGroundFaults(piece, shown, grounds, slack, faults);
+                }
                 AddCuts(piece, shown, view, screen, slack, faults);
             }
             pieces.push_back(piece);

@@ -1,8 +1,8 @@
-// Apart from the decoder, so that only the content tools and the tests link the encoder.
+#include "inspection/VorbisEncode.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include "base/Errors.h"
-#include "engine/audio/Vorbis.h"
 
 namespace Engine {
 namespace {

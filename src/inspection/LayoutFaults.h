@@ -18,7 +18,8 @@ struct LayoutScope {
 };
 
 /// A line, with the object's path, for each fault of the interface on show: a text that overflows its box or lacks a
-/// glyph; a text, a button or a badge that a text lies on, cut by the screen's edge or by a mask other than across the
+/// glyph; a text whose middle lies on a picture above it, such as its button or strip, and that reaches past its sides;
+/// a text, a button or a badge that a text lies on, cut by the screen's edge or by a mask other than across the
 /// way its list scrolls; a text or button that overlaps another text or button of its group that is neither inside it
 /// nor around it; and one that lies over a text or button of a group behind with nothing of its own between to hide
 /// it. What masks hide does not count, and a button without a picture of its own, or one that covers the screen,
