@@ -44,6 +44,7 @@
 #include "ui/settings/LanguageOverlay.h"
 #include "ui/settings/SettingsOverlay.h"
 #include "world/IWorldService.h"
+#include "world/boosters/IBoosterService.h"
 
 // Every screen of the game laid out in every language it speaks, at a small, a middling and a large phone: no text
 // leaves its box, none is cut by the screen's edge, and no text or button runs into another.
@@ -98,6 +99,11 @@ protected:
 class ScreensOfTheirOwnLayout : public testing::TestWithParam<const char*> {};
 
 TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
+    // The boosters' buttons show, as once the quest that unlocks them is done: their captions are the HUD's longest.
+    auto& boosters = game.Resolve<IBoosterService>();
+    boosters.SetEnabled(BoosterType::Powerful);
+    boosters.SetEnabled(BoosterType::Speed);
+    game.WaitUntil([&] { return game.IsVisible("Tools/Powerful") && game.IsVisible("Tools/Speed"); }, 3);
     game.Wait(1);
     Check("hud", "HomeHud");
 

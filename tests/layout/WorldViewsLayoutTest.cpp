@@ -109,6 +109,16 @@ TEST_P(WorldViewsLayout, TheTimersTheFactoriesAndTheAmounts) {
     CheckAt("houses", "Dormitory/Entrance", "Dormitory/SourceAmount", 0.15f);
     StepAway();
 
+    // The bonfire's third level waits for a smithy not yet built: its button is locked, and says so beside the lock.
+    game.RestartWith([](World::Builder& world) {
+        SetBuilding(world, "smithy", BuildingState::Locked);
+        world.Buildings = world.Buildings.Without(Where(&Building::Type, BuildingType::Bonfire))
+                              .With(Standing("bonfire", BuildingType::Bonfire, 2));
+    });
+    CheckAt("bonfire-locked", "Bonfire/Entrance", "Bonfire/Upgrade", 0.15f);
+    EXPECT_TRUE(game.IsVisible("Bonfire/Upgrade/Lock")) << "the upgrade is locked";
+    StepAway();
+
     // The sled's button to the expeditions, once the sled and its dog are ready.
     game.RestartWith(ReadySledAndDog);
     CheckAt("expeditions", "DogSled/Entrance", "DogSled/Expeditions", 0.15f);
