@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "framework/overlays/IUiService.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/triggers/BuildingUiTriggerBehaviour.h"
 
 namespace Borea {
@@ -28,9 +29,7 @@ void ArchaeologicalTentBehaviour::OnInjectComplete() {
 void ArchaeologicalTentBehaviour::OnInitialized() {
     if (!_building) _building = Owner().GetComponent<BuildingBehaviour>();
     const std::string id = _building->Id();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &ArchaeologicalTentBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &ArchaeologicalTentBehaviour::OnBuildingUpdated);
 }
 
 // A tent that opens while the character is at it shows its button only at the next visit.

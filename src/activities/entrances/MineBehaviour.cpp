@@ -7,6 +7,7 @@
 #include "expeditions/levels/ExpeditionView.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/triggers/BuildingUiTriggerBehaviour.h"
 
 namespace Borea {
@@ -32,9 +33,7 @@ void MineBehaviour::OnInitialized() {
     if (_triggerQuestView) _triggerQuestView->Initialize(AsStore());
     _expeditionView->Initialize(AsStore());
     const std::string id = _building->Id();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &MineBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &MineBehaviour::OnBuildingUpdated);
 }
 
 void MineBehaviour::OnBuildingUpdated(const Shared<Building>& building) {

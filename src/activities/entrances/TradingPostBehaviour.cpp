@@ -9,6 +9,7 @@
 #include "framework/overlays/IUiService.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/triggers/BuildingUiTriggerBehaviour.h"
 
 namespace Borea {
@@ -32,9 +33,7 @@ void TradingPostBehaviour::OnInjectComplete() {
 void TradingPostBehaviour::OnInitialized() {
     if (!_building) _building = Owner().GetComponent<BuildingBehaviour>();
     const std::string id = _building->Id();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &TradingPostBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &TradingPostBehaviour::OnBuildingUpdated);
 }
 
 void TradingPostBehaviour::OnUiTriggerEnter(const BuildingTrigger& trigger) {

@@ -11,6 +11,7 @@
 #include "model/actions/Actions.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/triggers/TransportTriggerBehaviour.h"
 #include "presentation/render/IRenderService.h"
 
@@ -38,9 +39,7 @@ void PierBehaviour::OnInjectComplete() {
 void PierBehaviour::OnInitialized() {
     const std::string id = _building->Id();
     const std::string sourceId = SourceId();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &PierBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &PierBehaviour::OnBuildingUpdated);
     Observe([sourceId](const World& world) {
         return world.FindSource(sourceId);
     }).Subscribe(this, &PierBehaviour::OnSourceUpdated);

@@ -12,6 +12,7 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/cache/ICollectablesCacheService.h"
 
 namespace Borea {
@@ -39,9 +40,7 @@ void CounterBehaviour::OnInitialized() {
     const std::string id = _building->Id();
     const std::string sinkId = SinkId();
     const std::string sourceId = SourceId();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &CounterBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &CounterBehaviour::OnBuildingUpdated);
     Observe([sourceId](const World& world) {
         return world.FindSource(sourceId);
     }).Subscribe(this, &CounterBehaviour::OnSourceUpdated);

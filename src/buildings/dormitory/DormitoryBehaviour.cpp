@@ -16,6 +16,7 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/effects/BuildingItemAppearBehaviour.h"
 #include "objects/timers/ActivityRules.h"
 #include "objects/triggers/BuildingUiTriggerBehaviour.h"
@@ -72,9 +73,7 @@ void DormitoryBehaviour::OnInitialized() {
     Observe([sourceId](const World& world) {
         return world.FindSource(sourceId);
     }).Subscribe(this, &DormitoryBehaviour::ControlProduction);
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &DormitoryBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &DormitoryBehaviour::OnBuildingUpdated);
     FollowActivity();
     Observe([this](const World&) { return RunningActivity(); }).Subscribe(this, &DormitoryBehaviour::ShowConstruction);
 }

@@ -11,6 +11,7 @@
 #include "model/common/RecordChanges.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/timers/ActivityView.h"
 #include "objects/timers/ProgressView.h"
 #include "world/time/IVirtualTimeService.h"
@@ -50,9 +51,7 @@ void EmitterBehaviour::OnInitialized() {
     }
 
     const std::string id = Id();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &EmitterBehaviour::OnBuilderUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &EmitterBehaviour::OnBuilderUpdated);
     Observe([id](const World& world) {
         return FirstOrDefault(world.Emitters, HasId(id));
     }).Subscribe(this, [this](const Shared<Emitter>& emitter) { OnEmitterUpdated(emitter).Forget(); });

@@ -17,6 +17,7 @@
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/cache/ICollectablesCacheService.h"
 #include "objects/triggers/BuildingUiTriggerBehaviour.h"
 #include "world/time/IVirtualTimeService.h"
@@ -61,9 +62,7 @@ void FactoryBehaviour::OnInitialized() {
     const std::string id = _building->Id();
     const std::string sinkId = SinkId();
     const std::string sourceId = SourceId();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &FactoryBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &FactoryBehaviour::OnBuildingUpdated);
     Observe([id](const World& world) {
         return FirstOrDefault(world.Factories, HasId(id));
     }).Subscribe(this, [this](const Shared<Factory>& factory) { OnItemsUpdated(nullptr, factory); });

@@ -12,6 +12,7 @@
 #include "model/analytics/IAnalyticsService.h"
 #include "model/analytics/ProgressEvents.h"
 #include "model/world/World.h"
+#include "model/world/WorldSelectors.h"
 #include "objects/triggers/BuildingUiTriggerBehaviour.h"
 #include "ui/overlays/RewardOverlay.h"
 #include "ui/overlays/UpgradeResultOverlay.h"
@@ -33,9 +34,7 @@ void ToolWorkshopBehaviour::OnInjectComplete() {
 // The building, the upgrade and the worker are followed in that order, so each sees the others' latest.
 void ToolWorkshopBehaviour::OnInitialized() {
     const std::string id = Host().Id();
-    Observe([id](const World& world) {
-        return world.FindBuilding(id);
-    }).Subscribe(this, &ToolWorkshopBehaviour::OnBuildingUpdated);
+    Observe(BuildingRecord(id)).Subscribe(this, &ToolWorkshopBehaviour::OnBuildingUpdated);
     FollowActivity();
     Observe([id](const World& world) {
         return IsWorkerAtWork(world, id);
