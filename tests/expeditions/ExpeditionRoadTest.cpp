@@ -324,6 +324,22 @@ TEST_F(ExpeditionRoad, TheDeveloperMenuSendsNobodyToAnotherCityFromAnExpedition)
     EXPECT_THAT(labels, testing::Contains("Leave the expedition first"));
 }
 
+// Whatever asks the town for another city during an expedition, the expedition's world is not stored as the game.
+TEST_F(ExpeditionRoad, TheTownTravelsToNoCityDuringAnExpedition) {
+    SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
+    PlayTheFirstLevelToItsObjective();
+    game.WaitUntil([&] { return game.IsVisible("ExpeditionCompleteOverlay"); }, 10);
+    game.Resolve<IUiService>().CloseAsync().Forget();
+    game.Wait(0.5);
+
+    const LocalityType expedition = game.State()->Locality;
+    Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Varada).Forget();
+    game.Wait(3);
+    EXPECT_TRUE(game.IsPlaying(WorldType::Temporary));
+    EXPECT_EQ(game.State()->Locality, expedition);
+    EXPECT_THAT(game.Warnings(), testing::Contains(testing::HasSubstr("during an expedition")));
+}
+
 TEST_F(ExpeditionRoad, TheSledWorksOnceEveryDogStandsInItsPlace) {
     const auto sled = [] { return Scenes::FindComponents<DogSledBehaviour>().at(0); };
     EXPECT_TRUE(sled()->IsEnabled());
