@@ -232,6 +232,11 @@ TEST_F(Bundles, NoWriterOfTheGameGoesThroughALinkOrWaitsForAPipe) {
         }
         game->Start();
         ASSERT_TRUE((Start(LocalityType::RobbersCamp, playing), playing()));
+        // The start has cleared what stood at the save's own names; what comes there while the game runs meets the
+        // save made on quitting. A folder there would fail that save, as it should.
+        if (what != "a folder") {
+            for (const char* name : {"prefs.json.tmp", "prefs.previous.json.tmp"}) plant(data / name);
+        }
         game->Quit();
         game->Start();
 

@@ -10,6 +10,7 @@
 #include "sdk/publisher/SdkLog.h"
 #include "support/ConsoleCapture.h"
 #include "support/Game.h"
+#include "support/WithoutWaiting.h"
 
 namespace Borea {
 namespace {
@@ -119,8 +120,10 @@ TEST(SdkLog, WritesOnlyItsOwnRegularFiles) {
         plant(folder / "events.log", outside);
         const ConsoleCapture console;
         SdkLog log{folder / "events.log", 1000};
-        log.Write("SetCrashReportParam [\"userId\",\"from the save\"]");
-        log.Write("two");
+        Base::WithoutWaitingAt(folder / "events.log", [&] {
+            log.Write("SetCrashReportParam [\"userId\",\"from the save\"]");
+            log.Write("two");
+        });
         EXPECT_THAT(console.Warnings, ElementsAre(HasSubstr("running without a log")));
         EXPECT_EQ(Files::Read(outside), "the player's own\n");
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support/TemporaryFolder.h"
+#include "support/WithoutWaiting.h"
 
 namespace Engine {
 namespace {
@@ -73,7 +74,10 @@ TEST(Files, TheGamesOwnFilesAreNeverWrittenThroughWhatStandsAtTheirName) {
         Files::WriteFresh(folder / "fresh", "the game's");
         EXPECT_EQ(fs::symlink_status(folder / "fresh").type(), fs::file_type::regular);
         EXPECT_EQ(Files::ReadOwn(folder / "fresh", 100), "the game's");
-        EXPECT_THROW(Files::AppendedFile{folder / "added"}, Base::FormatError);
+        Base::WithoutWaitingAt(folder / "added", [&] {
+            SCOPED_TRACE(what);
+            EXPECT_THROW(Files::AppendedFile{folder / "added"}, Base::FormatError);
+        });
         EXPECT_THROW(Files::ReadOwn(folder / "own", 100), Base::FormatError);
         EXPECT_EQ(Files::Read(outside), "the player's own");
         EXPECT_EQ(fs::directory_iterator(player.Path())->path(), outside);
