@@ -95,9 +95,9 @@ TEST_F(InPlayRule, NamesTheComponentsThatNoLoadedTemplatePlacesAndNoCodeAdds) {
                 IsEmpty())
         << "a field of a loaded template names it";
 
-    // What code adds counts, and what a comment says does not.
-    for (const char* comment :
-         {"// stable.AddComponent<HorseBehaviour>();\n", "/* AddComponent<HorseBehaviour>() */\n"}) {
+    // What code adds counts, and what a comment or a text says does not.
+    for (const char* comment : {"// stable.AddComponent<HorseBehaviour>();\n", "/* AddComponent<HorseBehaviour>() */\n",
+                                "const char* way = \"stable.AddComponent<HorseBehaviour>()\";\n"}) {
         Write("src/Stable.cpp", comment);
         EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), HasSubstr("no code adds it")) << comment;
     }

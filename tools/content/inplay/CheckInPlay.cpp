@@ -92,6 +92,20 @@ std::string WithoutComments(const std::string& code) {
     return kept;
 }
 
+/// The code with its literals emptied, so that a text names nothing that the code does.
+std::string WithoutLiterals(const std::string& code) {
+    std::string kept;
+    kept.reserve(code.size());
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const char c = code[at];
+        kept += c;
+        if (c != '"' && c != '\'') continue;
+        for (++at; at < code.size() && code[at] != c && code[at] != '\n';) at += code[at] == '\\' ? 2 : 1;
+        if (at < code.size()) kept += code[at];
+    }
+    return kept;
+}
+
 /// The texts between double quotes in code, escapes left as they stand.
 std::vector<std::string> StringLiterals(const std::string& code) {
     std::vector<std::string> literals;
@@ -127,6 +141,7 @@ public:
         RegisterGameComponents(_registry);
         for (const std::string& file : check.Project().Files("src"))
             _code += WithoutComments(check.Project().Read(file));
+        _statements = WithoutLiterals(_code);
         for (const std::string& file : check.Project().Files(TemplatesFolder, ".json"))
             _all.insert(TemplatePathOf(file));
         _loaded = LoadedTemplates();
@@ -266,7 +281,7 @@ private:
         });
         for (const std::string_view name : _registry.Names()) {
             const bool isPlaced = Any(placed, [&](const auto& entry) { return _registry.IsOf(name, *entry.second); });
-            const bool made = _code.find("AddComponent<" + std::string(name) + ">") != std::string::npos;
+            const bool made = _statements.find("AddComponent<" + std::string(name) + ">") != std::string::npos;
             if (isPlaced || made) {
                 Met(name);
             } else {
@@ -346,7 +361,7 @@ private:
         for (const InGameAudioType type : EnumValues<InGameAudioType>()) {
             if (config->World().GetRandomTrack(type) == AudioTrackType::None) continue;
             const std::string name = NameOf(type);
-            const bool byCode = HoldsWord(_code, "InGameAudioType::" + name);
+            const bool byCode = HoldsWord(_statements, "InGameAudioType::" + name);
             const bool byTemplate = GivesValue(templates, name);
             if (byCode || byTemplate) {
                 Met(name);
@@ -410,6 +425,8 @@ private:
     std::set<std::string> _loaded;
     std::vector<const Templates::Instance*> _shipped;
     std::string _code;
+    /// The code without its comments and the texts of its literals.
+    std::string _statements;
 };
 
 void CheckInPlay(Check& check) {
