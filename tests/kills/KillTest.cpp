@@ -69,6 +69,12 @@ private:
     int _status = 0;
 };
 
+/// A status from `waitpid` in words.
+std::string HowItEnded(int status) {
+    return WIFEXITED(status) ? fmt::format("it ended with {}", WEXITSTATUS(status))
+                             : fmt::format("it was ended by signal {}", WTERMSIG(status));
+}
+
 /// What the newest preference file holds, or null when there is none yet.
 Base::Json Newest(const fs::path& data) {
     const fs::path file = data / "prefs.json";
@@ -143,7 +149,7 @@ TEST(Kills, AHangUpOrAQuitSignalSavesBeforeTheGameEnds) {
         run.Signal(signal);
         // Only a game that has quit, and made its last save on the way, ends by itself with 0.
         const int status = run.Wait();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by the signal: " << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << HowItEnded(status);
         EXPECT_TRUE(HasBuiltHome(Newest(data)));
         EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
     }
@@ -163,12 +169,50 @@ TEST(Kills, ALostDisplaySavesBeforeTheGameEnds) {
     ASSERT_TRUE(Within(std::chrono::seconds(90), [&] { return HasBuiltHome(Newest(data)); }))
         << Engine::Files::Read(log);
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The time played since then, at least, is saved only on the way out.
+    const Base::Json played = Newest(data);
     display.Kill();
     ASSERT_TRUE(Within(std::chrono::seconds(30), [&] { return run.HasEnded(); })) << "the game outlived its display";
     const std::string said = Engine::Files::Read(log);
     EXPECT_THAT(said, testing::HasSubstr("the connection to the display is broken; the game saves and ends"));
     EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
-    EXPECT_TRUE(HasBuiltHome(Newest(data)));
+    const Base::Json after = Newest(data);
+    EXPECT_TRUE(HasBuiltHome(after));
+    EXPECT_TRUE(after.value(SaveKey, "") != played.value(SaveKey, ""))
+        << "the game ended without saving: the save is the one made before the display went";
+}
+
+// From the moment a start has counted itself to well after its first save, a signal is heard at once: the
+// game quits and saves, and the next start reads what it left.
+TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the game needs a display: run this under xvfb-run";
+    const fs::path game = Engine::Files::AssetFolder().parent_path() / "borea";
+    const Base::TemporaryFolder folder;
+    const fs::path data = folder / "data", log = folder / "log";
+    Clock::duration toSaved;
+    {
+        const auto started = Clock::now();
+        GameRun run{game, data, log};
+        ASSERT_TRUE(Within(std::chrono::seconds(90), [&] { return HasBuiltHome(Newest(data)); }))
+            << Engine::Files::Read(log);
+        toSaved = Clock::now() - started;
+        run.Signal(SIGTERM);
+        ASSERT_EQ(run.Wait(), 0);
+    }
+    constexpr int Stages = 8;
+    for (int stage = 0; stage <= Stages; ++stage) {
+        SCOPED_TRACE(fmt::format("signalled at {} of {} of the start", stage, Stages));
+        const auto count = Newest(data).value(CountKey, std::int64_t{0});
+        GameRun run{game, data, log};
+        ASSERT_TRUE(Within(toSaved * 3, [&] { return Newest(data).value(CountKey, std::int64_t{0}) > count; }));
+        std::this_thread::sleep_for(toSaved * 2 * stage / Stages);
+        run.Signal(SIGTERM);
+        ASSERT_TRUE(Within(std::chrono::seconds(10), [&] { return run.HasEnded(); })) << "deaf to the signal";
+        const int status = run.Wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << HowItEnded(status);
+        EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
+        EXPECT_TRUE(HasBuiltHome(Newest(data)));
+    }
 }
 
 TEST(Kills, EachStartFindsTheLastCompletedSave) {

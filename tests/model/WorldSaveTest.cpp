@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
 #include "base/RecordJson.h"
+#include "model/character/Character.h"
 #include "model/world/World.h"
 #include "support/ConsoleCapture.h"
 
@@ -109,6 +111,31 @@ TEST(WorldSave, DamageFailsWithItsPlace) {
     }
     for (std::size_t length = 0; length < text.size(); length += 37) {
         EXPECT_THAT([&] { Load(text.substr(0, length)); }, ThrowsMessage<FormatError>(HasSubstr("column")));
+    }
+}
+
+// A place outside every world, or a rotation that is no turn, is never written: writing the record that holds it
+// fails. Up to the world's edge, and a turn rounded a little long, all is written and read back.
+TEST(WorldSave, APlaceOutsideEveryWorldOrATurnThatIsNoneIsNeverWritten) {
+    constexpr float reach = Point3::WorldReach;
+    const auto save = [](Point3 place, Quat turn) {
+        return ToJson(Character{.Position = place, .Rotation = turn}, JsonSettings::Save);
+    };
+    for (const auto& [place, turn] :
+         {std::pair{Point3{reach, -reach, 0}, Quat::Identity}, std::pair{Point3::Zero, Quat{0, 0.6f, 0, 0.805f}}}) {
+        const auto read = FromJson<Character>(save(place, turn), JsonSettings::Save);
+        EXPECT_EQ(read->Position, place);
+        EXPECT_EQ(read->Rotation, turn);
+    }
+    for (const Point3& place :
+         {Point3{0, 3e38f, 0}, Point3{std::nextafter(reach, 2 * reach), 0, 0}, Point3{0, 0, -2 * reach}}) {
+        EXPECT_THAT([&] { save(place, Quat::Identity); },
+                    ThrowsMessage<FormatError>(HasSubstr("is no place in a world")))
+            << place.ToString();
+    }
+    for (const Quat& turn : {Quat{0, 0, 0, 1e30f}, Quat{0, 0, 0.8f, 0.8f}}) {
+        EXPECT_THAT([&] { save(Point3::Zero, turn); }, ThrowsMessage<FormatError>(HasSubstr("is no rotation")))
+            << turn.ToString();
     }
 }
 

@@ -197,8 +197,11 @@ TEST(StartUp, AServerThatFailsOrCannotBeReachedLeavesTheFallback) {
         network->Responses[ServerUrl] = response;
         Game game{Online(network)};
         EXPECT_EQ(StartingCoins(game), FallbackConfiguration()["params"]["default"]["BootstrapSoftValue"]);
-        EXPECT_THAT(game.Warnings(), ElementsAre(AllOf(HasSubstr("cannot be used: "), Not(HasSubstr("Exception"))),
-                                                 HasSubstr(ServerUrl)));
+        // The reason in words, never a name from the code.
+        EXPECT_THAT(game.Warnings(), ElementsAre(AllOf(HasSubstr("cannot be used: "), Not(HasSubstr("Exception")),
+                                                       Not(HasSubstr("std::"))),
+                                                 HasSubstr(ServerUrl)))
+            << response.Code;
     }
 }
 

@@ -141,11 +141,15 @@ TEST(SdkLog, WritesOnlyItsOwnRegularFiles) {
 // What an error says, which may quote the save, is quoted: it can neither split a line nor forge one.
 TEST_F(Publisher, EveryCallIsOneLineWhateverItQuotes) {
     game.Resolve<ILoggerService>().Warning("thin ice\n2026-01-01T00:00:00Z TrackEvent [\"forged\"]");
+    game.ExpectError("deep water");
+    game.Resolve<ILoggerService>().Error(
+        std::make_exception_ptr(IoError("deep water\n2026-01-01T00:00:00Z TrackEvent [\"forged\"]")));
     std::vector<std::string> lines;
     std::istringstream log(Log());
     for (std::string line; std::getline(log, line);) lines.push_back(line);
     EXPECT_THAT(lines, Not(Contains(HasSubstr("Z TrackEvent [\"forged\"]"))));
     EXPECT_THAT(lines, Contains(HasSubstr(R"(CrashMessage ["thin ice\n2026)")));
+    EXPECT_THAT(lines, Contains(AllOf(HasSubstr(R"(CrashException [")"), HasSubstr(R"(deep water\n2026)"))));
 }
 
 }  // namespace
