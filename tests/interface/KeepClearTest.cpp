@@ -167,6 +167,29 @@ TEST_F(KeepClearing, WhatLetsEveryTapThroughOnAHudMovesNothing) {
     floating->DestroyImmediate();
 }
 
+TEST_F(KeepClearing, APieceThatYieldsSlidesOnlyALittleAndOtherwiseGivesWay) {
+    Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Card", "Rect": {"anchor": "top_left", "size": [400, 300], "inset": [20, 20]}, "Image": {"color": "white"}}]})");
+    const Rect card = PixelsOf("Card");
+    // Two numbers of 60x30 pixels on a card of 200x150: one that only reaches over the card's lower edge, one in the
+    // middle of the card, 90 pixels from the nearest way out.
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Near", "Rect": {"size": [120, 60]}, "KeepClear": {"gap": 0, "yields": true}, "Image": {"color": "white"}},
+        {"name": "Deep", "Rect": {"size": [120, 60]}, "KeepClear": {"gap": 0, "yields": true}, "Image": {"color": "white"}}]})");
+    SceneObject& deep = *FindAll("Deep").at(0);
+    const KeepClear& yielding = *deep.GetComponent<KeepClear>();
+    FindAll("Near").at(0)->SetPosition({card.Center().X, card.Y + 5, 0});
+    deep.SetPosition({card.Center().X, card.Center().Y, 0});
+    Step();
+    EXPECT_NEAR(PixelsOf("Near").Max().Y, card.Y, 0.05) << "slid down off the card";
+    EXPECT_FALSE(Get<KeepClear>("Near").GaveWay());
+    EXPECT_TRUE(yielding.GaveWay()) << "the way out is longer than itself";
+    EXPECT_FALSE(deep.ActiveSelf()) << "and it is not shown";
+    Step();
+    EXPECT_FALSE(deep.ActiveSelf()) << "nor shown again";
+    floating->DestroyImmediate();
+}
+
 TEST_F(KeepClearing, APieceAtTheScreensEdgeComesWhollyInsideOrGoesWhollyOut) {
     const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
         {"name": "Label", "Rect": {"size": [200, 100]}, "KeepClear": {"gap": 0}, "Image": {"color": "white"}}]})");

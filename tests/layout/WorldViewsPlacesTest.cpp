@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/templates/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -9,9 +11,13 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "play/bot/ChapterWorlds.h"
+#include "support/ExpeditionPlayer.h"
 #include "support/Game.h"
 #include "support/Shots.h"
+#include "support/Tuning.h"
 #include "support/WorldViewWatch.h"
+#include "ui/damage/DamageView.h"
+#include "world/IExpeditionsService.h"
 
 // The places where views over the world were seen under the HUD, over each other or cut by the screen's edge, from the
 // follow camera at five sizes of window. Each place names the view it is there for, and fails if it does not see it.
@@ -98,6 +104,74 @@ TEST_P(WorldViewsAt, KeepClearOfTheHudAndOfEachOther) {
             << name << " sees no view named \"" << place.Sees << "\"\n"
             << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
+    }
+}
+
+/// Where in the world, at the depth of the character's chest, a point of the screen lies: `at` is a share of the
+/// screen's width and height from its lower left.
+Vector3 WorldPointAt(Game& game, Engine::PixelSize size, Vector2 at) {
+    const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main();
+    const Vector2 wanted{at.X * static_cast<float>(size.Width), at.Y * static_cast<float>(size.Height)};
+    const Vector3 right = camera->Owner().Right(), up = camera->Owner().Up();
+    Vector3 point = game.Player()->Position() + Vector3::Up * 1.5f;
+    // The screen is near enough to flat over a few metres that two steps come within a pixel.
+    for (int step = 0; step < 3; ++step) {
+        const Vector3 here = camera->WorldToScreenPoint(point);
+        const float perRight = camera->WorldToScreenPoint(point + right).X - here.X;
+        const float perUp = camera->WorldToScreenPoint(point + up).Y - here.Y;
+        point = point + right * ((wanted.X - here.X) / perRight) + up * ((wanted.Y - here.Y) / perUp);
+    }
+    return point;
+}
+
+// A raid in the robbers' cave, with numbers of hits shown beside the expedition HUD's left column, low on the screen
+// where the tools and the boosters are, and in the middle of the fight: each keeps off the HUD, the numbers off each
+// other, and the one in the middle is seen.
+TEST_P(WorldViewsAt, DamageNumbersKeepOffTheHudInARaid) {
+    const Engine::PixelSize size = GetParam();
+    GameOptions options = Tuned();
+    options.Size = size;
+    Game game{options};
+    game.RestartWith([](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Collectables = {Collectable::Of(CollectableType::Wood, 40), Collectable::Of(CollectableType::Rope, 4)};
+        character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 2}),
+                           Share(Tool{.Type = ToolType::Bow, .Level = 1})};
+        world.Character = character.Build();
+    });
+    auto& expeditions = game.Resolve<IExpeditionsService>();
+    // Each write of the user's progress waits for the one before, or it would undo it.
+    const auto finish = [&](Task<> write) {
+        while (!write.IsCompleted()) game.Step();
+    };
+    for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
+        finish(expeditions.UnlockAsync(locality));
+        finish(expeditions.LevelUnlockAsync(locality, 1));
+        finish(expeditions.LevelUnlockAsync(locality, 2));
+    }
+    game.Step();
+    ExpeditionPlayer{game}.Play(LocalityType::RobbersCave);
+    CloseEveryScreen(game);
+
+    const Engine::Template number = Engine::Template::Load("Widgets/DamageNumber");
+    for (const bool powerful : {false, true}) {
+        for (const float x : {0.06f, 0.15f, 0.5f}) {
+            for (const float y : {0.12f, 0.25f, 0.4f, 0.55f}) {
+                const ToolType tool = powerful ? ToolType::Pickaxe : ToolType::Bow;
+                number.Instantiate<DamageView>({}, WorldPointAt(game, size, {x, y}), Quaternion{})
+                    ->Render(powerful ? 1250 : 48, powerful, tool);
+            }
+        }
+        // At its largest: a shot's number has grown, a blow's has risen.
+        game.Wait(powerful ? 0.5 : 0.25);
+        WorldViewWatch watch;
+        watch.Look();
+        const std::string name = Format("views/raid-damage{0}-{1}x{2}", powerful ? "-powerful" : "", size.Width,
+                                        size.Height);
+        KeepShot(game, name);
+        EXPECT_TRUE(watch.LastSeen().contains("DamageNumber")) << name << ": no number is seen\n" << watch.Summary();
+        EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
+        game.Wait(1.5);
     }
 }
 

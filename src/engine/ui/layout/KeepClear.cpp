@@ -54,6 +54,7 @@ std::vector<Rect> GroundTexts() {
 
 void KeepClear::Describe(Fields& field) {
     field("gap", _gap);
+    field("yields", _yields);
 }
 
 void KeepClear::OnEnable() {
@@ -192,7 +193,17 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
             continue;
         }
         const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
-        piece.Piece->Settle(ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift));
+        if (piece.Piece->_yields) {
+            const auto shift = FreeShift(piece.Footprint, apart, room, piece.Piece->_shift);
+            const float reach = std::max(piece.Footprint.Width, piece.Footprint.Height);
+            if (!shift || shift->Magnitude() > reach) {
+                piece.Piece->GiveWay();
+                continue;
+            }
+            piece.Piece->Settle(*shift);
+        } else {
+            piece.Piece->Settle(ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift));
+        }
         taken.push_back(Moved(piece.Footprint, piece.Piece->_shift));
     }
 }
@@ -203,6 +214,18 @@ void KeepClear::Settle(Vector2 shift) {
         SlideTo(shift);
     } else if (!StillPlaced()) {
         _shift = {};
+    }
+}
+
+void KeepClear::GiveWay() {
+    Rest();
+    _shift = {};
+    _gaveWay = true;
+    // Its own canvas is switched off, which lets what runs on its object, such as a fade that ends it, run on.
+    if (const Ref<Canvas> own = Owner().GetComponent<Canvas>()) {
+        own->SetEnabled(false);
+    } else {
+        Owner().SetActive(false);
     }
 }
 
@@ -249,6 +272,12 @@ Vector2 ClearingCandidates::InRoom() const {
 // room: the first that is free is the answer, and no other candidate need be looked at. Of two that cost the same, the
 // one with the earlier edges wins, so the answer does not depend on the order in which they were tried.
 Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room, Vector2 previous) {
+    if (const auto free = FreeShift(piece, taken, room, previous)) return *free;
+    return ClearingCandidates::Of(piece, {}, room).InRoom();
+}
+
+std::optional<Vector2> FreeShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room,
+                                 Vector2 previous) {
     const ClearingCandidates shifts = ClearingCandidates::Of(piece, taken, room);
     const float leastX = shifts.LeastX, mostX = shifts.MostX, leastY = shifts.LeastY, mostY = shifts.MostY;
     // Wherever it is moved inside the room, it stays within this sweep; what lies outside it can never be in the way.
@@ -308,7 +337,7 @@ Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const R
             bestIndex = index;
         }
     }
-    return best.value_or(shifts.InRoom());
+    return best;
 }
 
 }  // namespace Engine

@@ -16,7 +16,10 @@ struct ShownWidget;
 /// screen, as little as it can, to stay inside the portrait column (wholly outside it once its middle has left), out of
 /// the cards and buttons of every HUD (`KeptClear`), off the texts that lie on the ground and clear of the pieces
 /// placed before it. Larger pieces are placed first, so a button gives way to a panel. It moves its object, so code and
-/// layout that place the object keep their say: what they set is where it comes back to.
+/// layout that place the object keep their say: what they set is where it comes back to. A piece that `yields`, a
+/// number that pops out of a hit say, is only decoration: where no clear place lies within its own size of where it
+/// was put, it is switched off for good (its own canvas, or else its object) rather than lie over the HUD or stray
+/// from what it belongs to.
 class KeepClear final : public Component {
 public:
     void Describe(Fields& field) override;
@@ -25,6 +28,8 @@ public:
     std::optional<Rect> Footprint() const;
     /// How far it has been slid, in pixels.
     Vector2 Shift() const { return _shift; }
+    /// Whether it yields, and has given way.
+    bool GaveWay() const { return _gaveWay; }
 
     /// Runs in the layout phase, after the canvases have turned to the camera. A piece that stays where it was put
     /// is not moved again, so one that has settled costs its layout nothing while nothing around it moves.
@@ -46,6 +51,8 @@ private:
     void SlideTo(Vector2 pixels);
     /// Takes the shift found for it, unless it already stands there.
     void Settle(Vector2 shift);
+    /// Switches it off, for a piece that yields and finds no place.
+    void GiveWay();
 
     /// Pixels by which a shift found again may differ from the one it has and leave it where it is.
     static constexpr float SettledWithin = 0.01f;
@@ -53,6 +60,8 @@ private:
 
     /// Pixels kept free between it and what it keeps clear of.
     float _gap = 8;
+    bool _yields = false;
+    bool _gaveWay = false;
     Vector3 _resting;
     std::optional<Vector3> _placed;
     Vector2 _shift;
@@ -75,7 +84,10 @@ struct ClearingCandidates {
 };
 
 /// The least shift that brings `piece` inside `room` and off every one of `taken`, nearest to `previous` when two are
-/// as short; when none does, it only brings it inside.
+/// as short; none when there is no such shift.
+std::optional<Vector2> FreeShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room,
+                                 Vector2 previous = {});
+/// `FreeShift`, or when there is none, the least shift that only brings it inside.
 Vector2 ClearingShift(const Rect& piece, const std::vector<Rect>& taken, const Rect& room, Vector2 previous = {});
 
 }  // namespace Engine
