@@ -21,6 +21,7 @@
 
 // The places where views over the world were seen under the HUD, over each other or cut by the screen's edge, from the
 // follow camera at five sizes of window. Each place names the view it is there for, and fails if it does not see it.
+// Most put two views or more together, as the game shows them, so that one laid over another is seen.
 
 namespace Borea {
 namespace {
@@ -58,6 +59,24 @@ const Place Places[] = {
      "Upgrade/Canvas"},
     // The kitchen's panel over its roof, among the workshops of the second chapter.
     {"kitchen-at-work", "collect-steak", WhatTheSecondChapterLeaves, "kitchen", 3, nullptr, "FactoryPanel/Canvas"},
+    // The mine's button to its levels, over the adit, with the firs round it.
+    {"mine-entrance", "collect-goldOre-1", WhatTheSecondChapterLeaves, "Mine/Entrance", 0.15f, nullptr,
+     "ExpeditionButton/Canvas"},
+    // The share of the pond's ice taken, over the pond, as the character cuts it.
+    {"ice-being-cut", "collect-waterbucket", WhatTheSecondChapterLeavesAtTheCamp, "home-ice", 1, nullptr,
+     "Progress/Canvas"},
+    // As much ice as can be carried, "MAX" over the character, at the smelter's costs on the ground.
+    {"ice-at-the-smelter", "collect-waterbucket",
+     [](World::Builder& world) {
+         WhatTheSecondChapterLeavesAtTheCamp(world);
+         Character::Builder character{*world.Character};
+         character.Collectables = character.Collectables.With(Collectable::Of(CollectableType::Aufeis, 40));
+         world.Character = character.Build();
+     },
+     "SmelterSink", 1, nullptr, "Root/Max"},
+    // The giveaway beside the trading post, its bubble among the market's buildings, the trader come from the fire.
+    {"giveaways-at-the-market", "talk-trader", WhatTheFirstChapterLeaves, "TradingPost/Entrance", 2.5f, "trader",
+     "Ads/Canvas"},
 };
 
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};
@@ -124,17 +143,18 @@ Vector3 WorldPointAt(Game& game, Engine::PixelSize size, Vector2 at) {
     return point;
 }
 
-// A raid in the robbers' cave, with numbers of hits shown beside the expedition HUD's left column, low on the screen
-// where the tools and the boosters are, and in the middle of the fight: each keeps off the HUD, the numbers off each
-// other, and the one in the middle is seen.
-TEST_P(WorldViewsAt, DamageNumbersKeepOffTheHudInARaid) {
+// A raid in the robbers' cave: the panel of a stand that offers a gift, and then, beside it, numbers of hits shown
+// beside the expedition HUD's left column, low on the screen where the tools and the boosters are, and in the middle
+// of the fight. Each keeps off the HUD and off the others, and the panel and the numbers in the middle are seen.
+TEST_P(WorldViewsAt, ARaidsStandAndDamageNumbersKeepClear) {
     const Engine::PixelSize size = GetParam();
     GameOptions options = Tuned();
     options.Size = size;
     Game game{options};
     game.RestartWith([](World::Builder& world) {
         Character::Builder character{*world.Character};
-        character.Collectables = {Collectable::Of(CollectableType::Wood, 40), Collectable::Of(CollectableType::Rope, 4)};
+        character.Collectables = {Collectable::Of(CollectableType::Wood, 40),
+                                  Collectable::Of(CollectableType::Rope, 4)};
         character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 2}),
                            Share(Tool{.Type = ToolType::Bow, .Level = 1})};
         world.Character = character.Build();
@@ -152,6 +172,17 @@ TEST_P(WorldViewsAt, DamageNumbersKeepOffTheHudInARaid) {
     game.Step();
     ExpeditionPlayer{game}.Play(LocalityType::RobbersCave);
     CloseEveryScreen(game);
+    game.WalkTo("Stands/East", {.Within = 1.5f});
+    game.Wait(1.5);
+    {
+        WorldViewWatch watch;
+        watch.Look();
+        const std::string name = Format("views/raid-stand-{0}x{1}", size.Width, size.Height);
+        KeepShot(game, name);
+        EXPECT_TRUE(watch.LastSeen().contains("Stands/East/Panel")) << name << ": the stand's panel is not seen\n"
+                                                                    << watch.Summary();
+        EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
+    }
 
     const Engine::Template number = Engine::Template::Load("Widgets/DamageNumber");
     for (const bool powerful : {false, true}) {
@@ -166,8 +197,8 @@ TEST_P(WorldViewsAt, DamageNumbersKeepOffTheHudInARaid) {
         game.Wait(powerful ? 0.5 : 0.25);
         WorldViewWatch watch;
         watch.Look();
-        const std::string name = Format("views/raid-damage{0}-{1}x{2}", powerful ? "-powerful" : "", size.Width,
-                                        size.Height);
+        const std::string name =
+            Format("views/raid-damage{0}-{1}x{2}", powerful ? "-powerful" : "", size.Width, size.Height);
         KeepShot(game, name);
         EXPECT_TRUE(watch.LastSeen().contains("DamageNumber")) << name << ": no number is seen\n" << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
