@@ -34,6 +34,7 @@ protected:
         }
         Write("content/config/progress.json", R"({"progress": {"quests": [)" + quests + "]}}");
         Write("content/config/other.json", config);
+        Write("src/Start.cpp", "Engine::Scenes::Load(\"Town\");\n");
         const std::string report = RuleProblems("in-play");
         EXPECT_THAT(report, testing::Not(HasSubstr("must be set"))) << "the town is built";
         return report;
@@ -103,6 +104,44 @@ TEST_F(InPlayRule, NamesTheComponentsThatNoLoadedTemplatePlacesAndNoCodeAdds) {
     }
     Write("src/Stable.cpp", "const char* way = \"a // b\"; stable.AddComponent<HorseBehaviour>();\n");
     EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), IsEmpty()) << "made by code";
+}
+
+TEST_F(InPlayRule, NamesTheScreensScenesAndCatalogueTemplatesThatNothingLoads) {
+    for (const char* screen : {"ShopOverlay", "SpareOverlay", "TextOverlay", "ShopOverlayOld"})
+        Template(std::string("Overlays/") + screen, "{}");
+    Template("Scenes/Spare", "{}");
+    for (const char* shown : {"Items/Wood", "Items/Fossil", "Settlers/Villager", "Settlers/Villager-2",
+                              "Cutscenes/storm", "Cutscenes/Spare"})
+        Template(shown, "{}");
+    Template("Cutscenes/intro", R"({"DefaultCutsceneBehaviour": {"ids": ["arrival"], "director": ".", "camera": "."},
+        "TimelinePlayer": {"timeline": "Cutscenes/Intro"}, "Camera": {}})");
+    Write("src/Screens.cpp", R"code(co_await ui.OpenOverlayAsync< Borea::ShopOverlay >({}, OpenType::Single);
+        // ui.OpenOverlayAsync<SpareOverlay>();
+        const char* how = "ui.OpenOverlayAsync<TextOverlay>()";
+        Play("storm");
+    )code");
+    const std::string report = ProblemsWith("", R"({"piles": [{"cost": "wood:3,stone:1", "npc": "villager"}],
+        "quests": [{"cutscene": "arrival"}]})");
+
+    EXPECT_THAT(LineOf(report, "Overlays/ShopOverlay"), IsEmpty()) << "code opens it";
+    for (const char* unopened : {"Overlays/SpareOverlay", "Overlays/TextOverlay", "Overlays/ShopOverlayOld"}) {
+        EXPECT_THAT(LineOf(report, unopened), HasSubstr("no scene, screen, world or code loads this template"))
+            << unopened << ": neither a comment, a text nor a longer name opens it";
+    }
+    EXPECT_THAT(LineOf(report, "Scenes/Town"), IsEmpty()) << "code loads it by its name";
+    EXPECT_THAT(LineOf(report, "Scenes/Spare"), HasSubstr("no scene, screen, world or code loads"))
+        << "no code names the scene";
+    for (const char* met :
+         {"Items/Wood", "Settlers/Villager", "Settlers/Villager-2", "Cutscenes/storm", "Cutscenes/intro"}) {
+        EXPECT_THAT(LineOf(report, met), IsEmpty()) << met << ": the configuration or the code names what it shows";
+    }
+    for (const char* unmet : {"Items/Fossil", "Cutscenes/Spare"})
+        EXPECT_THAT(LineOf(report, unmet), HasSubstr("no scene, screen, world or code loads")) << unmet;
+
+    // A loaded template that names the collectable loads its templates too.
+    EXPECT_THAT(LineOf(ProblemsWith(R"({"name": "Dig", "CollectableBehaviour": {"type": "Fossil"}})"), "Items/Fossil"),
+                IsEmpty())
+        << "the scene names it";
 }
 
 TEST_F(InPlayRule, NamesTheSoundsThatNothingPlays) {

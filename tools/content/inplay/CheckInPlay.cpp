@@ -3,7 +3,9 @@
 // that no player sees.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <typeindex>
 
@@ -57,6 +59,9 @@ constexpr InPlayException InPlayExceptions[] = {
      "a "
      "bubble"},
     {"Find", "no event of the game completes a Find quest, so the line cannot hold one"},
+    {"Items/CornSeeds",
+     "the catalogue keeps a carried model for every kind, and the pickups hide the corn seeds once carried, but no "
+     "world lays them out and no quest or trade gives them"},
 };
 
 constexpr std::string_view TemplatesFolder = "content/templates/";
@@ -123,6 +128,43 @@ std::vector<std::string> StringLiterals(const std::string& code) {
     return literals;
 }
 
+/// A name as the configuration and the enums both write it: "dog_sled" and "DogSled" are "dogsled".
+std::string NameKey(std::string_view name) {
+    std::string key;
+    for (const char c : name) {
+        if (c != '_') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return key;
+}
+
+/// The keys of the names in a text: "wood:10,stone:4" holds "wood", "10", "stone" and "4".
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto inWord = [&](std::size_t i) {
+            return std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_';
+        };
+        if (!inWord(at)) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < text.size() && inWord(at)) ++at;
+        if (start > 0 || at < text.size()) words.push_back(NameKey(text.substr(start, at - start)));
+    }
+    return words;
+}
+
+/// "Villager" for "Villager-2", the second look of the family; a name without a number is its own family.
+std::string FamilyOf(std::string name) {
+    const auto dash = name.rfind('-');
+    if (dash == std::string::npos || dash + 1 == name.size()) return name;
+    const bool numbered = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dash) + 1, name.end(),
+                                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (numbered) name.erase(dash);
+    return name;
+}
+
 /// Every text of a JSON value, at any depth.
 void CollectStrings(const Base::Json& value, std::vector<std::string>& texts) {
     if (value.is_string()) return texts.push_back(value.get<std::string>());
@@ -144,6 +186,7 @@ public:
         _statements = WithoutLiterals(_code);
         for (const std::string& file : check.Project().Files(TemplatesFolder, ".json"))
             _all.insert(TemplatePathOf(file));
+        _namesakes = CatalogueNamesakes();
         _loaded = LoadedTemplates();
         for (const auto& instance : _templates.All()) {
             if (_loaded.contains(TemplatePathOf(instance.File))) _shipped.push_back(&instance);
@@ -174,20 +217,13 @@ private:
     /// folders, those that the code and the configuration name, and whatever these nest or name in their turn.
     std::set<std::string> LoadedTemplates() const {
         std::vector<std::string> named;
-        const std::string_view byName[] = {"Scenes/",
-                                           "Overlays/",
-                                           TemplateFolders::Items,
-                                           TemplateFolders::Drops,
-                                           TemplateFolders::OfferItems,
-                                           TemplateFolders::Sources,
-                                           TemplateFolders::Settlers,
-                                           TemplateFolders::Enemies,
-                                           TemplateFolders::Offers,
-                                           TemplateFolders::Cutscenes};
-        for (const std::string& path : _all) {
-            if (Any(byName, [&](std::string_view folder) { return path.starts_with(folder); })) named.push_back(path);
+        // A screen is the template "Overlays/<class name>", loaded when code opens that class.
+        for (const std::string& screen : OpenedScreens()) named.push_back("Overlays/" + screen);
+        for (const std::string& literal : StringLiterals(_code)) {
+            named.push_back(literal);
+            // A scene is loaded by its bare name, "Core" for "Scenes/Core".
+            named.push_back("Scenes/" + literal);
         }
-        for (const std::string& literal : StringLiterals(_code)) named.push_back(literal);
         CollectStrings(_check.Load<Configuration>().Document(), named);
 
         const auto params = FromParsedJson<ParamsWrapper>(_check.Load<Configuration>().Document());
@@ -205,6 +241,56 @@ private:
         return WithWhatTheyName(std::move(named));
     }
 
+    /// The classes that code opens as screens: `OpenOverlayAsync<ShopOverlay>` opens "Overlays/ShopOverlay".
+    std::set<std::string> OpenedScreens() const {
+        std::set<std::string> opened;
+        const std::string opener = "OpenOverlayAsync";
+        for (auto at = _statements.find(opener); at != std::string::npos; at = _statements.find(opener, at + 1)) {
+            const std::size_t from = _statements.find_first_not_of(" \t\n", at + opener.size());
+            if (from == std::string::npos || _statements[from] != '<') continue;
+            const std::size_t end = _statements.find_first_of(">,(", from);
+            if (end == std::string::npos) continue;
+            std::string name = _statements.substr(from + 1, end - from - 1);
+            std::erase_if(name, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+            if (const auto scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
+            opened.insert(std::move(name));
+        }
+        return opened;
+    }
+
+    /// The catalogue's folders hold templates by the name of what they show: "Items/Wood" for the collectable wood,
+    /// "Settlers/Villager-2" for the second look of the villagers, "Cutscenes/intro" for a cutscene of that id. Each
+    /// is loaded when something that the game reads, the configuration, a loaded template or a text of the code, names
+    /// what it shows.
+    std::map<std::string, std::vector<std::string>, std::less<>> CatalogueNamesakes() const {
+        const std::string_view folders[] = {TemplateFolders::Items,      TemplateFolders::Drops,
+                                            TemplateFolders::OfferItems, TemplateFolders::Sources,
+                                            TemplateFolders::Settlers,   TemplateFolders::Enemies,
+                                            TemplateFolders::Offers,     TemplateFolders::Cutscenes};
+        std::map<std::string, std::vector<std::string>, std::less<>> namesakes;
+        for (const std::string& path : _all) {
+            const auto folder =
+                std::ranges::find_if(folders, [&](std::string_view each) { return path.starts_with(each); });
+            if (folder == std::end(folders)) continue;
+            const std::string name = FamilyOf(path.substr(folder->size()));
+            namesakes[NameKey(name)].push_back(path);
+            if (*folder != TemplateFolders::Cutscenes) continue;
+            // A cutscene is looked for by the ids that it plays, in every template of the folder.
+            try {
+                const Base::Json document = _check.Project().ReadJson(Format("{0}{1}.json", TemplatesFolder, path));
+                for (const auto& [key, component] : document.items()) {
+                    if (!component.is_object() || !component.contains("ids")) continue;
+                    std::vector<std::string> ids;
+                    CollectStrings(component["ids"], ids);
+                    for (const std::string& id : ids) namesakes[NameKey(id)].push_back(path);
+                }
+            } catch (const std::exception&) {
+                // The templates rule names a file that does not read.
+            }
+        }
+        return namesakes;
+    }
+
     /// What only this tool draws: the showcases, the comic's pages and what they nest or name.
     std::set<std::string> DrawnTemplates() const {
         std::vector<std::string> roots;
@@ -220,6 +306,16 @@ private:
         while (!names.empty()) {
             const std::string path = std::move(names.back());
             names.pop_back();
+            // "wood:10,stone:4" names the wood and the stone, and "dog_sled" the DogSled.
+            std::vector<std::string> words = WordsOf(path);
+            words.push_back(NameKey(path));
+            for (const std::string& word : words) {
+                const auto namesakes = _namesakes.find(word);
+                if (namesakes == _namesakes.end()) continue;
+                for (const std::string& each : namesakes->second) {
+                    if (!found.contains(each)) names.push_back(each);
+                }
+            }
             if (!_all.contains(path) || !found.insert(path).second) continue;
             try {
                 CollectStrings(_check.Project().ReadJson(Format("{0}{1}.json", TemplatesFolder, path)), names);
@@ -233,7 +329,9 @@ private:
     void CheckTemplatesLoaded() {
         const std::set<std::string> drawn = DrawnTemplates();
         for (const std::string& path : _all) {
-            if (!_loaded.contains(path) && !drawn.contains(path)) {
+            if (_loaded.contains(path)) {
+                Met(path);
+            } else if (!drawn.contains(path) && !IsExcepted(path)) {
                 _check.Add(Format("{0}{1}.json", TemplatesFolder, path), path,
                            "no scene, screen, world or code loads this template, nor any template they load");
             }
@@ -423,6 +521,8 @@ private:
     Engine::ComponentRegistry _registry;
     std::set<std::string> _all;
     std::set<std::string> _loaded;
+    /// The catalogue's templates by the name of what they show.
+    std::map<std::string, std::vector<std::string>, std::less<>> _namesakes;
     std::vector<const Templates::Instance*> _shipped;
     std::string _code;
     /// The code without its comments and the texts of its literals.
