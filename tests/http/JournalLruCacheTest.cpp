@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "support/FailingDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace Pluvo {
@@ -226,6 +227,57 @@ TEST_F(JournalLruCacheTest, StaysWholeUnderSeveralThreads) {
     EXPECT_LE(size, 500);
     const auto valueFiles = std::distance(fs::directory_iterator(directory), {}) - 1;
     EXPECT_EQ(valueFiles * 100, size);
+}
+
+// Each operation on the disk of a cache in use (opened, an entry replaced and one added, one read, one removed, and the
+// journal rebuilt) fails in turn. What was under way fails; once the cache is opened again, each entry holds a whole
+// value, old or new, or is simply missing, and nothing was done outside its folder.
+TEST_F(JournalLruCacheTest, EachOperationOnTheDiskFailingInTurnLeavesEachEntryWholeOrMissing) {
+    Base::FailingDisk disk;
+    const auto attempt = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::runtime_error&) {
+            // The disk's failure, or one that follows from it, such as a closed cache.
+        }
+    };
+    const auto use = [&](std::optional<std::size_t> failing) {
+        cache = nullptr;
+        fs::remove_all(directory);
+        Open();
+        Put("a", "old a");
+        Put("c", "sea");
+        if (failing) disk.FailAt(*failing);
+        if (!failing) disk.Fail(std::nullopt);
+        attempt([&] { Open(1000, 4); });
+        attempt([&] { Put("a", "new a"); });
+        attempt([&] { Put("b", "bee"); });
+        attempt([&] { Read("a"); });
+        attempt([&] { cache->Remove("c"); });
+        attempt([&] { cache->Dispose(); });
+        cache = nullptr;
+    };
+
+    use(std::nullopt);
+    const std::vector<Base::FailingDisk::Operation> operations = disk.Heard();
+    ASSERT_GE(operations.size(), 10u);
+    const auto isRebuilt = [](const auto& operation) { return operation.Path.filename() == "journal.tmp"; };
+    ASSERT_GE(std::ranges::count_if(operations, isRebuilt), 2) << "opened, and rebuilt once in use";
+    for (std::size_t index = 0; index < operations.size(); ++index) {
+        SCOPED_TRACE(operations[index].ToString());
+        use(index);
+        EXPECT_TRUE(disk.HasFailed());
+        for (const auto& operation : disk.Heard()) {
+            EXPECT_EQ(operation.Path.parent_path(), directory) << operation.ToString();
+        }
+        disk.Fail(std::nullopt);
+        Open();
+        EXPECT_THAT(Read("a"), testing::AnyOf(std::optional<std::string>("old a"), "new a", std::nullopt));
+        EXPECT_THAT(Read("b"), testing::AnyOf(std::optional<std::string>("bee"), std::nullopt));
+        EXPECT_THAT(Read("c"), testing::AnyOf(std::optional<std::string>("sea"), std::nullopt));
+        if (HasFailure()) break;
+    }
+    RecordProperty("operations", static_cast<int>(operations.size()));
 }
 
 }  // namespace

@@ -20,11 +20,14 @@
 #include "engine/scene/bundles/Caching.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "framework/overlays/IUiService.h"
+#include "model/user/IUserService.h"
 #include "model/world/World.h"
 #include "scene/core/CoreBehaviour.h"
+#include "support/FailingDisk.h"
 #include "support/Game.h"
 #include "support/Shots.h"
 #include "support/TemporaryFolder.h"
+#include "support/Tuning.h"
 #include "world/IExpeditionsService.h"
 
 namespace Borea {
@@ -244,6 +247,110 @@ TEST_F(Bundles, NoWriterOfTheGameGoesThroughALinkOrWaitsForAPipe) {
         EXPECT_EQ(fs::last_write_time(outside), written);
         EXPECT_EQ(std::distance(fs::directory_iterator(player.Path()), fs::directory_iterator()), 1);
     }
+}
+
+// The writers of the game besides the save's own (the events log, the bundle cache, the disk cache and its journal)
+// and the save's own too, on a disk that fails: of a start that downloads a locality, plays it and quits, the first
+// operation of each kind on each file fails in turn, once, as the disk fails it. Every operation in turn would be
+// hundreds of runs, most of them appends to the events log and the journal that fail just as their first does. Each
+// time the game plays on, or ends with the disk's error from the save at its start or at the quit, and the next start
+// plays the save, old or new, downloads the locality again if it must, reads the disk cache and logs again; no
+// operation is ever made outside the data folder.
+TEST_F(Bundles, EachWriteOfTheGameFailingInTurnLosesNothing) {
+    namespace fs = std::filesystem;
+    using Base::FailingDisk;
+    const auto playing = [&] { return IsPlaying(WorldType::Temporary); };
+    const auto playingOrAlerted = [&] { return playing() || game->IsVisible("SystemAlertOverlay/Message"); };
+    const fs::path data = game->DataFolder();
+    const fs::path bundles = Engine::Caching::Current().CurrentCacheForWriting()->Path();
+    const fs::path cache = data / "Pluvo/DiskCache";
+    const fs::path log = data / "publisher/events.log";
+    const std::string served = Engine::Files::Read(Engine::Files::AssetFolder() / "worlds/robbers-camp.android-bundle");
+    const std::string player = game->Resolve<IUserService>().Latest()->Id;
+    FailingDisk disk;
+
+    // From home, with wood to pay for the level and for the next run's, and killed there: the next start reads the home
+    // world as it was when the level was paid for.
+    constexpr int price = 10;
+    int saved = 0;
+    const auto playAndKill = [&] {
+        Give(*game, Wood, 2 * price);
+        saved = game->Held(Wood) - price;
+        EXPECT_TRUE((Start(LocalityType::RobbersCamp, playing), playing())) << "the locality plays";
+        game->Kill();
+    };
+    // Each run starts from the same files, the locality not yet downloaded and the disk cache empty, and gives the
+    // error that it ended with. Only the save, at the start and at the quit, may end it.
+    const auto run = [&](std::optional<FailingDisk::Operation> failing) {
+        fs::remove_all(bundles);
+        fs::remove_all(cache);
+        disk.Fail(std::move(failing));
+        const auto saving = [&](void (Game::*step)()) {
+            try {
+                ((*game).*step)();
+                return std::string();
+            } catch (const Base::IoError& error) {
+                game->Kill();
+                return std::string(error.what());
+            }
+        };
+        if (std::string ended = saving(&Game::Start); !ended.empty()) return ended;
+        EXPECT_TRUE((Start(LocalityType::RobbersCamp, playingOrAlerted), playingOrAlerted()));
+        return saving(&Game::Quit);
+    };
+    const auto isInside = [&](const fs::path& path) {
+        const fs::path where = fs::weakly_canonical(path).lexically_relative(fs::canonical(data));
+        return !where.empty() && *where.begin() != "..";
+    };
+    // The next start after a run.
+    const auto playsOn = [&] {
+        disk.Fail(std::nullopt);
+        const std::size_t warnings = game->Warnings().size();
+        const std::uintmax_t logged = fs::exists(log) ? fs::file_size(log) : 0;
+        game->Start();
+        EXPECT_TRUE(IsPlaying(WorldType::Default));
+        EXPECT_EQ(game->Resolve<IUserService>().Latest()->Id, player) << "a new game";
+        EXPECT_THAT(game->Held(Wood), AnyOf(saved, saved - price));
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("unreadable")));
+            if (entry.path().parent_path().parent_path() == bundles) {
+                EXPECT_EQ(entry.path().extension(), "") << "a leftover of a bundle cut short: " << entry.path();
+            }
+        }
+        playAndKill();
+        EXPECT_GT(fs::file_size(log), logged) << "the events log goes on";
+        const std::string lines = Engine::Files::Read(log);
+        EXPECT_TRUE(lines.empty() || lines.back() == '\n');
+        const std::vector<std::string> warned(game->Warnings().begin() + warnings, game->Warnings().end());
+        EXPECT_THAT(warned, Not(Contains(HasSubstr("running without"))))
+            << "the disk cache and the events log are back";
+    };
+
+    playAndKill();
+    ASSERT_EQ(run(std::nullopt), "");
+    std::vector<FailingDisk::Operation> firsts;
+    for (const FailingDisk::Operation& operation : disk.Heard()) {
+        EXPECT_TRUE(isInside(operation.Path)) << operation.ToString();
+        if (!Contains(firsts, operation)) firsts.push_back(operation);
+    }
+    EXPECT_GE(firsts.size(), 15u) << "the save's files, the journal's, the events log and the bundle's";
+    playsOn();
+    for (const FailingDisk::Operation& failing : firsts) {
+        SCOPED_TRACE(failing.ToString());
+        const std::string ended = run(failing);
+        EXPECT_TRUE(disk.HasFailed()) << "the run came by another way";
+        if (!ended.empty()) EXPECT_THAT(ended, HasSubstr("Input/output error"));
+        for (const auto& operation : disk.Heard()) EXPECT_TRUE(isInside(operation.Path)) << operation.ToString();
+        std::error_code missing;
+        for (const auto& copy : fs::recursive_directory_iterator(bundles, missing)) {
+            if (copy.is_regular_file() && copy.path().extension() != ".tmp") {
+                EXPECT_TRUE(Engine::Files::Read(copy.path()) == served) << "kept, and not whole: " << copy.path();
+            }
+        }
+        playsOn();
+        if (testing::Test::HasFailure()) break;
+    }
+    RecordProperty("runs", static_cast<int>(firsts.size()) + 1);
 }
 
 }  // namespace

@@ -31,20 +31,17 @@ void DiskFileSystem::Write(const Path& path, std::string_view bytes) {
 }
 
 void DiskFileSystem::Sync(const Path& path) {
-    // A pipe put in a file's place must not hold the save.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (file < 0) Files::ThrowLastError("sync", path);
-    // EINVAL is the answer of a file system that has nothing to sync.
-    const bool synced = fsync(file) == 0 || errno == EINVAL;
-    if (close(file) != 0 || !synced) Files::ThrowLastError("sync", path);
+    Files::Sync(path);
 }
 
 void DiskFileSystem::Rename(const Path& from, const Path& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) Files::ThrowLastError("replace", to);
+    Files::Rename(from, to);
 }
 
 void DiskFileSystem::Remove(const Path& path) {
-    if (unlink(path.c_str()) != 0) Files::ThrowLastError("remove", path);
+    if (Files::Remove(path)) return;
+    errno = ENOENT;
+    Files::ThrowLastError("remove", path);
 }
 
 // A lock of the folder itself leaves no file behind, and the system lets go of it when the process ends, however it

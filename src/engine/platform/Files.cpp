@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include <fcntl.h>
@@ -19,6 +21,40 @@ namespace {
 
 namespace fs = std::filesystem;
 using Stream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+/// Where the watcher of `Watch` is kept. The one static of the file layer: a seam for tests, empty in the game, and
+/// shared by every thread that writes.
+struct WatcherSlot {
+    std::atomic<bool> IsSet = false;
+    std::mutex Mutex;
+    std::shared_ptr<const Watcher> Current;
+};
+
+WatcherSlot& TheWatcherSlot() {
+    static WatcherSlot slot;
+    return slot;
+}
+
+/// Whether the watcher fails the operation; its error number is then in `errno`, as the system would have left it.
+bool IsRefused(Operation operation, const fs::path& path) {
+    WatcherSlot& slot = TheWatcherSlot();
+    if (!slot.IsSet.load(std::memory_order_acquire)) return false;
+    std::shared_ptr<const Watcher> watcher;
+    {
+        const std::lock_guard lock(slot.Mutex);
+        watcher = slot.Current;
+    }
+    if (!watcher) return false;
+    const int error = (*watcher)(operation, path);
+    if (error == 0) return false;
+    errno = error;
+    return true;
+}
+
+int OpenOwn(const fs::path& path, int flags, mode_t mode = 0) {
+    if (IsRefused(Operation::Open, path)) return -1;
+    return ::open(path.c_str(), flags, mode);
+}
 
 }  // namespace
 
@@ -82,7 +118,8 @@ std::string ReadFile(const fs::path& path, std::size_t maxSize, bool followsLink
 /// Writes every byte, however many calls it takes.
 void WriteAll(int descriptor, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        const ssize_t written =
+            IsRefused(Operation::Write, path) ? -1 : ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             const int reason = written < 0 ? errno : EIO;
@@ -120,11 +157,12 @@ void WriteFresh(const fs::path& path, std::string_view bytes) {
     std::error_code reportedByOpen;
     fs::create_directories(path.parent_path(), reportedByOpen);
     const int flags = OwnFileFlags | O_CREAT | O_EXCL;
-    int descriptor = ::open(path.c_str(), flags, 0666);
+    int descriptor = OpenOwn(path, flags, 0666);
     if (descriptor < 0 && errno == EEXIST) {
         // Taking a name away never follows a link; a folder stays, and fails.
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowLastError("write", path);
-        descriptor = ::open(path.c_str(), flags, 0666);
+        const bool isGone = !IsRefused(Operation::Remove, path) && ::unlink(path.c_str()) == 0;
+        if (!isGone && errno != ENOENT) ThrowLastError("write", path);
+        descriptor = OpenOwn(path, flags, 0666);
     }
     if (descriptor < 0) ThrowLastError("write", path);
     WriteAll(descriptor, bytes, path);
@@ -134,8 +172,8 @@ void WriteFresh(const fs::path& path, std::string_view bytes) {
 AppendedFile::AppendedFile(fs::path path) : _path(std::move(path)) {
     std::error_code reportedByOpen;
     fs::create_directories(_path.parent_path(), reportedByOpen);
-    _descriptor = ::open(_path.c_str(), OwnFileFlags | O_APPEND);
-    if (_descriptor < 0 && errno == ENOENT) _descriptor = ::open(_path.c_str(), OwnFileFlags | O_CREAT | O_EXCL, 0666);
+    _descriptor = OpenOwn(_path, OwnFileFlags | O_APPEND);
+    if (_descriptor < 0 && errno == ENOENT) _descriptor = OpenOwn(_path, OwnFileFlags | O_CREAT | O_EXCL, 0666);
     // A link, a folder, or a pipe that nothing reads.
     const auto other = [&] {
         return Base::FormatError(fmt::format("cannot write {}: not a regular file", _path.string()));
@@ -168,6 +206,48 @@ void AppendedFile::Append(std::string_view bytes) {
     WriteAll(descriptor, bytes, _path);
     _descriptor = descriptor;
     _size += bytes.size();
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    if (IsRefused(Operation::Rename, to) || std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("replace", to);
+}
+
+bool Remove(const fs::path& path) {
+    if (!IsRefused(Operation::Remove, path) && ::unlink(path.c_str()) == 0) return true;
+    if (errno == ENOENT) return false;
+    ThrowLastError("remove", path);
+}
+
+void Sync(const fs::path& path) {
+    // A pipe put in a file's place must not hold the save.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0) ThrowLastError("sync", path);
+    // EINVAL is the answer of a file system that has nothing to sync.
+    const bool synced = (!IsRefused(Operation::Sync, path) && ::fsync(file) == 0) || errno == EINVAL;
+    const int reason = errno;
+    if (::close(file) != 0) ThrowLastError("sync", path);
+    if (!synced) {
+        errno = reason;
+        ThrowLastError("sync", path);
+    }
+}
+
+std::string_view NameOf(Operation operation) {
+    switch (operation) {
+        case Operation::Open: return "open";
+        case Operation::Write: return "write";
+        case Operation::Sync: return "sync";
+        case Operation::Rename: return "rename";
+        case Operation::Remove: return "remove";
+    }
+    return "";
+}
+
+void Watch(Watcher watcher) {
+    WatcherSlot& slot = TheWatcherSlot();
+    const std::lock_guard lock(slot.Mutex);
+    slot.Current = watcher ? std::make_shared<const Watcher>(std::move(watcher)) : nullptr;
+    slot.IsSet.store(slot.Current != nullptr, std::memory_order_release);
 }
 
 fs::path AssetFolder() {

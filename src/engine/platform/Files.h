@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,34 @@ private:
     int _descriptor = -1;
     std::uintmax_t _size = 0;
 };
+
+/// Gives a file of the game's own another name in one step, taking the place of whatever has that name, a link itself
+/// and never what it leads to. Fails as "cannot replace <to>: ...".
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Takes the name of a file of the game's own away, a link itself and never what it leads to, and tells whether
+/// anything was there. A folder fails.
+bool Remove(const std::filesystem::path& path);
+
+/// Waits until a file's bytes, or a folder's list of names, are on the disk. Does not wait for a pipe's writer.
+void Sync(const std::filesystem::path& path);
+
+/// What the functions here do to the disk for the game's writers: making or opening a file, writing some of its
+/// bytes, syncing it, renaming it (named by the name it gets) and taking its name away.
+enum class Operation { Open, Write, Sync, Rename, Remove };
+
+std::string_view NameOf(Operation operation);
+
+/// Hears of each operation before it is done, with the file it is done to, on whichever thread does it. It answers 0
+/// to let the operation go on, or an error number (`EIO`, `ENOSPC`...) to have it fail just as the disk would have
+/// failed it: the function cleans up as it would then and throws the same `IoError`. This is the seam through which
+/// tests count the operations of a run and fail each in turn; the game sets none, and an operation then costs one
+/// atomic load. `Read`, `ReadRegular`, `ReadOwn` and `Write` are not heard.
+using Watcher = std::function<int(Operation operation, const std::filesystem::path& path)>;
+
+/// Sets the watcher for the whole process, or none when it is empty. Any thread; an operation under way when it
+/// changes may still be heard by the one before.
+void Watch(Watcher watcher);
 
 /// The cooked assets: beside the executable in a build tree, under `share/borea` when installed.
 std::filesystem::path AssetFolder();

@@ -42,7 +42,7 @@ std::filesystem::path SdkLog::OlderPath() const {
 // A rename takes the place of whatever has the older name, a link itself and never what it leads to.
 void SdkLog::StartAnother() {
     _file.reset();
-    std::filesystem::rename(_path, OlderPath());
+    Engine::Files::Rename(_path, OlderPath());
     _file = std::make_unique<File>(_path);
 }
 

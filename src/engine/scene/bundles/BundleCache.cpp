@@ -61,7 +61,7 @@ void BundleCache::Store(std::string_view name, const Hash128& version, std::stri
     const fs::path unfinished = fs::path(file) += ".tmp";
     try {
         Files::WriteFresh(unfinished, bytes);
-        fs::rename(unfinished, file);
+        Files::Rename(unfinished, file);
         MarkUsed(file);
         TrimToSize();
     } catch (const std::runtime_error&) {
@@ -118,7 +118,7 @@ void BundleCache::TrimToSize() const {
     std::ranges::sort(filesByUse);
     for (auto oldest = filesByUse.begin(); oldest != filesByUse.end() && size > _maxSize; ++oldest) {
         size -= static_cast<std::int64_t>(fs::file_size(oldest->second));
-        fs::remove(oldest->second);
+        Files::Remove(oldest->second);
     }
 }
 

@@ -16,7 +16,7 @@ Journal::Journal(const fs::path& directory, int appVersion, int valueCount)
       _valueCount(valueCount) {}
 
 bool Journal::Recover() const {
-    if (fs::exists(_backupFile) && !fs::exists(_file)) fs::rename(_backupFile, _file);
+    if (fs::exists(_backupFile) && !fs::exists(_file)) Engine::Files::Rename(_backupFile, _file);
     // Whatever stands under these names is left over, a folder too.
     fs::remove_all(_backupFile);
     fs::remove_all(_temporaryFile);
@@ -33,9 +33,9 @@ void Journal::Rebuild(std::span<const JournalFormat::Record> records) {
     for (const auto& record : records) text += JournalFormat::RecordText(record);
     Engine::Files::WriteFresh(_temporaryFile, text);
 
-    if (fs::exists(_file)) fs::rename(_file, _backupFile);
-    fs::rename(_temporaryFile, _file);
-    fs::remove(_backupFile);
+    if (fs::exists(_file)) Engine::Files::Rename(_file, _backupFile);
+    Engine::Files::Rename(_temporaryFile, _file);
+    Engine::Files::Remove(_backupFile);
     OpenForAppending();
 }
 

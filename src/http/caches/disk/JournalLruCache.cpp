@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "engine/platform/Files.h"
 #include "http/caches/disk/Streams.h"
 
 namespace fs = std::filesystem;
@@ -162,7 +163,7 @@ void JournalLruCache::PublishDirtyFile(UnsafeEntry& entry, int index) {
     if (!fs::exists(dirty)) return;
     const auto length = static_cast<std::int64_t>(fs::file_size(dirty));
     if (!IsRegularFile(entry.CleanFileAt(index))) DeleteIfExists(entry.CleanFileAt(index));
-    fs::rename(dirty, entry.CleanFileAt(index));
+    Engine::Files::Rename(dirty, entry.CleanFileAt(index));
     _size += length - std::exchange(entry.Lengths[index], length);
 }
 
