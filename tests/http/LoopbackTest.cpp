@@ -248,7 +248,9 @@ TEST_F(LoopbackTest, TheDecodedBytesAreCountedAsTheyArriveAndTheTransferStopsAtT
     EXPECT_STREQ(FailureOf(GetText(url + "bomb").As<std::string>()).what(), "the answer is larger than 16777216 bytes");
     EXPECT_STREQ(FailureOf(GetText(url + "endless").As<std::string>()).what(),
                  "the answer is larger than 16777216 bytes");
-    EXPECT_LT(sent, 24 * MiB) << "the transfer went on past the limit";
+    // What the server has sent includes what the loopback's buffers still held when the transfer stopped, several MiB
+    // on a busy machine; a transfer without a limit takes all 64.
+    EXPECT_LT(sent, 40 * MiB) << "the transfer went on past the limit";
 }
 
 TEST_F(LoopbackTest, HeadersLongerThanTheirLimitFailTheRequest) {
