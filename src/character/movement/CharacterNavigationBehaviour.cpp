@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 #include "base/Sequences.h"
 #include "character/CharacterRules.h"
@@ -10,9 +11,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
+#include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
-#include "objects/offers/OfferBehaviour.h"
+#include "objects/sinks/SinkBehaviour.h"
+#include "objects/sinks/SinkColliderBehaviour.h"
 #include "presentation/render/IRenderService.h"
 #include "presentation/render/QuestFocus.h"
 
@@ -23,8 +26,8 @@ constexpr int PathSegments = 50;
 constexpr float PathHeight = 0.55f;
 /// Nearer than this to its destination the path is hidden.
 constexpr float MinSqrDistance = 4;
-/// How far the drawn way keeps off an offer stand's ground, for the character's width and the spline's swing.
-constexpr float StandMargin = 0.9f;
+/// How far the drawn way keeps off a trigger's ground, for the character's width and the spline's swing.
+constexpr float TriggerMargin = 0.9f;
 
 bool Inside(const Bounds& area, Vector3 point) {
     return point.X > area.Min.X && point.X < area.Max.X && point.Z > area.Min.Z && point.Z < area.Max.Z;
@@ -81,6 +84,26 @@ std::optional<std::vector<Vector3>> Detour(const Bounds& area, Vector3 from, Vec
     return shortest;
 }
 
+/// The sinks that are the destination's own, which the way may lead onto: the sink itself, or of a building, the sinks
+/// that feed it, the plot that raises it and the stack that lights it.
+std::set<std::string> OwnSinks(const IRenderObject& destination, const World& world, const ParamsWrapper* params) {
+    const std::string id = destination.Id();
+    if (destination.ObjectType() == ObjectType::Sink) return {id};
+    if (destination.ObjectType() != ObjectType::Building) return {};
+    std::set<std::string> own;
+    for (const Shared<Sink>& sink : world.Sinks) {
+        if (sink->Id == id + Sink::AppendPostfix || (sink->Building && sink->Building->Id == id)) own.insert(sink->Id);
+    }
+    if (!params || !params->Sinks) return own;
+    for (const Shared<SinkValue>& value : params->Sinks->Values) {
+        const auto raises = [&](const Shared<UnlockedObject>& unlocked) {
+            return unlocked->Type == ObjectType::Building && unlocked->Id == id;
+        };
+        if (Any(value->UnlockedObjects(), raises)) own.insert(value->Id);
+    }
+    return own;
+}
+
 /// The length of the way up to each point.
 std::vector<float> CumulativeLengths(const std::vector<Vector3>& points) {
     std::vector<float> lengths{0};
@@ -93,7 +116,7 @@ std::vector<float> CumulativeLengths(const std::vector<Vector3>& points) {
 
 std::vector<Vector3> GoRound(std::vector<Vector3> corners, const std::vector<Bounds>& areas, float margin) {
     if (corners.size() < 2) return corners;
-    // Twice, since the way round one stand can lead over its neighbour, and the way round that back over the first.
+    // Twice, since the way round one area can lead over its neighbour, and the way round that back over the first.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Bounds& area : areas) {
             if (Inside(area, corners.front()) || Inside(area, corners.back())) continue;
@@ -169,6 +192,12 @@ void CharacterNavigationBehaviour::OnInitialized() {
                      .HasRoped = _hasRoped,
                      .Quest = quest ? QuestObjectTarget(*quest, world) : FocusTarget{}};
     }).Subscribe(this, &CharacterNavigationBehaviour::OnPathEnabledChanged);
+    // A sink that opens while the path is on (a plot shovelled out, a factory's input once it is built) is gone round
+    // from the next frame, when its trigger is there.
+    Observe([](const World& world) {
+        return Map(Filter(world.Sinks, [](const Shared<Sink>& sink) { return sink->Unlocked && !sink->Completed; }),
+                   &Sink::Id);
+    }).Subscribe(this, [this] { _sinksChanged = true; });
 }
 
 // Where nothing is found to lead to (no quest, or its focus is in another place), no path is drawn.
@@ -178,7 +207,7 @@ Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(Guide guide) {
     _pathRenderer->SetPoints({});
     _pathRenderer->Owner().SetActive(guide.WithPath);
     if (!guide.WithPath) co_return;
-    _stands = Scenes::FindComponents<OfferBehaviour>();
+    _sinksChanged = true;
 
     while (true) {
         // A destination that goes (the tree that was felled) gives way to the next one of its kind.
@@ -186,6 +215,12 @@ Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(Guide guide) {
             _destination = co_await FindDestinationAsync(guide.Quest);
             token.ThrowIfCancellationRequested();
             if (!_destination || !_destination->Parent()) co_return _pathRenderer->SetPoints({});
+            _sinksChanged = true;
+        }
+        if (std::exchange(_sinksChanged, false)) {
+            // Hidden stands are among them, since they may show while the path is on.
+            _triggers = Scenes::FindComponents<SinkColliderBehaviour>(Inactive::Include);
+            _ownSinks = OwnSinks(*_destination, *State(), CharacterRules::ParamsOf(*this).Get());
         }
         RenderPath();
         co_await NextFrame(token);
@@ -194,8 +229,9 @@ Task<> CharacterNavigationBehaviour::OnPathEnabledChanged(Guide guide) {
 
 std::vector<Bounds> CharacterNavigationBehaviour::AvoidedAreas() const {
     std::vector<Bounds> areas;
-    for (const Ref<OfferBehaviour>& stand : _stands) {
-        if (const auto area = stand ? stand->ShownArea() : std::nullopt) areas.push_back(*area);
+    for (const Ref<SinkColliderBehaviour>& trigger : _triggers) {
+        if (!trigger || (trigger->Sink() && _ownSinks.contains(trigger->Sink()->Id()))) continue;
+        if (const auto area = trigger->Area()) areas.push_back(*area);
     }
     return areas;
 }
@@ -222,7 +258,7 @@ void CharacterNavigationBehaviour::RenderPath() {
     if (way.SqrMagnitude() < MinSqrDistance) return _pathRenderer->SetPoints({});
 
     const std::vector<Vector3> corners =
-        GoRound(GetNearestPath(_targetPosition - way.Normalized()), AvoidedAreas(), StandMargin);
+        GoRound(GetNearestPath(_targetPosition - way.Normalized()), AvoidedAreas(), TriggerMargin);
     if (corners.empty()) return;
     _pathRenderer->SetPoints(
         Map(SmoothPath(corners, PathSegments), [](Vector3 point) { return point.WithY(PathHeight); }));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/navigation/NavMeshPath.h"
 #include "objects/hurdles/ICharacterWays.h"
 #include "presentation/render/RenderExtensions.h"
@@ -12,8 +15,8 @@ class LineRenderer;
 namespace Borea {
 
 class IRenderObject;
-class OfferBehaviour;
 class IRenderService;
+class SinkColliderBehaviour;
 
 /// Measures ways from the character, and draws the one to the bonfire while it leads a settler on the rope, or else,
 /// where the template asks for it, the one to what the active quest is about.
@@ -45,7 +48,8 @@ private:
     static Task<Ref<IRenderObject>> NoDestinationAsync();
     void RenderPath();
 
-    /// Where the drawn way must not lead: the offer stands that show, which open their offer to who steps on them.
+    /// Where the drawn way must not lead: the triggers that show and are not the destination's own, since stepping on
+    /// one hands goods to a sink or opens a stand's offer.
     std::vector<Bounds> AvoidedAreas() const;
 
     Ref<LineRenderer> _pathRenderer;
@@ -59,8 +63,12 @@ private:
     Vector3 _targetPosition;
     /// Ends the search and the redrawing of the path that was last switched on.
     CancellationSource _guiding;
-    /// The stands of the world, looked for when the path is switched on.
-    std::vector<Ref<OfferBehaviour>> _stands;
+    /// The trigger boxes of the sinks and stands of the world, looked for again when the path is switched on, when it
+    /// finds its destination and when a sink opens or closes.
+    std::vector<Ref<SinkColliderBehaviour>> _triggers;
+    /// The sinks that the destination found last is about, whose triggers the way may cross.
+    std::set<std::string> _ownSinks;
+    bool _sinksChanged = false;
 };
 
 /// The corners of a way, led round each of the areas that it would cross on the ground, by the shorter side that stays

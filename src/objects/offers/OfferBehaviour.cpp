@@ -9,7 +9,6 @@
 #include "commerce/store/filters/FrequencyFilter.h"
 #include "commerce/store/filters/ProductFilters.h"
 #include "commerce/store/filters/PurchaseFilters.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "framework/overlays/IUiService.h"
@@ -39,12 +38,6 @@ void OfferBehaviour::Describe(Fields& field) {
     field.Inject("_applyService", _applyService);
     field.Inject("_assetsService", _assetsService);
     field.Inject("_offersUiService", _offersUiService);
-}
-
-std::optional<Bounds> OfferBehaviour::ShownArea() const {
-    if (!_root || !_root->ActiveInHierarchy() || !_sinkCollider) return std::nullopt;
-    const Ref<Collider> trigger = _sinkCollider->Owner().GetComponent<Collider>();
-    return trigger ? trigger->Bounds() : std::nullopt;
 }
 
 void OfferBehaviour::OnInjectComplete() {

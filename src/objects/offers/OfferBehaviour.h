@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "base/Subject.h"
 #include "framework/overlays/IOverlay.h"
 #include "framework/store/IFilter.h"
@@ -25,9 +23,6 @@ class OfferBehaviour final : public StoreBehaviour {
 public:
     void Describe(Fields& field) override;
     void OnInjectComplete() override;
-
-    /// The ground that opens its offer to whoever steps on it, while the stand shows.
-    std::optional<Bounds> ShownArea() const;
 
 private:
     void OnInitialized() override;

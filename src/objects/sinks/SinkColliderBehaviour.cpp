@@ -15,6 +15,10 @@ void SinkColliderBehaviour::Describe(Fields& field) {
     _useCanvasSize ? field("root", _root) : field.Optional("root", _root);
 }
 
+std::optional<Bounds> SinkColliderBehaviour::Area() const {
+    return _collider ? _collider->Bounds() : std::nullopt;
+}
+
 void SinkColliderBehaviour::Refresh(Ref<SinkBehaviour> sink, const Borea::Sink& record) {
     _sink = std::move(sink);
     if (record.Size) {

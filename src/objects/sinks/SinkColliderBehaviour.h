@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Subject.h"
 #include "framework/injection/InjectContextBehaviour.h"
 #include "model/objects/Sink.h"
@@ -23,6 +25,8 @@ public:
 
     /// Unset until the first `Refresh`.
     const Ref<SinkBehaviour>& Sink() const { return _sink; }
+    /// The ground that it covers while it can be entered; none while it is hidden.
+    std::optional<Bounds> Area() const;
     /// True when the character enters, false when it leaves.
     Observable<bool> TriggerListener() const { return _onTriggerSubject; }
 
