@@ -56,8 +56,7 @@ constexpr InPlayException InPlayExceptions[] = {
      "what breaks here, the first dormitory and the saloon, is mended with the full repair"},
     {"BubbleCostView",
      "a general widget for a row of costs, whose uses are left to the templates; no screen of the game shows costs in "
-     "a "
-     "bubble"},
+     "a bubble"},
     {"Find", "no event of the game completes a Find quest, so the line cannot hold one"},
     {"Items/CornSeeds",
      "the catalogue keeps a carried model for every kind, and the pickups hide the corn seeds once carried, but no "
