@@ -66,6 +66,16 @@ protected:
             InventoryType::Character, UpdateType::Add, ResourceSourceType::Hurdle, {Collectable::Of(Wood, 7)}});
     }
 
+    /// The first level played to its objective with the town's goods in hand, and its result screen closed, so
+    /// that the expedition goes on.
+    void StayAfterTheFirstLevelsObjective() {
+        SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
+        PlayTheFirstLevelToItsObjective();
+        game.WaitUntil([&] { return game.IsVisible("ExpeditionCompleteOverlay"); }, 10);
+        game.Resolve<IUiService>().CloseAsync().Forget();
+        game.Wait(0.5);
+    }
+
     void OpenLevels() {
         game.Resolve<IUiService>()
             .OpenOverlayAsync<ExpeditionOverlay>({Forest, Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore()})
@@ -302,11 +312,7 @@ TEST_F(ExpeditionRoad, StayingKeepsTheExpeditionAndTheHudsLeaveButtonEndsItLater
 
 // The developer menu's way to Varada does not leave an expedition: that is the map's, which brings the results home.
 TEST_F(ExpeditionRoad, TheDeveloperMenuSendsNobodyToAnotherCityFromAnExpedition) {
-    SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
-    PlayTheFirstLevelToItsObjective();
-    game.WaitUntil([&] { return game.IsVisible("ExpeditionCompleteOverlay"); }, 10);
-    game.Resolve<IUiService>().CloseAsync().Forget();
-    game.Wait(0.5);
+    StayAfterTheFirstLevelsObjective();
 
     const LocalityType expedition = game.State()->Locality;
     const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
@@ -326,11 +332,7 @@ TEST_F(ExpeditionRoad, TheDeveloperMenuSendsNobodyToAnotherCityFromAnExpedition)
 
 // Whatever asks the town for another city during an expedition, the expedition's world is not stored as the game.
 TEST_F(ExpeditionRoad, TheTownTravelsToNoCityDuringAnExpedition) {
-    SetHeld({Collectable::Of(Wood, 10), Collectable::Of(Stone, 5)});
-    PlayTheFirstLevelToItsObjective();
-    game.WaitUntil([&] { return game.IsVisible("ExpeditionCompleteOverlay"); }, 10);
-    game.Resolve<IUiService>().CloseAsync().Forget();
-    game.Wait(0.5);
+    StayAfterTheFirstLevelsObjective();
 
     const LocalityType expedition = game.State()->Locality;
     Scenes::FindComponents<CoreBehaviour>().at(0)->OnChangeCity(LocalityType::Varada).Forget();

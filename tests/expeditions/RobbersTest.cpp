@@ -21,26 +21,7 @@ using enum CollectableType;
 /// content.
 class Robbers : public testing::Test {
 protected:
-    Robbers() {
-        game.RestartWith([](World::Builder& world) {
-            Character::Builder character{*world.Character};
-            character.Collectables = {Collectable::Of(Wood, 40), Collectable::Of(Rope, 4)};
-            character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 2}),
-                               Share(Tool{.Type = ToolType::Bow, .Level = 1})};
-            world.Character = character.Build();
-        });
-        auto& expeditions = game.Resolve<IExpeditionsService>();
-        // Each write of the user's progress waits for the one before, or it would undo it.
-        const auto finish = [&](Task<> write) {
-            while (!write.IsCompleted()) game.Step();
-        };
-        for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
-            finish(expeditions.UnlockAsync(locality));
-            finish(expeditions.LevelUnlockAsync(locality, 1));
-            finish(expeditions.LevelUnlockAsync(locality, 2));
-        }
-        game.Step();
-    }
+    Robbers() { OpenTheRobbersHideouts(game); }
 
     void KeepShot(const std::string& name) { Borea::KeepShot(game, name); }
 

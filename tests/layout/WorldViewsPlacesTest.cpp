@@ -151,25 +151,7 @@ TEST_P(WorldViewsAt, ARaidsStandAndDamageNumbersKeepClear) {
     GameOptions options = Tuned();
     options.Size = size;
     Game game{options};
-    game.RestartWith([](World::Builder& world) {
-        Character::Builder character{*world.Character};
-        character.Collectables = {Collectable::Of(CollectableType::Wood, 40),
-                                  Collectable::Of(CollectableType::Rope, 4)};
-        character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 2}),
-                           Share(Tool{.Type = ToolType::Bow, .Level = 1})};
-        world.Character = character.Build();
-    });
-    auto& expeditions = game.Resolve<IExpeditionsService>();
-    // Each write of the user's progress waits for the one before, or it would undo it.
-    const auto finish = [&](Task<> write) {
-        while (!write.IsCompleted()) game.Step();
-    };
-    for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
-        finish(expeditions.UnlockAsync(locality));
-        finish(expeditions.LevelUnlockAsync(locality, 1));
-        finish(expeditions.LevelUnlockAsync(locality, 2));
-    }
-    game.Step();
+    OpenTheRobbersHideouts(game);
     ExpeditionPlayer{game}.Play(LocalityType::RobbersCave);
     CloseEveryScreen(game);
     game.WalkTo("Stands/East", {.Within = 1.5f});

@@ -8,9 +8,11 @@
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
+#include "model/world/World.h"
 #include "objects/hurdles/HurdlePlaceholder.h"
 #include "scene/core/CoreBehaviour.h"
 #include "support/Game.h"
+#include "world/IExpeditionsService.h"
 
 namespace Borea {
 
@@ -136,6 +138,28 @@ std::string ExpeditionPlayer::SinkNear(Base::Vector3 place) const {
     const auto sinks = OrderBy(_game.State()->Sinks,
                                [&](const Shared<Sink>& sink) { return Distance(AsVector3(sink->Position), place); });
     return sinks.empty() ? "" : sinks.front()->Id;
+}
+
+void OpenTheRobbersHideouts(Game& game) {
+    game.RestartWith([](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Collectables = {Collectable::Of(CollectableType::Wood, 40),
+                                  Collectable::Of(CollectableType::Rope, 4)};
+        character.Tools = {Share(Tool{.Type = ToolType::Pickaxe, .Level = 2}),
+                           Share(Tool{.Type = ToolType::Bow, .Level = 1})};
+        world.Character = character.Build();
+    });
+    auto& expeditions = game.Resolve<IExpeditionsService>();
+    // Each write of the user's progress waits for the one before, or it would undo it.
+    const auto finish = [&](Task<> write) {
+        while (!write.IsCompleted()) game.Step();
+    };
+    for (const LocalityType locality : {LocalityType::RobbersCamp, LocalityType::RobbersCave}) {
+        finish(expeditions.UnlockAsync(locality));
+        finish(expeditions.LevelUnlockAsync(locality, 1));
+        finish(expeditions.LevelUnlockAsync(locality, 2));
+    }
+    game.Step();
 }
 
 }  // namespace Borea

@@ -50,4 +50,8 @@ private:
     std::function<void(const std::string&)> _shot;
 };
 
+/// Starts the game again with what the robbers' hideouts ask of a player in hand (wood and ropes, the pickaxe at its
+/// second level and the bow) and both hideouts open at their first two levels.
+void OpenTheRobbersHideouts(Game& game);
+
 }  // namespace Borea
