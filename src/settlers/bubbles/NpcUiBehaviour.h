@@ -78,6 +78,7 @@ private:
     bool ShouldShowPeopleView(const Npc& npc) const;
     bool IsShamanVisited(const Npc& npc) const;
     Shared<ExpeditionQuestIndex> OpenRescueQuest() const;
+    Shared<ExpeditionQuest> RescueQuestValue(const std::string& id) const;
 
     Thought IceThought() const;
     void OnThoughtTapped();
