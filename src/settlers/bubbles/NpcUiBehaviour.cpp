@@ -104,6 +104,10 @@ void NpcUiBehaviour::OnInitialized() {
     _npcCounterQuestView->TakeListener().Subscribe(this, &NpcUiBehaviour::OnTakeQuestRewards);
 }
 
+Observable<bool> NpcUiBehaviour::TalkEngagedListener() const {
+    return _dialogView->EngagedListener();
+}
+
 void NpcUiBehaviour::OnCharacterEnter(bool hasCharacter) {
     _hasCharacter = hasCharacter;
     OnNpcUpdated();

@@ -45,6 +45,8 @@ public:
     void RefreshSortingOrder(int positionOrderIndex);
     /// Smiles for a moment, during which the panel shows nothing else.
     void ShowSmile() { ShowSmileAsync().Forget(); }
+    /// Whether the settler's talk button is up or its talk goes on, on each change.
+    Observable<bool> TalkEngagedListener() const;
 
 private:
     /// What the bubble holds.
