@@ -43,10 +43,19 @@ protected:
         return FirstOrDefault(FlatMap(properties->Expeditions, &ExpeditionIndex::Quests), HasId(id));
     }
 
-    /// Stands by the shaman, for as long as his panel takes to show what it has.
+    /// Stands by the shaman, once he has come to his place, for as long as his panel takes to show what it has.
     void VisitTheShaman() {
-        _game.WalkTo("shaman", {.Within = 1.6f, .Until = [&] { return _game.CanTap(Take); }});
+        const auto shaman = [&] { return _game.FindInWorld("shaman")->Position(); };
+        for (int seconds = 0; seconds < 30; ++seconds) {
+            const Vector3 before = shaman();
+            _game.Wait(1);
+            if (Distance(shaman(), before) < 0.01f) break;
+        }
+        // From a few steps off, so that the character comes up to him.
+        _game.WalkTo(shaman() + Vector3{4, 0, 0}, {.Within = 0.5f});
+        _game.WalkTo("shaman", {.Within = 1, .Until = [&] { return _game.CanTap(Take); }});
         _game.Wait(2);
+        ASSERT_LT(Distance(_game.Player()->Position().XZ(), shaman().XZ()), 2.5f) << "by the shaman";
     }
 
     Game _game{InLanguage("de", {.Size = {540, 960}})};
@@ -69,7 +78,8 @@ TEST_F(ShamanChest, TheLinesOwnRescuesLeaveNoEmptyChest) {
     Finish(Expeditions().QuestUnlockAsync("robbers-cave-captives"));
     Finish(Expeditions().QuestUpdateAsync("robbers-cave-captives", 1));
     Finish(Expeditions().QuestUpdateAsync("robbers-cave-captives", 2));
-    _game.Wait(1);
+    // Home again, as after the sled's journey.
+    _game.Restart();
     VisitTheShaman();
     EXPECT_EQ(_game.TextOf("shaman/Rescues/Bar"), "2/2");
     KeepShot(_game, "shaman-with-chest");

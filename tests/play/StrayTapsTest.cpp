@@ -91,6 +91,7 @@ TEST_F(StrayTaps, AWalkingSettlerWaitsForHisTalk) {
     const Vector3 stopped = smith();
     // The button has grown, and the camera has come to rest behind the character.
     _game.Wait(1);
+    ASSERT_TRUE(_game.IsVisible("smith/TalkButton")) << "his button went off with him";
     const Vector2 button = Middle("smith/TalkButton");
     _game.Wait(1.5);
     EXPECT_LT(Distance(smith(), stopped), 0.05f) << "he walked on while his button was up";
