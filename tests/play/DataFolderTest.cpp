@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 #include "support/TemporaryFolder.h"
 #include "ui/developer/ISnapshotService.h"
 
@@ -92,6 +94,9 @@ TEST(DataFolder, NoFolderOfTheGameThatIsALinkLeadsItOut) {
         game.Quit();
         game.Start();
         EXPECT_EQ(game.State()->Locality, LocalityType::Varada) << "the game plays on where it was left";
+        std::string shot = "data-folder-" + folder.string();
+        std::ranges::replace(shot, '/', '-');
+        KeepShot(game, shot);
         game.Quit();
 
         std::map<std::string, std::string> after = Contents(player.Path());

@@ -393,7 +393,7 @@ TEST(SaveFiles, AnExportToAPipeOrADeviceEndsAtOnceAndTheGamePlaysOn) {
     };
     Game game{options};
     auto& snapshots = game.Resolve<ISnapshotService>();
-    for (const fs::path target : {chosen / "pipe.json", fs::path("/dev/null")}) {
+    for (const fs::path& target : {chosen / "pipe.json", fs::path("/dev/null")}) {
         SCOPED_TRACE(target);
         // The dialog answers with the place that the player chose.
         Engine::Files::Write(chosen / "dialog", fmt::format("#!/bin/sh\necho '{}'\n", target.string()));

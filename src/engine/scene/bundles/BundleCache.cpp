@@ -18,6 +18,14 @@ bool IsRegular(const Files::Entry& entry) {
     return entry.Is == Files::Entry::Kind::File;
 }
 
+/// A copy that cannot be marked is only trimmed sooner.
+void NoteUse(const Files::OwnPath& file) {
+    try {
+        Files::MarkUsed(file);
+    } catch (const Base::Error&) {
+    }
+}
+
 }  // namespace
 
 BundleCache::BundleCache(Files::OwnPath path) : _path(std::move(path)) {
@@ -43,7 +51,7 @@ std::optional<std::string> BundleCache::Read(std::string_view name, const Hash12
     const Files::OwnPath file = FolderOf(name) / version.ToString();
     try {
         std::string bytes = Files::ReadOwn(file, MaxFileSize);
-        Files::MarkUsed(file);
+        NoteUse(file);
         return bytes;
     } catch (const Base::FormatError&) {
         // A link, of another kind or too large: each is taken away, never what it leads to, and downloaded again. A
@@ -66,7 +74,7 @@ void BundleCache::Store(std::string_view name, const Hash128& version, std::stri
     try {
         Files::WriteFresh(unfinished, bytes);
         Files::Rename(unfinished, file);
-        Files::MarkUsed(file);
+        NoteUse(file);
         TrimToSize();
     } catch (const std::runtime_error&) {
         try {
