@@ -22,14 +22,15 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Base {
 
 /// Watches every thread of the test for one that waits on a named pipe, in opening it or in reading or writing it: a
 /// game never waits for the other end of a pipe. One that has waited `Patience` fails the test, and is let go by an
-/// other end that the watch opens (and, for a writer, reads out), so that the test ends with that failure. One that
-/// cannot be let go ends the process, so that no test ever hangs on a pipe.
+/// other end that the watch opens (and, for a writer, reads out), so that the test ends with that failure; so is every
+/// later one at once. One that cannot be let go ends the process, so that no test ever hangs on a pipe.
 class PipeWatch {
 public:
     static constexpr auto Patience = std::chrono::seconds(2);
@@ -154,9 +155,12 @@ private:
             }
             waits = std::move(now);
             for (const auto& [task, wait] : waits) {
-                if (Clock::now() - wait.second < Patience) continue;
-                ADD_FAILURE() << "thread " << task << " has waited for the other end of the pipe "
-                              << wait.first.Pipe.string() << " (in the system call " << wait.first.Call << ")";
+                // Once the test has failed, each later wait is let go at once, so that it ends within seconds.
+                if (!_hasFailed && Clock::now() - wait.second < Patience) continue;
+                if (!std::exchange(_hasFailed, true)) {
+                    ADD_FAILURE() << "thread " << task << " has waited for the other end of the pipe "
+                                  << wait.first.Pipe.string() << " (in the system call " << wait.first.Call << ")";
+                }
                 LetGo(task, wait.first);
                 waits.clear();
                 break;
@@ -193,6 +197,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _isStopping = false;
+    bool _hasFailed = false;
     std::thread _thread;
 };
 
