@@ -74,7 +74,11 @@ std::optional<Wait> WaitOf(const std::string& task) {
     long call = -1;
     std::vector<unsigned long> arguments;
     if (!(words >> call) || call < 0) return std::nullopt;
-    for (std::string word; arguments.size() < 6 && words >> word;) arguments.push_back(std::stoul(word, nullptr, 16));
+    for (std::string word; arguments.size() < 6 && words >> word;) {
+        char* end = nullptr;
+        arguments.push_back(std::strtoul(word.c_str(), &end, 16));
+        if (end == word.c_str()) return std::nullopt;
+    }
     if (arguments.size() < 6) return std::nullopt;
     const std::string shown = line.substr(0, line.rfind(' ', line.rfind(' ') - 1));
 
