@@ -28,7 +28,7 @@ void Editor::PutAt(int index, std::string_view data) {
     }
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
-    const std::filesystem::path file = _entry->DirtyFileAt(index);
+    const Engine::Files::OwnPath file = _entry->DirtyFileAt(index);
     // The directory may have been cleared from outside, which the fresh file's folders mend.
     const bool isFirst = !_written[index];
     _written[index] = true;
@@ -43,7 +43,7 @@ std::optional<std::ifstream> Editor::ReaderInstanceAt(int index) const {
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
     if (!_entry->Readable || !IsRegularFile(_entry->CleanFileAt(index))) return std::nullopt;
-    std::ifstream reader(_entry->CleanFileAt(index), std::ios::binary);
+    std::ifstream reader(_entry->CleanFileAt(index).Full(), std::ios::binary);
     return reader ? std::optional(std::move(reader)) : std::nullopt;
 }
 
@@ -87,7 +87,7 @@ bool Editor::HasEveryValue() const {
             throw Base::InvalidOperationError(
                 fmt::format("newly created entry didn't create value for index {}", index));
         }
-        if (!std::filesystem::exists(_entry->DirtyFileAt(index))) return false;
+        if (!Exists(_entry->DirtyFileAt(index))) return false;
     }
     return true;
 }
