@@ -3,6 +3,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "base/Json.h"
 #include "engine/platform/DiskFileSystem.h"
@@ -96,7 +97,11 @@ TEST(CommandLine, AStartWithoutADisplayWritesNothing) {
         const std::string output = Engine::Files::Read(home / "output");
         EXPECT_EQ(WEXITSTATUS(result), 1) << output;
         EXPECT_THAT(output, testing::HasSubstr("display")) << output;
-        EXPECT_EQ(FilesIn(data), before);
+        const std::map<std::string, std::string> after = FilesIn(data);
+        for (const auto& [name, bytes] : before) {
+            EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name << " was changed";
+        }
+        for (const auto& name : std::views::keys(after)) EXPECT_TRUE(before.contains(name)) << name << " was written";
     }
 }
 
