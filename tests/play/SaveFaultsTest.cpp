@@ -14,6 +14,7 @@
 #include "framework/storage/LocalStorageService.h"
 #include "model/user/IUserService.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 #include "support/TearingFiles.h"
 #include "support/Tuning.h"
 
@@ -134,6 +135,7 @@ TEST(SaveNotices, AFailingSaveIsToldOnceAndSoIsTheFirstThatWorksAgain) {
     game.Wait(61);
     ASSERT_TRUE(game.IsVisible("SaveNoticeOverlay"));
     EXPECT_EQ(game.TextOf("SaveNoticeOverlay/Title/Label"), "Cannot save");
+    KeepShot(game, "save-failed-in-play.png");
     EXPECT_THAT(
         game.TextOf("SaveNoticeOverlay/Message"),
         testing::AllOf(testing::HasSubstr("could not be saved"), testing::HasSubstr("No space left on device")));
