@@ -111,7 +111,8 @@ TEST(PastStamps, AStampAheadOfTheClockIsTakenAsNow) {
     EXPECT_EQ(moved->ThreeDaysOffer->PurchasedAt, now);
     EXPECT_EQ(PastStamps::Of(index(now, now.AddHours(25), now), now, window)->TripleOfferEndAt, now);
 
-    const List<Purchase> bought{Share(Purchase{"gift", ahead, nullptr}), Share(Purchase{"gems", now.AddDays(-2), nullptr})};
+    const List<Purchase> bought{Share(Purchase{"gift", ahead, nullptr}),
+                                Share(Purchase{"gems", now.AddDays(-2), nullptr})};
     const List<Purchase> purchases = PastStamps::Of(bought, now);
     EXPECT_EQ(purchases[0]->PurchasedAt, now);
     EXPECT_EQ(purchases[1], bought[1]);
