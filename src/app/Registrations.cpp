@@ -41,6 +41,7 @@
 #include "framework/storage/LocalStorageService.h"
 #include "framework/user/LocalUserService.h"
 #include "framework/velora/DefaultVeloraService.h"
+#include "model/params/ParamsLimits.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/serialize/JsonSerializeServices.h"
 #include "objects/cache/RuntimeCollectablesCacheService.h"
@@ -148,7 +149,7 @@ void RegisterSingles(Container& container) {
     container.RegisterSingleton<IAdsService, VeloraAdsService>();
     container.RegisterSingleton<IAnalyticsService, CompositeAnalyticsService>();
     container.RegisterSingleton<ILocalizationService, LocalizationJsonService>();
-    container.RegisterSingleton<IParamsService, UrlParamsService<ParamsWrapper>>();
+    container.RegisterSingleton<IParamsService, UrlParamsService<ParamsWrapper, ParamsLimits>>();
     container.RegisterSingleton<IPrivacyService, VeloraPrivacyService>();
     container.RegisterFactory<IScenesService>([&container] { return MakeScenesService(container); });
     container.RegisterSingleton<ISerializeService, ConverterJsonSerializeService>();
@@ -181,7 +182,7 @@ void RegisterBootstrap(Container& container) {
     AddToBootstrap<LocalizationJsonService>(container);
     AddToBootstrap<LocalSettingsService>(container);
     AddToBootstrap<LocalUserService>(container);
-    AddToBootstrap<UrlParamsService<ParamsWrapper>>(container);
+    AddToBootstrap<UrlParamsService<ParamsWrapper, ParamsLimits>>(container);
     AddToBootstrap<DefaultUserBootstrapService>(container);
     AddToBootstrap<AndroidNativeHapticService>(container);
     AddToBootstrap<DefaultMigrateService>(container);

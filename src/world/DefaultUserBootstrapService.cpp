@@ -9,6 +9,7 @@
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
+#include "model/user/PastStamps.h"
 #include "model/user/Properties.h"
 #include "model/world/World.h"
 #include "world/IWorldService.h"
@@ -64,6 +65,11 @@ void DefaultUserBootstrapService::RestoreAudioSettings() {
 Shared<Properties> DefaultUserBootstrapService::SessionProperties() const {
     Properties::Builder next{*_user.Latest()->Properties<Properties>()};
     next.SessionStartedAt = _time.Current();
+    const Shared<ParamsWrapper> params = _params.Current<ParamsWrapper>();
+    const float tripleHours =
+        params->Values && params->Values->Default ? params->Values->Default->TripleOfferDurationHours : 0;
+    next.OffersIndex = PastStamps::Of(next.OffersIndex, next.SessionStartedAt, TimeSpan::FromHours(tripleHours));
+    next.Purchases = PastStamps::Of(next.Purchases, next.SessionStartedAt);
     if (!OrBlank(next.DevelopSettings).SaveCommonsOnBootstrap) {
         next.DevelopSettings = ConfiguredSettings(OrBlank(_params.Current<ParamsWrapper>()->Character));
     }

@@ -158,6 +158,33 @@ TEST_F(Adverts, WithoutSpacingInterstitialsStillComeOneAtATime) {
     EXPECT_THAT(TakeReports("TrackInterstitialOffer"), testing::SizeIs(1));
 }
 
+// A configuration whose every advert and offer delay is zero, which gave a full-screen advert every 4 seconds, is held
+// to what a player can live with, and the log says so: the first comes after three minutes of play, the next three
+// minutes after it.
+TEST_F(Adverts, DelaysOfZeroAreHeldToThreeMinutesOfPlayBetweenInterstitials) {
+    for (const char* name :
+         {"DelayBannerAfterSeconds", "DelayInterstitialAfterSeconds", "DelayInterstitialDelaySeconds",
+          "NoAdOfferAfterInterstitialCount", "NoAdOfferAfterInterstitialFrequency", "EntryOffersDelayHours",
+          "ShopOffersSwapSeconds", "DelayTriggeredAfterSeconds", "TimeOutTriggeredAfterSeconds",
+          "TripleOfferRollbackHours", "HurdleRewardDelaySeconds"}) {
+        Tuning(name) = 0;
+    }
+    Start();
+    EXPECT_THAT(Play().Warnings(), testing::Contains(HasSubstr("DelayInterstitialDelaySeconds of 0 is raised to 180")));
+    int shown = 0;
+    const auto playedTo = [&](int seconds) {
+        SetActiveTime(seconds);
+        Play().Wait(6);
+        shown += static_cast<int>(TakeReports("TrackInterstitialOffer").size());
+        return shown;
+    };
+    EXPECT_EQ(playedTo(170), 0);
+    EXPECT_EQ(playedTo(180), 1);
+    const int last = User()->LastAfterDelaySeconds;
+    EXPECT_EQ(playedTo(last + 150), 1);
+    EXPECT_EQ(playedTo(last + 180), 2);
+}
+
 TEST_F(Adverts, TheBannerGivesWayToLocksSuchAsThatOfATransition) {
     Tuning("DelayBannerAfterSeconds") = 0;
     Start();

@@ -2,6 +2,7 @@
 #include "commerce/offers/DefaultOffersService.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "commerce/offers/OffersIndexUpdate.h"
+#include "commerce/store/StoreExtensions.h"
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "engine/scene/templates/TemplateLibrary.h"
 #include "framework/localization/ILocalizationService.h"
@@ -130,6 +131,43 @@ TEST_F(Offers, EntryOffersComeFromASessionOnAndThenOnceInAWhile) {
     Play().Quit();
     Relaunch();
     EXPECT_THAT(Pushed(), testing::UnorderedElementsAre("NoAds", "Food1", testing::StartsWith("Pickaxe")));
+}
+
+// A start with the clock far ahead leaves its stamps there. Once the clock is right again, each is taken as now: the
+// entry offers come again 6 hours on, a product bought then sells again 2 hours on, and one for a new player's first
+// 2 hours lasts 2 hours.
+TEST_F(Offers, StampsLeftByAClockThatRanAheadAreTakenAsNow) {
+    Offer("Food1", {"entry"});
+    Sell("gift", "free rollback_hours=2", "soft=50", {"shop"});
+    Sell("welcome", "free duration_hours=2", "", {"shop"});
+    Tuning("EntryOffersAfterSessionIndex") = 1;
+    Tuning("EntryOffersDelayHours") = 6;
+    Tuning("EntryOffersMaxCount") = 1;
+    Start();
+    const DateTime trueTime = Play().Clock().UtcNow();
+    Play().Kill();
+    for (const auto& entry : std::filesystem::directory_iterator(Play().DataFolder())) {
+        std::filesystem::remove_all(entry);
+    }
+    Play().Clock().SetUtcNow(DateTime{2099, 6, 1, 12});
+    Play().Start();
+    ChangeUser([](Properties& user) { user.ParamsIndex = Share(ParamsIndex{.EntryOffersEnabled = true}); });
+    EXPECT_THAT(Pushed(), ElementsAre("Food1"));
+    Finish(Buy("gift")).Forget();
+    Play().Quit();
+
+    Play().Clock().SetUtcNow(trueTime);
+    Play().Start();
+    const auto shop = [&] {
+        const List<Product> listed = Finish(StoreExtensions::ListAsync(The<IStoreService>(), {TagType::Shop})).Result();
+        return Map(listed, [](const Shared<Product>& product) { return product->ProductId; });
+    };
+    EXPECT_THAT(Pushed(), IsEmpty());
+    EXPECT_THAT(shop(), ElementsAre("welcome"));
+    Play().LeaveFor(TimeSpan::FromHours(2) + TimeSpan::FromMinutes(1));
+    EXPECT_THAT(shop(), ElementsAre("gift"));
+    Play().LeaveFor(TimeSpan::FromHours(4));
+    EXPECT_THAT(Pushed(), ElementsAre("Food1"));
 }
 
 }  // namespace Borea

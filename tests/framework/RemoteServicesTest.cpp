@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Session.h"
@@ -15,6 +17,7 @@
 #include "framework/settings/EphemeralSettingsService.h"
 #include "framework/storage/EphemeralStorageService.h"
 #include "framework/velora/DefaultVeloraService.h"
+#include "model/params/ParamsLimits.h"
 #include "model/params/ParamsWrapper.h"
 #include "sdk/publisher/LocalPublisherSdk.h"
 #include "sdk/publisher/PublisherSettings.h"
@@ -152,6 +155,37 @@ TEST_F(RemoteServices, TheCachedConfigurationStandsInForAServerThatHasGone) {
     network->Responses.clear();
     EXPECT_TRUE(loads());
     EXPECT_THAT(network->Sent.back().Headers, Each(testing::Key(Ne("X-Accept-Group"))));
+}
+
+// An amount below zero anywhere in a configuration, as a number or inside a text, makes it one that does not read, as
+// a value of the wrong kind does: a pack of "-1000000" gems would take them away.
+TEST_F(RemoteServices, AConfigurationWithAnAmountBelowZeroIsNotUsed) {
+    ServerOnly urls;
+    NopParamsCacheProvider<ParamsWrapper> cache;
+    const Json whole = ParseJson(Files::Read(Files::AssetFolder() / "settings/params-fallback.json"));
+    const auto refusal = [&](const std::function<void(Json&)>& change) {
+        Json served = whole;
+        change(served);
+        network->Serve(urls.RemoteUrl(), served.dump());
+        UrlParamsService<ParamsWrapper, ParamsLimits> params{logger, urls, cache};
+        const std::exception_ptr failure = Finish(params.InitializeAsync());
+        return failure ? MessageOf(failure) : std::string();
+    };
+    EXPECT_EQ(refusal([](Json&) {}), "");
+    const std::pair<std::function<void(Json&)>, std::string> cases[] = {
+        {[](Json& c) { c["store"]["default"][0]["contents"][0]["value"] = "-1000000"; },
+         "store.default[0].contents[0].value"},
+        {[](Json& c) { c["store"]["default"][1]["requirements"][0] = {{"type", "hard_value"}, {"value", "-30"}}; },
+         "store.default[1].requirements[0].value"},
+        {[](Json& c) { c["params"]["default"]["BootstrapHardValue"] = -10; }, "params.default.BootstrapHardValue"},
+        {[](Json& c) { c["params"]["default"]["HungerPerSecond"] = -0.5; }, "params.default.HungerPerSecond"},
+        {[](Json& c) { c["sinks"]["values"][0]["requiredValues"] = "wood:-10"; }, "sinks.values[0].requiredValues"},
+        {[](Json& c) { c["counter"]["orders"][0]["rewards"] = "Soft:-8:12"; }, "counter.orders[0].rewards"},
+        {[](Json& c) { c["tools"]["pickaxe"][0]["baseDamage"] = -1; }, "tools.pickaxe[0].baseDamage"},
+    };
+    for (const auto& [change, where] : cases) {
+        EXPECT_THAT(refusal(change), testing::HasSubstr("amounts below zero at " + where));
+    }
 }
 
 TEST_F(RemoteServices, TheSdkStartsOnceAndThenDecidesTheAddressUnlessItSaysDefault) {

@@ -6,6 +6,7 @@
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "model/user/LocalUser.h"
+#include "model/user/PastStamps.h"
 
 namespace Borea {
 namespace {
@@ -88,6 +89,33 @@ TEST_F(PropertiesTest, ANewUserGetsFreshPropertiesUntilSomeAreStored) {
     EXPECT_EQ(updated->Properties<Properties>(), changed);
     EXPECT_EQ(std::pair(updated->CreatedAt, updated->UpdatedAt), std::pair(std::int64_t{5}, std::int64_t{9}));
     EXPECT_THROW(updated->Properties<ParamsIndex>(), InvalidCastError);
+}
+
+// What the offers keep of what has happened is never later than now: a stamp made while the clock ran ahead is taken
+// as now. The triple offer's end may lie ahead by its window of 24 hours, no more; what lies in the past stays.
+TEST(PastStamps, AStampAheadOfTheClockIsTakenAsNow) {
+    const DateTime now{2026, 12, 31, 12};
+    const DateTime ahead{2099, 6, 1, 12};
+    const TimeSpan window = TimeSpan::FromHours(24);
+    const auto index = [](DateTime entry, DateTime tripleEnd, DateTime bought) {
+        return Share(OffersIndex{.LastEntryAt = entry,
+                                 .TripleOfferEndAt = tripleEnd,
+                                 .ThreeDaysOffer = Share(ThreeDaysOfferIndex{.PurchasedAt = bought})});
+    };
+    const auto past = index(now.AddHours(-3), now.AddHours(20), now.AddDays(-1));
+    EXPECT_EQ(PastStamps::Of(past, now, window), past) << "nothing lies ahead, so nothing is copied";
+
+    const auto moved = PastStamps::Of(index(ahead, ahead, ahead), now, window);
+    EXPECT_EQ(moved->LastEntryAt, now);
+    EXPECT_EQ(moved->TripleOfferEndAt, now);
+    EXPECT_EQ(moved->ThreeDaysOffer->PurchasedAt, now);
+    EXPECT_EQ(PastStamps::Of(index(now, now.AddHours(25), now), now, window)->TripleOfferEndAt, now);
+
+    const List<Purchase> bought{Share(Purchase{"gift", ahead, nullptr}),
+                                Share(Purchase{"gems", now.AddDays(-2), nullptr})};
+    const List<Purchase> purchases = PastStamps::Of(bought, now);
+    EXPECT_EQ(purchases[0]->PurchasedAt, now);
+    EXPECT_EQ(purchases[1], bought[1]);
 }
 
 }  // namespace

@@ -268,6 +268,8 @@ TEST_F(Bundles, EachWriteOfTheGameFailingInTurnLosesNothing) {
     const std::string served = Engine::Files::Read(Engine::Files::AssetFolder() / "worlds/robbers-camp.android-bundle");
     const std::string player = game->Resolve<IUserService>().Latest()->Id;
     FailingDisk disk;
+    // The start's first save comes in play: one that the disk fails is logged and told, and the game plays on.
+    game->AllowError("Input/output error");
 
     // From home, with wood to pay for the level and for the next run's, and killed there: the next start reads the home
     // world as it was when the level was paid for.

@@ -9,10 +9,12 @@
 #include <set>
 
 #include "base/Json.h"
+#include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
 #include "framework/storage/LocalStorageService.h"
 #include "model/user/IUserService.h"
 #include "support/Game.h"
+#include "support/Shots.h"
 #include "support/TearingFiles.h"
 #include "support/Tuning.h"
 
@@ -106,6 +108,52 @@ INSTANTIATE_TEST_SUITE_P(EachWay, SaveFaults, testing::ValuesIn(TearingFiles::Al
     }
     return name;
 });
+
+/// A disk that is full from when it is told so until it is told otherwise.
+class FillingDisk final : public Engine::DiskFileSystem {
+public:
+    void Write(const fs::path& path, std::string_view bytes) override {
+        if (IsFull) throw Base::IoError(fmt::format("cannot write {}: No space left on device", path.string()));
+        DiskFileSystem::Write(path, bytes);
+    }
+
+    bool IsFull = false;
+};
+
+// A save that fails, on a full disk, is told to the player once, plainly, however often the game tries again; the
+// first that works again is told too, and it holds what was played meanwhile.
+TEST(SaveNotices, AFailingSaveIsToldOnceAndSoIsTheFirstThatWorksAgain) {
+    const auto disk = std::make_shared<FillingDisk>();
+    GameOptions options = Tuned();
+    options.Files = disk;
+    Game game{options};
+    game.AllowError("No space left on device");
+    const int before = game.Held(Wood);
+    disk->IsFull = true;
+    Give(game, Wood, 3);
+    // The game saves every minute of play.
+    game.Wait(61);
+    ASSERT_TRUE(game.IsVisible("SaveNoticeOverlay"));
+    EXPECT_EQ(game.TextOf("SaveNoticeOverlay/Title/Label"), "Cannot save");
+    KeepShot(game, "save-failed-in-play.png");
+    EXPECT_THAT(
+        game.TextOf("SaveNoticeOverlay/Message"),
+        testing::AllOf(testing::HasSubstr("could not be saved"), testing::HasSubstr("No space left on device")));
+    game.Tap("SaveNoticeOverlay/Ok");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay"));
+    game.Wait(121);
+    EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay")) << "a full disk is told once";
+
+    disk->IsFull = false;
+    game.Wait(61);
+    ASSERT_TRUE(game.IsVisible("SaveNoticeOverlay"));
+    EXPECT_EQ(game.TextOf("SaveNoticeOverlay/Title/Label"), "Saved again");
+    game.Tap("SaveNoticeOverlay/Ok");
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(game.Held(Wood), before + 3);
+}
 
 }  // namespace
 }  // namespace Borea

@@ -165,7 +165,8 @@ TEST(StartUp, AStoredLanguageThatNamesNoneIsReadAsNoneAndTheGamePlaysOn) {
     EXPECT_EQ(Scenes::Active()->Name(), "Core");
     EXPECT_EQ(game.Resolve<IUserService>().Latest()->Id, id);
     EXPECT_FALSE(game.Resolve<ISettingsService>().Locale().has_value());
-    EXPECT_THAT(game.Warnings(), testing::Contains(AllOf(HasSubstr("Klingon"), HasSubstr("names no LocaleType"))));
+    EXPECT_THAT(game.Warnings(),
+                testing::Contains(AllOf(HasSubstr("Klingon"), HasSubstr("names no LocaleType"))).Times(1));
 
     storedLocale = "Ru";
     game.Restart();

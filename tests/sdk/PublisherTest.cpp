@@ -146,6 +146,19 @@ TEST(SdkLog, WritesOnlyItsOwnRegularFiles) {
 }
 
 // What an error says, which may quote the save, is quoted: it can neither split a line nor forge one.
+// The player's id goes into the support page's address whole and harmless, whatever the save holds for it.
+TEST_F(Publisher, TheSupportPageNamesThePlayerPercentEncoded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"0f8fad5b-d9cb-469f-a165-70867728950e", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+        {"a b#c&d=e/f?g%h", "a%20b%23c%26d%3De%2Ff%3Fg%25h"},
+        {"ü\n'\"", "%C3%BC%0A%27%22"},
+    };
+    for (const auto& [id, inAddress] : cases) {
+        EXPECT_TRUE(Velora().OpenSupportPage(id));
+        EXPECT_THAT(game.Devices().OpenedUrls.back(), EndsWith("/support#" + inAddress));
+    }
+}
+
 TEST_F(Publisher, EveryCallIsOneLineWhateverItQuotes) {
     game.Resolve<ILoggerService>().Warning("thin ice\n2026-01-01T00:00:00Z TrackEvent [\"forged\"]");
     game.ExpectError("deep water");

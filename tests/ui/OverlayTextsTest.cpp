@@ -86,6 +86,10 @@ TEST_P(OverlayTexts, FitTheirBoxesAndHaveEveryGlyph) {
     Check<SystemAlertOverlay>("alert-failure", {AlertRenderType::Exception, failure, "1.0.0"});
     Check<SaveNoticeOverlay>("save-lost", {SaveNoticeType::LostSave});
     Check<SaveNoticeOverlay>("save-newer", {SaveNoticeType::NewerVersion, "12.40.3"});
+    Check<SaveNoticeOverlay>("save-failed", {SaveNoticeType::SaveFailed, "",
+                                             "cannot write /home/player/.local/share/borea/prefs.json.tmp: No "
+                                             "space left on device"});
+    Check<SaveNoticeOverlay>("save-saved", {SaveNoticeType::SavedAgain});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OverlayTexts, testing::ValuesIn(SpokenLanguages));

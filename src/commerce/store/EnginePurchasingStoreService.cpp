@@ -11,6 +11,7 @@
 #include "engine/scene/Waits.h"
 #include "framework/utilities/RichEngine.h"
 #include "model/store/ProductTerms.h"
+#include "model/user/PastStamps.h"
 
 namespace Tarnis {
 namespace {
@@ -86,7 +87,8 @@ Task<> EnginePurchasingStoreService::StartPlatformAsync(PurchasingConfiguration 
 
 Task<> EnginePurchasingStoreService::CollectOutdatedAsync(List<Product> products) {
     const DateTime now = DateTime::Now();
-    const List<Purchase> purchases = co_await _storage.PurchasesAsync();
+    // A purchase stamped while the clock ran ahead counts as made now, so that its rollback does not last for years.
+    const List<Purchase> purchases = Borea::PastStamps::Of(co_await _storage.PurchasesAsync(), now);
     _logger.Info("[Store]: Collecting outdated purchases...");
     _logger.Info(Format("[Store]: Products: {0}, Purchases: {1}", products.Count(), purchases.Count()));
     List<Purchase>::Vector kept;

@@ -114,6 +114,8 @@ void Preferences::Flush() {
                                         (_folder / NewestName).string(), MostFileBytes));
     }
 
+    KeepPendingCopy();
+    RemoveLeftovers();
     if (_newestIsGood) LookAtPrevious();
     SetAsideUnreadable();
     if (_newestIsGood && (_isGoodTextWhole || ReadsWhole(*_goodText))) Replace(_folder / PreviousName, *_goodText);
@@ -168,36 +170,54 @@ void Preferences::LookAtPrevious() {
     TryLoad(_folder / PreviousName);
 }
 
-// What an interrupted flush left behind. A file is only half written; anything else is kept.
+// What an interrupted flush left behind. A file is only half written; anything else is kept. Both wait for the first
+// flush: a start that ends before there has been play leaves the folder as it found it.
 void Preferences::FindLeftovers() {
     for (const std::string_view name : {NewestName, PreviousName}) {
         const Path temporary = TemporaryOf(_folder / name);
         switch (_files.KindOf(temporary)) {
             case FileKind::Missing: break;
-            case FileKind::Regular: _files.Remove(temporary); break;
+            case FileKind::Regular: _leftovers.push_back(temporary); break;
             case FileKind::Other: _unreadable.push_back(temporary); break;
         }
     }
 }
 
+void Preferences::RemoveLeftovers() {
+    for (; !_leftovers.empty(); _leftovers.pop_back()) {
+        if (_files.KindOf(_leftovers.back()) == FileKind::Regular) _files.Remove(_leftovers.back());
+    }
+}
+
+void Preferences::KeepPendingCopy() {
+    if (const std::optional<std::string> reason = std::exchange(_pendingCopy, std::nullopt)) KeepCopy(*reason);
+}
+
+// The copy is written just before the first flush, which is the first write that could lose what it keeps.
 void Preferences::KeepIfNewer(const std::string& version) {
     const std::optional<Base::Version> running = Base::Version::TryParse(version);
     const std::optional<Base::Version> writer = Base::Version::TryParse(GetString(VersionKey));
     if (running && !writer && HasKey(VersionKey)) {
         // A stamp that does not read may hide a newer version, so what this one would leave out is kept.
-        const std::optional<Path> copy = KeepCopy("from-unknown");
-        Base::Console::Warning(
-            fmt::format("The save names a version that does not read, {}; it is kept as it was as {}.",
-                        GetJson(VersionKey), copy ? copy->string() : std::string("nothing")));
+        const std::string copy = PlanCopy("from-unknown");
+        Base::Console::Warning(fmt::format(
+            "The save names a version that does not read, {}; it is kept as it was as {}.", GetJson(VersionKey), copy));
     } else if (running && writer && *writer > *running) {
         _newerVersion = writer->ToString();
-        const std::optional<Path> copy = KeepCopy("from-" + _newerVersion);
+        const std::string copy = PlanCopy("from-" + _newerVersion);
         Base::Console::Warning(fmt::format(
             "The save was written by version {}, which is newer than this one ({}). What this version does not know "
             "is left out of it from now on; the save as it was is kept as {}.",
-            _newerVersion, version, copy ? copy->string() : std::string("nothing")));
+            _newerVersion, version, copy));
     }
     SetString(VersionKey, version);
+}
+
+std::string Preferences::PlanCopy(std::string reason) {
+    if (!_goodText) return "nothing";
+    const Path copy = FreeName(_folder / NewestName, reason);
+    _pendingCopy = std::move(reason);
+    return copy.string();
 }
 
 void Preferences::SetAsideUnreadable() {

@@ -31,10 +31,11 @@ public:
     /// The version of the game that wrote the file last.
     static constexpr auto VersionKey = "engine.version";
 
-    /// Reads the newest readable file. One that cannot be read is set aside with a warning at the first flush, and
-    /// never overwritten. One that cannot be reached at all, for want of permission say, is no damage: it stops with
-    /// an `IoError` and nothing is changed. With a version, a save that a newer version wrote is copied aside byte for
-    /// byte before anything can write over it.
+    /// Reads the newest readable file, and writes nothing: what must change in the folder waits for the first flush.
+    /// One that cannot be read is set aside with a warning at the first flush, and never overwritten. One that cannot
+    /// be reached at all, for want of permission say, is no damage: it stops with an `IoError` and nothing is changed.
+    /// With a version, a save that a newer version wrote is copied aside byte for byte at the first flush, before it
+    /// writes over it.
     Preferences(IFileSystem& files, std::filesystem::path folder, Check check = {}, std::string version = {});
     ~Preferences();
 
@@ -73,7 +74,11 @@ private:
     bool ReadsWhole(const std::string& text) const;
     void LookAtPrevious();
     void FindLeftovers();
+    void RemoveLeftovers();
     void KeepIfNewer(const std::string& version);
+    /// Names the copy that the first flush keeps.
+    std::string PlanCopy(std::string reason);
+    void KeepPendingCopy();
     void SetAsideUnreadable();
     void Replace(const std::filesystem::path& file, std::string_view text);
     std::filesystem::path FreeName(const std::filesystem::path& file, std::string_view reason);
@@ -92,6 +97,10 @@ private:
     bool _hasLostEverything = false;
     std::string _newerVersion;
     std::vector<std::filesystem::path> _unreadable;
+    /// Temporary files that an interrupted flush left, removed by the first flush.
+    std::vector<std::filesystem::path> _leftovers;
+    /// Why the file that was read is to be copied aside by the first flush.
+    std::optional<std::string> _pendingCopy;
 };
 
 }  // namespace Engine

@@ -23,8 +23,9 @@ void Begin(PlatformFacts facts, std::shared_ptr<IFileSystem> files, Preferences:
     Preferences& preferences = app.Provide(
         std::make_shared<Preferences>(app.Provide(files), provided.DataFolder, std::move(check), provided.Version));
     provided.SessionCount = std::clamp<std::int64_t>(preferences.GetInt(countKey), 0, INT64_MAX - 1) + 1;
+    // Counted with the first save: a start that ends before there has been play, for want of a display say, is none,
+    // and leaves the saved files as they were.
     preferences.SetInt(countKey, provided.SessionCount);
-    preferences.Flush();
 }
 
 void End() {

@@ -65,6 +65,13 @@ public:
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+        // Chosen through the environment, these drivers show nothing to anyone.
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "dummy" || driver == "offscreen") {
+            SDL_Quit();
+            throw Base::NotSupportedError(
+                fmt::format("no display to open a window on: the video driver \"{}\" shows nothing", driver));
+        }
     }
     Video(const Video&) = delete;
     ~Video() { SDL_Quit(); }

@@ -13,9 +13,13 @@
 
 namespace Tarnis {
 
+/// What a configuration must keep beyond reading whole: nothing.
+struct NoParamsRules {};
+
 /// Loads the configuration once: from the server, or, when that cannot be reached, takes too long or gives an answer
-/// that does not read whole, from the cache or the fallback.
-template <class TParams>
+/// that does not read whole or breaks the rules, from the cache or the fallback. The rules may also hold values of the
+/// configuration to bounds, each change said in the log.
+template <class TParams, class TRules = NoParamsRules>
 class UrlParamsService final : public IParamsService, public IBootstrapService {
 public:
     /// However steadily the answer arrives, the player is not kept at the loading screen for longer.
@@ -28,7 +32,7 @@ public:
         if (Initialized()) co_return;
         const std::string url = _urls.RemoteUrl();
         _logger.Info(Format("[Params]: Initializing {0} ...", url));
-        _params = co_await (url.empty() ? FetchAsync(Get(_urls.LocalUrl())) : LoadAsync(url));
+        _params = Livable(co_await (url.empty() ? FetchAsync(Get(_urls.LocalUrl())) : LoadAsync(url)));
     }
 
     bool Initialized() const override { return static_cast<bool>(_params); }
@@ -45,11 +49,31 @@ private:
     static Task<Shared<TParams>> FetchAsync(Pluvo::Request request) {
         const Shared<TParams> params = co_await request.As<TParams>();
         if (!params) throw FormatError("the configuration is null");
-        if constexpr (requires { params->MissingSections(); }) {
-            const auto missing = params->MissingSections();
+        Check(*params);
+        co_return params;
+    }
+
+    /// Throws a `FormatError` for a configuration that reads but cannot be played with, as for one that does not read.
+    static void Check(const TParams& params) {
+        if constexpr (requires { params.MissingSections(); }) {
+            const auto missing = params.MissingSections();
             if (!missing.empty()) throw FormatError("the configuration lacks " + Base::Join(missing, ", "));
         }
-        co_return params;
+        if constexpr (requires { TRules::NegativeAmounts(params); }) {
+            const auto negative = TRules::NegativeAmounts(params);
+            if (!negative.empty())
+                throw FormatError("the configuration has amounts below zero at " + Base::Join(negative, ", "));
+        }
+    }
+
+    /// The configuration that is played with: its adverts and offers come no more often than a player can live with.
+    Shared<TParams> Livable(Shared<TParams> params) {
+        if constexpr (requires(std::vector<std::string>& notes) { TRules::WithLivableDelays(params, notes); }) {
+            std::vector<std::string> notes;
+            params = TRules::WithLivableDelays(params, notes);
+            for (const std::string& note : notes) _logger.Warning("[Params]: " + note);
+        }
+        return params;
     }
 
     Task<Shared<TParams>> LoadAsync(std::string url) {
@@ -72,7 +96,14 @@ private:
         const std::string reason = MessageOf(unreachable);
         _logger.Warning(Format("[Params]: The configuration at {0} cannot be used: {1}", url,
                                reason.empty() ? std::string("the answer has nothing in it") : reason));
-        if (const Shared<TParams> cached = co_await _cache.ReadAsync()) co_return cached;
+        if (const Shared<TParams> cached = co_await _cache.ReadAsync()) {
+            try {
+                Check(*cached);
+                co_return cached;
+            } catch (const FormatError& error) {
+                _logger.Warning(Format("[Params]: The kept configuration cannot be used either: {0}", error.what()));
+            }
+        }
         const std::string fallbackUrl = _urls.LocalUrl();
         if (fallbackUrl.empty()) std::rethrow_exception(unreachable);
         _logger.Warning(Format("[Params]: Can't load params at {0}. Fallback to ... {1}", url, fallbackUrl));

@@ -20,27 +20,28 @@ std::optional<T> ParseSetting(const std::string& text) {
 
 /// A setting that names nothing is one bad value, not a lost game: it goes back to its default.
 template <NamedEnum T>
-std::optional<T> ReadSetting(std::string_view key, const std::string& text, std::optional<T> fallback) {
+std::optional<T> ReadSetting(std::string_view key, const std::string& text, std::optional<T> fallback, bool warns) {
     if (text.empty()) return fallback;
     if (const std::optional<T> value = ParseSetting<T>(text)) return value;
-    Console::Warning(Format("[Settings]: {0} holds {1}, which names no {2}; it is read as {3}", key, Quoted(text),
-                            TypeName<T>(), fallback ? NameOf(*fallback) : std::string("none")));
+    if (warns)
+        Console::Warning(Format("[Settings]: {0} holds {1}, which names no {2}; it is read as {3}", key, Quoted(text),
+                                TypeName<T>(), fallback ? NameOf(*fallback) : std::string("none")));
     return fallback;
 }
 
 }  // namespace
 
-Task<LocalSettingsService::Values> LocalSettingsService::ReadAsync(const IStorageService* storage) {
+Task<LocalSettingsService::Values> LocalSettingsService::ReadAsync(const IStorageService* storage, bool warns) {
     Values values;
     values.Sounds = co_await storage->GetAsync(SoundsKey, true);
     values.Music = co_await storage->GetAsync(MusicKey, true);
     values.Vibration = co_await storage->GetAsync(VibrationKey, RichEngine::IsApple());
     values.Notify = co_await storage->GetAsync(NotifyKey, false);
-    values.Locale = ReadSetting<LocaleType>(LocaleKey, co_await storage->GetAsync(LocaleKey, std::string()), {});
+    values.Locale = ReadSetting<LocaleType>(LocaleKey, co_await storage->GetAsync(LocaleKey, std::string()), {}, warns);
     values.Ads = *ReadSetting(AdsKey, co_await storage->GetAsync(AdsKey, NameOf(AdsType::Default)),
-                              std::optional(AdsType::Default));
+                              std::optional(AdsType::Default), warns);
     values.Purchase = *ReadSetting(PurchaseKey, co_await storage->GetAsync(PurchaseKey, NameOf(PurchaseType::Default)),
-                                   std::optional(PurchaseType::Default));
+                                   std::optional(PurchaseType::Default), warns);
     co_return values;
 }
 

@@ -21,8 +21,10 @@ public:
 
     LocalSettingsService(IStorageService& storage, ILoggerService& logger) : _storage(storage), _logger(logger) {}
 
-    /// The settings as the storage holds them: the defaults for those it lacks, an error for one it holds wrong.
-    static Task<Values> ReadAsync(const IStorageService* storage);
+    /// The settings as the storage holds them: the defaults for those it lacks, an error for one it holds wrong. A
+    /// setting that names no value of its kind is read as its default, with a warning when `warns`: the start warns
+    /// once, not at each check of a saved file.
+    static Task<Values> ReadAsync(const IStorageService* storage, bool warns = true);
 
     Task<> InitializeAsync() override;
     bool Initialized() const override { return _initialized; }

@@ -37,11 +37,15 @@ bool LocalStorageService::Persist() {
         Console::Info("[BufferedStorageService]: Persisting storage: " + text);
         Device().SetString(ContentKey, std::move(text));
         Device().Flush();
-        return true;
     } catch (const std::exception&) {
         ReportFailure("persist", std::current_exception());
+        if (!std::exchange(_isFailing, true)) {
+            _healthSubject.OnNext({.Type = SaveNoticeType::SaveFailed, .Reason = MessageOf(std::current_exception())});
+        }
         return false;
     }
+    if (std::exchange(_isFailing, false)) _healthSubject.OnNext({.Type = SaveNoticeType::SavedAgain});
+    return true;
 }
 
 void LocalStorageService::Inflate() {

@@ -28,6 +28,9 @@ public:
 
     /// What the player is to be told of the save that this run started on, once; then none.
     SaveNotice TakeStartNotice();
+    /// A `SaveFailed` notice when a save fails after one that did not (or after none), and a `SavedAgain` one when a
+    /// save works after one that failed: a full disk is told once, not at every try.
+    Observable<SaveNotice> SaveHealthListener() const { return _healthSubject; }
 
 private:
     void Awake() override;
@@ -38,7 +41,9 @@ private:
 
     Subject<> _persistSubject;
     Subject<> _inflateSubject;
+    Subject<SaveNotice> _healthSubject;
     bool _isStartNoticeTaken = false;
+    bool _isFailing = false;
     /// When the game was last written, in real seconds of play.
     double _persistedAt = 0;
 };

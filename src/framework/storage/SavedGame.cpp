@@ -29,7 +29,8 @@ public:
 
 /// What the start reads of the blob, read the same way. Gives whether it holds a game.
 bool ReadAsTheStart(const ReadStorage& storage) {
-    LocalSettingsService::ReadAsync(&storage).Result();
+    // The start itself says what is wrong with a setting.
+    LocalSettingsService::ReadAsync(&storage, false).Result();
     storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
     const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
     const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;

@@ -20,10 +20,15 @@ Observable<Shared<IReadOnlyUser>> LocalUserService::UpdateListener() const {
 Task<Shared<IReadOnlyUser>> LocalUserService::AuthorizeAsync() {
     _logger.Info("[User]: Authorize...");
     Shared<LocalUser> user = co_await _storage.GetOneAsync<LocalUser>(LocalUserKey);
+    const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
     if (!user) {
         _logger.Info("[User]: No local user found. Creating a new one...");
-        const std::int64_t now = DateTime::UtcNow().ToUnixSeconds();
         user = Share(LocalUser{{Guid::NewGuid().ToString(), now, now, {}}});
+        co_await _storage.SetOneAsync(LocalUserKey, user);
+    } else if (user->CreatedAt > now) {
+        // Begun while the clock ran ahead: the player's age, which times the offers of a new player, counts from now.
+        _logger.Warning("[User]: The user was created after the present time; it counts as created now.");
+        user = Share(LocalUser{{user->Id, now, std::min(user->UpdatedAt, now), user->StoredProperties}});
         co_await _storage.SetOneAsync(LocalUserKey, user);
     }
     _logger.Info("[User]: " + _serialize.AsString(user));

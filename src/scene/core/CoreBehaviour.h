@@ -8,6 +8,7 @@
 #include "framework/injection/InjectContextBehaviour.h"
 #include "framework/overlays/IOverlay.h"
 #include "framework/scenes/ISceneEntry.h"
+#include "framework/storage/SaveNotice.h"
 #include "model/character/CharacterPositionData.h"
 #include "model/common/WorldContext.h"
 #include "model/store/Product.h"
@@ -102,6 +103,8 @@ private:
     Task<> OpenHudAsync(WorldContext context);
     void InitializeHomeHud(LocalityType city);
     Task<> TryRenderIntro();
+    void FollowSaves();
+    Task<> ShowSaveNoticeAsync(SaveNotice notice);
     Task<> TryRenderComicAsync();
 
     // CoreExpeditions.cpp: into an expedition and back.

@@ -44,7 +44,19 @@ Task<> CoreBehaviour::OpenAsync(WorldContext context, std::optional<ExpeditionLe
     co_await OpenHudAsync(context);
     _worldStore->Dispatch(TriggerCompleted{NameOf(_worldStore->State()->Locality)});
     _storeApplyService->ApplyUnclaimedAsync(DestroyToken()).Forget();
+    FollowSaves();
     co_await TryRenderIntro();
+}
+
+// A save that fails is told once, and so is the one that works again.
+void CoreBehaviour::FollowSaves() {
+    if (const Ref<LocalStorageService> storage = LocalStorageService::Instance()) {
+        storage->SaveHealthListener().Subscribe(this, &CoreBehaviour::ShowSaveNoticeAsync);
+    }
+}
+
+Task<> CoreBehaviour::ShowSaveNoticeAsync(SaveNotice notice) {
+    co_await Ui().OpenOverlayAsync<SaveNoticeOverlay>(std::move(notice));
 }
 
 void CoreBehaviour::InitializeActors() {

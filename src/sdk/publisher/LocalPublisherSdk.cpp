@@ -1,5 +1,9 @@
 #include "sdk/publisher/LocalPublisherSdk.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
+
 #include "base/Format.h"
 #include "engine/platform/IUrlOpener.h"
 #include "engine/platform/PlatformFacts.h"
@@ -22,6 +26,22 @@ Files::OwnPath LogPath() {
 
 bool Flag(const std::string& key) {
     return App().Instance<Preferences>().GetInt(key) != 0;
+}
+
+/// Every byte but the letters, digits and "-._~" of an address as "%XX".
+std::string PercentEncoded(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 && byte < 0x80) {
+            encoded += c;
+        } else if (c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += c;
+        } else {
+            encoded += fmt::format("%{:02X}", byte);
+        }
+    }
+    return encoded;
 }
 
 /// A flag that cannot be flushed now stays in memory and goes out with the game's next save.
@@ -150,8 +170,9 @@ bool LocalPublisherSdk::IsRateAppPopupShown() const {
     return Flag(RatePopupShownKey);
 }
 
+// The extra, the player's id, comes from the save, which may hold any text: it goes into the address percent-encoded.
 bool LocalPublisherSdk::OpenSupportPage(const std::string& extra) {
-    return App().Instance<IUrlOpener>().Open(_siteUrl + "/support#" + extra);
+    return App().Instance<IUrlOpener>().Open(_siteUrl + "/support#" + PercentEncoded(extra));
 }
 
 // The stand-in has no texts of its own: a key is its own pattern.

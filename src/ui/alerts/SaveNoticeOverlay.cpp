@@ -24,11 +24,24 @@ void SaveNoticeOverlay::OnInjectComplete() {
 }
 
 Task<> SaveNoticeOverlay::RenderAsync(SaveNotice notice) {
-    const bool isNewer = notice.Type == SaveNoticeType::NewerVersion;
-    _titleText->SetText(Localization().GetString(isNewer ? "save_notice.newer.title" : "save_notice.lost.title"));
-    _messageText->SetText(isNewer ? Format(Localization().GetString("save_notice.newer.message"), notice.Version)
-                                  : Localization().GetString("save_notice.lost.message"));
+    const std::string key = KeyOf(notice.Type);
+    _titleText->SetText(Localization().GetString(key + ".title"));
+    const std::string message = Localization().GetString(key + ".message");
+    switch (notice.Type) {
+        case SaveNoticeType::NewerVersion: _messageText->SetText(Format(message, notice.Version)); break;
+        case SaveNoticeType::SaveFailed: _messageText->SetText(Format(message, notice.Reason)); break;
+        default: _messageText->SetText(message); break;
+    }
     co_return;
+}
+
+std::string SaveNoticeOverlay::KeyOf(SaveNoticeType type) {
+    switch (type) {
+        case SaveNoticeType::NewerVersion: return "save_notice.newer";
+        case SaveNoticeType::SaveFailed: return "save_notice.failed";
+        case SaveNoticeType::SavedAgain: return "save_notice.saved";
+        default: return "save_notice.lost";
+    }
 }
 
 }  // namespace Borea

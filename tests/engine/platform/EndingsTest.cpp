@@ -5,6 +5,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <thread>
+
+#include "engine/platform/DiskFileSystem.h"
+#include "support/TemporaryFolder.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +48,30 @@ TEST_F(QuitSignals, AGameThatDoesNotQuitInTimeIsEnded) {
         },
         testing::ExitedWithCode(128 + SIGHUP), "did not quit in time after a signal");
     EXPECT_GE(Clock::now() - started, std::chrono::seconds(Endings::QuitSeconds));
+}
+
+// Once its last save is written, the game ends within 15 seconds whatever its teardown does, here a destructor that
+// waits for a thread that spins, and the next game can take the data folder at once.
+TEST_F(QuitSignals, AGameWhoseTeardownHangsEndsAfterItsLastSave) {
+    // The game's own process holds the folder: forked, not started again, so that both name the same one.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const Base::TemporaryFolder folder;
+    const auto started = Clock::now();
+    EXPECT_EXIT(
+        {
+            Endings::CatchQuitSignals();
+            alarm(15 + 10);
+            const std::shared_ptr<void> hold = DiskFileSystem().Lock(folder.Path());
+            Endings::Ended();
+            std::thread spinning([] {
+                for (volatile bool forever = true; forever;) {
+                }
+            });
+            spinning.join();
+        },
+        testing::ExitedWithCode(0), "did not end in time after its last save");
+    EXPECT_LE(Clock::now() - started, std::chrono::seconds(15 + 2));
+    EXPECT_NO_THROW(DiskFileSystem().Lock(folder.Path())) << "the folder is still held";
 }
 
 }  // namespace

@@ -303,7 +303,9 @@ TEST_F(SavedFiles, LeftoversOfAnInterruptedFlushDoNotStopTheNext) {
     Put("prefs.json.tmp", "{\"sa");
     fs::create_directory(folder / "prefs.previous.json.tmp");
     fs::create_directory(folder / "prefs.previous.json");
+    const auto before = Listing();
     Preferences preferences = Open();
+    EXPECT_EQ(Listing(), before) << "a start that has not saved yet changes nothing";
     preferences.SetString("played", "on");
     ASSERT_NO_THROW(preferences.Flush());
     ASSERT_NO_THROW(preferences.Flush());
@@ -355,10 +357,11 @@ TEST_F(SavedFiles, ASaveOfANewerVersionIsCopiedWholeBeforeItIsWrittenOver) {
     Put("prefs.json", newer);
     Preferences preferences = Open("2.0.0");
     EXPECT_EQ(preferences.NewerVersion(), "3.1.0");
-    EXPECT_EQ(At("prefs.json.from-3.1.0-1"), newer);
     EXPECT_EQ(preferences.GetString(Preferences::VersionKey), "2.0.0");
-    EXPECT_THAT(console.Warnings, testing::ElementsAre(testing::HasSubstr("newer than this one")));
+    EXPECT_THAT(console.Warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("newer than this one"),
+                                                                      testing::HasSubstr("from-3.1.0-1"))));
     preferences.Flush();
+    EXPECT_EQ(At("prefs.json.from-3.1.0-1"), newer);
 
     // Its own save, and an older one, are no news.
     for (const char* version : {"2.0.0", "2.5.0"}) {
@@ -378,8 +381,9 @@ TEST_F(SavedFiles, ASaveWhoseVersionDoesNotReadIsCopiedWholeToo) {
         Preferences preferences{disk, data.Path(), Check, "2.0.0"};
         EXPECT_EQ(preferences.GetString("save"), "good");
         EXPECT_EQ(preferences.NewerVersion(), "");
-        EXPECT_EQ(Files::Read(data / "prefs.json.from-unknown-1"), saved);
+        EXPECT_FALSE(fs::exists(data / "prefs.json.from-unknown-1")) << "written before the first flush";
         preferences.Flush();
+        EXPECT_EQ(Files::Read(data / "prefs.json.from-unknown-1"), saved);
         EXPECT_EQ(Preferences(disk, data.Path(), Check, "2.0.0").GetString(Preferences::VersionKey), "2.0.0");
         EXPECT_FALSE(fs::exists(data / "prefs.json.from-unknown-2"));
     }

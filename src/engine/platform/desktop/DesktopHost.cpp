@@ -91,7 +91,7 @@ void DesktopHost::Run() {
     try {
         Session::End();
     } catch (...) {
-        Endings::Ended();
+        Endings::Ended(EXIT_FAILURE);
         throw;
     }
     Endings::Ended();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "base/Runtime.h"
@@ -52,6 +53,14 @@ void Watch() {
     _exit(128 + received.load());
 }
 
+/// Ends a game whose teardown, after its last save, does not end in time: a destructor that waits on a thread that
+/// never finishes would otherwise keep the process, and with it the hold on the data folder, for good.
+void WatchTeardown(int status) {
+    std::this_thread::sleep_for(std::chrono::seconds(QuitSeconds));
+    Say("borea: the game did not end in time after its last save and ends now\n");
+    _exit(status);
+}
+
 int OnLostDisplay(void*) {
     static std::atomic<bool> isSaving{false};
     if (!isSaving.exchange(true)) {
@@ -81,8 +90,13 @@ int QuitSignal() {
     return received.load();
 }
 
-void Ended() {
-    hasEnded = true;
+void Ended(int status) {
+    if (hasEnded.exchange(true)) return;
+    try {
+        std::thread(WatchTeardown, status).detach();
+    } catch (const std::system_error&) {
+        Say("borea: the end of the game cannot be watched\n");
+    }
 }
 
 void SaveOnLostDisplay(std::function<void()> save) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 
 /// The ways the system ends a game in a window, each turned into a quit that saves first.
@@ -16,8 +17,9 @@ int QuitSignal();
 /// How long a game may take to quit after a signal.
 inline constexpr int QuitSeconds = 15;
 
-/// To be called once the game has quit: a signal after it is too late to matter.
-void Ended();
+/// To be called once the game has quit and written its last save: a signal after it is too late to matter, and the
+/// process ends with `status` if its teardown has not ended it within `QuitSeconds`.
+void Ended(int status = EXIT_SUCCESS);
 
 /// When the connection to the display breaks, `save` runs before the process ends with `EXIT_FAILURE`: the display's
 /// library ends it from within whatever call found the break, and would otherwise give the game no chance to save.
