@@ -218,7 +218,6 @@ TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
         ASSERT_EQ(run.Wait(), 0);
     }
     constexpr int Stages = 8;
-    int savedOnTheWayOut = 0;
     for (int stage = 0; stage <= Stages; ++stage) {
         const int signal = QuitSignals[stage % QuitSignals.size()];
         SCOPED_TRACE(fmt::format("{} at {} of {} of the start", strsignal(signal), stage, Stages));
@@ -230,10 +229,16 @@ TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
             return counted.value(CountKey, std::int64_t{0}) > count;
         }));
         std::this_thread::sleep_for(toSaved * 2 * stage / Stages);
+        // Once this start has saved its own game, and played a second since, the quit has something new to save. In
+        // the later half of the stages the game is given that second.
+        const auto hasSavedSince = [&] { return Newest(data).value(SaveKey, "") != counted.value(SaveKey, ""); };
+        const bool isLate = stage > Stages / 2;
+        if (isLate) {
+            EXPECT_TRUE(Within(std::chrono::seconds(30), [&] { return hasSavedSince() && Unchanged(data) > SecondOfPlay; }))
+                << "the start never saved a game of its own";
+        }
         const Base::Json played = Newest(data);
-        // Once this start has saved its own game, and played a second since, the quit has something new to save.
-        const bool hasSavedSince = played.value(SaveKey, "") != counted.value(SaveKey, "");
-        const bool hasPlayedSince = Unchanged(data) > SecondOfPlay;
+        const bool hasSomethingToSave = hasSavedSince() && Unchanged(data) > SecondOfPlay;
         run.Signal(signal);
         ASSERT_TRUE(Within(std::chrono::seconds(10), [&] { return run.HasEnded(); })) << "deaf to the signal";
         const int status = run.Wait();
@@ -241,13 +246,11 @@ TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
         EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
         const Base::Json after = Newest(data);
         EXPECT_TRUE(HasBuiltHome(after));
-        if (hasSavedSince && hasPlayedSince) {
-            ++savedOnTheWayOut;
+        if (hasSomethingToSave) {
             EXPECT_TRUE(after.value(SaveKey, "") != played.value(SaveKey, ""))
                 << "the game ended without saving: the save is the one made before the signal";
         }
     }
-    EXPECT_GE(savedOnTheWayOut, 2) << "too few of the signals came after a save of the start's own";
 }
 
 TEST(Kills, EachStartFindsTheLastCompletedSave) {
