@@ -234,8 +234,9 @@ TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
         const auto hasSavedSince = [&] { return Newest(data).value(SaveKey, "") != counted.value(SaveKey, ""); };
         const bool isLate = stage > Stages / 2;
         if (isLate) {
-            EXPECT_TRUE(Within(std::chrono::seconds(30), [&] { return hasSavedSince() && Unchanged(data) > SecondOfPlay; }))
-                << "the start never saved a game of its own";
+            EXPECT_TRUE(Within(std::chrono::seconds(30), [&] {
+                return hasSavedSince() && Unchanged(data) > SecondOfPlay;
+            })) << "the start never saved a game of its own";
         }
         const Base::Json played = Newest(data);
         const bool hasSomethingToSave = hasSavedSince() && Unchanged(data) > SecondOfPlay;

@@ -248,7 +248,7 @@ TEST_F(DamagedSaves, ASaveThatIsNoRegularFileIsSetAsideAndAFolderInTheWayStopsNo
 TEST_F(DamagedSaves, EachLimitOfTheSaveReadsAtTheLimitAndNotJustPastIt) {
     /// Gives the text of the file, spoilt up to the limit or just past it.
     using Spoil = std::function<std::string(Json file, bool isPast)>;
-    const auto inBlob = [](std::function<void(Json& blob, bool isPast)> damage) -> Spoil {
+    const auto inBlob = [](std::function<void(Json&, bool)> damage) -> Spoil {
         return [damage](Json file, bool isPast) {
             Json blob = ParseJson(file[LocalStorageService::ContentKey].get<std::string>());
             damage(blob, isPast);
@@ -286,10 +286,12 @@ TEST_F(DamagedSaves, EachLimitOfTheSaveReadsAtTheLimitAndNotJustPastIt) {
         {"signs", records("signs", "Sign")},
         {"holes", records("holes", "Hole")},
         {"transports", records("transports", "Transport")},
-        {"a player id of 128 bytes",
-         inBlob([](Json& blob, bool isPast) { blob["tarnis.user.local"]["id"] = std::string(isPast ? 129 : 128, 'p'); })},
-        {"a text of 4 MiB",
-         inBlob([](Json& blob, bool isPast) { FirstWorld(blob)["id"] = std::string((4 << 20) + (isPast ? 1 : 0), 'w'); })},
+        {"a player id of 128 bytes", inBlob([](Json& blob, bool isPast) {
+             blob["tarnis.user.local"]["id"] = std::string(isPast ? 129 : 128, 'p');
+         })},
+        {"a text of 4 MiB", inBlob([](Json& blob, bool isPast) {
+             FirstWorld(blob)["id"] = std::string((4 << 20) + (isPast ? 1 : 0), 'w');
+         })},
         {"a file of 64 MiB",
          [](Json file, bool isPast) {
              std::string text = file.dump();
@@ -305,8 +307,7 @@ TEST_F(DamagedSaves, EachLimitOfTheSaveReadsAtTheLimitAndNotJustPastIt) {
              Place(blob)["y"] = Reach;
              Place(blob)["z"] = -place;
          })},
-        {"a turn rounded a little long",
-         inBlob([](Json& blob, bool isPast) {
+        {"a turn rounded a little long", inBlob([](Json& blob, bool isPast) {
              Json& turn = FirstWorld(blob)["character"]["rotation"];
              turn["x"] = 0;
              turn["y"] = isPast ? 0 : 0.6;

@@ -157,11 +157,16 @@ TEST(Settings, EachLanguageButtonPutsTheGameInThatLanguage) {
     };
     // Each a language other than the one before; the game begins in English.
     const Language languages[] = {
-        {"Fr", "FRANÇAIS", "PARAMÈTRES", LocaleType::Fr},   {"Ge", "DEUTSCH", "EINSTELLUNGEN", LocaleType::Ge},
-        {"It", "ITALIANO", "IMPOSTAZIONI", LocaleType::It}, {"Es", "ESPAÑOL", "AJUSTES", LocaleType::Es},
-        {"Pt", "PORTUGUÊS", "CONFIGURAÇÕES", LocaleType::Pt}, {"Ru", "РУССКИЙ", "НАСТРОЙКИ", LocaleType::Ru},
-        {"Jp", "日本語", "設定", LocaleType::Jp},             {"Uk", "УКРАЇНСЬКА", "НАЛАШТУВАННЯ", LocaleType::Uk},
-        {"Pl", "POLSKI", "USTAWIENIA", LocaleType::Pl},     {"En", "ENGLISH", "SETTINGS", LocaleType::En},
+        {"Fr", "FRANÇAIS", "PARAMÈTRES", LocaleType::Fr},
+        {"Ge", "DEUTSCH", "EINSTELLUNGEN", LocaleType::Ge},
+        {"It", "ITALIANO", "IMPOSTAZIONI", LocaleType::It},
+        {"Es", "ESPAÑOL", "AJUSTES", LocaleType::Es},
+        {"Pt", "PORTUGUÊS", "CONFIGURAÇÕES", LocaleType::Pt},
+        {"Ru", "РУССКИЙ", "НАСТРОЙКИ", LocaleType::Ru},
+        {"Jp", "日本語", "設定", LocaleType::Jp},
+        {"Uk", "УКРАЇНСЬКА", "НАЛАШТУВАННЯ", LocaleType::Uk},
+        {"Pl", "POLSKI", "USTAWIENIA", LocaleType::Pl},
+        {"En", "ENGLISH", "SETTINGS", LocaleType::En},
     };
     Game game;
     OpenLanguageScreen(game);

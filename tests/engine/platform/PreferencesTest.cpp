@@ -7,9 +7,9 @@
 
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
@@ -100,7 +100,7 @@ TEST(Preferences, FailingEachOperationOfAFlushIsReportedAndLosesNothing) {
     for (const auto& start : starts) {
         std::set<std::string> failed;
         for (int operation = 0; const auto kind = FlushFailingAt(operation, start); ++operation) failed.insert(*kind);
-        // What a save that outlives a power cut takes: the new text written and synced, then put in the old one's place.
+        // What a save that outlives a power cut takes: the new text written and synced, then renamed over the old.
         EXPECT_THAT(failed, testing::IsSupersetOf({"write", "sync", "rename"}));
     }
 }
