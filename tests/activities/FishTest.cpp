@@ -34,9 +34,10 @@ TEST(Fish, SwimsEachLegOfItsLoopInItsLengthOverItsSpeedEasedAndFacingWhereItGoes
 
     // The first leg is 3 m long and tells its speed; each later one starts on the frame the one before ends. The ease
     // ends flat, so arriving is seen a frame or two early.
+    // A fish swims at 0.2 to 0.3 m a second.
     const double speed = 3 / arrivals[0];
-    EXPECT_GE(speed, FishBehaviour::MovementSpeedMin - 0.001);
-    EXPECT_LE(speed, FishBehaviour::MovementSpeedMax + 0.001);
+    EXPECT_GE(speed, 0.2 - 0.001);
+    EXPECT_LE(speed, 0.3 + 0.001);
     EXPECT_NEAR(arrivals[1] - arrivals[0], 4 / speed, 5 * Frame);
     EXPECT_NEAR(arrivals[2] - arrivals[1], 5 / speed, 5 * Frame);
 

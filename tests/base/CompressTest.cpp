@@ -27,7 +27,8 @@ TEST(Compress, RefusesDamagedAndOversizedData) {
         cut.pop_back();
         EXPECT_THROW(Compress::FromBytes(cut, type), FormatError);
         EXPECT_THROW(Compress::FromBytes({}, type), FormatError);
-        const auto bomb = Compress::AsBytes(Compress::Bytes(Compress::MaxInflatedSize + 1), type);
+        // Nothing inflates beyond 32 MiB.
+        const auto bomb = Compress::AsBytes(Compress::Bytes((32 << 20) + 1), type);
         EXPECT_THROW(Compress::FromBytes(bomb, type), FormatError);
     }
 }

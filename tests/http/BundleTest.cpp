@@ -138,7 +138,8 @@ TEST(BundleCacheTest, ACopyThatIsNoRegularFileOrTooLargeIsDroppedAndMakesWayForT
         [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
         [](const auto& file) { std::filesystem::create_directories(file / "inside"); },
-        [](const auto& file) { Engine::Files::Write(file, std::string(Engine::BundleCache::MaxFileSize + 1, 'x')); }};
+        // A copy may be 64 MiB at most.
+        [](const auto& file) { Engine::Files::Write(file, std::string((std::size_t{64} << 20) + 1, 'x')); }};
     for (const auto& plant : plants) {
         cache.Store("mines", version, "old");
         const std::filesystem::path file = folder / "cache/mines" / version.ToString();

@@ -135,14 +135,16 @@ TEST_F(JournalLruCacheTest, OnlyRegularFilesAreReadSoAPipeOrADeviceCannotHoldIt)
         cache->Dispose();
         EXPECT_EQ(Files::Read(outside), "the player's own") << "written through a link";
     }
-    Files::Write(directory / "journal", HeaderLines + std::string(Journal::MaxSize, '\n'));
+    // A journal may hold 64 MiB at most.
+    constexpr std::size_t MostJournal = std::size_t{64} << 20;
+    Files::Write(directory / "journal", HeaderLines + std::string(MostJournal, '\n'));
     Open();
     EXPECT_EQ(JournalText(), HeaderLines) << "nor is a journal larger than any real one read";
 
     // One that would read whole, but for its size.
     Files::Write(directory / "a.0", "old");
     std::string valid = HeaderLines + "CLEAN a 3\n";
-    while (valid.size() <= Journal::MaxSize) valid += "READ a\n";
+    while (valid.size() <= MostJournal) valid += "READ a\n";
     Files::Write(directory / "journal", valid);
     Open();
     EXPECT_FALSE(Read("a")) << "a journal over its limit was read";

@@ -62,10 +62,12 @@ TEST_F(Texting, AnEndlessTextIsCutWhereItIsShown) {
     std::string endless;
     for (int times = 0; times < 100'000; ++times) endless += "ж";
     Get<Text>("It").SetText(endless);
+    // A text is shown up to its 2,000th character.
+    constexpr std::size_t MostShown = 2000;
     const std::string shown = TextOf("It");
-    EXPECT_EQ(shown.size(), Text::MostCharacters * std::string("ж").size() + std::string("…").size());
+    EXPECT_EQ(shown.size(), MostShown * std::string("ж").size() + std::string("…").size());
     EXPECT_TRUE(shown.ends_with("ж…"));
-    const std::string whole(Text::MostCharacters, 'a');
+    const std::string whole(MostShown, 'a');
     Get<Text>("It").SetText(whole);
     EXPECT_EQ(TextOf("It"), whole);
 }

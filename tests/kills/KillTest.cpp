@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -95,6 +96,19 @@ bool Within(Clock::duration time, Condition condition) {
     return false;
 }
 
+/// How long ago the newest preference file was written.
+Clock::duration Unchanged(const fs::path& data) {
+    std::error_code failure;
+    const auto written = fs::last_write_time(data / "prefs.json", failure);
+    return failure ? Clock::duration::max() : fs::file_time_type::clock::now() - written;
+}
+
+/// The quit's save holds the time played, counted in whole seconds: a second after the last save it differs from it.
+constexpr auto SecondOfPlay = milliseconds(1100);
+
+/// The four signals that ask the game to quit.
+constexpr std::array QuitSignals{SIGHUP, SIGQUIT, SIGINT, SIGTERM};
+
 std::vector<std::string> ErrorsIn(const fs::path& log) {
     std::vector<std::string> errors;
     std::istringstream lines{Engine::Files::Read(log)};
@@ -138,20 +152,24 @@ private:
 TEST(Kills, AHangUpOrAQuitSignalSavesBeforeTheGameEnds) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the game needs a display: run this under xvfb-run";
     const fs::path game = Engine::Files::AssetFolder().parent_path() / "borea";
-    for (const int signal : {SIGHUP, SIGQUIT, SIGINT, SIGTERM}) {
+    for (const int signal : QuitSignals) {
         SCOPED_TRACE(strsignal(signal));
         const Base::TemporaryFolder folder;
         const fs::path data = folder / "data", log = folder / "log";
         GameRun run{game, data, log};
         ASSERT_TRUE(Within(std::chrono::seconds(90), [&] { return HasBuiltHome(Newest(data)); }))
             << Engine::Files::Read(log);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_TRUE(Within(std::chrono::seconds(30), [&] { return Unchanged(data) > SecondOfPlay; }));
+        // The time played since then, at least, is saved only on the way out.
+        const Base::Json played = Newest(data);
         run.Signal(signal);
-        // Only a game that has quit, and made its last save on the way, ends by itself with 0.
         const int status = run.Wait();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << HowItEnded(status);
-        EXPECT_TRUE(HasBuiltHome(Newest(data)));
         EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
+        const Base::Json after = Newest(data);
+        EXPECT_TRUE(HasBuiltHome(after));
+        EXPECT_TRUE(after.value(SaveKey, "") != played.value(SaveKey, ""))
+            << "the game ended without saving: the save is the one made before the signal";
     }
 }
 
@@ -201,17 +219,38 @@ TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
     }
     constexpr int Stages = 8;
     for (int stage = 0; stage <= Stages; ++stage) {
-        SCOPED_TRACE(fmt::format("signalled at {} of {} of the start", stage, Stages));
+        const int signal = QuitSignals[stage % QuitSignals.size()];
+        SCOPED_TRACE(fmt::format("{} at {} of {} of the start", strsignal(signal), stage, Stages));
         const auto count = Newest(data).value(CountKey, std::int64_t{0});
         GameRun run{game, data, log};
-        ASSERT_TRUE(Within(toSaved * 3, [&] { return Newest(data).value(CountKey, std::int64_t{0}) > count; }));
+        Base::Json counted;
+        ASSERT_TRUE(Within(toSaved * 3, [&] {
+            counted = Newest(data);
+            return counted.value(CountKey, std::int64_t{0}) > count;
+        }));
         std::this_thread::sleep_for(toSaved * 2 * stage / Stages);
-        run.Signal(SIGTERM);
+        // Once this start has saved its own game, and played a second since, the quit has something new to save. In
+        // the later half of the stages the game is given that second.
+        const auto hasSavedSince = [&] { return Newest(data).value(SaveKey, "") != counted.value(SaveKey, ""); };
+        const bool isLate = stage > Stages / 2;
+        if (isLate) {
+            EXPECT_TRUE(Within(std::chrono::seconds(30), [&] {
+                return hasSavedSince() && Unchanged(data) > SecondOfPlay;
+            })) << "the start never saved a game of its own";
+        }
+        const Base::Json played = Newest(data);
+        const bool hasSomethingToSave = hasSavedSince() && Unchanged(data) > SecondOfPlay;
+        run.Signal(signal);
         ASSERT_TRUE(Within(std::chrono::seconds(10), [&] { return run.HasEnded(); })) << "deaf to the signal";
         const int status = run.Wait();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << HowItEnded(status);
         EXPECT_THAT(ErrorsIn(log), testing::IsEmpty());
-        EXPECT_TRUE(HasBuiltHome(Newest(data)));
+        const Base::Json after = Newest(data);
+        EXPECT_TRUE(HasBuiltHome(after));
+        if (hasSomethingToSave) {
+            EXPECT_TRUE(after.value(SaveKey, "") != played.value(SaveKey, ""))
+                << "the game ended without saving: the save is the one made before the signal";
+        }
     }
 }
 
@@ -257,7 +296,7 @@ TEST(Kills, EachStartFindsTheLastCompletedSave) {
                     return Newest(data).value(CountKey, 0) > before[CountKey].get<std::int64_t>();
                 }));
                 auto moment = std::uniform_int_distribution<Clock::rep>{0, (toEnded + toEnded / 4).count()};
-                run.Signal(SIGTERM);
+                run.Signal(QuitSignals[random() % QuitSignals.size()]);
                 std::this_thread::sleep_until(Clock::now() + Clock::duration{moment(random)});
                 ++killedQuitting;
             }

@@ -90,7 +90,8 @@ TEST(WorldSave, NamesThatWouldSpoilTheSaveAreNotWritten) {
 TEST(WorldSave, DamageFailsWithItsPlace) {
     const ConsoleCapture console;
     const std::string tiles = "t1:0.5,1.0;t2:";
-    const std::string bomb = Compress::AsString(std::string(Compress::MaxInflatedSize + 1, '0'), CompressType::Gzip);
+    // Nothing inflates beyond 32 MiB.
+    const std::string bomb = Compress::AsString(std::string((32 << 20) + 1, '0'), CompressType::Gzip);
     const std::array<std::string, 3> cases[] = {
         {R"("amount":120)", R"("amount":"120")", "at collectables[0].amount"},
         {R"("current":[])", R"("current":{})", "at sinks[0].current"},
@@ -117,7 +118,8 @@ TEST(WorldSave, DamageFailsWithItsPlace) {
 // A place outside every world, or a rotation that is no turn, is never written: writing the record that holds it
 // fails. Up to the world's edge, and a turn rounded a little long, all is written and read back.
 TEST(WorldSave, APlaceOutsideEveryWorldOrATurnThatIsNoneIsNeverWritten) {
-    constexpr float reach = Point3::WorldReach;
+    // No world reaches further than 100 km from its middle along any axis.
+    constexpr float reach = 100'000;
     const auto save = [](Point3 place, Quat turn) {
         return ToJson(Character{.Position = place, .Rotation = turn}, JsonSettings::Save);
     };

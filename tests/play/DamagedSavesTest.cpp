@@ -1,6 +1,7 @@
 // A save that is damaged, foreign or out of reach is never played as a new game over the player's progress.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
@@ -13,6 +14,7 @@
 #include "model/user/IUserService.h"
 #include "support/Game.h"
 #include "support/Shots.h"
+#include "support/TemporaryFolder.h"
 #include "support/Tuning.h"
 
 namespace Borea {
@@ -109,6 +111,7 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
         {"a position at infinity", [](Json& blob) { Place(blob)["y"] = "-Infinity"; }, Previous},
         {"a position outside every world", [](Json& blob) { Place(blob)["z"] = 3e38; }, Previous},
         {"a position beyond a float", [](Json& blob) { Place(blob)["z"] = 1e39; }, Previous},
+        {"a position just past 100 km", [](Json& blob) { Place(blob)["x"] = 100'001; }, Previous},
         {"a rotation that is no turn", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["w"] = 1e30; },
          Previous},
         {"a number of no kind", [](Json& blob) { FirstWorld(blob)["character"]["rotation"]["x"] = "NaN"; }, Previous},
@@ -239,6 +242,91 @@ TEST_F(DamagedSaves, ASaveThatIsNoRegularFileIsSetAsideAndAFolderInTheWayStopsNo
     EXPECT_TRUE(fs::is_directory(File("prefs.json.tmp.unreadable-1")));
     game.Restart();
     EXPECT_EQ(game.Held(Wood), 7);
+}
+
+// Every limit of what a save may hold, as the player is told it: a save at the limit is read, one just past it is not.
+TEST_F(DamagedSaves, EachLimitOfTheSaveReadsAtTheLimitAndNotJustPastIt) {
+    /// Gives the text of the file, spoilt up to the limit or just past it.
+    using Spoil = std::function<std::string(Json file, bool isPast)>;
+    const auto inBlob = [](std::function<void(Json&, bool)> damage) -> Spoil {
+        return [damage](Json file, bool isPast) {
+            Json blob = ParseJson(file[LocalStorageService::ContentKey].get<std::string>());
+            damage(blob, isPast);
+            file[LocalStorageService::ContentKey] = blob.dump();
+            return file.dump();
+        };
+    };
+    // Each kind of thing in a world, 10,000 of it at most; written as text, which is many times quicker here.
+    const auto records = [](std::string key, std::string type) -> Spoil {
+        return [key, type](Json file, bool isPast) {
+            Json blob = ParseJson(file[LocalStorageService::ContentKey].get<std::string>());
+            FirstWorld(blob)[key] = "@records@";
+            std::string all;
+            for (int number = 0; number < 10'000 + (isPast ? 1 : 0); ++number) {
+                all += fmt::format(R"({}{{"$type":"Borea.Models.{}, Borea.Models","id":"extra-{}"}})",
+                                   number == 0 ? "" : ",", type, number);
+            }
+            file[LocalStorageService::ContentKey] = Replace(blob.dump(), R"("@records@")", "[" + all + "]");
+            return file.dump();
+        };
+    };
+    constexpr float Reach = 100'000;
+    const std::vector<std::pair<std::string, Spoil>> limits{
+        {"sinks", records("sinks", "Sink")},
+        {"sources", records("sources", "Source")},
+        {"settlers", records("npc", "Npc")},
+        {"enemies", records("enemies", "Enemy")},
+        {"enemy areas", records("enemyAreas", "EnemyArea")},
+        {"activities", records("activities", "Activity")},
+        {"buildings", records("buildings", "Building")},
+        {"emitters", records("emitters", "Emitter")},
+        {"factories", records("factories", "Factory")},
+        {"dormitories", records("dormitories", "Dormitory")},
+        {"ice fields", records("aufeises", "Aufeis")},
+        {"signs", records("signs", "Sign")},
+        {"holes", records("holes", "Hole")},
+        {"transports", records("transports", "Transport")},
+        {"a player id of 128 bytes", inBlob([](Json& blob, bool isPast) {
+             blob["tarnis.user.local"]["id"] = std::string(isPast ? 129 : 128, 'p');
+         })},
+        {"a text of 4 MiB", inBlob([](Json& blob, bool isPast) {
+             FirstWorld(blob)["id"] = std::string((4 << 20) + (isPast ? 1 : 0), 'w');
+         })},
+        {"a file of 64 MiB",
+         [](Json file, bool isPast) {
+             std::string text = file.dump();
+             text.insert(text.size() - 1, std::string((64 << 20) + (isPast ? 1 : 0) - text.size(), ' '));
+             return text;
+         }},
+        {"a number", inBlob([](Json& blob, bool isPast) { Place(blob)["x"] = isPast ? Json("NaN") : Json(-3.5); })},
+        {"an infinity",
+         inBlob([](Json& blob, bool isPast) { Place(blob)["y"] = isPast ? Json("Infinity") : Json(-1.25); })},
+        {"a place 100 km out along an axis", inBlob([&](Json& blob, bool isPast) {
+             const float place = isPast ? std::nextafter(Reach, 2 * Reach) : Reach;
+             Place(blob)["x"] = -Reach;
+             Place(blob)["y"] = Reach;
+             Place(blob)["z"] = -place;
+         })},
+        {"a turn rounded a little long", inBlob([](Json& blob, bool isPast) {
+             Json& turn = FirstWorld(blob)["character"]["rotation"];
+             turn["x"] = 0;
+             turn["y"] = isPast ? 0 : 0.6;
+             turn["z"] = isPast ? 0.8 : 0;
+             turn["w"] = isPast ? 0.8 : 0.805;
+         })},
+    };
+    game.Quit();
+    const Json saved = ParseJson(Read("prefs.json"));
+    Engine::DiskFileSystem disk;
+    for (const auto& [what, spoil] : limits) {
+        for (const bool isPast : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", isPast ? "just past " : "", what));
+            const TemporaryFolder folder;
+            Files::Write(folder / "prefs.json", spoil(saved, isPast));
+            const Preferences read{disk, folder.Path(), SavedGame::CheckPreferences};
+            EXPECT_EQ(read.HasLostEverything(), isPast);
+        }
+    }
 }
 
 TEST_F(DamagedSaves, TheRunningGameHoldsItsFolderAgainstASecond) {

@@ -4,7 +4,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
-#include "framework/storage/LocalStorageService.h"
 #include "support/Game.h"
 #include "support/Tuning.h"
 
@@ -29,17 +28,18 @@ TEST(Session, QuittingSavesAndBeingKilledDoesNot) {
 
 // However the game ends, a crash or a lost display, it loses no more than a minute of play.
 TEST(Session, PlaySavesEveryMinuteWithoutBeingAsked) {
+    constexpr double Minute = 60;
     Game game;
     game.Wait(1);
     const int wood = game.Held(CollectableType::Wood);
     Give(game, CollectableType::Wood, 5);
-    game.Wait(LocalStorageService::AutosaveSeconds / 2);
+    game.Wait(Minute / 2);
     game.Kill();
     game.Start();
     EXPECT_EQ(game.Held(CollectableType::Wood), wood) << "saved before its time";
 
     Give(game, CollectableType::Wood, 5);
-    game.Wait(LocalStorageService::AutosaveSeconds + 1);
+    game.Wait(Minute + 1);
     game.Kill();
     game.Start();
     EXPECT_EQ(game.Held(CollectableType::Wood), wood + 5);

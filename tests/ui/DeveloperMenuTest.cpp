@@ -166,8 +166,9 @@ TEST_F(DeveloperMenu, SliderRangesFollowTheirValues) {
 TEST_F(DeveloperMenu, FillAndEmptyReachEveryInventory) {
     const auto collectables = Tab<CollectablesDeveloperTabView>();
     collectables->OnSetFullCollectables();
-    EXPECT_EQ(game.Held(Wood), CollectablesDeveloperTabView::FullCollectablesAmount);
-    EXPECT_EQ(game.Held(Soft), CollectablesDeveloperTabView::FullCollectablesAmount);
+    // Full is 10,000 of each.
+    EXPECT_EQ(game.Held(Wood), 10'000);
+    EXPECT_EQ(game.Held(Soft), 10'000);
     collectables->OnRemoveCollectable(Collectable{Wood, 20000});
     EXPECT_EQ(game.Held(Wood), 0);
     collectables->OnSetEmptyCollectables();

@@ -149,6 +149,44 @@ TEST(Settings, TheLanguageScreenOffersEveryLanguageInItsOwnNameAndTakesBackOneTh
     ExpectEveryLanguageOffered(game, "pl");
 }
 
+// Each of the ten languages is offered by its own name, and its button puts the game in it, after the quit it asks for.
+TEST(Settings, EachLanguageButtonPutsTheGameInThatLanguage) {
+    struct Language {
+        std::string Button, Name, Settings;
+        LocaleType Locale;
+    };
+    // Each a language other than the one before; the game begins in English.
+    const Language languages[] = {
+        {"Fr", "FRANÇAIS", "PARAMÈTRES", LocaleType::Fr},
+        {"Ge", "DEUTSCH", "EINSTELLUNGEN", LocaleType::Ge},
+        {"It", "ITALIANO", "IMPOSTAZIONI", LocaleType::It},
+        {"Es", "ESPAÑOL", "AJUSTES", LocaleType::Es},
+        {"Pt", "PORTUGUÊS", "CONFIGURAÇÕES", LocaleType::Pt},
+        {"Ru", "РУССКИЙ", "НАСТРОЙКИ", LocaleType::Ru},
+        {"Jp", "日本語", "設定", LocaleType::Jp},
+        {"Uk", "УКРАЇНСЬКА", "НАЛАШТУВАННЯ", LocaleType::Uk},
+        {"Pl", "POLSKI", "USTAWIENIA", LocaleType::Pl},
+        {"En", "ENGLISH", "SETTINGS", LocaleType::En},
+    };
+    Game game;
+    OpenLanguageScreen(game);
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.Name);
+        EXPECT_EQ(game.TextOf("LanguageOverlay/" + language.Button + "/Label"), language.Name);
+        game.Tap("LanguageOverlay/" + language.Button);
+        game.Step(2);
+        ASSERT_FALSE(game.IsRunning()) << "the button did not take the language";
+        game.Start();
+        EXPECT_EQ(game.Resolve<ISettingsService>().Locale(), language.Locale);
+        game.Tap("Settings");
+        game.Wait(0.3);
+        EXPECT_EQ(game.TextOf("SettingsOverlay/Title"), language.Settings);
+        EXPECT_EQ(game.TextOf("SettingsOverlay/Language/Choose"), language.Name);
+        game.Tap("SettingsOverlay/Language/Choose");
+        game.Wait(0.3);
+    }
+}
+
 TEST(Settings, TheVersionRowNamesTheEnvironmentTheGroupAndTheQuality) {
     Game game;
     game.Tap("Settings");

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "engine/platform/DiskFileSystem.h"
@@ -15,18 +16,41 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// How long a game stuck in a step has to quit after a signal, as the player is told.
+constexpr int QuitSeconds = 15;
+
 // Each runs in a process of its own, which an alarm ends by its signal if the game's own ending never comes.
 class QuitSignals : public testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
+// A signal only asks: the game goes on to save, and ends when it has quit, with its own word.
+TEST_F(QuitSignals, EachSignalLeavesTheGameToSaveAndEndByItself) {
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signal));
+        EXPECT_EXIT(
+            {
+                Endings::CatchQuitSignals();
+                alarm(QuitSeconds + 10);
+                raise(signal);
+                // As long as a save takes on a slow disk.
+                usleep(500'000);
+                if (Endings::QuitSignal() != signal) _exit(3);
+                Endings::Ended();
+                usleep(100'000);
+                _exit(7);
+            },
+            testing::ExitedWithCode(7), "");
+    }
+}
+
 // Stuck in a long step, the game ends at the second signal without waiting for the first to be heard.
 TEST_F(QuitSignals, ASecondSignalEndsTheGameAtOnce) {
     EXPECT_EXIT(
         {
             Endings::CatchQuitSignals();
-            alarm(Endings::QuitSeconds / 3);
+            alarm(QuitSeconds / 3);
             raise(SIGTERM);
             if (Endings::QuitSignal() != SIGTERM) _exit(3);
             raise(SIGINT);
@@ -41,13 +65,13 @@ TEST_F(QuitSignals, AGameThatDoesNotQuitInTimeIsEnded) {
     EXPECT_EXIT(
         {
             Endings::CatchQuitSignals();
-            alarm(Endings::QuitSeconds + 10);
+            alarm(QuitSeconds + 10);
             raise(SIGHUP);
             if (Endings::QuitSignal() != SIGHUP) _exit(3);
             for (;;) pause();
         },
         testing::ExitedWithCode(128 + SIGHUP), "did not quit in time after a signal");
-    EXPECT_GE(Clock::now() - started, std::chrono::seconds(Endings::QuitSeconds));
+    EXPECT_GE(Clock::now() - started, std::chrono::seconds(QuitSeconds));
 }
 
 // Once its last save is written, the game ends within 15 seconds whatever its teardown does, here a destructor that

@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
@@ -21,19 +23,19 @@ namespace {
 /// Fails one chosen operation. A failed write leaves half its bytes, as a full disk does.
 class FaultyFiles : public DiskFileSystem {
 public:
-    FileKind KindOf(const Path& path) override { return Step(), DiskFileSystem::KindOf(path); }
+    FileKind KindOf(const Path& path) override { return Step("look"), DiskFileSystem::KindOf(path); }
     void Write(const Path& path, std::string_view bytes) override {
         DiskFileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
-        Step();
+        Step("write");
         DiskFileSystem::Write(path, bytes);
         _unsynced.insert(path);
     }
     void Sync(const Path& path) override {
-        Step();
+        Step("sync");
         _unsynced.erase(path);
     }
     void Rename(const Path& from, const Path& to) override {
-        Step();
+        Step("rename");
         EXPECT_FALSE(_unsynced.contains(from)) << "a power cut could leave " << to << " empty";
         DiskFileSystem::Rename(from, to);
         _unsynced.insert(to.parent_path());
@@ -42,12 +44,18 @@ public:
     void FailOperation(int number) { _countdown = number; }
     bool HasFailed() const { return _countdown < 0; }
     bool IsAllSynced() const { return _unsynced.empty(); }
+    /// What the failed operation was.
+    const std::string& Failed() const { return _failed; }
 
 private:
-    void Step() {
-        if (_countdown-- == 0) throw Base::IoError("injected");
+    void Step(const char* operation) {
+        if (_countdown-- == 0) {
+            _failed = operation;
+            throw Base::IoError("injected");
+        }
     }
 
+    std::string _failed;
     int _countdown = 1000;
     std::set<Path> _unsynced;
 };
@@ -57,8 +65,8 @@ std::string SavedIn(const Base::TemporaryFolder& folder) {
     return Preferences{disk, folder.Path()}.GetString("save");
 }
 
-/// Tells whether the flush had that many operations.
-bool FlushFailingAt(int operation, const std::map<std::string, std::string>& start) {
+/// Tells whether the flush had that many operations, and which failed.
+std::optional<std::string> FlushFailingAt(int operation, const std::map<std::string, std::string>& start) {
     const Base::TemporaryFolder folder;
     for (const auto& [name, text] : start) Files::Write(folder / name, text);
     FaultyFiles files;
@@ -80,7 +88,7 @@ bool FlushFailingAt(int operation, const std::map<std::string, std::string>& sta
     preferences.Flush();
     EXPECT_EQ(SavedIn(folder), "new");
     EXPECT_TRUE(files.IsAllSynced());
-    return reported;
+    return reported ? std::optional{files.Failed()} : std::nullopt;
 }
 
 }  // namespace
@@ -90,9 +98,10 @@ TEST(Preferences, FailingEachOperationOfAFlushIsReportedAndLosesNothing) {
     const std::vector<std::map<std::string, std::string>> starts{
         {}, {{"prefs.json", old}}, {{"prefs.json", "{\"sa"}, {"prefs.previous.json", old}}};
     for (const auto& start : starts) {
-        int operation = 0;
-        while (FlushFailingAt(operation, start)) ++operation;
-        EXPECT_GE(operation, 4);
+        std::set<std::string> failed;
+        for (int operation = 0; const auto kind = FlushFailingAt(operation, start); ++operation) failed.insert(*kind);
+        // What a save that outlives a power cut takes: the new text written and synced, then renamed over the old.
+        EXPECT_THAT(failed, testing::IsSupersetOf({"write", "sync", "rename"}));
     }
 }
 
@@ -269,10 +278,10 @@ TEST_F(SavedFiles, ADamagedPreviousIsSetAsideBeforeTheNewestTakesItsPlace) {
 // blocks, and each is kept.
 TEST_F(SavedFiles, OnlyRegularFilesOfASaneSizeAreRead) {
     const auto pipe = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
-    // A save that would read whole, but for its size.
+    // A save that would read whole, but for its size: a byte more than 64 MiB.
     const auto huge = [](const fs::path& at) {
         const std::string start = R"({"save":"huge","pad":")", end = "\"}";
-        Files::Write(at, start + std::string(Preferences::MostFileBytes + 1 - start.size() - end.size(), 'x') + end);
+        Files::Write(at, start + std::string((64 << 20) + 1 - start.size() - end.size(), 'x') + end);
         ASSERT_TRUE(nlohmann::json::accept(Files::Read(at)));
     };
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases{
@@ -319,7 +328,8 @@ TEST_F(SavedFiles, LeftoversOfAnInterruptedFlushDoNotStopTheNext) {
 TEST_F(SavedFiles, ASaveTooBigToReadIsNotWritten) {
     Put("prefs.json", Good);
     Preferences preferences = Open();
-    preferences.SetString("save", std::string(Preferences::MostFileBytes, 'x'));
+    // A text of 64 MiB, with its key and quotes, is more than a file may hold.
+    preferences.SetString("save", std::string(64 << 20, 'x'));
     EXPECT_THROW(preferences.Flush(), Base::IoError);
     EXPECT_EQ(At("prefs.json"), Good);
 }
