@@ -191,5 +191,34 @@ TEST(CollectionsTent, AFullSetIsExchangedForItsRewardAndTheChestListsTheRewards)
     EXPECT_EQ(game.Held(Hard), hard + 5);
 }
 
+// A set whose reward gives nothing is not exchanged: its card offers neither the exchange nor the way to the shop,
+// and the set is kept.
+TEST(CollectionsTent, ASetThatGivesNothingIsNotTaken) {
+    Game game{Tuned(R"({"collections": {"values": [{"id": "inuit", "nameKey": "collection.inuit",
+        "requiredCollectables": "inuitarrows:2,inuitboot:2,inuitdrum:1,inuitgloves:2", "rewardCollectables": "soft:0"}]}})")};
+    game.RestartWith([](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Collectables = CompositeCollectable{character.Collectables}
+                                     .Increase(InuitArrows, 2)
+                                     .Increase(InuitBoot, 2)
+                                     .Increase(InuitDrum, 1)
+                                     .Increase(InuitGloves, 2)
+                                     .Collectables();
+        world.Character = character.Build();
+    });
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    game.Wait(0.5);
+    const std::string card = "CollectionsOverlay/inuit";
+    ASSERT_TRUE(game.IsVisible(card));
+    Shoot(game, "-set-for-nothing.png");
+    EXPECT_FALSE(game.IsVisible(card + "/Exchange")) << "it offers to take the set for nothing";
+    EXPECT_FALSE(game.IsVisible(card + "/Locked")) << "it sends the player to the shop for it";
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("RewardOverlay"));
+    EXPECT_EQ(game.Held(InuitArrows) + game.Held(InuitBoot) + game.Held(InuitDrum) + game.Held(InuitGloves), 7);
+}
+
 }  // namespace
 }  // namespace Borea

@@ -268,5 +268,34 @@ TEST_F(OfferScreens, ADayOfTheOfferIsNotMarkedPaidWhereThereIsNoWorldToPayItInto
     EXPECT_EQ(Held(Hard), hard + 10);
 }
 
+// While the offer is missing from the store the goods of its days are not known: a day that falls due then stays due,
+// and is paid once the offer is back.
+TEST_F(OfferScreens, ADayOfTheOfferStaysDueWhileTheOfferIsNotInTheStore) {
+    SellThreeDays();
+    StartWithShop();
+    Play().WaitUntil([&] { return Play().CanTap("HomeHud/RightOffers/ThreeDaysButton"); });
+    Play().Tap("HomeHud/RightOffers/ThreeDaysButton");
+    Play().Wait(0.5);
+    Play().Tap("ThreeDaysOfferOverlay/Buy");
+    Answer("Buy");
+    Play().WaitUntil([&] { return static_cast<bool>(Open<RewardOverlay>()); });
+    ASSERT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0);
+    const int hard = Held(Hard);
+
+    const Json store = Params["store"]["default"];
+    Params["store"]["default"] = Json::array();
+    Play().Clock().Advance(TimeSpan::FromMinutes(1440 + 1));
+    Relaunch();
+    Play().Wait(3);
+    EXPECT_FALSE(Open<RewardOverlay>());
+    EXPECT_EQ(Offers()->ThreeDaysOffer->LastRewardIndex, 0) << "a day marked paid with nothing handed over";
+    EXPECT_EQ(Held(Hard), hard);
+
+    Params["store"]["default"] = store;
+    Relaunch();
+    Play().WaitUntil([&] { return Offers()->ThreeDaysOffer->LastRewardIndex == 1; }, 10);
+    EXPECT_EQ(Held(Hard), hard + 10);
+}
+
 }  // namespace
 }  // namespace Borea

@@ -100,8 +100,10 @@ TEST(AdOfferRules, TheTriggerIsTheFirstOfItsTypeWhoseRangeHoldsTheQuest) {
 
 TEST(BuildingAdRules, AnEntryIsChosenByTypeRangeAndKindWithTheHighestRangeAsFallback) {
     const List<FreeCollectable> rows{
-        Row(BuildingType::Sawmill, 0, 4, Wood, 10), Row(BuildingType::Sawmill, 5, 9, Stone, 6),
-        Row(BuildingType::Sawmill, 3, 9, Wood, 20), Row(BuildingType::Smithy, 0, 99, Stone, 8)};
+        Row(BuildingType::Sawmill, 0, 4, Wood, 10),  Row(BuildingType::Sawmill, 5, 9, Stone, 6),
+        Row(BuildingType::Sawmill, 3, 9, Wood, 20),  Row(BuildingType::Smithy, 0, 99, Stone, 8),
+        Row(BuildingType::Dormitory, 0, 9, Wood, 0), Row(BuildingType::Bonfire, 5, 9, Wood, 3),
+        Row(BuildingType::Bonfire, 0, 9, Stone, 0)};
     const struct {
         BuildingType Building;
         CollectableType Only;
@@ -111,10 +113,12 @@ TEST(BuildingAdRules, AnEntryIsChosenByTypeRangeAndKindWithTheHighestRangeAsFall
         {BuildingType::Sawmill, None, 2, rows[0]},
         {BuildingType::Sawmill, None, 6, rows[1]},
         {BuildingType::Sawmill, Wood, 6, rows[2]},
-        {BuildingType::Sawmill, None, 40, rows[2]},  // the last of the highest ranges
-        {BuildingType::Sawmill, None, -1, rows[2]},  // a quest outside the line
-        {BuildingType::Smithy, Wood, 1, rows[3]},    // whatever its kind
-        {BuildingType::Kitchen, None, 1, nullptr},   // no row for the type: no offer, and no failure
+        {BuildingType::Sawmill, None, 40, rows[2]},   // the last of the highest ranges
+        {BuildingType::Sawmill, None, -1, rows[2]},   // a quest outside the line
+        {BuildingType::Smithy, Wood, 1, rows[3]},     // whatever its kind
+        {BuildingType::Kitchen, None, 1, nullptr},    // no row for the type: no offer, and no failure
+        {BuildingType::Dormitory, None, 1, nullptr},  // only a row that gives nothing
+        {BuildingType::Bonfire, None, 1, rows[5]},    // one that gives nothing is passed over, however it fits
     };
     for (const auto& [building, only, quest, expected] : cases) {
         EXPECT_EQ(BuildingAdRules::ChooseEntry(rows, building, only, quest), expected)

@@ -213,6 +213,50 @@ TEST_F(KeepClearing, APieceAtTheScreensEdgeComesWhollyInsideOrGoesWhollyOut) {
     floating->DestroyImmediate();
 }
 
+// A button that a player aims at stands clear of where a HUD's column may grow, and stays put while buttons come and
+// go in it: the tap that was meant for it lands on it, never on a button that the column took in under the finger.
+TEST_F(KeepClearing, AButtonAimedAtHoldsItsPlaceWhileAColumnOfTheHudChanges) {
+    // On the 540x960 screen: a column at the left 150 pixels from the top, of buttons of 76x60 pixels, one shown.
+    Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Offers", "Rect": {"anchor": "top_left", "size": [152, 0], "inset": [30, 300]}, "KeptClearColumn": {},
+         "VerticalLayout": {"spacing": 26, "fit": "height"}, "children": [
+          {"name": "Offer", "Rect": {"size": [152, 120]}, "Image": {"color": "white"}},
+          {"name": "Offer", "active": false, "Rect": {"size": [152, 120]}, "Image": {"color": "white"}},
+          {"name": "Offer", "active": false, "Rect": {"size": [152, 120]}, "Image": {"color": "white"}}]}]})");
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Talk", "Rect": {"size": [200, 100]}, "KeepClear": {"gap": 8, "holds": true}, "Image": {"color": "white"}}]})");
+    SceneObject& talk = *FindAll("Talk").at(0);
+    const Rect first = PixelsOf("Offers/Offer");
+    // Put below the one offer, where the next would come, half over the column.
+    talk.SetPosition({first.Max().X, first.Y - 70, 0});
+    Step(2);
+    const Rect before = PixelsOf("Talk");
+    EXPECT_GE(before.X, first.Max().X + 7.9f) << "beside the column, the gap apart, from the first";
+
+    const auto offers = FindAll("Offers").at(0)->Children();
+    for (const auto& offer : offers) offer->SetActive(true);
+    Step(2);
+    EXPECT_THAT(PixelsOf("Talk"), IsAbout(before)) << "it jumped when offers came";
+    for (const auto& offer : offers) {
+        EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Talk"), offer->GetComponent<RectTransform>()->WorldRect(), 0))
+            << "an offer lies under it";
+    }
+    offers.at(1)->SetActive(false);
+    offers.at(2)->SetActive(false);
+    Step(2);
+    EXPECT_THAT(PixelsOf("Talk"), IsAbout(before)) << "it jumped when offers went";
+
+    // It moves with what it floats over, and is set right again where that takes it under the column.
+    talk.SetPosition(talk.Position() + Vector3{0, 40, 0});
+    Step();
+    EXPECT_THAT(PixelsOf("Talk"), IsAbout(Rect{before.X, before.Y + 40, before.Width, before.Height}));
+    talk.SetPosition({first.Center().X, first.Center().Y, 0});
+    Step();
+    const Rect reach = Rect::Between({first.X, 0}, first.Max());
+    EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Talk"), reach, 0)) << "it lies where the column may grow";
+    floating->DestroyImmediate();
+}
+
 TEST_F(KeepClearing, ASettledPieceIsNotMovedAgainWhileNothingAroundItMoves) {
     // A card on the HUD, and over the world two buttons on canvases that stand in one place, with a third on the
     // screen under the card.

@@ -4,6 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/overlays/IUiService.h"
 #include "model/common/RecordChanges.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
 #include "play/bot/ChapterWorlds.h"
 #include "support/Game.h"
 #include "support/Languages.h"
@@ -107,6 +109,98 @@ TEST_F(StrayTaps, AWalkingSettlerWaitsForHisTalk) {
         _game.Wait(0.6);
     }
     _game.WaitUntil([&] { return Distance(smith(), stopped) > 0.5f; }, 10);
+}
+
+// By the innkeeper the talk button comes up beside the HUD's left column of offers. It stands clear of where that
+// column may grow and holds its place while offers come and go in it, so that a tap on it opens the talk, not an offer.
+TEST_F(StrayTaps, TheTalkButtonHoldsItsPlaceWhileTheOffersChange) {
+    _game.RestartAtQuest("talk-barman", WhatTheSecondChapterLeaves);
+    _game.Wait(1);
+    _game.Tap("HomeHud/Travel");
+    _game.Wait(1);
+    _game.WaitUntilLoaded();
+    _game.WaitUntil([&] { return _game.State()->Locality == LocalityType::Varada; }, 20);
+    _game.Wait(2);
+    // He stands at the left of the square, so that his button comes up by the left column.
+    FollowUntilTalkable("varada-barman");
+    _game.Wait(1.5);
+    ASSERT_TRUE(_game.IsVisible("HomeHud/LeftOffers/Button"));
+    const Rect button = RectTransform::Of(*Game::FindFirst("varada-barman/TalkButton")).WorldRect();
+    const Rect column = RectTransform::Of(*Game::FindFirst("HomeHud/LeftOffers")).WorldRect();
+    KeepShot(_game, "innkeeper-talk-by-the-offers");
+    // Wholly beside the column, where no offer can come, and far enough that a finger meant for it misses the offers.
+    EXPECT_GE(button.X - column.Max().X, 8) << "the button lies where the column may grow";
+
+    const auto shop = [&](bool enabled) {
+        auto& user = _game.Resolve<IUserService>();
+        Properties::Builder properties{*user.Latest()->Properties<Properties>()};
+        ParamsIndex::Builder features{OrBlank(properties.ParamsIndex)};
+        features.ShopEnabled = enabled;
+        properties.ParamsIndex = features.Build();
+        user.UpdateAsync(properties.Build()).Forget();
+    };
+    const auto here = [&] { return RectTransform::Of(*Game::FindFirst("varada-barman/TalkButton")).WorldRect(); };
+    shop(false);
+    _game.Wait(0.6);
+    ASSERT_FALSE(_game.IsVisible("HomeHud/LeftOffers/Button"));
+    EXPECT_LT(Distance(here().Center(), button.Center()), 2.f) << "it jumped when the offers went";
+    shop(true);
+    _game.Wait(0.6);
+    ASSERT_TRUE(_game.IsVisible("HomeHud/LeftOffers/Button"));
+    EXPECT_LT(Distance(here().Center(), button.Center()), 2.f) << "it jumped when the offers came";
+
+    // A tap on it, at its edge towards the offers, opens the talk.
+    _game.TapAt({here().X + 4, here().Center().Y});
+    _game.WaitUntil([&] { return _game.CanTap("Continue") || _game.IsVisible("OfferOverlay"); }, 5);
+    EXPECT_FALSE(_game.IsVisible("OfferOverlay")) << "an offer opened";
+    EXPECT_TRUE(_game.CanTap("Continue")) << "the talk did not open";
+}
+
+// What opens of itself, the interstitial after a while of play and the no-ads offer that follows adverts, waits while
+// a talk is on, and comes once it has ended.
+TEST_F(StrayTaps, NoAdvertNorOfferOpensDuringATalk) {
+    _game.RestartAtQuest("talk-smith-road", WhatTheSecondChapterLeaves);
+    const auto change = [&](const std::function<void(Properties::Builder&)>& how) {
+        auto& user = _game.Resolve<IUserService>();
+        Properties::Builder properties{*user.Latest()->Properties<Properties>()};
+        how(properties);
+        user.UpdateAsync(properties.Build()).Forget();
+    };
+    const auto user = [&] { return _game.Resolve<IUserService>().Latest()->Properties<Properties>(); };
+    // Ten minutes since the last of one advert: the next is due in a minute, past the half hour of play.
+    change([](Properties::Builder& properties) {
+        properties.ActiveTimeSeconds = 4000;
+        properties.LastAfterDelaySeconds = 3460;
+        properties.InterstitialsCounter = 1;
+    });
+    _game.Wait(3);
+    FollowUntilTalkable("smith");
+    _game.Tap("smith/TalkButton");
+    _game.WaitUntil([&] { return _game.CanTap("Continue"); }, 5);
+
+    // A minute on, and an advert of another kind has ended: the second, after which the no-ads offer comes.
+    change([](Properties::Builder& properties) {
+        properties.ActiveTimeSeconds = 4060;
+        properties.InterstitialsCounter = 2;
+    });
+    _game.Wait(4);
+    EXPECT_FALSE(_game.IsVisible("AdvertCard")) << "an advert opened in the talk";
+    EXPECT_FALSE(_game.IsVisible("OfferOverlay")) << "an offer opened in the talk";
+    EXPECT_EQ(user()->InterstitialsCounter, 2);
+    EXPECT_TRUE(_game.CanTap("Continue"));
+    KeepShot(_game, "talk-with-an-advert-due");
+
+    for (int lines = 0; lines < 12 && _game.IsVisible("Continue"); ++lines) {
+        _game.Tap("Continue");
+        _game.Wait(0.6);
+    }
+    ASSERT_FALSE(_game.IsVisible("Continue"));
+    _game.WaitUntil([&] { return _game.IsVisible("AdvertCard"); }, 5);
+    KeepShot(_game, "advert-after-the-talk");
+    _game.WaitUntil([&] { return user()->InterstitialsCounter == 3; }, 30);
+    _game.WaitUntil([&] { return _game.IsVisible("OfferOverlay"); }, 10);
+    EXPECT_TRUE(_game.IsVisible("OfferOverlay")) << "the no-ads offer came not after the talk";
+    KeepShot(_game, "no-ads-offer-after-the-talk");
 }
 
 }  // namespace

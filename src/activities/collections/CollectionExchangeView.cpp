@@ -2,6 +2,8 @@
 
 #include "activities/collections/CollectionRequiredView.h"
 #include "activities/collections/TooltipView.h"
+#include "base/Format.h"
+#include "base/Sequences.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/templates/Template.h"
@@ -12,11 +14,19 @@
 #include "framework/overlays/IUiService.h"
 #include "framework/utilities/TransformExtensions.h"
 #include "model/actions/CharacterActions.h"
+#include "model/logger/ILoggerService.h"
 #include "model/world/World.h"
 #include "presentation/catalogues/ICollectablesService.h"
 #include "ui/overlays/RewardOverlay.h"
 
 namespace Borea {
+namespace {
+
+bool Pays(const CollectionsValue& collection) {
+    return Any(collection.RewardCollectables, [](const Shared<Collectable>& reward) { return reward->Amount > 0; });
+}
+
+}  // namespace
 
 void CollectionExchangeView::Describe(Fields& field) {
     InjectContextBehaviour::Describe(field);
@@ -58,6 +68,10 @@ void CollectionExchangeView::Render(const Shared<CollectionsValue>& collection, 
         _collectionRequiredViews.push_back(view);
     }
 
+    if (!Pays(*_collection)) {
+        Logger().Warning(
+            Format("[Collections]: The collection {0} gives nothing, so it is not exchanged", _collection->Id));
+    }
     const List<Collectable>& rewards = _collection->RewardCollectables;
     _chestRewardRoot->SetActive(rewards.size() > 1);
     _oneRewardRoot->SetActive(rewards.size() < 2);
@@ -68,12 +82,14 @@ void CollectionExchangeView::Render(const Shared<CollectionsValue>& collection, 
     RefreshVisual();
 }
 
+// A set that pays nothing offers no exchange, neither the button that takes the set nor the one to the shop.
 void CollectionExchangeView::RefreshVisual() {
     if (!_collection) return;
     _collectionNameText->SetText(Localization().GetString(_collection->CollectionNameKey));
+    const bool pays = Pays(*_collection);
     const bool available = IsExchangeAvailable();
-    _exchangeAvailableButton->Owner().SetActive(available);
-    _exchangeUnavailableButton->Owner().SetActive(!available);
+    _exchangeAvailableButton->Owner().SetActive(pays && available);
+    _exchangeUnavailableButton->Owner().SetActive(pays && !available);
     for (const auto& view : _collectionRequiredViews) view->RefreshVisual();
 }
 
@@ -83,6 +99,7 @@ bool CollectionExchangeView::IsExchangeAvailable() const {
 }
 
 Task<> CollectionExchangeView::OnExchangeAvailableClick() {
+    if (!_collection || !Pays(*_collection)) co_return;
     // The world may have changed since the button was shown.
     if (!IsExchangeAvailable()) co_return co_await OnExchangeUnavailableClick();
     const Shared<CollectionsValue> collection = _collection;

@@ -8,6 +8,7 @@
 #include "commerce/collectables/BaseCollectableView.h"
 #include "commerce/collectables/PopupCollectableView.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Waits.h"
 #include "framework/ads/IAdsService.h"
 #include "framework/ads/Placements.h"
 #include "framework/audio/IMultiChannelAudioService.h"
@@ -18,6 +19,7 @@
 #include "model/world/World.h"
 #include "objects/timers/ActivityTriggerBehaviour.h"
 #include "presentation/audio/AudioTrackTypeExtensions.h"
+#include "presentation/story/DialogOverlay.h"
 
 namespace Borea {
 
@@ -108,7 +110,9 @@ void BuildingAdBehaviour::OnBuildFinished() {
     ShowInterstitialAsync().Forget();
 }
 
+// A building finishes of itself, also while a talk is on: the advert waits until that has ended.
 Task<> BuildingAdBehaviour::ShowInterstitialAsync() {
+    co_await WaitUntil([this] { return !IsTalkOpen(Ui()); }, DestroyToken());
     co_await Ads().InterstitialAsync(InterstitialBuildingComplete{});
 }
 

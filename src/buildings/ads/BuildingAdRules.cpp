@@ -9,8 +9,10 @@ namespace BuildingAdRules {
 
 Shared<FreeCollectable> ChooseEntry(const List<FreeCollectable>& entries, BuildingType building,
                                     CollectableType collectable, int questIndex) {
-    const std::vector<Shared<FreeCollectable>> candidates =
-        Filter(entries, Where(&FreeCollectable::BuildingType, building));
+    // A row that gives nothing is no offer: an advert watched for it would pay nothing.
+    const std::vector<Shared<FreeCollectable>> candidates = Filter(entries, [&](const Shared<FreeCollectable>& entry) {
+        return entry->BuildingType == building && entry->Collectable && entry->Collectable->Amount > 0;
+    });
     const auto matches = [&](const Shared<FreeCollectable>& entry) {
         const bool kind =
             collectable == CollectableType::None || (entry->Collectable && entry->Collectable->Type == collectable);

@@ -9,6 +9,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
+#include "presentation/story/DialogOverlay.h"
 #include "world/time/IActivityTimerService.h"
 
 namespace Borea {
@@ -32,13 +33,14 @@ int SecondsToInterstitial(const Properties& user, const BaseValuesWrapper& value
 
 AdsAfterDelayService::AdsAfterDelayService(ILoggerService& logger, IUserService& users, IAdsService& ads,
                                            IAnalyticsService& analytics, IParamsService& params,
-                                           IActivityTimerService& activityTimer)
+                                           IActivityTimerService& activityTimer, IUiService& ui)
     : _logger(logger),
       _users(users),
       _ads(ads),
       _analytics(analytics),
       _params(params),
-      _activityTimer(activityTimer) {}
+      _activityTimer(activityTimer),
+      _ui(ui) {}
 
 Task<> AdsAfterDelayService::InitializeAsync() {
     if (std::exchange(_initialized, true)) return {};
@@ -82,9 +84,10 @@ void AdsAfterDelayService::TryShowBanner() {
     _ads.Banner(wanted);
 }
 
+// While a talk is on, the advert waits for the first check after it has ended.
 bool AdsAfterDelayService::IsInterstitialAfterDelayAvailable() const {
     return SecondsToInterstitial(*_users.Latest()->Properties<Properties>(), *ValuesOf(_params)) == 0 &&
-           _ads.Available(InterstitialAfterDelay{});
+           !IsTalkOpen(_ui) && _ads.Available(InterstitialAfterDelay{});
 }
 
 bool AdsAfterDelayService::IsBannerAfterDelayAvailable() const {

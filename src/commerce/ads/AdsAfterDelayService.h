@@ -11,6 +11,7 @@ class IAdsService;
 class IAnalyticsService;
 class ILoggerService;
 class IParamsService;
+class IUiService;
 class IUserService;
 }  // namespace Tarnis
 
@@ -22,7 +23,7 @@ class IActivityTimerService;
 class AdsAfterDelayService final : public Lifetime, public IAdsAfterDelayService, public IBootstrapService {
 public:
     AdsAfterDelayService(ILoggerService& logger, IUserService& users, IAdsService& ads, IAnalyticsService& analytics,
-                         IParamsService& params, IActivityTimerService& activityTimer);
+                         IParamsService& params, IActivityTimerService& activityTimer, IUiService& ui);
 
     Task<> InitializeAsync() override;
     bool Initialized() const override { return _initialized; }
@@ -46,6 +47,7 @@ private:
     IAnalyticsService& _analytics;
     IParamsService& _params;
     IActivityTimerService& _activityTimer;
+    IUiService& _ui;
 
     Subject<std::string> _debugTextSubject;
     Subject<> _interstitialFinishedSubject;

@@ -203,7 +203,14 @@ Task<> SharedOffersUiServiceBehaviour::GiveThreeDaysOfferRewardAsync(WorldStore 
         co_return;
     }
 
+    // Without the offer in the store its days' goods are not known: they stay due, rather than be marked paid with
+    // nothing handed over.
     const Shared<Product> product = co_await ThreeDaysOfferAsync();
+    if (!product) {
+        context->Logger().Warning(
+            "[SharedOffersUiService]: the days of the offer wait for the offer to be in the store");
+        co_return;
+    }
     CompositeCollectable rewards;
     int last = offer->LastRewardIndex;
     for (int day = 0; day < ThreeDaysOfferRewards; ++day) {

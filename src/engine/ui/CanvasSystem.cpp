@@ -7,6 +7,7 @@
 #include "engine/ui/draw/CanvasRenderer.h"
 #include "engine/ui/input/InputRouter.h"
 #include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/layout/KeptClear.h"
 #include "engine/ui/layout/LayoutQueue.h"
 
 namespace Engine {
@@ -79,6 +80,20 @@ void CanvasSystem::AddKeepClear(KeepClear& piece) {
 
 void CanvasSystem::RemoveKeepClear(KeepClear& piece) {
     std::erase(_keepingClear, &piece);
+}
+
+void CanvasSystem::AddKeptClearColumn(KeptClearColumn& column) {
+    std::erase_if(_keptClearColumns, [](const Ref<KeptClearColumn>& known) { return !known; });
+    if (std::ranges::none_of(_keptClearColumns, [&](const auto& known) { return known.Get() == &column; }))
+        _keptClearColumns.emplace_back(column);
+}
+
+std::vector<const KeptClearColumn*> CanvasSystem::KeptClearColumns() const {
+    std::vector<const KeptClearColumn*> columns;
+    for (const Ref<KeptClearColumn>& known : _keptClearColumns) {
+        if (known) columns.push_back(known.Get());
+    }
+    return columns;
 }
 
 std::vector<ShownWidget> CanvasSystem::ShownOn(const Canvas& root) const {

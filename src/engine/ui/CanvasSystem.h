@@ -16,6 +16,7 @@ struct ShownWidget {
 
 /// Knows the root canvases, keeps them fitted to the screen or turned to the camera, and lists what is on them.
 class KeepClear;
+class KeptClearColumn;
 
 class CanvasSystem {
 public:
@@ -38,6 +39,9 @@ public:
 
     void AddKeepClear(KeepClear& piece);
     void RemoveKeepClear(KeepClear& piece);
+    /// A HUD's column is known from the first time it is shown until it is gone, switched off or not.
+    void AddKeptClearColumn(KeptClearColumn& column);
+    std::vector<const KeptClearColumn*> KeptClearColumns() const;
 
 private:
     void FollowScreen();
@@ -45,6 +49,7 @@ private:
 
     std::vector<Canvas*> _roots;
     std::vector<KeepClear*> _keepingClear;
+    std::vector<Ref<KeptClearColumn>> _keptClearColumns;
     Vector2 _screenSize;
     Rect _safeArea;
 };

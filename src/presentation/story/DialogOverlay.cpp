@@ -1,5 +1,6 @@
 #include "presentation/story/DialogOverlay.h"
 
+#include "base/Sequences.h"
 #include "base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/InterfaceTweens.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/localization/ILocalizationService.h"
+#include "framework/overlays/IUiService.h"
 #include "framework/utilities/AsyncExtensions.h"
 #include "framework/utilities/SceneObjectExtensions.h"
 #include "model/common/RecordChanges.h"
@@ -130,6 +132,11 @@ Task<> DialogOverlay::OnHudEnabledToggle(bool value) {
     const bool wasHiding = std::exchange(_hidesHud, !value);
     if (value && !wasHiding) co_return;
     co_await User().UpdateAsync(With(User().Latest()->Properties<Properties>(), &Properties::HudEnabled, value));
+}
+
+bool IsTalkOpen(const IUiService& ui) {
+    return Any(ui.Overlays(),
+               [](const Ref<IOverlayBase>& overlay) { return static_cast<bool>(overlay.As<DialogOverlay>()); });
 }
 
 }  // namespace Borea

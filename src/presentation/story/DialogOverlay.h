@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/overlays/BaseOverlay.h"
+#include "framework/overlays/IUiService.h"
 #include "presentation/story/DialogLineData.h"
 
 namespace Engine {
@@ -70,5 +71,9 @@ private:
     Tween _animationSeq;
     std::vector<DialogLineData> _linesBuffer;
 };
+
+/// Whether a talk is on: what opens of itself, an advert or an offer, waits until it has ended, lest a tap meant for
+/// the talk land on it.
+bool IsTalkOpen(const IUiService& ui);
 
 }  // namespace Borea

@@ -4,6 +4,7 @@
 #include "commerce/offers/IStoreApplyService.h"
 #include "commerce/shop/ShopContexts.h"
 #include "commerce/store/StoreExtensions.h"
+#include "engine/scene/Waits.h"
 #include "engine/ui/widgets/PerformanceGraph.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -18,6 +19,7 @@
 #include "model/store/ProductExtensions.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
+#include "presentation/story/DialogOverlay.h"
 #include "scene/core/CoreBehaviour.h"
 #include "scene/core/NoAdsOffer.h"
 #include "scene/hud/CoreDefaultUiBehaviour.h"
@@ -55,9 +57,11 @@ Task<> CoreBehaviour::OnInterstitialsCountChanged(int counter) {
     if (due) co_await ShowNoAdsOffer();
 }
 
+// The offer follows an advert, which may have come of itself; a talk that is on is heard out first.
 Task<> CoreBehaviour::ShowNoAdsOffer() {
     const List<Product> products = co_await Store().ListAsync(std::vector<std::string>{"ads", "offer"});
     if (!IsAlive() || products.empty()) co_return;
+    co_await WaitUntil([this] { return !IsTalkOpen(Ui()); }, DestroyToken());
     co_await _offersUiService->ShowOfferOverlayAsync(
         OfferContext{.Product = products[0], .Type = DisplayType::Entry, .Store = _worldStore},
         [this](const Shared<Product>& product) { ApplyPurchase(product).Forget(); }, {});

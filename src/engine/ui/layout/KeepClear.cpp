@@ -8,9 +8,11 @@
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasView.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
@@ -50,11 +52,53 @@ std::vector<Rect> GroundTexts() {
     return texts;
 }
 
+/// Whether the piece, so shifted, lies inside the room and off all that is taken.
+bool IsClearAt(const Rect& piece, Vector2 shift, const std::vector<Rect>& taken, const Rect& room) {
+    const Rect moved = Moved(piece, shift);
+    return Contains(room, moved, PlacedEdgeSlack) &&
+           std::ranges::none_of(taken, [&](const Rect& rect) { return Overlaps(moved, rect, PlacedEdgeSlack); });
+}
+
 }  // namespace
+
+void KeptClearColumn::OnEnable() {
+    CanvasSystem::Current().AddKeptClearColumn(*this);
+}
+
+// From its first place to the column's edge: one that hangs from above grows down, one that stands on the bottom up.
+std::optional<Rect> KeptClearColumn::Reach() const {
+    const Ref<SceneObject> parent = Owner().Parent();
+    if (!parent || !parent->ActiveInHierarchy()) return std::nullopt;
+    const Ref<Canvas> root = Canvas::RootOf(Owner());
+    if (!root || !root->IsActiveAndEnabled() || root->Space() != CanvasSpace::Screen ||
+        !root->Owner().GetComponent<KeptClear>())
+        return std::nullopt;
+    // A HUD that is faded out, or lets every tap through, is not in the way.
+    for (const SceneObject* above = parent.Get(); above; above = above->Parent().Get()) {
+        if (const auto group = above->GetComponent<CanvasGroup>();
+            group && (group->Alpha() < 1.f / 255 || !group->Blocks()))
+            return std::nullopt;
+        if (above == &root->Owner()) break;
+    }
+    const RectTransform& transform = RectTransform::Of(Owner());
+    const Rect at = transform.WorldRect();
+    const Rect column = Canvas::Column();
+    if (transform.Pivot().Y >= 0.5f) return Rect::Between({at.X, column.Y}, {at.Max().X, at.Max().Y});
+    return Rect::Between({at.X, at.Y}, {at.Max().X, column.Max().Y});
+}
+
+std::vector<Rect> HudColumnReaches() {
+    std::vector<Rect> reaches;
+    for (const KeptClearColumn* column : CanvasSystem::Current().KeptClearColumns()) {
+        if (const auto reach = column->Reach()) reaches.push_back(*reach);
+    }
+    return reaches;
+}
 
 void KeepClear::Describe(Fields& field) {
     field("gap", _gap);
     field("yields", _yields);
+    field("holds", _holds);
 }
 
 void KeepClear::OnEnable() {
@@ -176,16 +220,24 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         }
     }
     if (placing.empty()) return;
-    placing =
-        OrderByDescending(placing, [](const Piece& piece) { return piece.Footprint.Width * piece.Footprint.Height; });
+    placing = OrderByDescending(placing, [](const Piece& piece) {
+        return std::pair(piece.Piece->_holds, piece.Footprint.Width * piece.Footprint.Height);
+    });
 
     std::vector<Rect> taken = HudFootprints();
     for (const Rect& text : GroundTexts()) taken.push_back(text);
+    std::optional<std::vector<Rect>> reaches;
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
         std::vector<Rect> apart;
-        for (const Rect& rect : taken)
+        const auto keepApart = [&](const Rect& rect) {
             apart.push_back({rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap});
+        };
+        for (const Rect& rect : taken) keepApart(rect);
+        if (piece.Piece->_holds) {
+            if (!reaches) reaches = HudColumnReaches();
+            for (const Rect& rect : *reaches) keepApart(rect);
+        }
         // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
         // out, so that the edge cuts neither.
         if (!column.Contains(piece.Footprint.Center())) {
@@ -201,6 +253,9 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
                 continue;
             }
             piece.Piece->Settle(*shift);
+        } else if (piece.Piece->_holds && piece.Piece->StillPlaced() &&
+                   IsClearAt(piece.Footprint, piece.Piece->_shift, apart, room)) {
+            // Aimed at, it stays where it stands while that is clear: what comes and goes around it moves it not.
         } else {
             piece.Piece->Settle(ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift));
         }
