@@ -20,7 +20,7 @@ Editor::~Editor() {
     }
 }
 
-void Editor::PutAt(int index, std::string_view data) {
+std::unique_ptr<Engine::Files::AppendedFile> Editor::WriterInstanceAt(int index) {
     if (index < 0 || index >= _cache->ValueCount()) {
         throw Base::ArgumentError(
             fmt::format("Expected index {} to be greater than 0 and less than the maximum value count of {}", index,
@@ -29,14 +29,26 @@ void Editor::PutAt(int index, std::string_view data) {
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
     const std::filesystem::path file = _entry->DirtyFileAt(index);
-    // The directory may have been cleared from outside, which the fresh file's folders mend.
     const bool isFirst = !_written[index];
     _written[index] = true;
-    if (isFirst) {
-        Engine::Files::WriteFresh(file, data);
-    } else {
-        Engine::Files::AppendedFile(file).Append(data);
+    // A link itself is taken away, never what it leads to; a folder at the name stays, and fails.
+    if (isFirst) Engine::Files::Remove(file);
+    try {
+        // The directory may have been cleared from outside, which the file's folders mend.
+        return std::make_unique<Engine::Files::AppendedFile>(file);
+    } catch (const Base::IoError&) {
+        if (!std::filesystem::is_directory(file.parent_path())) return nullptr;
+        throw;
     }
+}
+
+void Editor::PutAt(int index, std::string_view data) {
+    const auto writer = WriterInstanceAt(index);
+    if (!writer) {
+        throw Base::IoError(
+            fmt::format("cannot write {}: its folder cannot be made", _entry->DirtyFileAt(index).string()));
+    }
+    writer->Append(data);
 }
 
 std::optional<std::ifstream> Editor::ReaderInstanceAt(int index) const {
