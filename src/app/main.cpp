@@ -5,10 +5,10 @@
 
 #include "app/StartGame.h"
 #include "base/Text.h"
+#include "engine/desktop/DesktopFacts.h"
+#include "engine/desktop/DesktopHost.h"
 #include "engine/platform/SoftwareRenderer.h"
-#include "engine/platform/desktop/DesktopFacts.h"
-#include "engine/platform/desktop/DesktopHost.h"
-#include "framework/storage/SavedGame.h"
+#include "framework/save/SavedGame.h"
 
 namespace {
 

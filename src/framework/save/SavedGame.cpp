@@ -1,10 +1,9 @@
-#include "framework/storage/SavedGame.h"
+#include "framework/save/SavedGame.h"
 
 #include <nlohmann/json.hpp>
 
 #include "base/Runtime.h"
 #include "framework/migrate/DefaultMigrateService.h"
-#include "framework/migrate/MigrateResults.h"
 #include "framework/settings/LocalSettingsService.h"
 #include "framework/storage/EphemeralStorageService.h"
 #include "framework/storage/LocalStorageService.h"
@@ -12,6 +11,7 @@
 #include "framework/storage/PurchaseLedger.h"
 #include "framework/storage/SavedBlob.h"
 #include "framework/user/LocalUserService.h"
+#include "model/migrate/MigrateResults.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
 #include "model/world/WorldsWrapper.h"
@@ -67,24 +67,6 @@ void CheckPreferences(const Base::Json& values) {
     const ReadStorage storage{SavedBlob::Read(text)};
     ReadAsTheStart(storage);
     Runtime::Current().Instance<Readings>().Keep(text, storage.Values());
-}
-
-// A start reads at most the newest file and the previous one.
-void Readings::Keep(std::string_view blob, const AnyValue::Dictionary& values) {
-    if (_isTaken) return;
-    if (_kept.size() == 2) _kept.erase(_kept.begin());
-    _kept.emplace_back(std::string(blob), values);
-}
-
-std::optional<AnyValue::Dictionary> Readings::Take(std::string_view blob) {
-    std::optional<AnyValue::Dictionary> taken;
-    for (auto& [text, values] : _kept) {
-        if (text == blob) taken = std::move(values);
-    }
-    _kept.clear();
-    _isTaken = true;
-    if (taken) ++_takenCount;
-    return taken;
 }
 
 }  // namespace Borea::SavedGame

@@ -4,7 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Application.h"
 #include "framework/storage/SavedBlob.h"
-#include "framework/storage/SavedGame.h"
+#include "framework/storage/SavedReadings.h"
 #include "framework/utilities/RichEngine.h"
 
 namespace Borea {

@@ -1,7 +1,7 @@
 #include "framework/storage/SavedBlob.h"
 
 #include "base/Text.h"
-#include "framework/migrate/MigrateResults.h"
+#include "model/migrate/MigrateResults.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
