@@ -18,8 +18,8 @@ public:
 private:
     void Play(InGameAudioType type);
 
-    InGameAudioType _hitAudioType = InGameAudioType::WolfHit;
-    InGameAudioType _deathAudioType = InGameAudioType::WolfDeath;
+    InGameAudioType _hitAudioType = PlayedByCode<InGameAudioType::WolfHit>;
+    InGameAudioType _deathAudioType = PlayedByCode<InGameAudioType::WolfDeath>;
     Service<IMultiChannelAudioService> _audioService;
 };
 

@@ -10,6 +10,7 @@ namespace Borea {
 
 class IAdsAfterDelayService;
 class IMultiChannelAudioService;
+
 class IRenderService;
 class IWorldService;
 
@@ -18,7 +19,7 @@ class SharedCutscenesService final : public Component,
                                      public ICutscenesService,
                                      public SingleInstance<SharedCutscenesService> {
 public:
-    static constexpr char IntroduceId[] = "introduce";
+    static inline const CutsceneId IntroduceCutscene{"introduce"};
     /// The banner's lock while a cutscene plays: nothing of an advert lies over the story.
     static constexpr char LockBannerId[] = "Cutscene";
 
