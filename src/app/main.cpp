@@ -47,7 +47,7 @@ void Play(const CommandLine& line) {
     if (!std::filesystem::exists(facts.AssetFolder / "settings/params-fallback.json")) {
         throw Base::IoError("the game's assets are missing from " + facts.AssetFolder.string());
     }
-    Engine::DesktopHost host{"Borea", line.Size, facts, Borea::SavedGame::CheckPreferences};
+    Engine::DesktopHost host{"Borea", line.Size, facts, Tarnis::SavedGame::CheckPreferences};
     Borea::StartGame(line.Launch);
     host.Run();
 }

@@ -3,9 +3,11 @@
 #include "presentation/audio/InGameAudioType.h"
 #include "world/store/StoreBehaviour.h"
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// The sounds of a wolf, which follow it.
 class EnemyFxBehaviour final : public StoreBehaviour {

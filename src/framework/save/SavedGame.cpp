@@ -16,7 +16,7 @@
 #include "model/user/Properties.h"
 #include "model/world/WorldsWrapper.h"
 
-namespace Borea::SavedGame {
+namespace Tarnis::SavedGame {
 namespace {
 
 /// The blob's values, answered as the storage service answers them.
@@ -32,9 +32,9 @@ bool ReadAsTheStart(const ReadStorage& storage) {
     LocalSettingsService::ReadAsync(&storage).Result();
     storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
     const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
-    const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;
-    const List<World> worlds = PlayedWorlds::StoredIn(storage);
-    const Shared<World> played = PlayedWorlds::Played(worlds);
+    const Shared<Borea::Properties> properties = user ? user->Properties<Borea::Properties>() : nullptr;
+    const List<Borea::World> worlds = PlayedWorlds::StoredIn(storage);
+    const Shared<Borea::World> played = PlayedWorlds::Played(worlds);
     // The start hands out what was paid for and not yet granted.
     PurchaseLedger::Check(storage);
 
@@ -69,4 +69,4 @@ void CheckPreferences(const Base::Json& values) {
     Runtime::Current().Instance<Readings>().Keep(text, storage.Values());
 }
 
-}  // namespace Borea::SavedGame
+}  // namespace Tarnis::SavedGame

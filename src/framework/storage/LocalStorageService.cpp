@@ -7,7 +7,7 @@
 #include "framework/storage/SavedReadings.h"
 #include "framework/utilities/RichEngine.h"
 
-namespace Borea {
+namespace Tarnis {
 namespace {
 
 Preferences& Device() {
@@ -49,7 +49,8 @@ void LocalStorageService::Inflate() {
     const std::string text = Device().GetString(ContentKey);
     try {
         // The check of the preference files has read the very text as the start reads it.
-        std::optional<AnyValue::Dictionary> read = Runtime::Current().Instance<Borea::SavedGame::Readings>().Take(text);
+        std::optional<AnyValue::Dictionary> read =
+            Runtime::Current().Instance<Tarnis::SavedGame::Readings>().Take(text);
         SetValues(read ? std::move(*read) : SavedBlob::Read(text));
     } catch (const std::exception&) {
         SetAside(text);
@@ -84,4 +85,4 @@ void LocalStorageService::OnApplicationFocus(bool focused) {
     if (!focused && RichEngine::IsAndroid()) Persist();
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -4,7 +4,7 @@
 
 #include "base/Enum.h"
 
-namespace Borea {
+namespace Tarnis {
 
 BOREA_ENUM(SaveNoticeType, None, LostSave, NewerVersion);
 
@@ -15,4 +15,4 @@ struct SaveNotice {
     std::string Version;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -1,6 +1,6 @@
 #include "framework/storage/SavedReadings.h"
 
-namespace Borea::SavedGame {
+namespace Tarnis::SavedGame {
 
 // A start reads at most the newest file and the previous one.
 void Readings::Keep(std::string_view blob, const AnyValue::Dictionary& values) {
@@ -20,4 +20,4 @@ std::optional<AnyValue::Dictionary> Readings::Take(std::string_view blob) {
     return taken;
 }
 
-}  // namespace Borea::SavedGame
+}  // namespace Tarnis::SavedGame

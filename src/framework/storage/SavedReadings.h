@@ -9,7 +9,7 @@
 #include "base/AnyValue.h"
 
 /// What a start read of the saved game before the storage took it over.
-namespace Borea::SavedGame {
+namespace Tarnis::SavedGame {
 
 /// The blobs that `CheckPreferences` read whole while the game started, with what it read of each: the newest file's
 /// and, when it looked at it, the previous one's. One `Runtime::Current().Instance<Readings>()` to a game.
@@ -27,4 +27,4 @@ private:
     int _takenCount = 0;
 };
 
-}  // namespace Borea::SavedGame
+}  // namespace Tarnis::SavedGame

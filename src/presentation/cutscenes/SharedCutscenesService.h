@@ -6,10 +6,12 @@
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/RenderServiceContext.h"
 
-namespace Borea {
-
+namespace Tarnis {
 class IAdsAfterDelayService;
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 class IRenderService;
 class IWorldService;

@@ -10,9 +10,11 @@ namespace Tarnis {
 class IVeloraService;
 }
 
-namespace Borea {
-
+namespace Tarnis {
 class ITutorialService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 class IBoosterService;
 class ICutscenesService;

@@ -23,6 +23,8 @@ class PerformanceGraph;
 namespace Tarnis {
 struct IReadOnlyUser;
 class IVeloraService;
+class ILoadingService;
+class IMultiChannelAudioService;
 }  // namespace Tarnis
 
 namespace Borea {
@@ -39,8 +41,6 @@ class IBufferedStorageService;
 class ICutscenesService;
 class IExpeditionsService;
 class IOffersUiService;
-class ILoadingService;
-class IMultiChannelAudioService;
 class IRenderService;
 class IStoreApplyService;
 class IVirtualTimeService;
