@@ -2,19 +2,26 @@
 #include <gmock/gmock.h>
 
 #include "base/Runtime.h"
+#include "support/PipeWatch.h"
 
 namespace {
 
-/// Gives each test a runtime of its own, in which a logged error fails the test.
+/// Gives each test a runtime of its own, in which a logged error fails the test, and a watch that fails it when it
+/// waits on a pipe.
 class RuntimePerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
+        _watch.emplace();
         _runtime.emplace();
         _runtime->SetConsole([](Base::Severity severity, std::string_view line) {
             if (severity == Base::Severity::Error) ADD_FAILURE() << "Logged error: " << line;
         });
     }
-    void OnTestEnd(const testing::TestInfo&) override { _runtime.reset(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        _runtime.reset();
+        _watch.reset();
+    }
 
+    std::optional<Base::PipeWatch> _watch;
     std::optional<Base::Runtime> _runtime;
 };
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/Task.h"
+#include "engine/platform/Files.h"
 #include "http/ILogger.h"
 #include "http/awaiters/IAwaiter.h"
 #include "http/mappers/IMapper.h"
@@ -45,8 +46,8 @@ public:
 
     /// Deletes the directories of the default caches.
     static void ClearDefault();
-    static std::filesystem::path DiskCachePath();
-    static std::filesystem::path NativeCachePath();
+    static Engine::Files::OwnPath DiskCachePath();
+    static Engine::Files::OwnPath NativeCachePath();
 
     /// Does nothing without a logger.
     void Log(std::string_view message) const;

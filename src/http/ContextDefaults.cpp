@@ -21,8 +21,9 @@
 namespace Pluvo {
 namespace {
 
-std::filesystem::path LibraryFolder() {
-    return Base::Runtime::Current().Instance<Engine::PlatformFacts>().DataFolder / "Pluvo";
+/// In the data folder, and never through a link.
+Engine::Files::OwnPath LibraryFolder() {
+    return {Base::Runtime::Current().Instance<Engine::PlatformFacts>().DataFolder, "Pluvo"};
 }
 
 void UnloadEvictedBundle(const std::any& value, bool /*expired*/) {
@@ -63,11 +64,11 @@ void AddDefaultMappers(Context::Builder& builder) {
 
 }  // namespace
 
-std::filesystem::path Context::DiskCachePath() {
+Engine::Files::OwnPath Context::DiskCachePath() {
     return LibraryFolder() / "DiskCache";
 }
 
-std::filesystem::path Context::NativeCachePath() {
+Engine::Files::OwnPath Context::NativeCachePath() {
     return LibraryFolder() / "BundlesCache";
 }
 
@@ -92,8 +93,8 @@ Base::Task<> Context::InitializeDefault(int version, std::function<void(Builder&
 }
 
 void Context::ClearDefault() {
-    std::filesystem::remove_all(DiskCachePath());
-    std::filesystem::remove_all(NativeCachePath());
+    Engine::Files::RemoveAll(DiskCachePath());
+    Engine::Files::RemoveAll(NativeCachePath());
 }
 
 }  // namespace Pluvo

@@ -52,6 +52,11 @@ void NpcBehaviour::OnInjectComplete() {
         area->TriggerExitListener().Subscribe(this, &NpcBehaviour::OnAreaTriggerExit);
     }
     _movementBehaviour->StartMovingListener().Subscribe(this, &NpcBehaviour::OnUpdateViewState);
+    // One whom the player may talk to, or talks to, stands still for it, so that his button stays under the finger.
+    _uiBehaviour->TalkEngagedListener().Subscribe(this, [this](bool isEngaged) {
+        _movementBehaviour->SetHeld(isEngaged);
+        OnUpdateViewState();
+    });
 
     const auto params = Params().Current<ParamsWrapper>();
     _counterId = ConfiguredBuildingId(*params, BuildingType::Counter);
@@ -141,7 +146,7 @@ void NpcBehaviour::OnUpdateVisible(bool isVisible) {
 
 void NpcBehaviour::OnUpdateViewState() {
     const Shared<Npc> npc = Record();
-    if (npc) _view->RenderState(AnimationStateOf(*State(), *npc, _movementBehaviour->Moving(), _bonfireId));
+    if (npc) _view->RenderState(AnimationStateOf(*State(), *npc, _movementBehaviour->Walking(), _bonfireId));
 }
 
 void NpcBehaviour::RefreshSortingOrder(int positionOrderIndex) {

@@ -88,6 +88,8 @@ TEST(TradingPostAtHome, IsBuiltInTheWoodsWorkedByTheThawedTraderAndTrades) {
     const auto isDelivered = [&] { return Trader(game)->State >= NpcState::Delivered; };
     game.WalkTo(Vector3{-3.2f, 0, -0.5f}, {.Until = isDelivered});
     game.WaitUntil(isDelivered, 20);
+    // He waits by the fire while the character could talk to him, and goes to his post once it has left him.
+    game.WalkTo(Vector3{-8, 0, -5});
     game.WaitUntil([&] { return Trader(game)->CurrentLocationId == "trading-post"; }, 90);
     EXPECT_EQ(Trader(game)->Building->Id, "trading-post");
     EXPECT_EQ(StateOf(game, "trading-post"), BuildingState::Active) << "worked";

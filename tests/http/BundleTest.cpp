@@ -186,5 +186,48 @@ TEST(BundleCacheTest, ADownloadNeverWritesThroughALinkAndLeavesNothingBehind) {
     EXPECT_EQ(fs::last_write_time(outside), written) << "marked as used through a link";
 }
 
+// A folder of the cache that is a link to one of the player's, which holds a folder named as a copy would be: reading,
+// storing, removing, trimming, clearing and opening the cache again take nothing away behind the link and put nothing
+// there. The link stays as it was, and the copy is simply not kept.
+TEST(BundleCacheTest, NothingBehindALinkInTheCacheIsRemovedOrWritten) {
+    namespace fs = std::filesystem;
+    const Base::TemporaryFolder data, player;
+    const Hash128 version = Hash128::FromVersion(16'000);
+    fs::create_directories(player / version.ToString() / "photos");
+    Engine::Files::Write(player / version.ToString() / "photos/holiday.txt", "the sea");
+    Engine::Files::Write(player / (version.ToString() + ".tmp"), "a draft");
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(player.Path())) names.push_back(entry.path());
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+    for (const fs::path link : {"Pluvo", "Pluvo/BundlesCache", "Pluvo/BundlesCache/varada"}) {
+        SCOPED_TRACE(link);
+        fs::remove_all(data / "Pluvo");
+        fs::create_directories((data / link).parent_path());
+        fs::create_symlink(player.Path(), data / link);
+        {
+            Engine::BundleCache cache({data.Path(), "Pluvo/BundlesCache"});
+            EXPECT_EQ(cache.Read("varada", version), std::nullopt);
+            cache.Store("varada", version, "downloaded");
+            EXPECT_THAT(cache.Versions("varada"), IsEmpty());
+            cache.SetMaxSize(1);
+            cache.Store("mines", version, "x");
+            cache.Remove("varada", version);
+        }
+        Engine::BundleCache again({data.Path(), "Pluvo/BundlesCache"});
+        EXPECT_TRUE(fs::is_symlink(data / link));
+        // Clearing takes a link in the cache away as itself, and refuses one on the way to it.
+        try {
+            again.Clear();
+        } catch (const Base::FormatError&) {
+        }
+        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(Engine::Files::Read(player / version.ToString() / "photos/holiday.txt"), "the sea");
+    }
+}
+
 }  // namespace
 }  // namespace Pluvo

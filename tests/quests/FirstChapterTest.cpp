@@ -442,8 +442,9 @@ TEST_F(FirstChapter, ANewPlayerIsLedFromTheComicToTheDogSled) {
         const int ropes = _game.Held(Rope);
         _game.WalkTo("trading-post-rope", {.Within = 0.5f, .Until = [&] { return _game.Held(Rope) > ropes; }});
     }
-    _game.WaitUntil([&] { return _game.State()->FindNpc("trader")->CurrentLocationId == "trading-post"; }, 90);
+    // He waits for the talk wherever the character meets him, and goes to his post after it.
     Talk("trader");
+    _game.WaitUntil([&] { return _game.State()->FindNpc("trader")->CurrentLocationId == "trading-post"; }, 90);
     AwaitQuest("take-sickle");
     ChopUntil(15);
     Trade("trade-sickle");

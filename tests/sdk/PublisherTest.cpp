@@ -101,6 +101,13 @@ TEST(SdkLog, KeepsOnlyTheNewestLinesAndSurvivesAnUnwritablePlace) {
     blocked.Write("one");
     blocked.Write("two");
     EXPECT_THAT(console.Warnings, SizeIs(1));
+
+    // Once the place can be written again, the next line goes there.
+    fs::remove(folder / "events.log");
+    fs::create_directory(folder / "events.log");
+    blocked.Write("three");
+    EXPECT_THAT(Files::Read(folder / "events.log/below.log"), AllOf(EndsWith(" three\n"), Not(HasSubstr("two"))));
+    EXPECT_THAT(console.Warnings, SizeIs(1));
 }
 
 // Whatever stands at the log's names, no line goes through it to a file of the player's, and nothing waits for a

@@ -183,7 +183,8 @@ TEST_F(Scripts, AHungrySettlerStillTalksWhenTheQuestAsksForItAndThenOrdersAgain)
 
 TEST_F(TownLife, TheShamanCountsTheSettlersAndTheRescues) {
     Params["expeditions"]["quests"] = ParseJson(
-        R"([{"id": "lost", "targetType": "resque", "targetValue": "count:2"}, {"id": "open", "targetType": "resque", "targetValue": "count:0"}])");
+        R"([{"id": "lost", "targetType": "resque", "targetValue": "count:2", "rewards": "soft:10"},
+            {"id": "open", "targetType": "resque", "targetValue": "count:0", "rewards": "soft:10"}])");
     Tuning("ShamanSaveNpcCount") = 12;
     AddSettler("shaman", "Shaman", {-2, 0, 2});
     Start();

@@ -143,6 +143,8 @@ std::vector<std::string> InterfaceDriver::LayoutFaults(std::string_view path) co
 }
 
 void InterfaceDriver::Tap(std::string_view path) {
+    // What has just come up under the hands is tapped once it takes taps, as a person would.
+    for (int frame = 0; frame < HoldFrames && InputRouter::Current().HoldsControls(); ++frame) Step();
     const auto pixel = FindPoint(path);
     if (!pixel) Refuse("tap", path);
     TapAt(*pixel);

@@ -40,7 +40,9 @@ public:
     /// Each open overlay is a screen of its own, and so is every other canvas.
     std::vector<std::string> LayoutFaults(std::string_view path = "") const;
 
+    /// Waits first while the interface holds its controls after a change.
     void Tap(std::string_view path);
+    /// A bare tap, at once.
     void TapAt(Base::Vector2 pixel);
     /// Presses on it, moves by that many pixels, with y up, and lets go.
     void Drag(std::string_view path, Base::Vector2 pixels, int frames = 10);
@@ -68,6 +70,8 @@ private:
     /// Steps that found the joystick off, of which every `StickSearchFrames`th looks for another.
     int _framesWithoutStick = 0;
     static constexpr int StickSearchFrames = 30;
+    /// More than the longest hold of the controls, at 60 frames a second.
+    static constexpr int HoldFrames = 60;
 };
 
 }  // namespace Borea

@@ -75,6 +75,16 @@ TEST_F(CommonOverlays, EveryNumberOfRewardsUpToTenIsShownWhole) {
     }
 }
 
+TEST_F(CommonOverlays, ARewardOfNothingIsNotShownButLogged) {
+    for (const List<Collectable>& rewards : {List<Collectable>::Empty(), List<Collectable>{Collectable::Of(Wood, 0)}}) {
+        game.Resolve<IUiService>().OpenOverlayAsync<RewardOverlay>({rewards, false}).Forget();
+        game.Wait(0.5);
+        EXPECT_FALSE(game.IsVisible("RewardOverlay"));
+        EXPECT_THAT(game.Resolve<IUiService>().Overlays(), IsEmpty());
+    }
+    EXPECT_EQ(CountIf(game.Warnings(), [](const auto& line) { return Contains(line, "No rewards to show"); }), 2);
+}
+
 TEST_F(CommonOverlays, ATapClosesTheRewardOnlyAfterTheReveal) {
     game.Resolve<IUiService>().OpenOverlayAsync<RewardOverlay>({ToolType::Bow}).Forget();
     game.Wait(0.4);

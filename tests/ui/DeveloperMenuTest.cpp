@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <chrono>
+
 #include "base/Format.h"
 #include "base/Json.h"
 #include "base/Sequences.h"
@@ -24,6 +28,7 @@
 #include "scene/core/CoreBehaviour.h"
 #include "support/Languages.h"
 #include "support/Shots.h"
+#include "support/TemporaryFolder.h"
 #include "support/Tuning.h"
 #include "ui/developer/CollectablesDeveloperTabView.h"
 #include "ui/developer/CommonsDeveloperTabView.h"
@@ -374,6 +379,44 @@ TEST(SaveFiles, WithoutAFileDialogNothingMovesAndTheLogSaysWhy) {
         Any(game.Warnings(), [](const std::string& line) { return line.find("file-dialog") != std::string::npos; }));
     game.Restart();
     EXPECT_EQ(game.Held(CollectableType::Wood), 7);
+}
+
+// The player may choose any place for the export, but only a regular file is written there: a pipe that nothing reads
+// or a device ends the export at once with the reason, and the game plays on.
+TEST(SaveFiles, AnExportToAPipeOrADeviceEndsAtOnceAndTheGamePlaysOn) {
+    namespace fs = std::filesystem;
+    const Base::TemporaryFolder chosen;
+    ASSERT_EQ(mkfifo((chosen / "pipe.json").c_str(), 0600), 0);
+    GameOptions options;
+    options.BeforeStart = [&](Engine::Application& app) {
+        app.Provide<Engine::IFilePicker>(std::make_shared<Engine::DialogFilePicker>(chosen / "dialog"));
+    };
+    Game game{options};
+    auto& snapshots = game.Resolve<ISnapshotService>();
+    for (const fs::path& target : {chosen / "pipe.json", fs::path("/dev/null")}) {
+        SCOPED_TRACE(target);
+        // The dialog answers with the place that the player chose.
+        Engine::Files::Write(chosen / "dialog", fmt::format("#!/bin/sh\necho '{}'\n", target.string()));
+        fs::permissions(chosen / "dialog", fs::perms::owner_all);
+        Give(game, CollectableType::Wood, 7);
+        const std::size_t warned = game.Warnings().size();
+        const auto refused = [&] {
+            return Any(game.Warnings(), [&](const std::string& line) {
+                return line.find(target.string() + ": ") != std::string::npos &&
+                       line.find("not a regular file") != std::string::npos;
+            });
+        };
+        const auto started = std::chrono::steady_clock::now();
+        snapshots.Save(LocalStorageService::ContentKey, "full-progress");
+        game.WaitUntil(refused, 10);
+        EXPECT_TRUE(refused()) << "the reason is told";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        EXPECT_GT(game.Warnings().size(), warned);
+        EXPECT_TRUE(game.IsRunning());
+    }
+    EXPECT_TRUE(fs::is_fifo(chosen / "pipe.json")) << "left as it was";
+    game.Restart();
+    EXPECT_EQ(game.Held(CollectableType::Wood), 14);
 }
 
 TEST(SaveFiles, AreNamedAfterTheQuestAndKeepToTheirFolder) {

@@ -2,6 +2,7 @@
 
 #include "activities/trading/TradeRules.h"
 #include "activities/trading/TradeViews.h"
+#include "base/Format.h"
 #include "base/Sequences.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "commerce/shop/ShopOverlay.h"
@@ -16,6 +17,7 @@
 #include "framework/utilities/TransformExtensions.h"
 #include "model/actions/Actions.h"
 #include "model/analytics/AdEvents.h"
+#include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
@@ -187,7 +189,9 @@ Task<> TraderOverlay::OnClaimClickListener(TradeItem tradeItem) {
     if (!TradeRules::IsRunning(*_store->State(), tradeItem)) co_return;
     const Shared<TraderValue> value = FindValue(tradeItem.Id);
     _store->Dispatch(TraderItemRemoved{Share(tradeItem)});
-    if (!value) co_return;
+    if (!value)
+        co_return Logger().Warning(
+            Format("[Trader]: The trade {0} is no longer offered, so it pays nothing", tradeItem.Id));
 
     if (value->Collectable) {
         ChangeInventories(*_store, UpdateType::Add, ResourceSourceType::Trader, List<Collectable>{value->Collectable});

@@ -46,13 +46,9 @@ PlatformFacts ReadDesktopFacts(std::string_view folderName, const fs::path& data
     PlatformFacts facts{.SystemLanguage = SystemLanguage(),
                         .ProcessorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
                         .MemoryMegabytes = InstalledMegabytes()};
-    if (dataFolder.empty()) {
-        facts.DataFolder = XdgFolder("XDG_DATA_HOME", ".local/share") / folderName;
-        facts.CacheFolder = XdgFolder("XDG_CACHE_HOME", ".cache") / folderName;
-    } else {
-        facts.DataFolder = fs::absolute(dataFolder);
-        facts.CacheFolder = facts.DataFolder / "cache";
-    }
+    facts.DataFolder =
+        dataFolder.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") / folderName : fs::absolute(dataFolder);
+    facts.CacheFolder = facts.DataFolder / "cache";
     return facts;
 }
 

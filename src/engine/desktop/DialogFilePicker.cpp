@@ -18,10 +18,12 @@ Task<std::optional<Path>> DialogFilePicker::PickFileAsync(std::string extension)
 
 Task<bool> DialogFilePicker::ExportFileAsync(Path file) {
     const auto target = co_await AskAsync({"--save", "--confirm-overwrite", "--filename=" + file.filename().string()});
+    // The player's choice may be anywhere, links and all, but only a regular file is written: a pipe or a device there
+    // fails at once rather than wait for a reader.
     try {
         if (target) Files::Write(*target, Files::Read(file));
         co_return target.has_value();
-    } catch (const IoError& error) {
+    } catch (const Base::Error& error) {
         Console::Warning(error.what());
         co_return false;
     }

@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,9 +54,73 @@ bool IsRefused(Operation operation, const fs::path& path) {
     return true;
 }
 
-int OpenOwn(const fs::path& path, int flags, mode_t mode = 0) {
-    if (IsRefused(Operation::Open, path)) return -1;
-    return ::open(path.c_str(), flags, mode);
+/// A descriptor that is closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : _descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
+    ~Descriptor() {
+        if (_descriptor >= 0) ::close(_descriptor);
+    }
+    int Get() const { return _descriptor; }
+    int Release() { return std::exchange(_descriptor, -1); }
+    explicit operator bool() const { return _descriptor >= 0; }
+
+private:
+    int _descriptor;
+};
+
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+[[noreturn]] void ThrowNoFolderOfItsOwn(std::string_view verb, const OwnPath& path, const fs::path& step, int at) {
+    struct stat facts{};
+    const bool isLink =
+        ::fstatat(at, step.filename().c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode);
+    throw Base::FormatError(fmt::format("cannot {} {}: {} is {}", verb, path.Full().string(), step.string(),
+                                        isLink ? "a link, not a folder of the game's own" : "not a folder"));
+}
+
+/// Opens the folder step by step from its root, never through a link, and makes each missing one when asked. A folder
+/// that is missing gives none when it is not to be made.
+Descriptor OpenFolder(const OwnPath& folder, bool makes, std::string_view verb, const OwnPath& forWhat) {
+    if (makes) {
+        std::error_code reportedByOpen;
+        fs::create_directories(folder.Root(), reportedByOpen);
+    }
+    Descriptor current{::open(folder.Root().empty() ? "." : folder.Root().c_str(), FolderFlags)};
+    if (!current) {
+        if (errno == ENOENT && !makes) return Descriptor{};
+        ThrowLastError(verb, forWhat.Full());
+    }
+    fs::path reached = folder.Root();
+    for (const fs::path& step : folder.Inside()) {
+        reached /= step;
+        if (makes && ::mkdirat(current.Get(), step.c_str(), 0777) != 0 && errno != EEXIST) {
+            ThrowLastError(verb, forWhat.Full());
+        }
+        Descriptor next{::openat(current.Get(), step.c_str(), FolderFlags | O_NOFOLLOW)};
+        if (!next) {
+            if (errno == ENOENT && !makes) return Descriptor{};
+            if (errno == ELOOP || errno == ENOTDIR) ThrowNoFolderOfItsOwn(verb, forWhat, reached, current.Get());
+            ThrowLastError(verb, forWhat.Full());
+        }
+        current = std::move(next);
+    }
+    return current;
+}
+
+/// The folder that holds a file of the game's own.
+Descriptor OpenParent(const OwnPath& file, bool makes, std::string_view verb) {
+    return OpenFolder(file.Parent(), makes, verb, file);
+}
+
+int OpenOwn(int folder, const OwnPath& path, int flags, mode_t mode = 0) {
+    if (IsRefused(Operation::Open, path.Full())) return -1;
+    return ::openat(folder, path.Name().c_str(), flags, mode);
 }
 
 }  // namespace
@@ -72,16 +139,18 @@ std::string Read(const fs::path& path) {
 namespace {
 
 /// What the file is counts as its content: one of another kind or size is unreadable, a `FormatError`. Only what
-/// keeps a file from being read at all (it is missing, or may not be opened) is an `IoError`.
-std::string ReadFile(const fs::path& path, std::size_t maxSize, bool followsLinks) {
+/// keeps a file from being read at all (it is missing, or may not be opened) is an `IoError`. `folder` is where the
+/// name is looked up.
+std::string ReadFile(int folder, const fs::path& name, const fs::path& path, std::size_t maxSize, bool followsLinks) {
     // Opening a pipe for reading would wait for a writer, so the file is opened without waiting and looked at first.
     const int descriptor =
-        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followsLinks ? 0 : O_NOFOLLOW));
+        ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followsLinks ? 0 : O_NOFOLLOW));
     if (descriptor < 0) {
         // A link that leads nowhere, or round in a loop, is there but is no file to read.
         const int reason = errno;
         struct stat link{};
-        if ((reason == ENOENT || reason == ELOOP) && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if ((reason == ENOENT || reason == ELOOP) && ::fstatat(folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(link.st_mode)) {
             throw Base::FormatError(fmt::format("cannot read {}: {}", path.string(),
                                                 followsLinks ? "a link to no regular file" : "a link"));
         }
@@ -136,58 +205,170 @@ constexpr int OwnFileFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_
 
 }  // namespace
 
+OwnPath::OwnPath(const fs::path& path) : _root(path.parent_path()), _inside(path.filename()) {}
+
+OwnPath::OwnPath(fs::path root, const fs::path& inside) : _root(std::move(root)), _inside(inside.lexically_normal()) {
+    if (_inside == ".") _inside.clear();
+    const bool leaves = std::ranges::any_of(_inside, [](const fs::path& step) { return step == ".." || step == "."; });
+    if (_inside.is_absolute() || leaves) {
+        throw Base::ArgumentError(fmt::format("{} does not lead into {}", inside.string(), _root.string()));
+    }
+}
+
+OwnPath OwnPath::Parent() const {
+    return {_root, _inside.parent_path()};
+}
+
+OwnPath OwnPath::WithSuffix(std::string_view suffix) const {
+    return {_root, fs::path(_inside) += suffix};
+}
+
 std::string ReadRegular(const fs::path& path, std::size_t maxSize) {
-    return ReadFile(path, maxSize, true);
+    return ReadFile(AT_FDCWD, path, path, maxSize, true);
 }
 
-std::string ReadOwn(const fs::path& path, std::size_t maxSize) {
-    return ReadFile(path, maxSize, false);
+std::string ReadOwn(const OwnPath& path, std::size_t maxSize) {
+    const Descriptor folder = OpenParent(path, false, "read");
+    if (!folder) {
+        errno = ENOENT;
+        ThrowLastError("read", path.Full());
+    }
+    return ReadFile(folder.Get(), path.Name(), path.Full(), maxSize, false);
 }
 
+// Opened without truncating, so that a device or a pipe that a reader holds is left as it was.
 void Write(const fs::path& path, std::string_view bytes) {
     std::error_code reportedByOpen;
     fs::create_directories(path.parent_path(), reportedByOpen);
-    Stream file{std::fopen(path.c_str(), "wbe"), std::fclose};
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666)};
+    const auto other = [&](std::string_view what) {
+        return Base::FormatError(fmt::format("cannot write {}: {}", path.string(), what));
+    };
+    if (!file && errno == ENXIO) throw other("a pipe that nothing reads, not a regular file");
+    if (!file && errno == EISDIR) throw other("a folder, not a regular file");
     if (!file) ThrowLastError("write", path);
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-    if (!written || std::fclose(file.release()) != 0) ThrowLastError("write", path);
-}
-
-void WriteFresh(const fs::path& path, std::string_view bytes) {
-    std::error_code reportedByOpen;
-    fs::create_directories(path.parent_path(), reportedByOpen);
-    const int flags = OwnFileFlags | O_CREAT | O_EXCL;
-    int descriptor = OpenOwn(path, flags, 0666);
-    if (descriptor < 0 && errno == EEXIST) {
-        // Taking a name away never follows a link; a folder stays, and fails.
-        const bool isGone = !IsRefused(Operation::Remove, path) && ::unlink(path.c_str()) == 0;
-        if (!isGone && errno != ENOENT) ThrowLastError("write", path);
-        descriptor = OpenOwn(path, flags, 0666);
-    }
-    if (descriptor < 0) ThrowLastError("write", path);
+    struct stat facts{};
+    if (::fstat(file.Get(), &facts) != 0) ThrowLastError("write", path);
+    if (!S_ISREG(facts.st_mode)) throw other("not a regular file");
+    if (::ftruncate(file.Get(), 0) != 0) ThrowLastError("write", path);
+    ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+    const int descriptor = file.Release();
     WriteAll(descriptor, bytes, path);
     if (::close(descriptor) != 0) ThrowLastError("write", path);
 }
 
-AppendedFile::AppendedFile(fs::path path) : _path(std::move(path)) {
-    std::error_code reportedByOpen;
-    fs::create_directories(_path.parent_path(), reportedByOpen);
-    _descriptor = OpenOwn(_path, OwnFileFlags | O_APPEND);
-    if (_descriptor < 0 && errno == ENOENT) _descriptor = OpenOwn(_path, OwnFileFlags | O_CREAT | O_EXCL, 0666);
+void WriteFresh(const OwnPath& path, std::string_view bytes) {
+    const Descriptor folder = OpenParent(path, true, "write");
+    const int flags = OwnFileFlags | O_CREAT | O_EXCL;
+    int descriptor = OpenOwn(folder.Get(), path, flags, 0666);
+    if (descriptor < 0 && errno == EEXIST) {
+        // Taking a name away never follows a link; a folder stays, and fails.
+        const bool isGone =
+            !IsRefused(Operation::Remove, path.Full()) && ::unlinkat(folder.Get(), path.Name().c_str(), 0) == 0;
+        if (!isGone && errno != ENOENT) ThrowLastError("write", path.Full());
+        descriptor = OpenOwn(folder.Get(), path, flags, 0666);
+    }
+    if (descriptor < 0) ThrowLastError("write", path.Full());
+    WriteAll(descriptor, bytes, path.Full());
+    if (::close(descriptor) != 0) ThrowLastError("write", path.Full());
+}
+
+void MakeFolders(const OwnPath& folder) {
+    OpenFolder(folder, true, "make", folder);
+}
+
+std::vector<Entry> List(const OwnPath& folder) {
+    Descriptor opened = OpenFolder(folder, false, "list", folder);
+    std::vector<Entry> entries;
+    if (!opened) return entries;
+    const std::unique_ptr<DIR, int (*)(DIR*)> list{::fdopendir(opened.Get()), ::closedir};
+    if (!list) ThrowLastError("list", folder.Full());
+    opened.Release();
+    while (const dirent* found = ::readdir(list.get())) {
+        const std::string_view name = found->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat facts{};
+        if (::fstatat(::dirfd(list.get()), found->d_name, &facts, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        using Kind = Entry::Kind;
+        const Kind kind = S_ISREG(facts.st_mode) ? Kind::File : S_ISDIR(facts.st_mode) ? Kind::Folder : Kind::Other;
+        const auto since = std::chrono::seconds(facts.st_mtim.tv_sec) + std::chrono::nanoseconds(facts.st_mtim.tv_nsec);
+        const auto modified = fs::file_time_type::clock::from_sys(std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(since)));
+        entries.push_back({std::string(name), kind, static_cast<std::uintmax_t>(facts.st_size), modified});
+    }
+    return entries;
+}
+
+namespace {
+
+/// Whatever stands at the name in that folder, and all it holds; a folder is entered only from its parent, so a link
+/// is taken away as itself.
+void RemoveTree(int folder, const std::string& name, const fs::path& path) {
+    struct stat facts{};
+    if (::fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return;
+        ThrowLastError("remove", path);
+    }
+    if (S_ISDIR(facts.st_mode)) {
+        Descriptor inside{::openat(folder, name.c_str(), FolderFlags | O_NOFOLLOW)};
+        if (!inside) ThrowLastError("remove", path);
+        const std::unique_ptr<DIR, int (*)(DIR*)> list{::fdopendir(inside.Get()), ::closedir};
+        if (!list) ThrowLastError("remove", path);
+        inside.Release();
+        std::vector<std::string> names;
+        while (const dirent* found = ::readdir(list.get())) {
+            const std::string_view held = found->d_name;
+            if (held != "." && held != "..") names.emplace_back(held);
+        }
+        for (const std::string& held : names) RemoveTree(::dirfd(list.get()), held, path / held);
+    }
+    if (::unlinkat(folder, name.c_str(), S_ISDIR(facts.st_mode) ? AT_REMOVEDIR : 0) != 0 && errno != ENOENT) {
+        ThrowLastError("remove", path);
+    }
+}
+
+}  // namespace
+
+bool RemoveAll(const OwnPath& path) {
+    if (path.Inside().empty()) throw Base::ArgumentError("cannot remove the root " + path.Root().string());
+    const Descriptor folder = OpenParent(path, false, "remove");
+    if (!folder) return false;
+    struct stat facts{};
+    if (::fstatat(folder.Get(), path.Name().c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return false;
+        ThrowLastError("remove", path.Full());
+    }
+    RemoveTree(folder.Get(), path.Name(), path.Full());
+    return true;
+}
+
+void MarkUsed(const OwnPath& path) {
+    const Descriptor folder = OpenParent(path, false, "mark");
+    if (!folder || ::utimensat(folder.Get(), path.Name().c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0) {
+        ThrowLastError("mark", path.Full());
+    }
+}
+
+AppendedFile::AppendedFile(OwnPath path) : _path(std::move(path)) {
+    const Descriptor folder = OpenParent(_path, true, "write");
+    _descriptor = OpenOwn(folder.Get(), _path, OwnFileFlags | O_APPEND);
+    if (_descriptor < 0 && errno == ENOENT) {
+        _descriptor = OpenOwn(folder.Get(), _path, OwnFileFlags | O_CREAT | O_EXCL, 0666);
+    }
     // A link, a folder, or a pipe that nothing reads.
     const auto other = [&] {
-        return Base::FormatError(fmt::format("cannot write {}: not a regular file", _path.string()));
+        return Base::FormatError(fmt::format("cannot write {}: not a regular file", _path.Full().string()));
     };
     if (_descriptor < 0) {
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO) throw other();
-        ThrowLastError("write", _path);
+        ThrowLastError("write", _path.Full());
     }
     struct stat facts{};
     if (::fstat(_descriptor, &facts) != 0) {
         const int reason = errno;
         ::close(std::exchange(_descriptor, -1));
         errno = reason;
-        ThrowLastError("write", _path);
+        ThrowLastError("write", _path.Full());
     }
     if (!S_ISREG(facts.st_mode)) {
         ::close(std::exchange(_descriptor, -1));
@@ -201,21 +382,33 @@ AppendedFile::~AppendedFile() {
 }
 
 void AppendedFile::Append(std::string_view bytes) {
-    if (_descriptor < 0) throw Base::IoError(fmt::format("cannot write {}: it is closed", _path.string()));
+    if (_descriptor < 0) throw Base::IoError(fmt::format("cannot write {}: it is closed", _path.Full().string()));
     const int descriptor = std::exchange(_descriptor, -1);
-    WriteAll(descriptor, bytes, _path);
+    WriteAll(descriptor, bytes, _path.Full());
     _descriptor = descriptor;
     _size += bytes.size();
 }
 
-void Rename(const fs::path& from, const fs::path& to) {
-    if (IsRefused(Operation::Rename, to) || std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("replace", to);
+void Rename(const OwnPath& from, const OwnPath& to) {
+    const Descriptor fromFolder = OpenParent(from, false, "replace");
+    const Descriptor toFolder = OpenParent(to, false, "replace");
+    if (!fromFolder || !toFolder) {
+        errno = ENOENT;
+        ThrowLastError("replace", to.Full());
+    }
+    if (IsRefused(Operation::Rename, to.Full()) ||
+        ::renameat(fromFolder.Get(), from.Name().c_str(), toFolder.Get(), to.Name().c_str()) != 0) {
+        ThrowLastError("replace", to.Full());
+    }
 }
 
-bool Remove(const fs::path& path) {
-    if (!IsRefused(Operation::Remove, path) && ::unlink(path.c_str()) == 0) return true;
+bool Remove(const OwnPath& path) {
+    const Descriptor folder = OpenParent(path, false, "remove");
+    if (!folder) return false;
+    if (!IsRefused(Operation::Remove, path.Full()) && ::unlinkat(folder.Get(), path.Name().c_str(), 0) == 0)
+        return true;
     if (errno == ENOENT) return false;
-    ThrowLastError("remove", path);
+    ThrowLastError("remove", path.Full());
 }
 
 void Sync(const fs::path& path) {

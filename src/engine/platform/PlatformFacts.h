@@ -25,7 +25,7 @@ struct PlatformFacts {
     std::int64_t SessionCount = 1;
 
     std::filesystem::path DataFolder;
-    /// For files that may be lost at any time.
+    /// For files that may be lost at any time. On the desktop it lies in the data folder, as all that the game writes.
     std::filesystem::path CacheFolder;
     /// Web requests reach it as `FileUrlOf(AssetFolder)`.
     std::filesystem::path AssetFolder = Files::AssetFolder();

@@ -15,6 +15,7 @@
 #include "engine/scene/templates/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/input/InputRouter.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/hud/ExpeditionHudRules.h"
 #include "expeditions/indicators/IndicatorsBehaviour.h"
@@ -232,6 +233,8 @@ void CoreExpeditionUiBehaviour::OnUserUpdated(const Shared<IReadOnlyUser>& user)
     const bool hud = user->Properties<Properties>()->HudEnabled;
     const bool shop = ShopEnabledOf(*user);
     _canvasGroup->SetAlpha(hud ? 1 : 0);
+    // A HUD that comes back under the finger, as a talk ends, is not tapped by the talk's last tap.
+    if (hud && !_canvasGroup->Interactable()) InputRouter::Current().HoldControls();
     _canvasGroup->SetInteractable(hud);
     _leftOffersParent->SetActive(shop);
     if (!shop) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "base/Sequences.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
@@ -13,6 +14,10 @@
 #include "expeditions/results/ExpeditionCompleteView.h"
 #include "framework/localization/ILocalizationService.h"
 #include "model/actions/Actions.h"
+#include "model/common/RecordChanges.h"
+#include "model/logger/ILoggerService.h"
+#include "model/user/IUserService.h"
+#include "model/user/Properties.h"
 #include "world/IExpeditionsService.h"
 #include "world/IWorldService.h"
 
@@ -54,10 +59,24 @@ Task<> ExpeditionQuestRewardsOverlay::AutoScrollTo() {
     Tweens::AnchoredMove(_rewardsParent, Axis::X, overflow > 0 ? -overflow : 0, duration).SetEase(Ease::OutCirc);
 }
 
+bool ExpeditionQuestRewardsOverlay::IsQuestOpen() const {
+    const auto records = User().Latest()->Properties<Properties>()->Expeditions;
+    const auto record = FirstOrDefault(records, Where(&ExpeditionIndex::Locality, _currentQuest->Locality));
+    const auto entry = FirstOrDefault(OrBlank(record).Quests, HasId(_currentQuest->Id));
+    return entry && !entry->Completed;
+}
+
 Task<> ExpeditionQuestRewardsOverlay::OnClaimClick() {
     // A second tap while the first is saved would grant the rewards twice.
     if (_isClaiming) co_return;
     _isClaiming = true;
+    // Rewards are granted once, with the quest's completion: a quest that is done already, or is not held at all, has
+    // nothing left to give.
+    if (!IsQuestOpen()) {
+        Logger().Warning(Format("[Expeditions]: The quest {0} is not open, so its rewards are not granted again",
+                                _currentQuest->Id));
+        co_return co_await CloseAsync();
+    }
     const WorldStore store = _worldService->LatestInflateUnsafe();
     try {
         co_await _expeditionsService->QuestCompleteAsync(_currentQuest->Id);

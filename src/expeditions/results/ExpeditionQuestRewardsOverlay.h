@@ -30,6 +30,8 @@ public:
 
 private:
     Task<> AutoScrollTo();
+    /// Whether the quest's entry, in its locality's record, waits to be completed.
+    bool IsQuestOpen() const;
     Task<> OnClaimClick();
 
     Ref<Text> _titleText;

@@ -73,6 +73,8 @@ Task<Ref<IOverlayBase>> BoreaUiService::OpenAsync(OverlayClass overlayClass, Ope
     const auto managed = AsManaged(overlay, overlayClass.Name);
     managed->LinkParentService(this);
     _instances.push_back(managed);
+    // A screen that comes up is not tapped by a tap meant for what was there.
+    InputRouter::Current().HoldControls();
     _onOpenSubject.OnNext(overlay);
     object->SetParent(_defaultParent, Keep::LocalPose);
 
@@ -105,6 +107,8 @@ Task<> BoreaUiService::CloseOneAsync(Ref<IManagedOverlay> overlay) {
     std::erase(_instances, overlay);
     _onCloseSubject.OnNext(overlay);
     overlay->RootObject()->Destroy();
+    // Nor is what lies under a screen by the tap that closed it, or by one more.
+    InputRouter::Current().HoldControls();
 }
 
 }  // namespace Tarnis

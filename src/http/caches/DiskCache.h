@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Task.h"
+#include "engine/platform/Files.h"
 #include "http/async/EngineAsyncOperation.h"
 
 namespace Pluvo {
@@ -14,7 +15,7 @@ class Editor;
 class JournalLruCache;
 
 struct DiskCacheArgs {
-    std::filesystem::path Path;
+    Engine::Files::OwnPath Path;
     /// What was cached under another version is dropped.
     int Version = 1;
     /// In bytes.

@@ -8,12 +8,17 @@
 namespace Pluvo {
 
 Base::Task<> NativeCache::InitializeAsync() {
-    const bool isValid = co_await Engine::WorkerPool::Current().RunAsync([path = _args.Path] {
-        std::error_code error;
-        std::filesystem::create_directories(path, error);
-        return !error;
+    const std::string refusal = co_await Engine::WorkerPool::Current().RunAsync([path = _args.Path] {
+        try {
+            Engine::Files::MakeFolders(path);
+            return std::string();
+        } catch (const Base::Error& error) {
+            return std::string(error.what());
+        }
     });
-    if (!isValid) throw Base::InvalidOperationError("cache " + _args.Path.string() + " is not valid");
+    if (!refusal.empty()) {
+        throw Base::InvalidOperationError("cache " + _args.Path.Full().string() + " is not valid: " + refusal);
+    }
 
     Engine::Caching& caching = Engine::Caching::Current();
     _currentCache = caching.AddCache(_args.Path);

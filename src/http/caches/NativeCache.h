@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/Task.h"
+#include "engine/platform/Files.h"
 
 namespace Engine {
 class BundleCache;
@@ -13,7 +14,7 @@ class BundleCache;
 namespace Pluvo {
 
 struct NativeCacheArgs {
-    std::filesystem::path Path;
+    Engine::Files::OwnPath Path;
     /// The version of bundles that are requested without one.
     std::uint32_t Version = 1;
     /// In bytes.

@@ -41,6 +41,8 @@ void JournalBehaviour::OnInitialized() {
     if (State()->Type != WorldType::Default) return;
     _view->Initialize(AsStore());
 
+    // A save from before such rescues were ended with their quest still holds them open.
+    TryFinishRescuesAsync(State()->Journal).Forget();
     _isResuming = true;
     Observe(&World::Journal).Subscribe(this, &JournalBehaviour::OnJournalChanged);
     _isResuming = false;

@@ -55,6 +55,8 @@ private:
     Task<> TryPlayAfterCutsceneAsync(std::string questId);
     Task<> PlayCutsceneAsync(Shared<CutsceneValue> cutscene);
     Task<> TryCompleteExpeditionAsync(std::string questId);
+    /// Ends the ready rescues that have no rewards once the line's quest that waits on them is done.
+    Task<> TryFinishRescuesAsync(Shared<Journal> journal);
     Task<> TryApplyParamsAsync(Shared<Journal> journal);
     void TryEnableBoosters(const Shared<Journal>& journal);
     Task<> TryStartHungerAsync(Shared<Journal> journal);

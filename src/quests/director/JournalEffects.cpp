@@ -8,6 +8,7 @@
 #include "model/analytics/IAnalyticsService.h"
 #include "model/analytics/ProgressEvents.h"
 #include "model/common/RecordChanges.h"
+#include "model/expeditions/ExpeditionQuestExtensions.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/queries/SinkValueExtensions.h"
@@ -91,6 +92,25 @@ Task<> JournalBehaviour::TryCompleteExpeditionAsync(std::string questId) {
     for (const auto& quest : quests) {
         if (quest->TargetType != ExpeditionQuestType::Quest || quest->TargetValue != questId) continue;
         co_await _expeditionsService->QuestCompleteAsync(quest->Id);
+    }
+    co_await TryFinishRescuesAsync(State()->Journal);
+}
+
+// No settler holds a chest for such a rescue, so nothing else would end it, and an open rescue would stand before the
+// later quests of its locality and show at the shaman as a chest with nothing in it.
+Task<> JournalBehaviour::TryFinishRescuesAsync(Shared<Journal> journal) {
+    const Shared<ParamsWrapper> params = CurrentParams();
+    const List<QuestValue> line = OrBlank(params->Progress).Quests;
+    const List<ExpeditionQuest> rescues = OrBlank(params->Expeditions).Quests;
+    for (const auto& rescue : rescues) {
+        if (rescue->TargetType != ExpeditionQuestType::Resque || HasRewards(*rescue)) continue;
+        if (!_expeditionsService->IsQuestReady(rescue->Id)) continue;
+        const auto waiting = FirstOrDefault(line, [&](const Shared<QuestValue>& quest) {
+            return quest->TargetValueType == TargetValueType::Expedition && quest->TargetValue == rescue->Id;
+        });
+        if (waiting && IsQuestCompleted(journal, params, waiting->Id)) {
+            co_await _expeditionsService->QuestCompleteAsync(rescue->Id);
+        }
     }
 }
 

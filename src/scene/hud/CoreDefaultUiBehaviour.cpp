@@ -14,6 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 #include "engine/ui/InterfaceTweens.h"
+#include "engine/ui/input/InputRouter.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/overlays/IUiService.h"
@@ -186,6 +187,8 @@ void CoreDefaultUiBehaviour::FollowBadges() {
 
 void CoreDefaultUiBehaviour::RenderProperties(const Properties& properties) {
     _canvasGroup->SetAlpha(properties.HudEnabled ? 1 : 0);
+    // A HUD that comes back under the finger, as a talk ends, is not tapped by the talk's last tap.
+    if (properties.HudEnabled && !_canvasGroup->Interactable()) InputRouter::Current().HoldControls();
     _canvasGroup->SetInteractable(properties.HudEnabled);
 
     const ParamsIndex features = properties.ParamsIndex ? *properties.ParamsIndex : ParamsIndex{};

@@ -16,8 +16,8 @@ constexpr auto PremiumKey = "velora.premium";
 constexpr auto ConsentRevokedKey = "velora.consent.revoked";
 constexpr auto RatePopupShownKey = "velora.rate.shown";
 
-std::filesystem::path LogPath() {
-    return App().Instance<PlatformFacts>().DataFolder / "publisher/events.log";
+Files::OwnPath LogPath() {
+    return {App().Instance<PlatformFacts>().DataFolder, "publisher/events.log"};
 }
 
 bool Flag(const std::string& key) {

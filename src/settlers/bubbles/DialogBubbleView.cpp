@@ -25,11 +25,25 @@ void DialogBubbleView::OnInjectComplete() {
 void DialogBubbleView::Render(std::string questId) {
     _lastRenderQuestId = std::move(questId);
     _element.SetActive(true);
+    ReportEngaged();
+}
+
+void DialogBubbleView::Hide() {
+    _element.SetActive(false);
+    ReportEngaged();
+}
+
+void DialogBubbleView::ReportEngaged() {
+    const bool isEngaged = _element.IsShown() || _isTalking;
+    if (std::exchange(_wasEngaged, isEngaged) != isEngaged) _onEngaged.OnNext(isEngaged);
 }
 
 Task<> DialogBubbleView::OnClick() {
     if (std::exchange(_isTalking, true)) co_return;
-    const Finally unlock([this] { _isTalking = false; });
+    const Finally unlock([this] {
+        _isTalking = false;
+        ReportEngaged();
+    });
 
     const std::vector<DialogLineData> lines = _dialogBubbleConfig->FetchLines(_lastRenderQuestId);
     if (lines.empty()) co_return Logger().Warning("No dialog lines for quest: " + _lastRenderQuestId);

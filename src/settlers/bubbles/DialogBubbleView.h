@@ -25,14 +25,17 @@ public:
 
     /// Shows the button, for that quest's lines.
     void Render(std::string questId);
-    void Hide() { _element.SetActive(false); }
+    void Hide();
     bool IsShown() const { return _element.IsShown(); }
     /// Fires when the talk has been heard to its end.
     Observable<> DialogFinishedListener() const { return _onDialogFinished; }
+    /// Whether the button is up or its talk goes on, on each change: so long the settler waits for the player.
+    Observable<bool> EngagedListener() const { return _onEngaged; }
 
 private:
     void OnInjectComplete() override;
     Task<> OnClick();
+    void ReportEngaged();
 
     BouncingElement _element;
     Ref<Button> _dialogButton;
@@ -41,7 +44,9 @@ private:
 
     std::string _lastRenderQuestId;
     bool _isTalking = false;
+    bool _wasEngaged = false;
     Subject<> _onDialogFinished;
+    Subject<bool> _onEngaged;
 };
 
 }  // namespace Borea

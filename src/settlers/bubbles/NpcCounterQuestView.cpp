@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "model/expeditions/ExpeditionQuestExtensions.h"
 
 namespace Borea {
 
@@ -24,7 +25,8 @@ void NpcCounterQuestView::Render(const Shared<ExpeditionQuestIndex>& quest, cons
     _currentQuest = value;
     _counterText->SetText(Format("{0}/{1}", done, target));
     _progressImage->SetFill(target > 0 ? static_cast<float>(done) / static_cast<float>(target) : 0);
-    _takeButton->Owner().SetActive(done >= target);
+    // A chest is offered only when it holds something.
+    _takeButton->Owner().SetActive(done >= target && value && HasRewards(*value));
 }
 
 }  // namespace Borea

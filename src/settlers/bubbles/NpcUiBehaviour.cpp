@@ -16,6 +16,8 @@
 #include "framework/params/IParamsService.h"
 #include "model/actions/Actions.h"
 #include "model/common/RecordChanges.h"
+#include "model/expeditions/ExpeditionQuestExtensions.h"
+#include "model/logger/ILoggerService.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
 #include "presentation/catalogues/IAssetsService.h"
@@ -100,6 +102,10 @@ void NpcUiBehaviour::OnInitialized() {
     _bubbleButton->ClickListener().Subscribe(this, &NpcUiBehaviour::OnThoughtTapped);
     _dialogView->DialogFinishedListener().Subscribe(this, &NpcUiBehaviour::OnDialogFinished);
     _npcCounterQuestView->TakeListener().Subscribe(this, &NpcUiBehaviour::OnTakeQuestRewards);
+}
+
+Observable<bool> NpcUiBehaviour::TalkEngagedListener() const {
+    return _dialogView->EngagedListener();
 }
 
 void NpcUiBehaviour::OnCharacterEnter(bool hasCharacter) {
@@ -244,19 +250,24 @@ bool NpcUiBehaviour::IsShamanVisited(const Npc& npc) const {
     return _hasCharacter && npc.Type == NpcType::Shaman && State()->Locality == LocalityType::Home;
 }
 
+// A rescue without rewards is the quest line's, which ends it: the shaman holds no chest for it.
 Shared<ExpeditionQuestIndex> NpcUiBehaviour::OpenRescueQuest() const {
     const auto quests = FlatMap(User().Latest()->Properties<Properties>()->Expeditions, &ExpeditionIndex::Quests);
-    return FirstOrDefault(quests, [](const Shared<ExpeditionQuestIndex>& quest) {
-        return quest->Type == ExpeditionQuestType::Resque && !quest->Completed;
+    return FirstOrDefault(quests, [this](const Shared<ExpeditionQuestIndex>& quest) {
+        const Shared<ExpeditionQuest> value = RescueQuestValue(quest->Id);
+        return quest->Type == ExpeditionQuestType::Resque && !quest->Completed && value && HasRewards(*value);
     });
+}
+
+Shared<ExpeditionQuest> NpcUiBehaviour::RescueQuestValue(const std::string& id) const {
+    return FirstOrDefault(OrBlank(Params().Current<ParamsWrapper>()->Expeditions).Quests, HasId(id));
 }
 
 void NpcUiBehaviour::RenderQuestView() {
     const Shared<ExpeditionQuestIndex> quest = OpenRescueQuest();
     _questLayout.SetActive(quest && !_dialogView->IsShown());
     if (!_questLayout.IsShown()) return;
-    const auto params = Params().Current<ParamsWrapper>();
-    _npcCounterQuestView->Render(quest, FirstOrDefault(OrBlank(params->Expeditions).Quests, HasId(quest->Id)));
+    _npcCounterQuestView->Render(quest, RescueQuestValue(quest->Id));
 }
 
 void NpcUiBehaviour::RenderPeopleView() {
@@ -325,6 +336,10 @@ Task<> NpcUiBehaviour::ShowSmileAsync() {
 }
 
 Task<> NpcUiBehaviour::OnTakeQuestRewards(Shared<ExpeditionQuest> quest) {
+    if (!quest || !HasRewards(*quest)) {
+        RenderQuestView();
+        co_return Logger().Warning(Format("[Npc]: No rewards to take for the quest {0}", quest ? quest->Id : ""));
+    }
     co_await _cutscenesService->PlayAsync(TakeChestCutscene.Id(), false);
     const auto rewards = co_await Ui().OpenOverlayAsync<ExpeditionQuestRewardsOverlay>(quest, OpenType::Single);
     co_await rewards->CloseListener().FirstAsync(DestroyToken());

@@ -48,6 +48,8 @@ public:
     void RefreshSortingOrder(int positionOrderIndex);
     /// Smiles for a moment, during which the panel shows nothing else.
     void ShowSmile() { ShowSmileAsync().Forget(); }
+    /// Whether the settler's talk button is up or its talk goes on, on each change.
+    Observable<bool> TalkEngagedListener() const;
 
 private:
     /// What the bubble holds.
@@ -81,6 +83,7 @@ private:
     bool ShouldShowPeopleView(const Npc& npc) const;
     bool IsShamanVisited(const Npc& npc) const;
     Shared<ExpeditionQuestIndex> OpenRescueQuest() const;
+    Shared<ExpeditionQuest> RescueQuestValue(const std::string& id) const;
 
     Thought IceThought() const;
     void OnThoughtTapped();

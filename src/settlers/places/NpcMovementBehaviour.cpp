@@ -77,11 +77,18 @@ void NpcMovementBehaviour::SetOut(Vector3 point) {
     _moving = true;
     _targetDestination = point;
     _navMeshAgent->SetDestination(point);
-    _navMeshAgent->SetStopped(false);
+    _navMeshAgent->SetStopped(_held);
+    if (_held) _navMeshAgent->SetVelocity({});
     _navMeshAgent->SetAvoidancePriority(PriorityDefault + _index);
     _stepSounds.Dispose();
     _stepSounds = Interval(_stepSoundsInterval).Subscribe(this, &NpcMovementBehaviour::PlayStepSound);
     _onStartMovingSubject.OnNext();
+}
+
+void NpcMovementBehaviour::SetHeld(bool held) {
+    if (std::exchange(_held, held) == held || !_moving) return;
+    _navMeshAgent->SetStopped(held);
+    if (held) _navMeshAgent->SetVelocity({});
 }
 
 void NpcMovementBehaviour::Halt() {
@@ -107,7 +114,7 @@ void NpcMovementBehaviour::Update() {
 }
 
 void NpcMovementBehaviour::LateUpdate() {
-    if (!_moving) return;
+    if (!Walking()) return;
     const Vector3 direction = _navMeshAgent->Velocity().WithY(0).Normalized();
     if (direction == Vector3::Zero) return;
 

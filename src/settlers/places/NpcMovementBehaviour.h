@@ -37,7 +37,13 @@ public:
     Tween TurnTo(Quaternion rotation);
 
     bool Moving() const { return _moving; }
+    /// Whether the settler is on its feet: on a walk that is not held.
+    bool Walking() const { return _moving && !_held; }
     Observable<> StartMovingListener() const { return _onStartMovingSubject; }
+
+    /// A settler who is held stands where he is; a walk under way, or one that starts meanwhile, goes on once he is let
+    /// go.
+    void SetHeld(bool held);
 
 private:
     void Update() override;
@@ -61,6 +67,7 @@ private:
     /// The settler's place in the world's list: those further down give way.
     int _index = -1;
     bool _moving = false;
+    bool _held = false;
     Vector3 _targetDestination;
     CompletionSource<> _arrival;
     Subscription _stepSounds;

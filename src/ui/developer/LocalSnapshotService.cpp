@@ -38,6 +38,14 @@ IFilePicker* Picker() {
     return Runtime::Current().Find<IFilePicker>();
 }
 
+/// The copy handed to the dialog lies in the cache folder, and where that is in the data folder it is written there as
+/// every file of the game's own is, never through a link.
+Files::OwnPath ExportedCopy(const PlatformFacts& facts, const std::string& name) {
+    const std::filesystem::path inside = facts.CacheFolder.lexically_relative(facts.DataFolder);
+    const bool isInside = !inside.empty() && *inside.begin() != "..";
+    return isInside ? Files::OwnPath(facts.DataFolder, inside / name) : Files::OwnPath(facts.CacheFolder / name);
+}
+
 }  // namespace
 
 std::string LocalSnapshotService::GetFileName(const std::string& questId) const {
@@ -77,9 +85,14 @@ Task<> LocalSnapshotService::SaveAsync(std::string key, std::string questId) {
     if (text.empty()) co_return;
 
     const auto& facts = Runtime::Current().Instance<PlatformFacts>();
-    const std::filesystem::path path = facts.CacheFolder / (GetFileName(questId) + ".json");
-    Files::WriteFresh(path, text);
-    const bool exported = co_await picker->ExportFileAsync(path);
+    const Files::OwnPath path = ExportedCopy(facts, GetFileName(questId) + ".json");
+    try {
+        Files::WriteFresh(path, text);
+    } catch (const Base::Error& error) {
+        _logger.Warning(Format("[Snapshot Service]: Nothing exported: {0}", error.what()));
+        co_return;
+    }
+    const bool exported = co_await picker->ExportFileAsync(path.Full());
     _logger.Debug(Format("[Snapshot Service]: File exported: {0}", exported ? "True" : "False"));
 }
 

@@ -54,6 +54,12 @@ void RewardOverlay::OnInjectComplete() {
 }
 
 Task<> RewardOverlay::RenderAsync(RewardOverlayContext context) {
+    // A reward screen with nothing on it would say that something was given: it is not shown, and the log says why.
+    if (context.Collectables.IsPresent() &&
+        !Any(context.Collectables, [](const Shared<Collectable>& reward) { return reward->Amount > 0; })) {
+        Logger().Warning(Format("[RewardOverlay]: No rewards to show in {0}", Owner().Name()));
+        co_return co_await CloseAsync();
+    }
     _title->SetActive(false);
     _tapToContinue->SetActive(false);
     _rareGroup->SetAlpha(0);

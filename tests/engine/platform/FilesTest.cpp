@@ -104,5 +104,62 @@ TEST(Files, AFileThatIsAddedToGrowsAndAFolderInTheWayFails) {
     EXPECT_TRUE(fs::is_directory(folder / "folder"));
 }
 
+// A link on the way down from the data folder, at any step, is no folder of the game's own: every operation fails
+// there, clearly, before anything behind the link is written, removed, listed or touched, and the link stays.
+TEST(Files, NothingIsDoneThroughALinkOnTheWayToAFileOfTheGamesOwn) {
+    const Base::TemporaryFolder data, player;
+    for (const fs::path below : {"", "DiskCache"}) {
+        fs::create_directories(player / below / "entry");
+        Files::Write(player / below / "entry/file", "the player's own");
+        Files::Write(player / below / "file", "the player's own");
+    }
+    const auto yesterday = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& entry : fs::recursive_directory_iterator(player.Path()))
+        fs::last_write_time(entry.path(), yesterday);
+    const auto listing = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(player.Path())) {
+            found.push_back(entry.path().string() + " " +
+                            std::to_string(entry.last_write_time().time_since_epoch().count()));
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    const std::vector<std::string> before = listing();
+    const std::vector<std::pair<std::string, std::function<void(const Files::OwnPath&)>>> operations{
+        {"WriteFresh", [](const Files::OwnPath& at) { Files::WriteFresh(at, "the game's"); }},
+        {"AppendedFile", [](const Files::OwnPath& at) { Files::AppendedFile{at}.Append("the game's"); }},
+        {"MakeFolders", [](const Files::OwnPath& at) { Files::MakeFolders(at / "deeper"); }},
+        {"Rename", [](const Files::OwnPath& at) { Files::Rename(at, at.WithSuffix(".old")); }},
+        {"Remove", [](const Files::OwnPath& at) { Files::Remove(at); }},
+        {"RemoveAll", [](const Files::OwnPath& at) { Files::RemoveAll(at); }},
+        {"List", [](const Files::OwnPath& at) { Files::List(at.Parent()); }},
+        {"ReadOwn", [](const Files::OwnPath& at) { Files::ReadOwn(at, 100); }},
+        {"MarkUsed", [](const Files::OwnPath& at) { Files::MarkUsed(at); }},
+    };
+    // The link at the first step, at a step further down, and a file where a folder should be.
+    for (const fs::path link : {"Pluvo", "Pluvo/DiskCache"}) {
+        fs::remove_all(data / "Pluvo");
+        fs::create_directories((data / link).parent_path());
+        fs::create_symlink(player.Path(), data / link);
+        for (const auto& [name, operation] : operations) {
+            for (const fs::path inside : {"Pluvo/DiskCache/file", "Pluvo/DiskCache/entry/file"}) {
+                SCOPED_TRACE(name + " of " + inside.string() + " with a link at " + link.string());
+                EXPECT_THAT(
+                    [&] { operation({data.Path(), inside}); },
+                    testing::ThrowsMessage<Base::FormatError>(HasSubstr("is a link, not a folder of the game's own")));
+            }
+        }
+        EXPECT_TRUE(fs::is_symlink(data / link));
+    }
+    fs::remove_all(data / "Pluvo");
+    fs::create_directories(data / "Pluvo");
+    Files::Write(data / "Pluvo/DiskCache", "a file");
+    EXPECT_THAT([&] { Files::WriteFresh({data.Path(), "Pluvo/DiskCache/journal"}, "x"); },
+                testing::ThrowsMessage<Base::FormatError>(HasSubstr("Pluvo/DiskCache is not a folder")));
+    EXPECT_EQ(listing(), before);
+    EXPECT_THROW(Files::OwnPath(data.Path(), "../outside"), Base::ArgumentError);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -13,24 +14,33 @@ namespace fs = std::filesystem;
 namespace Engine {
 namespace {
 
-/// Links not followed.
-bool IsOwnFile(const fs::directory_entry& file) {
-    std::error_code unknown;
-    return file.symlink_status(unknown).type() == fs::file_type::regular;
+bool IsRegular(const Files::Entry& entry) {
+    return entry.Is == Files::Entry::Kind::File;
+}
+
+/// A copy that cannot be marked is only trimmed sooner.
+void NoteUse(const Files::OwnPath& file) {
+    try {
+        Files::MarkUsed(file);
+    } catch (const Base::Error&) {
+    }
 }
 
 }  // namespace
 
-BundleCache::BundleCache(fs::path path) : _path(std::move(path)) {
+BundleCache::BundleCache(Files::OwnPath path) : _path(std::move(path)) {
     RemoveLeftovers();
 }
 
 std::vector<Hash128> BundleCache::Versions(std::string_view name) const {
     std::vector<Hash128> versions;
-    std::error_code error;
-    for (fs::directory_iterator file(FolderOf(name), error); file != fs::directory_iterator(); file.increment(error)) {
-        if (!IsOwnFile(*file)) continue;
-        if (const auto version = Hash128::TryParse(file->path().filename().string())) versions.push_back(*version);
+    try {
+        for (const Files::Entry& file : Files::List(FolderOf(name))) {
+            if (!IsRegular(file)) continue;
+            if (const auto version = Hash128::TryParse(file.Name)) versions.push_back(*version);
+        }
+    } catch (const Base::Error&) {
+        // A link on the way holds nothing of the cache's own.
     }
     std::ranges::sort(versions);
     return versions;
@@ -38,16 +48,18 @@ std::vector<Hash128> BundleCache::Versions(std::string_view name) const {
 
 std::optional<std::string> BundleCache::Read(std::string_view name, const Hash128& version) {
     const std::lock_guard lock(_mutex);
-    const fs::path file = FolderOf(name) / version.ToString();
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error))) return std::nullopt;
+    const Files::OwnPath file = FolderOf(name) / version.ToString();
     try {
         std::string bytes = Files::ReadOwn(file, MaxFileSize);
-        MarkUsed(file);
+        NoteUse(file);
         return bytes;
     } catch (const Base::FormatError&) {
-        // A link, of another kind or too large: each is taken away, never what it leads to, and downloaded again.
-        fs::remove_all(file, error);
+        // A link, of another kind or too large: each is taken away, never what it leads to, and downloaded again. A
+        // link on the way to it is left, and so is all behind it.
+        try {
+            Files::RemoveAll(file);
+        } catch (const Base::Error&) {
+        }
         return std::nullopt;
     } catch (const Base::Error&) {
         return std::nullopt;
@@ -57,31 +69,35 @@ std::optional<std::string> BundleCache::Read(std::string_view name, const Hash12
 void BundleCache::Store(std::string_view name, const Hash128& version, std::string_view bytes) {
     if (std::ssize(bytes) > std::min<std::int64_t>(_maxSize, MaxFileSize)) return;
     const std::lock_guard lock(_mutex);
-    const fs::path file = FolderOf(name) / version.ToString();
-    const fs::path unfinished = fs::path(file) += ".tmp";
+    const Files::OwnPath file = FolderOf(name) / version.ToString();
+    const Files::OwnPath unfinished = file.WithSuffix(".tmp");
     try {
         Files::WriteFresh(unfinished, bytes);
         Files::Rename(unfinished, file);
-        MarkUsed(file);
+        NoteUse(file);
         TrimToSize();
     } catch (const std::runtime_error&) {
-        std::error_code ignored;
-        fs::remove(unfinished, ignored);
+        try {
+            Files::Remove(unfinished);
+        } catch (const std::runtime_error&) {
+        }
     }
 }
 
 void BundleCache::Remove(std::string_view name, const Hash128& version) {
     const std::lock_guard lock(_mutex);
-    std::error_code ignored;
-    fs::remove_all(FolderOf(name) / version.ToString(), ignored);
+    try {
+        Files::RemoveAll(FolderOf(name) / version.ToString());
+    } catch (const Base::Error&) {
+    }
 }
 
 void BundleCache::Clear() {
     const std::lock_guard lock(_mutex);
-    fs::remove_all(_path);
+    Files::RemoveAll(_path);
 }
 
-fs::path BundleCache::FolderOf(std::string_view name) const {
+Files::OwnPath BundleCache::FolderOf(std::string_view name) const {
     // Names come from URLs, so anything that could lead out of the directory is escaped.
     std::string folder;
     for (const char c : name) {
@@ -91,34 +107,49 @@ fs::path BundleCache::FolderOf(std::string_view name) const {
     return _path / folder;
 }
 
-void BundleCache::MarkUsed(const fs::path& file) {
-    std::error_code ignored;
-    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+namespace {
+
+/// Each file and folder in the folder and in those below it, links not followed: a folder is entered only from the
+/// one above it.
+void Walk(const Files::OwnPath& folder, const std::function<void(const Files::OwnPath&, const Files::Entry&)>& visit) {
+    for (const Files::Entry& entry : Files::List(folder)) {
+        visit(folder / entry.Name, entry);
+        if (entry.Is == Files::Entry::Kind::Folder) Walk(folder / entry.Name, visit);
+    }
 }
+
+}  // namespace
 
 // What a download that was cut short left, whatever it is: `Store` writes under these names and nothing reads them.
 void BundleCache::RemoveLeftovers() const {
-    std::error_code error;
-    std::vector<fs::path> leftovers;
-    for (fs::recursive_directory_iterator file(_path, error); file != fs::recursive_directory_iterator();
-         file.increment(error)) {
-        if (file->path().extension() == ".tmp") leftovers.push_back(file->path());
+    std::vector<Files::OwnPath> leftovers;
+    try {
+        Walk(_path, [&](const Files::OwnPath& path, const Files::Entry& entry) {
+            if (std::filesystem::path(entry.Name).extension() == ".tmp") leftovers.push_back(path);
+        });
+        for (const Files::OwnPath& leftover : leftovers) Files::RemoveAll(leftover);
+    } catch (const Base::Error&) {
+        // Left for the next start.
     }
-    for (const fs::path& leftover : leftovers) fs::remove_all(leftover, error);
 }
 
 void BundleCache::TrimToSize() const {
-    std::vector<std::pair<fs::file_time_type, fs::path>> filesByUse;
+    struct Kept {
+        std::filesystem::file_time_type Used;
+        std::int64_t Size;
+        Files::OwnPath File;
+    };
+    std::vector<Kept> filesByUse;
     std::int64_t size = 0;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(_path)) {
-        if (!IsOwnFile(file)) continue;
-        filesByUse.emplace_back(file.last_write_time(), file.path());
-        size += static_cast<std::int64_t>(file.file_size());
-    }
-    std::ranges::sort(filesByUse);
+    Walk(_path, [&](const Files::OwnPath& path, const Files::Entry& entry) {
+        if (!IsRegular(entry)) return;
+        filesByUse.push_back({entry.Modified, static_cast<std::int64_t>(entry.Size), path});
+        size += static_cast<std::int64_t>(entry.Size);
+    });
+    std::ranges::sort(filesByUse, {}, &Kept::Used);
     for (auto oldest = filesByUse.begin(); oldest != filesByUse.end() && size > _maxSize; ++oldest) {
-        size -= static_cast<std::int64_t>(fs::file_size(oldest->second));
-        Files::Remove(oldest->second);
+        size -= oldest->Size;
+        Files::Remove(oldest->File);
     }
 }
 

@@ -9,21 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/bundles/Hash128.h"
 
 namespace Engine {
 
 /// Downloaded bundle files in one directory, by name and version. The least recently used go when it outgrows its
-/// size. Any thread.
+/// size. Nothing it does goes through a link on the way into it or in it: such a link is left as it is, and what would
+/// have been kept behind it is not. Any thread.
 class BundleCache {
 public:
     /// A larger file is neither kept nor read.
     static constexpr std::int64_t MaxFileSize = std::int64_t{64} << 20;
 
     /// Clears what an interrupted download left.
-    explicit BundleCache(std::filesystem::path path);
+    explicit BundleCache(Files::OwnPath path);
 
-    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path Path() const { return _path.Full(); }
+    const Files::OwnPath& Place() const { return _path; }
     /// In bytes. Applies from the next `Store` on.
     void SetMaxSize(std::int64_t maxSize) { _maxSize = maxSize; }
 
@@ -42,12 +45,11 @@ public:
     void Clear();
 
 private:
-    std::filesystem::path FolderOf(std::string_view name) const;
-    static void MarkUsed(const std::filesystem::path& file);
+    Files::OwnPath FolderOf(std::string_view name) const;
     void RemoveLeftovers() const;
     void TrimToSize() const;
 
-    const std::filesystem::path _path;
+    const Files::OwnPath _path;
     std::atomic<std::int64_t> _maxSize = INT64_MAX;
     std::mutex _mutex;
 };

@@ -15,8 +15,8 @@ std::string Caching::NameOf(std::string_view url) {
     return std::filesystem::path(IsFileUrl(url) ? url : url.substr(0, url.find_first_of("?#"))).stem();
 }
 
-Caching::CachePointer Caching::AddCache(const std::filesystem::path& path) {
-    const auto known = std::ranges::find(_caches, path, &BundleCache::Path);
+Caching::CachePointer Caching::AddCache(const Files::OwnPath& path) {
+    const auto known = std::ranges::find(_caches, path, &BundleCache::Place);
     return known != _caches.end() ? *known : _caches.emplace_back(std::make_shared<BundleCache>(path));
 }
 

@@ -18,7 +18,7 @@ public:
     static std::string NameOf(std::string_view url);
 
     /// The cache in that directory, which is added unless it is known.
-    CachePointer AddCache(const std::filesystem::path& path);
+    CachePointer AddCache(const Files::OwnPath& path);
     void RemoveCache(CachePointer cache);
     const std::vector<CachePointer>& Caches() const { return _caches; }
 

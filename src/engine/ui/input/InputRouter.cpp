@@ -80,10 +80,21 @@ void InputRouter::Handle(const InputEvent& event) {
     }
 }
 
+void InputRouter::HoldControls() {
+    _heldUntil = std::max(_heldUntil, GameTime().UnscaledNow + HoldSeconds);
+}
+
+bool InputRouter::HoldsControls() const {
+    return GameTime().UnscaledNow < _heldUntil;
+}
+
 void InputRouter::Begin(Vector2 pixel) {
     End(pixel, false);
     const Hit hit = HitTest().At(pixel);
-    const Targets pressed = hit.PressTargets();
+    Targets pressed = hit.PressTargets();
+    if (HoldsControls()) {
+        std::erase_if(pressed, [](const Ref<PointerTarget>& target) { return target.As<Control>().IsSet(); });
+    }
     _press = Press{pixel, hit, pressed};
     Select(pressed.empty() ? Ref<SceneObject>() : pressed.front()->Owner());
     Tell(pressed, &PointerTarget::OnPointerDown, PointerEvent{pixel, pixel});

@@ -31,6 +31,15 @@ public:
     /// Escape, which stands in for the phone's back button, when no control that is being typed into takes it.
     Observable<> BackListener() const { return _back; }
 
+    /// For a moment after the interface has changed under the player's hands (a screen opened or closed, a HUD came
+    /// back), a press reaches no control: a tap meant for what was there goes nowhere, instead of to what came in its
+    /// place. Drags, the joystick and the keys are not held.
+    void HoldControls();
+    /// Whether a press that began now would be held.
+    bool HoldsControls() const;
+    /// Real seconds that a change holds the controls.
+    static constexpr double HoldSeconds = 0.4;
+
 private:
     using Targets = std::vector<Ref<PointerTarget>>;
 
@@ -51,6 +60,8 @@ private:
     void Hover(Targets targets);
 
     bool _enabled = true;
+    /// The real time until which presses reach no control.
+    double _heldUntil = 0;
     std::optional<Press> _press;
     Targets _hovered;
     Ref<SceneObject> _selected;

@@ -28,25 +28,30 @@ std::unique_ptr<Engine::Files::AppendedFile> Editor::WriterInstanceAt(int index)
     }
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
-    const std::filesystem::path file = _entry->DirtyFileAt(index);
+    const Engine::Files::OwnPath file = _entry->DirtyFileAt(index);
     const bool isFirst = !_written[index];
     _written[index] = true;
     // A link itself is taken away, never what it leads to; a folder at the name stays, and fails.
     if (isFirst) Engine::Files::Remove(file);
-    try {
-        // The directory may have been cleared from outside, which the file's folders mend.
-        return std::make_unique<Engine::Files::AppendedFile>(file);
-    } catch (const Base::IoError&) {
-        if (!std::filesystem::is_directory(file.parent_path())) return nullptr;
-        throw;
-    }
+    const auto open = [&]() -> std::unique_ptr<Engine::Files::AppendedFile> {
+        try {
+            return std::make_unique<Engine::Files::AppendedFile>(file);
+        } catch (const Base::IoError&) {
+            if (std::filesystem::is_directory(file.Parent().Full())) throw;
+            return nullptr;
+        }
+    };
+    if (auto writer = open()) return writer;
+    // The directory was cleared from outside: it is made again, once.
+    Engine::Files::MakeFolders(file.Parent());
+    return open();
 }
 
 void Editor::PutAt(int index, std::string_view data) {
     const auto writer = WriterInstanceAt(index);
     if (!writer) {
         throw Base::IoError(
-            fmt::format("cannot write {}: its folder cannot be made", _entry->DirtyFileAt(index).string()));
+            fmt::format("cannot write {}: its folder cannot be made", _entry->DirtyFileAt(index).Full().string()));
     }
     writer->Append(data);
 }
@@ -55,7 +60,7 @@ std::optional<std::ifstream> Editor::ReaderInstanceAt(int index) const {
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
     if (!_entry->Readable || !IsRegularFile(_entry->CleanFileAt(index))) return std::nullopt;
-    std::ifstream reader(_entry->CleanFileAt(index), std::ios::binary);
+    std::ifstream reader(_entry->CleanFileAt(index).Full(), std::ios::binary);
     return reader ? std::optional(std::move(reader)) : std::nullopt;
 }
 
@@ -99,7 +104,7 @@ bool Editor::HasEveryValue() const {
             throw Base::InvalidOperationError(
                 fmt::format("newly created entry didn't create value for index {}", index));
         }
-        if (!std::filesystem::exists(_entry->DirtyFileAt(index))) return false;
+        if (!Exists(_entry->DirtyFileAt(index))) return false;
     }
     return true;
 }

@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 namespace Pluvo {
 
-Journal::Journal(const fs::path& directory, int appVersion, int valueCount)
+Journal::Journal(const Engine::Files::OwnPath& directory, int appVersion, int valueCount)
     : _file(directory / JournalFile),
       _temporaryFile(directory / JournalFileTemp),
       _backupFile(directory / JournalFileBackup),
@@ -16,11 +16,11 @@ Journal::Journal(const fs::path& directory, int appVersion, int valueCount)
       _valueCount(valueCount) {}
 
 bool Journal::Recover() const {
-    if (fs::exists(_backupFile) && !fs::exists(_file)) Engine::Files::Rename(_backupFile, _file);
+    if (Exists(_backupFile) && !Exists(_file)) Engine::Files::Rename(_backupFile, _file);
     // Whatever stands under these names is left over, a folder too.
-    fs::remove_all(_backupFile);
-    fs::remove_all(_temporaryFile);
-    return fs::exists(_file);
+    Engine::Files::RemoveAll(_backupFile);
+    Engine::Files::RemoveAll(_temporaryFile);
+    return Exists(_file);
 }
 
 JournalFormat::Contents Journal::Read() const {
@@ -33,7 +33,7 @@ void Journal::Rebuild(std::span<const JournalFormat::Record> records) {
     for (const auto& record : records) text += JournalFormat::RecordText(record);
     Engine::Files::WriteFresh(_temporaryFile, text);
 
-    if (fs::exists(_file)) Engine::Files::Rename(_file, _backupFile);
+    if (Exists(_file)) Engine::Files::Rename(_file, _backupFile);
     Engine::Files::Rename(_temporaryFile, _file);
     Engine::Files::Remove(_backupFile);
     OpenForAppending();
@@ -49,7 +49,7 @@ void Journal::Append(const JournalFormat::Record& record) {
 }
 
 void Journal::Flush() {
-    if (!_writer) ThrowCannotWrite(_file);
+    if (!_writer) ThrowCannotWrite(_file.Full());
     if (_pending.empty()) return;
     _writer->Append(_pending);
     _pending.clear();

@@ -20,7 +20,7 @@ public:
     /// Some 700 000 records; a rebuild keeps a real journal far below that.
     static constexpr std::size_t MaxSize = std::size_t{64} << 20;
 
-    Journal(const std::filesystem::path& directory, int appVersion, int valueCount);
+    Journal(const Engine::Files::OwnPath& directory, int appVersion, int valueCount);
 
     /// Clears up after a rebuild that was interrupted, and tells whether there is a journal to read.
     bool Recover() const;
@@ -40,9 +40,9 @@ public:
     void Close();
 
 private:
-    std::filesystem::path _file;
-    std::filesystem::path _temporaryFile;
-    std::filesystem::path _backupFile;
+    Engine::Files::OwnPath _file;
+    Engine::Files::OwnPath _temporaryFile;
+    Engine::Files::OwnPath _backupFile;
     int _appVersion;
     int _valueCount;
     std::unique_ptr<Engine::Files::AppendedFile> _writer;

@@ -22,11 +22,14 @@ void ValidateKey(const std::string& key) {
         fmt::format("invalid key: keys must match regex {}: {}", JournalFormat::LegalKeyPattern, key));
 }
 
-void DeleteIfExists(const fs::path& file) {
-    std::error_code error;
-    // Only this cache writes in its directory, so whatever stands under one of its names goes, a folder too.
-    fs::remove_all(file, error);
-    if (error) throw Base::IoError("failed to delete " + file.string());
+void DeleteIfExists(const Engine::Files::OwnPath& file) {
+    // Only this cache writes in its directory, so whatever stands under one of its names goes, a folder too; a link
+    // on the way to it is no folder of the cache's own, and is left with all behind it.
+    try {
+        Engine::Files::RemoveAll(file);
+    } catch (const Base::Error&) {
+        throw Base::IoError("failed to delete " + file.Full().string());
+    }
 }
 
 }  // namespace
@@ -41,10 +44,10 @@ std::shared_ptr<JournalLruCache> JournalLruCache::Open(const Settings& settings)
     std::shared_ptr<JournalLruCache> cache(new JournalLruCache(settings));
     if (cache->_journal.Recover()) {
         if (cache->TryRestore()) return cache;
-        fs::remove_all(settings.Directory);
+        Engine::Files::RemoveAll(settings.Directory);
         cache.reset(new JournalLruCache(settings));
     }
-    fs::create_directories(settings.Directory);
+    Engine::Files::MakeFolders(settings.Directory);
     cache->RebuildJournal();
     return cache;
 }
@@ -109,7 +112,7 @@ std::optional<Snapshot> JournalLruCache::Get(const std::string& key) {
     for (int index = 0; index < ValueCount(); ++index) {
         // Anything but a regular file counts as missing: a pipe would hold the reader, a device would never end.
         if (!IsRegularFile(entry->CleanFileAt(index))) return std::nullopt;
-        if (!readers.emplace_back(entry->CleanFileAt(index), std::ios::binary)) return std::nullopt;
+        if (!readers.emplace_back(entry->CleanFileAt(index).Full(), std::ios::binary)) return std::nullopt;
     }
     ++_redundantOpCount;
     _journal.Append({Flag::Read, key});
@@ -159,9 +162,9 @@ void JournalLruCache::UnsafeCompleteEdit(UnsafeEntry& entry, bool success) {
 }
 
 void JournalLruCache::PublishDirtyFile(UnsafeEntry& entry, int index) {
-    const fs::path dirty = entry.DirtyFileAt(index);
-    if (!fs::exists(dirty)) return;
-    const auto length = static_cast<std::int64_t>(fs::file_size(dirty));
+    const Engine::Files::OwnPath dirty = entry.DirtyFileAt(index);
+    if (!Exists(dirty)) return;
+    const auto length = static_cast<std::int64_t>(fs::file_size(dirty.Full()));
     if (!IsRegularFile(entry.CleanFileAt(index))) DeleteIfExists(entry.CleanFileAt(index));
     Engine::Files::Rename(dirty, entry.CleanFileAt(index));
     _size += length - std::exchange(entry.Lengths[index], length);
@@ -241,7 +244,7 @@ void JournalLruCache::Dispose() {
 void JournalLruCache::Delete() {
     const std::lock_guard lock(_mutex);
     Dispose();
-    fs::remove_all(Directory());
+    Engine::Files::RemoveAll(Directory());
 }
 
 bool JournalLruCache::Closed() const {

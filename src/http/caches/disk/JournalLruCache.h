@@ -23,7 +23,7 @@ public:
     static constexpr int DefaultCompactThreshold = 2000;
 
     struct Settings {
-        std::filesystem::path Directory;
+        Engine::Files::OwnPath Directory;
         /// A cache that was written under another version is wiped.
         int AppVersion = 1;
         std::int64_t MaxSize = 0;
@@ -59,7 +59,7 @@ public:
 
     bool Closed() const;
     int ValueCount() const { return _settings.ValueCount; }
-    const std::filesystem::path& Directory() const { return _settings.Directory; }
+    const Engine::Files::OwnPath& Directory() const { return _settings.Directory; }
     std::int64_t Size() const;
     std::int64_t MaxSize() const;
     void SetMaxSize(std::int64_t maxSize);

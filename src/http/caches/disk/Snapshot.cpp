@@ -33,7 +33,7 @@ std::int64_t Snapshot::LengthAt(int index) const {
 }
 
 std::string Snapshot::UnsafeUrlAt(int index) const {
-    return Engine::FileUrlOf(_entry->CleanFileAt(index));
+    return Engine::FileUrlOf(_entry->CleanFileAt(index).Full());
 }
 
 }  // namespace Pluvo

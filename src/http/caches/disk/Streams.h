@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/Errors.h"
+#include "engine/platform/Files.h"
 
 namespace Pluvo {
 
@@ -16,9 +17,15 @@ Container ReadToEnd(std::istream& stream) {
 }
 
 /// Not following links, since a link is no file of the cache's own; false for anything that cannot be looked at.
-inline bool IsRegularFile(const std::filesystem::path& file) {
+inline bool IsRegularFile(const Engine::Files::OwnPath& file) {
     std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error));
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(file.Full(), error));
+}
+
+/// Whether anything stands at the name, a link too.
+inline bool Exists(const Engine::Files::OwnPath& file) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(file.Full(), error));
 }
 
 [[noreturn]] inline void ThrowCannotWrite(const std::filesystem::path& file) {

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 namespace Pluvo {
 
 /// One entry of a `JournalLruCache`. Whoever touches it holds that cache's lock.
 struct UnsafeEntry {
-    std::filesystem::path Directory;
+    Engine::Files::OwnPath Directory;
     std::string Key;
     /// The size in bytes of each value's clean file.
     std::vector<std::int64_t> Lengths;
@@ -21,8 +23,8 @@ struct UnsafeEntry {
     std::int64_t SequenceNumber = 0;
 
     bool IsBeingEdited() const { return CurrentEdit != 0; }
-    std::filesystem::path CleanFileAt(int index) const { return Directory / (Key + '.' + std::to_string(index)); }
-    std::filesystem::path DirtyFileAt(int index) const { return CleanFileAt(index) += ".tmp"; }
+    Engine::Files::OwnPath CleanFileAt(int index) const { return Directory / (Key + '.' + std::to_string(index)); }
+    Engine::Files::OwnPath DirtyFileAt(int index) const { return CleanFileAt(index).WithSuffix(".tmp"); }
 };
 
 }  // namespace Pluvo
