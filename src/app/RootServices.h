@@ -8,12 +8,12 @@
 namespace Tarnis {
 class EditorLaunchService;
 class SharedEventSystemBehaviour;
+class BoreaUiService;
+class LocalStorageService;
 }  // namespace Tarnis
 
 namespace Borea {
 
-class BoreaUiService;
-class LocalStorageService;
 class MultiChannelAudioService;
 class SharedAssetsService;
 class SharedCollectableService;

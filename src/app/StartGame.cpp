@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/templates/ComponentRegistry.h"
+#include "framework/scenes/SceneReferences.h"
 #include "sdk/publisher/LocalPublisherSdk.h"
 #include "sdk/publisher/PublisherSettings.h"
 #include "sdk/purchasing/LocalPurchasing.h"
@@ -34,7 +35,7 @@ void StartGame(const LaunchOptions& options) {
     ProvidePublisher(app, options);
     ProvidePurchasing(app);
     RegisterGameComponents(app.Instance<Engine::ComponentRegistry>());
-    Engine::Scenes::Load("Root");
+    Engine::Scenes::Load(RootSceneReference.Name());
 }
 
 }  // namespace Borea

@@ -5,10 +5,10 @@
 
 #include "app/StartGame.h"
 #include "base/Text.h"
+#include "engine/desktop/DesktopFacts.h"
+#include "engine/desktop/DesktopHost.h"
 #include "engine/platform/SoftwareRenderer.h"
-#include "engine/platform/desktop/DesktopFacts.h"
-#include "engine/platform/desktop/DesktopHost.h"
-#include "framework/storage/SavedGame.h"
+#include "framework/save/SavedGame.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void Play(const CommandLine& line) {
     if (!std::filesystem::exists(facts.AssetFolder / "settings/params-fallback.json")) {
         throw Base::IoError("the game's assets are missing from " + facts.AssetFolder.string());
     }
-    Engine::DesktopHost host{"Borea", line.Size, facts, Borea::SavedGame::CheckPreferences};
+    Engine::DesktopHost host{"Borea", line.Size, facts, Tarnis::SavedGame::CheckPreferences};
     Borea::StartGame(line.Launch);
     host.Run();
 }

@@ -11,10 +11,13 @@ class Animator;
 class ParticleSystem;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class CharacterMovementBehaviour;
-class IMultiChannelAudioService;
 
 /// Turns what the character does into animator parameters, and the events of its clips into streams and footsteps.
 class CharacterAnimationBehaviour final : public InjectContextBehaviour, public IAnimationEventListener {

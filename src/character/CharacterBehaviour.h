@@ -15,6 +15,11 @@ class MeshRenderer;
 class ParticleSystem;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+class ITutorialService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class CharacterAnimationBehaviour;
@@ -38,8 +43,6 @@ class HurdleBehaviour;
 class IBoosterService;
 class IEnemyTarget;
 class IHoleTarget;
-class IMultiChannelAudioService;
-class ITutorialService;
 class ToolBehaviour;
 enum class TransportType;
 enum class TutorialStepType;

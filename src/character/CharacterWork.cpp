@@ -162,8 +162,8 @@ void CharacterBehaviour::OnStartShoot() {
 Task<> CharacterBehaviour::OnEnemyShoot() {
     const Ref<IEnemyTarget> enemy = _nearEnemy.Value();
     if (!enemy) co_return;
-    _audioService->PlayTrack(_audioService->InGameAudioConfig().World().GetRandomTrack(InGameAudioType::BowShot),
-                             Owner());
+    _audioService->PlayTrack(
+        _audioService->InGameAudioConfig().World().GetRandomTrack(PlayedByCode<InGameAudioType::BowShot>), Owner());
 
     const Shared<ParamsWrapper> params = ParamsOf(*this);
     const Shared<BowLevel> bow = LevelRow(params->Tools->BowLevels, *State(), ToolType::Bow);

@@ -8,7 +8,7 @@
 #include "framework/scenes/SystemAlertOverlay.h"
 #include "framework/storage/LocalStorageService.h"
 
-namespace Borea {
+namespace Tarnis {
 
 void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
     registry.Add<BoreaUiService>();
@@ -16,4 +16,4 @@ void RegisterFrameworkComponents(Engine::ComponentRegistry& registry) {
     registry.Add<LoadingRendererBehaviour, SystemAlertOverlay>();
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -2,8 +2,8 @@
 
 #include "engine/scene/templates/ComponentRegistry.h"
 
-namespace Borea {
+namespace Tarnis {
 
 void RegisterFrameworkComponents(Engine::ComponentRegistry& registry);
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -7,9 +7,12 @@ namespace Tarnis {
 class IVeloraService;
 }
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
-class IMultiChannelAudioService;
 class IVirtualTimeService;
 class IWorldService;
 struct Properties;

@@ -12,9 +12,11 @@ namespace Engine {
 class Scene;
 }
 
-namespace Borea {
-
+namespace Tarnis {
 class IProgressSink;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// Creates worlds, keeps the saved ones and turns them into stores. Every task but that of `LoadAsync` has finished
 /// when it is returned, which saving relies on.

@@ -4,8 +4,8 @@
 
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Session.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Session.h"
 #include "framework/context/Environment.h"
 #include "framework/launch/LaunchServices.h"
 #include "framework/localization/LnExtensions.h"

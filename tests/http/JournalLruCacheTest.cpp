@@ -191,6 +191,36 @@ TEST_F(JournalLruCacheTest, AnEntryHasOneEditorAndASnapshotEditsOnlyItsOwnVersio
     EXPECT_EQ(Read("k"), "two");
 }
 
+TEST_F(JournalLruCacheTest, AnEditorsStreamAppendsToItsOwnFileAndNeverThroughALinkOrIntoAPipe) {
+    const fs::path outside = folder / "notes.txt";
+    Files::Write(outside, "the player's own");
+    const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file; };
+    const auto linkOut = [&](const fs::path& file) { fs::create_symlink(outside, file); };
+    const auto stale = [](const fs::path& file) { Files::Write(file, "left by a crash "); };
+    using Plant = std::function<void(const fs::path&)>;
+    for (const Plant& plant : std::vector<Plant>{pipe, linkOut, stale}) {
+        Open();
+        const auto editor = cache->Edit("k");
+        plant(directory / "k.0.tmp");
+        const auto started = std::chrono::steady_clock::now();
+        editor->WriterInstanceAt(0)->Append("one ");
+        editor->WriterInstanceAt(0)->Append("two");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "waited for a pipe";
+        editor->Commit();
+        EXPECT_EQ(Read("k"), "one two");
+        EXPECT_TRUE(cache->Remove("k"));
+    }
+    EXPECT_EQ(Files::Read(outside), "the player's own") << "written through a link";
+
+    // The folder cleared from outside while an edit is open is made again.
+    const auto editor = cache->Edit("k");
+    fs::remove_all(directory);
+    editor->WriterInstanceAt(0)->Append("again");
+    EXPECT_EQ(Files::Read(directory / "k.0.tmp"), "again");
+    EXPECT_THROW(editor->WriterInstanceAt(1), Base::ArgumentError);
+    EXPECT_THROW(editor->WriterInstanceAt(-1), Base::ArgumentError);
+}
+
 TEST_F(JournalLruCacheTest, CommittingANewEntryWithoutItsValueFails) {
     Open();
     const auto editor = cache->Edit("k");

@@ -1,4 +1,8 @@
 #include "content/check/Rule.h"
+#include "engine/scene/CodeNames.h"
+#include "framework/overlays/IUiService.h"
+#include "presentation/audio/InGameAudioType.h"
+#include "presentation/cutscenes/ICutscenesService.h"
 #include "tools/ContentProject.h"
 
 namespace Tools {
@@ -7,8 +11,30 @@ namespace {
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+using Engine::CodeNames;
+
+TEST(InPlayCode, TheGameNotesWhatItsCodeLoadsOpensAddsAndPlays) {
+    const auto has = [](std::string_view kind, std::string_view name) {
+        const std::vector<std::string> names = CodeNames::Of(kind);
+        return std::ranges::find(names, name) != names.end();
+    };
+    EXPECT_TRUE(has(CodeNames::Templates, "Hud/Indicators")) << "the expedition's HUD loads its indicators";
+    EXPECT_TRUE(has(CodeNames::Templates, "Scenes/Core")) << "the start opens the core scene";
+    EXPECT_TRUE(has(Borea::OpenedScreens, "ShopOverlay")) << "the HUD opens the shop";
+    EXPECT_TRUE(has(CodeNames::Components, "ObstacleTileBehaviour")) << "the snow lays its tiles";
+    EXPECT_TRUE(has(Borea::PlayedSounds, "DoorOpen")) << "a building's door sounds as it opens";
+    EXPECT_TRUE(has(Borea::CutscenesPlayedByCode, "intro")) << "the quest line opens with its cutscene";
+    EXPECT_FALSE(has(Borea::OpenedScreens, "BaseOverlay"));
+}
+
+/// The rule on a project of its own, with what its code names given by the test.
 class InPlayRule : public ContentProject {
 protected:
+    /// What the project's code names, in place of the game's.
+    static void Named(std::string_view kind, std::string_view name) { CodeNames::Note(kind, name); }
+
+    std::shared_ptr<void> _aside = CodeNames::SetAside();
+
     /// A template, written where the checker reads its text and where the game loads it.
     void Template(const std::string& name, const std::string& text) {
         Write("content/templates/" + name + ".json", text);
@@ -34,7 +60,7 @@ protected:
         }
         Write("content/config/progress.json", R"({"progress": {"quests": [)" + quests + "]}}");
         Write("content/config/other.json", config);
-        Write("src/Start.cpp", "Engine::Scenes::Load(\"Town\");\n");
+        Named(CodeNames::Templates, "Scenes/Town");
         const std::string report = RuleProblems("in-play");
         EXPECT_THAT(report, testing::Not(HasSubstr("must be set"))) << "the town is built";
         return report;
@@ -96,13 +122,11 @@ TEST_F(InPlayRule, NamesTheComponentsThatNoLoadedTemplatePlacesAndNoCodeAdds) {
                 IsEmpty())
         << "a field of a loaded template names it";
 
-    // What code adds counts, and what a comment or a text says does not.
-    for (const char* comment : {"// stable.AddComponent<HorseBehaviour>();\n", "/* AddComponent<HorseBehaviour>() */\n",
-                                "const char* way = \"stable.AddComponent<HorseBehaviour>()\";\n"}) {
-        Write("src/Stable.cpp", comment);
-        EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), HasSubstr("no code adds it")) << comment;
-    }
-    Write("src/Stable.cpp", "const char* way = \"a // b\"; stable.AddComponent<HorseBehaviour>();\n");
+    // What code adds counts, and nothing else that the code names.
+    Named(CodeNames::Templates, "HorseBehaviour");
+    Named(Borea::OpenedScreens, "HorseBehaviour");
+    EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), HasSubstr("no code adds it"));
+    Named(CodeNames::Components, "HorseBehaviour");
     EXPECT_THAT(LineOf(ProblemsWith(""), "HorseBehaviour"), IsEmpty()) << "made by code";
 }
 
@@ -115,18 +139,17 @@ TEST_F(InPlayRule, NamesTheScreensScenesAndCatalogueTemplatesThatNothingLoads) {
         Template(shown, "{}");
     Template("Cutscenes/intro", R"({"DefaultCutsceneBehaviour": {"ids": ["arrival"], "director": ".", "camera": "."},
         "TimelinePlayer": {"timeline": "Cutscenes/Intro"}, "Camera": {}})");
-    Write("src/Screens.cpp", R"code(co_await ui.OpenOverlayAsync< Borea::ShopOverlay >({}, OpenType::Single);
-        // ui.OpenOverlayAsync<SpareOverlay>();
-        const char* how = "ui.OpenOverlayAsync<TextOverlay>()";
-        Play("storm");
-    )code");
+    Named(Borea::OpenedScreens, "ShopOverlay");
+    Named(CodeNames::Templates, "TextOverlay");
+    Named(CodeNames::Components, "SpareOverlay");
+    Named(Borea::CutscenesPlayedByCode, "storm");
     const std::string report = ProblemsWith("", R"({"piles": [{"cost": "wood:3,stone:1", "npc": "villager"}],
         "quests": [{"cutscene": "arrival"}]})");
 
     EXPECT_THAT(LineOf(report, "Overlays/ShopOverlay"), IsEmpty()) << "code opens it";
     for (const char* unopened : {"Overlays/SpareOverlay", "Overlays/TextOverlay", "Overlays/ShopOverlayOld"}) {
         EXPECT_THAT(LineOf(report, unopened), HasSubstr("no scene, screen, world or code loads this template"))
-            << unopened << ": neither a comment, a text nor a longer name opens it";
+            << unopened << ": no code opens it, and a longer name is another screen";
     }
     EXPECT_THAT(LineOf(report, "Scenes/Town"), IsEmpty()) << "code loads it by its name";
     EXPECT_THAT(LineOf(report, "Scenes/Spare"), HasSubstr("no scene, screen, world or code loads"))
@@ -150,7 +173,7 @@ TEST_F(InPlayRule, NamesTheSoundsThatNothingPlays) {
                 HasSubstr("its one-shot work sounds are named, but no clip of the building"));
     EXPECT_THAT(LineOf(unstruck, "BowShot"), HasSubstr("the audio table gives it sounds, but no code and no template"));
 
-    Write("src/Bow.cpp", "audio.Play(InGameAudioType::BowShot);\n");
+    Named(Borea::PlayedSounds, "BowShot");
     const std::string silent =
         ProblemsWith(Building("Forge", "") + R"(, {"AudioSimplePlaySignal": {"audioType": "WolfHit"}})");
     EXPECT_THAT(LineOf(silent, "Forge"), HasSubstr("its sounds are named, but no building of the kind has an audio"));

@@ -10,9 +10,9 @@
 #include "engine/platform/IFileSystem.h"
 #include "engine/platform/PlatformFacts.h"
 #include "engine/platform/Preferences.h"
+#include "framework/save/SavedGame.h"
 #include "framework/storage/LocalStorageService.h"
 #include "framework/storage/SavedBlob.h"
-#include "framework/storage/SavedGame.h"
 #include "fuzz/Fuzzing.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);

@@ -85,13 +85,13 @@ void BoatAudioBehaviour::PlayVariant(InGameAudioType type) {
 }
 
 void BoatAudioBehaviour::PlayRowingAudio() {
-    PlayVariant(InGameAudioType::RowingOnBoat);
+    PlayVariant(PlayedByCode<InGameAudioType::RowingOnBoat>);
 }
 void BoatAudioBehaviour::PlayCatchFishAudio() {
-    PlayVariant(InGameAudioType::CatchFish);
+    PlayVariant(PlayedByCode<InGameAudioType::CatchFish>);
 }
 void BoatAudioBehaviour::PlayDropFishAudio() {
-    PlayVariant(InGameAudioType::DropFish);
+    PlayVariant(PlayedByCode<InGameAudioType::DropFish>);
 }
 
 void BoatPaddlesBehaviour::Describe(Fields& field) {

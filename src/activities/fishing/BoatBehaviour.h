@@ -24,10 +24,13 @@ class Rope;
 class Text;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class FishBehaviour;
-class IMultiChannelAudioService;
 
 /// The boat's catch in units, 0 without a record.
 int BoatUnits(const World& world);

@@ -14,12 +14,15 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class CollectableCostView;
 class IAssetsService;
 class ICollectablesService;
-class IMultiChannelAudioService;
 class IVirtualTimeService;
 struct World;
 

@@ -5,12 +5,15 @@
 #include "model/collectables/CollectableType.h"
 #include "world/store/StoreBehaviour.h"
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class ActivityTriggerBehaviour;
 class BaseCollectableView;
 class BuildingBehaviour;
-class IMultiChannelAudioService;
 class IRequiredBehaviour;
 
 /// Offers a free amount of a collectable beside a building while the character is near, for an advert or for hard

@@ -6,11 +6,14 @@
 #include "model/buildings/BuildingType.h"
 #include "world/store/StoreBehaviour.h"
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class BuildingAudioConfig;
 class BuildingBehaviour;
-class IMultiChannelAudioService;
 
 /// Plays the sounds that the audio configuration lists for a kind of building. It is silent until it is bound.
 class BuildingAudioBehaviour : public StoreBehaviour {

@@ -9,13 +9,16 @@ namespace Engine {
 class SphereCollider;
 }  // namespace Engine
 
+namespace Tarnis {
+class ITutorialService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class BonfireFxBehaviour;
 class BuildingItemAppearBehaviour;
 class CircleAreaRenderer;
 class ICollectablesCacheService;
-class ITutorialService;
 class ObstacleBehaviour;
 struct Building;
 

@@ -1,10 +1,10 @@
 #include "buildings/bonfire/BonfireFxBehaviour.h"
 
 #include "base/Runtime.h"
-#include "engine/render/GroundSprite.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
+#include "engine/ui/GroundSprite.h"
 #include "framework/audio/IMultiChannelAudioService.h"
 
 namespace Borea {

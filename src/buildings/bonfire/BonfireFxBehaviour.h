@@ -8,9 +8,11 @@ class GroundSprite;
 class ParticleSystem;
 }  // namespace Engine
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// The bonfire's flames, sparks and sounds, and a glow that flares and dies down.
 class BonfireFxBehaviour final : public InjectContextBehaviour {

@@ -52,7 +52,8 @@ void BuildingDoorBehaviour::Swing(bool open) {
     }
     _sequence = swing;
 
-    const InGameAudioType sound = open ? InGameAudioType::DoorOpen : InGameAudioType::DoorClose;
+    const InGameAudioType sound =
+        open ? PlayedByCode<InGameAudioType::DoorOpen> : PlayedByCode<InGameAudioType::DoorClose>;
     _audioService->PlayTrack(_audioService->InGameAudioConfig().World().GetRandomTrack(sound), Owner());
 }
 

@@ -6,9 +6,11 @@
 #include "framework/injection/InjectContextBehaviour.h"
 #include "model/Model.h"
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// One leaf of a door, with its angles about the vertical.
 struct BuildingDoorItem {

@@ -9,10 +9,13 @@
 #include "presentation/render/FloorIndex.h"
 #include "world/store/StoreBehaviour.h"
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class FloorTriggerBehaviour;
-class IMultiChannelAudioService;
 class IRenderService;
 struct BuildingIndex;
 struct FloorContext;

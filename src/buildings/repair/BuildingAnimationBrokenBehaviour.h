@@ -6,10 +6,13 @@ namespace Engine {
 class ParticleSystem;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class BuildingRepairEffectView;
-class IMultiChannelAudioService;
 
 /// Puts a repaired building together again piece by piece.
 class BuildingAnimationBrokenBehaviour final : public BuildingBrokenBehaviour {

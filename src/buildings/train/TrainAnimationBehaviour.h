@@ -12,9 +12,11 @@ class Animator;
 class ParticleSystem;
 }  // namespace Engine
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// Drives the train out of the station and back, one journey after the other, with smoke, wheels and whistle.
 class TrainAnimationBehaviour final : public StoreBehaviour {

@@ -14,11 +14,14 @@ namespace Engine {
 class Button;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class CollectableCostView;
 class IAssetsService;
-class IMultiChannelAudioService;
 class UpgradeQuery;
 struct IUnlockLevel;
 struct UnlockedObject;

@@ -4,10 +4,13 @@
 #include "engine/scene/templates/Template.h"
 #include "world/store/StoreBehaviour.h"
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class ICollectablesCacheService;
-class IMultiChannelAudioService;
 
 /// The stack of ice on the character's back.
 class CharacterAufeisBehaviour final : public StoreBehaviour {

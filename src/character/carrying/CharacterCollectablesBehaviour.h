@@ -3,11 +3,14 @@
 #include "model/collectables/CollectableType.h"
 #include "world/store/StoreBehaviour.h"
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class IBoosterService;
 class ICollectablesService;
-class IMultiChannelAudioService;
 
 /// Shows gains popping out of their source and flying to the character. It changes no inventory.
 class CharacterCollectablesBehaviour final : public StoreBehaviour {

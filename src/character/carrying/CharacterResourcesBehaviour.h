@@ -7,6 +7,10 @@
 #include "model/collectables/CompositeCollectable.h"
 #include "world/store/StoreBehaviour.h"
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class CharacterAufeisBehaviour;
@@ -14,7 +18,6 @@ class CharacterPhysicsBehaviour;
 class ICollectablesCacheService;
 class ICollectablesService;
 class ICollectablesUiService;
-class IMultiChannelAudioService;
 class IOffersUiService;
 struct HardPurchase;
 struct Sink;

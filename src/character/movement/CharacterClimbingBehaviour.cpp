@@ -58,8 +58,8 @@ Task<> CharacterClimbingBehaviour::MoveAsync(Vector3 end, float speed, const Twe
 }
 
 void CharacterClimbingBehaviour::PlayStepSfx() {
-    _audioService->PlayTrack(_audioService->InGameAudioConfig().World().GetRandomTrack(InGameAudioType::LadderStep),
-                             Owner());
+    _audioService->PlayTrack(
+        _audioService->InGameAudioConfig().World().GetRandomTrack(PlayedByCode<InGameAudioType::LadderStep>), Owner());
 }
 
 }  // namespace Borea

@@ -5,11 +5,14 @@
 #include "framework/injection/InjectContextBehaviour.h"
 #include "objects/triggers/LadderBehaviour.h"
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class CharacterAnimationBehaviour;
 class CharacterMovementBehaviour;
-class IMultiChannelAudioService;
 
 /// Listens to the ladder at which the character stands, and takes the character up or down it.
 class CharacterClimbingBehaviour final : public InjectContextBehaviour {

@@ -7,9 +7,11 @@ namespace Engine {
 class ParticleSystem;
 }
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// A piece that breaks up where it lands.
 class CollectableDestroyableBehaviour final : public InjectContextBehaviour {

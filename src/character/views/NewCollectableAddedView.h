@@ -9,10 +9,13 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class ICollectablesService;
-class IMultiChannelAudioService;
 struct Collectable;
 
 /// One gain, which pops up over the character and then destroys itself.

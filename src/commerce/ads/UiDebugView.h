@@ -9,11 +9,13 @@ namespace Engine {
 class Text;
 }  // namespace Engine
 
+namespace Tarnis {
+class IAdsAfterDelayService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class AdOffersBehaviour;
-
-class IAdsAfterDelayService;
 
 /// The HUDs' debug text: the quest and the advert timers. A released build switches it off.
 class UiDebugView final : public StoreBehaviour {

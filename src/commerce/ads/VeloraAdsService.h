@@ -12,12 +12,12 @@ class ISerializeService;
 class ISettingsService;
 class IUserService;
 class IVeloraService;
+class IMultiChannelAudioService;
 }  // namespace Tarnis
 
 namespace Borea {
 
 class IBufferedStorageService;
-class IMultiChannelAudioService;
 struct Placement;
 
 /// Plays the publisher's adverts where the configuration allows them, and reports and counts them.

@@ -16,6 +16,7 @@ class ILoggerService;
 class IStoreService;
 class IUserService;
 class IVeloraService;
+class PurchaseLedger;
 }  // namespace Tarnis
 
 namespace Borea {
@@ -26,7 +27,6 @@ class ICollectablesUiService;
 class IExpeditionsService;
 class IVirtualTimeService;
 class IWorldService;
-class PurchaseLedger;
 
 /// Grants what was bought, and reports the platform's purchases and all failures to analytics.
 class DefaultStoreApplyService final : public Lifetime, public IStoreApplyService {

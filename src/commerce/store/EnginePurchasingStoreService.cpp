@@ -38,7 +38,7 @@ bool IsOutdated(const Purchase& purchase, const List<Product>& products, DateTim
 
 EnginePurchasingStoreService::EnginePurchasingStoreService(IProductsProvider& products, IStorageProvider& storage,
                                                            IFilterBaseProvider& filterBase,
-                                                           Borea::PurchaseLedger& ledger, IStoreOptions options,
+                                                           Tarnis::PurchaseLedger& ledger, IStoreOptions options,
                                                            ISettingsService& settings, ILoggerService& logger)
     : _products(products),
       _storage(storage),

@@ -24,7 +24,7 @@ class EnginePurchasingStoreService final : public Lifetime,
                                            private IStoreListener {
 public:
     EnginePurchasingStoreService(IProductsProvider& products, IStorageProvider& storage,
-                                 IFilterBaseProvider& filterBase, Borea::PurchaseLedger& ledger, IStoreOptions options,
+                                 IFilterBaseProvider& filterBase, Tarnis::PurchaseLedger& ledger, IStoreOptions options,
                                  ISettingsService& settings, ILoggerService& logger);
 
     /// After a failure, the next call starts over.
@@ -82,7 +82,7 @@ private:
     IProductsProvider& _products;
     IStorageProvider& _storage;
     IFilterBaseProvider& _filterBase;
-    Borea::PurchaseLedger& _ledger;
+    Tarnis::PurchaseLedger& _ledger;
     IStoreOptions _options;
     ISettingsService& _settings;
     ILoggerService& _logger;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/IAnimatable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/IAnimatable.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "engine/animation/IAnimatable.h"
+#include "engine/scene/IAnimatable.h"
 
 namespace Engine {
 

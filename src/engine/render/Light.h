@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/animation/IAnimatable.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/IAnimatable.h"
 
 namespace Engine {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/IAnimatable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/IAnimatable.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GroundSprite.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/templates/ComponentRegistry.h"
@@ -12,7 +12,7 @@
 namespace Engine {
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    registry.Add<Atmosphere, Camera, GroundSprite, Light, LineRenderer, MeshRenderer, ParticleSystem, Terrain>();
+    registry.Add<Atmosphere, Camera, Light, LineRenderer, MeshRenderer, ParticleSystem, Terrain>();
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "base/Subject.h"
 #include "base/Task.h"
+#include "engine/scene/CodeNames.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -90,6 +91,7 @@ private:
 
 template <class T>
 Ref<T> SceneObject::AddComponent() {
+    static_cast<void>(AddedByCode<T>);
     const auto component = std::make_shared<T>();
     AddComponent(component);
     return component.get();

@@ -4,6 +4,7 @@
 
 #include "base/Observable.h"
 #include "base/Task.h"
+#include "engine/platform/Frames.h"
 #include "engine/scene/Application.h"
 
 // Waits and timers resume in the `Waits` phase, never in the frame they were started in. A cancelled wait throws
@@ -13,7 +14,6 @@ namespace Engine {
 /// Game time stands still while the time scale is 0; real time does not.
 enum class TimeBase { Game, Real };
 
-Task<> NextFrame(const CancellationToken& token = {});
 Task<> Delay(double seconds, const CancellationToken& token = {});
 Task<> RealDelay(double seconds, const CancellationToken& token = {});
 

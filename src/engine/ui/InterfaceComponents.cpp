@@ -3,6 +3,7 @@
 #include "engine/scene/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GroundSprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,8 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry
         .Add<BackKey, EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
     registry.Add<FrameTimeGraph, PerformanceGraph>();
+    // A sprite of the interface laid on the ground of the scene.
+    registry.Add<GroundSprite>();
 }
 
 }  // namespace Engine

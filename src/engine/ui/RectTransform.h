@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/animation/IAnimatable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/IAnimatable.h"
 #include "engine/ui/Geometry.h"
 
 namespace Engine {

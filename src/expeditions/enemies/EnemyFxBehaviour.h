@@ -3,9 +3,11 @@
 #include "presentation/audio/InGameAudioType.h"
 #include "world/store/StoreBehaviour.h"
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// The sounds of a wolf, which follow it.
 class EnemyFxBehaviour final : public StoreBehaviour {
@@ -18,8 +20,8 @@ public:
 private:
     void Play(InGameAudioType type);
 
-    InGameAudioType _hitAudioType = InGameAudioType::WolfHit;
-    InGameAudioType _deathAudioType = InGameAudioType::WolfDeath;
+    InGameAudioType _hitAudioType = PlayedByCode<InGameAudioType::WolfHit>;
+    InGameAudioType _deathAudioType = PlayedByCode<InGameAudioType::WolfDeath>;
     Service<IMultiChannelAudioService> _audioService;
 };
 

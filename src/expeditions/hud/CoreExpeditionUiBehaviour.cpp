@@ -51,6 +51,8 @@ namespace Borea {
 
 namespace {
 
+const Engine::TemplateName IndicatorsTemplate{"Hud/Indicators"};
+
 std::int64_t CarriedSum(const World& world) {
     return Sum(InventorySafe(world, InventoryType::Character),
                [](const Shared<Collectable>& item) -> std::int64_t { return item->Amount; });
@@ -160,7 +162,7 @@ void CoreExpeditionUiBehaviour::OnInitialized() {
     _objectivesBehaviour->Initialize(AsStore());
     // The pointers at the edge of the screen toward what the objectives still ask for.
     const Ref<IndicatorsBehaviour> indicators =
-        Template::Load("Hud/Indicators").Instantiate<IndicatorsBehaviour>(Ref(&Owner()));
+        Template::Load(IndicatorsTemplate).Instantiate<IndicatorsBehaviour>(Ref(&Owner()));
     indicators->KeepWithin(_bannerArea);
     indicators->Initialize(AsStore(), _characterBehaviour);
     _debugView->Initialize(AsStore());

@@ -18,6 +18,7 @@ class Text;
 namespace Tarnis {
 struct IReadOnlyUser;
 struct Product;
+class IMultiChannelAudioService;
 }  // namespace Tarnis
 
 namespace Borea {
@@ -26,7 +27,6 @@ class AppendCollectablesView;
 class BoosterPowerfulView;
 class BoosterSpeedView;
 class IBoosterService;
-class IMultiChannelAudioService;
 class IWorldService;
 class CharacterBehaviour;
 class CollectableCellView;

@@ -5,7 +5,7 @@
 #include "base/Observable.h"
 #include "model/Model.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// Plays interstitials and shows the banner by the time that the player has been active.
 class IAdsAfterDelayService {
@@ -20,4 +20,4 @@ public:
     virtual void SetBannerLocked(bool locked, const std::string& lockId) = 0;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -2,7 +2,7 @@
 
 #include "model/ads/IAdPlacement.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// A screen that is followed by an interstitial.
 class IAdsPlayOnClose {
@@ -12,4 +12,4 @@ public:
     virtual Shared<IAdPlacement> AdsClosePlacement() const = 0;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -6,7 +6,7 @@
 #include "model/ads/IAdPlacement.h"
 
 // The occasions of the game's adverts, each with its usual name: `Ads().RewardedAsync(SkipTimeReward{})`.
-namespace Borea {
+namespace Tarnis {
 
 /// A placement of one type that is nothing but its name.
 template <PlacementType Kind>
@@ -123,4 +123,4 @@ struct InterstitialUpgradeComplete final : DefaultInterstitial {
         : NamedPlacement(std::move(name)) {}
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -3,7 +3,7 @@
 #include "base/Task.h"
 #include "model/user/TutorialStepType.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// Reports the steps of the opening tutorial to analytics.
 class ITutorialService {
@@ -11,7 +11,7 @@ public:
     virtual ~ITutorialService() = default;
 
     /// Each step is reported once for a player, however often it is reached.
-    virtual Task<> EventAsync(TutorialStepType stepType) = 0;
+    virtual Task<> EventAsync(Borea::TutorialStepType stepType) = 0;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

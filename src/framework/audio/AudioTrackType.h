@@ -2,7 +2,7 @@
 
 #include "base/Enum.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// Every sound of the game. A clip is named like its member.
 BOREA_ENUM(AudioTrackType, None, CharacterWalking1, CharacterWalking2, CharacterWalking3, CharacterWalking4,
@@ -52,4 +52,4 @@ BOREA_ENUM(AudioTrackType, None, CharacterWalking1, CharacterWalking2, Character
            LadderStep1, LadderStep2, LadderStep3, LadderStep4, CornSpoilageCutscene, MountainsExplosionCutscene,
            ShamanKidnapping);
 
-}  // namespace Borea
+}  // namespace Tarnis

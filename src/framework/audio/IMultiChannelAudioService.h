@@ -8,8 +8,10 @@
 #include "framework/audio/AudioTrackType.h"
 
 namespace Borea {
-
 class InGameAudioConfig;
+}  // namespace Borea
+
+namespace Tarnis {
 
 /// The only path to the speakers. An operation that names a track acts on the earliest started source that plays it,
 /// and does nothing when there is none.
@@ -47,4 +49,4 @@ public:
     virtual void PlayMixerVolumeAnimation(const std::string& mixerName, float value) = 0;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace Borea::LnExtensions {
+namespace Tarnis::LnExtensions {
 namespace {
 
 /// A kind's key is its name in lower case. In a sentence it takes the case that the sentence asks for.
@@ -16,26 +16,27 @@ std::string TitleOf(const ILocalizationService& localization, Kind kind, std::in
     return sentenceKey.empty() ? localization.GetString(key) : localization.GetNameFor(sentenceKey, key);
 }
 
-constexpr std::initializer_list<ToolType> NamedTools{ToolType::Shovel, ToolType::Pickaxe, ToolType::Bow,
-                                                     ToolType::Sickle, ToolType::Lamp,    ToolType::DigShovel};
+constexpr std::initializer_list<Borea::ToolType> NamedTools{Borea::ToolType::Shovel, Borea::ToolType::Pickaxe,
+                                                            Borea::ToolType::Bow,    Borea::ToolType::Sickle,
+                                                            Borea::ToolType::Lamp,   Borea::ToolType::DigShovel};
 
 }  // namespace
 
-std::string UpgradeTitle(const ILocalizationService& localization, UpgradeType type) {
-    using Kind = UpgradeType;
+std::string UpgradeTitle(const ILocalizationService& localization, Borea::UpgradeType type) {
+    using Kind = Borea::UpgradeType;
     return TitleOf(localization, type, {Kind::Pickaxe, Kind::Bow, Kind::Bonfire, Kind::Dormitory});
 }
 
-std::string ActivityTitle(const ILocalizationService& localization, ActivityType type) {
-    using Kind = ActivityType;
+std::string ActivityTitle(const ILocalizationService& localization, Borea::ActivityType type) {
+    using Kind = Borea::ActivityType;
     return TitleOf(localization, type, {Kind::Pickaxe, Kind::Bow, Kind::Bonfire, Kind::Dormitory});
 }
 
-std::string ToolTitle(const ILocalizationService& localization, ToolType type) {
+std::string ToolTitle(const ILocalizationService& localization, Borea::ToolType type) {
     return TitleOf(localization, type, NamedTools);
 }
 
-std::string ToolTitleIn(const ILocalizationService& localization, std::string_view sentenceKey, ToolType type) {
+std::string ToolTitleIn(const ILocalizationService& localization, std::string_view sentenceKey, Borea::ToolType type) {
     return TitleOf(localization, type, NamedTools, sentenceKey);
 }
 
@@ -54,4 +55,4 @@ std::string FillSentence(std::string_view text, std::string_view value) {
     return filled;
 }
 
-}  // namespace Borea::LnExtensions
+}  // namespace Tarnis::LnExtensions

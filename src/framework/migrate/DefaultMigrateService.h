@@ -4,7 +4,7 @@
 #include "framework/injection/IBootstrapService.h"
 #include "framework/migrate/IMigrateAction.h"
 #include "framework/migrate/IMigrateService.h"
-#include "framework/migrate/MigrateResults.h"
+#include "model/migrate/MigrateResults.h"
 
 namespace Tarnis {
 

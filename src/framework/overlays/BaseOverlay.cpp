@@ -5,7 +5,7 @@
 #include "framework/audio/IMultiChannelAudioService.h"
 #include "framework/overlays/IUiService.h"
 
-namespace Borea {
+namespace Tarnis {
 
 void OverlayBehaviour::Describe(Fields& field) {
     field.Optional("content", _content);
@@ -46,4 +46,4 @@ void OverlayBehaviour::KillTweens() {
     std::exchange(_additionalTween, {}).Kill();
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -5,7 +5,7 @@
 #include "framework/injection/InjectContextBehaviour.h"
 #include "framework/overlays/IOverlay.h"
 
-namespace Borea {
+namespace Tarnis {
 
 class IMultiChannelAudioService;
 
@@ -51,4 +51,4 @@ private:
 template <class T = Unit>
 class BaseOverlay : public OverlayBehaviour, public IOverlay<T> {};
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -9,7 +9,7 @@
 #include "engine/ui/input/PointerTarget.h"
 #include "engine/ui/widgets/Button.h"
 
-namespace Borea {
+namespace Tarnis {
 namespace {
 
 Ref<IManagedOverlay> AsManaged(const Ref<IOverlayBase>& overlay, std::string_view name) {
@@ -111,4 +111,4 @@ Task<> BoreaUiService::CloseOneAsync(Ref<IManagedOverlay> overlay) {
     InputRouter::Current().HoldControls();
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -5,7 +5,7 @@
 #include "framework/injection/SingleInstance.h"
 #include "framework/overlays/IUiService.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// The overlay manager, a component of the root scene.
 class BoreaUiService final : public Component, public IUiService, public SingleInstance<BoreaUiService> {
@@ -37,4 +37,4 @@ private:
     Subject<Ref<IOverlayBase>> _onCloseSubject;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

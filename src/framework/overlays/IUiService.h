@@ -4,10 +4,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/CodeNames.h"
 #include "engine/scene/Component.h"
 #include "framework/overlays/IOverlay.h"
 
 namespace Tarnis {
+
+/// The kind of `Engine::CodeNames` that holds the class names of the screens that code opens.
+inline constexpr std::string_view OpenedScreens = "screens";
+
+/// A screen class that code opens: `OpenOverlayAsync<T>` notes it.
+template <class T>
+inline const bool OpenedByCode = Engine::CodeNames::Note(OpenedScreens, TypeName<T>());
 
 /// `Stack` opens over what is open and `Single` closes everything else first. `Queue` is not supported.
 enum class OpenType { Stack, Queue, Single };
@@ -28,6 +36,7 @@ public:
     template <class TOverlay>
     Task<Ref<TOverlay>> OpenOverlayAsync(typename TOverlay::Args args = {}, OpenType openType = OpenType::Stack,
                                          bool awaitRender = true) {
+        static_cast<void>(OpenedByCode<TOverlay>);
         const OverlayClass overlayClass{
             TypeName<TOverlay>(),
             [](SceneObject& object) -> Ref<IOverlayBase> { return object.GetComponent<TOverlay>(); },

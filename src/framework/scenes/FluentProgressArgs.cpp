@@ -4,7 +4,7 @@
 #include "base/Math.h"
 #include "base/Text.h"
 
-namespace Borea {
+namespace Tarnis {
 namespace {
 
 constexpr const char* ArgsKey = "_fp_args";
@@ -30,4 +30,4 @@ std::optional<FluentProgressArgs> FluentProgressArgsExtensions::AsFluentProgress
     return args ? std::optional(*args) : std::nullopt;
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

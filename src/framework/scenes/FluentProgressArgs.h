@@ -8,7 +8,7 @@
 #include "framework/scenes/ILoadingRenderer.h"
 #include "model/Model.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// A template being read, a bundle being opened from the device's cache, or one being downloaded.
 BOREA_ENUM(ResourceType, Asset, Local, Remote);
@@ -34,4 +34,4 @@ std::optional<FluentProgressArgs> AsFluentProgressArgs(const FluentProgress& pro
 
 }  // namespace FluentProgressArgsExtensions
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -3,7 +3,7 @@
 #include "framework/scenes/ILoadingRenderer.h"
 #include "model/Model.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// Hears how far some work has come.
 class IProgressSink {
@@ -20,4 +20,4 @@ public:
     virtual float CurrentProgress() const = 0;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -13,7 +13,7 @@
 #include "framework/scenes/FluentProgressArgs.h"
 #include "framework/scenes/SystemAlertOverlay.h"
 
-namespace Borea {
+namespace Tarnis {
 namespace {
 
 /// Shown until the strings have been loaded.
@@ -113,4 +113,4 @@ void LoadingRendererBehaviour::CloseAlert() {
     }
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -14,7 +14,7 @@ class Slider;
 class Text;
 }  // namespace Engine
 
-namespace Borea {
+namespace Tarnis {
 
 struct SystemAlertOverlayContext;
 
@@ -60,4 +60,4 @@ private:
     Container* _container = nullptr;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

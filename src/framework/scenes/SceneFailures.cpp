@@ -4,7 +4,7 @@
 #include "framework/scenes/IScenesService.h"
 #include "framework/scenes/LoadingRendererBehaviour.h"
 
-namespace Borea {
+namespace Tarnis {
 
 Task<bool> OpenOrAlertAsync(Task<> opening) {
     const std::exception_ptr failure = co_await opening.Settled();
@@ -22,4 +22,4 @@ void ShowFatalError(const std::exception_ptr& failure) {
     LoadingRendererBehaviour::Instance()->RenderException(failure);
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -2,7 +2,7 @@
 
 #include "framework/Framework.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// Awaits the opening of a scene and tells whether it succeeded. A failure is logged, undone if the old scene is
 /// still there, and shown in the error alert:
@@ -12,4 +12,4 @@ Task<bool> OpenOrAlertAsync(Task<> opening);
 /// Writes a failure that ends the game to the console, and shows it in the error alert.
 void ShowFatalError(const std::exception_ptr& failure);
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -5,7 +5,7 @@
 #include "framework/storage/IBufferedStorageService.h"
 #include "model/logger/ILoggerService.h"
 
-namespace Borea {
+namespace Tarnis {
 
 Task<> CoreLoader::OnBeforeLoadAsync(ILoadingRenderer* /*renderer*/) {
     const std::optional<std::string> group = _launch.Group();
@@ -14,4 +14,4 @@ Task<> CoreLoader::OnBeforeLoadAsync(ILoadingRenderer* /*renderer*/) {
     return {};
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -3,14 +3,14 @@
 #include "framework/scenes/ISceneLoader.h"
 #include "framework/scenes/SceneReferences.h"
 
+namespace Borea {
+class IBufferedStorageService;
+}  // namespace Borea
+
 namespace Tarnis {
+
 class ILaunchService;
 class ILoggerService;
-}  // namespace Tarnis
-
-namespace Borea {
-
-class IBufferedStorageService;
 
 /// Opens the scene that start-up runs in.
 class RootLoader final : public ISceneLoader {
@@ -27,7 +27,7 @@ public:
 /// Opens the running game, after saving.
 class CoreLoader final : public ISceneLoader {
 public:
-    CoreLoader(ILoggerService& logger, ILaunchService& launch, IBufferedStorageService& storage)
+    CoreLoader(ILoggerService& logger, ILaunchService& launch, Borea::IBufferedStorageService& storage)
         : _logger(logger), _launch(launch), _storage(storage) {}
 
     const ISceneReference& Scene() const override { return DefaultCoreRef; }
@@ -36,7 +36,7 @@ public:
 private:
     ILoggerService& _logger;
     ILaunchService& _launch;
-    IBufferedStorageService& _storage;
+    Borea::IBufferedStorageService& _storage;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

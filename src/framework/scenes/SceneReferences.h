@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "engine/scene/CodeNames.h"
 #include "framework/scenes/ILoadingRenderer.h"
 
 namespace Tarnis {
 
-/// A fixed name and index.
+/// A fixed name and index. The scene's template is noted as one that code loads.
 class SceneReference final : public ISceneReference {
 public:
-    constexpr SceneReference(std::string_view name, int index) : _name(name), _index(index) {}
+    SceneReference(std::string_view name, int index) : _name(name), _index(index) {
+        Engine::CodeNames::Note(Engine::CodeNames::Templates, "Scenes/" + std::string(name));
+    }
 
     std::string Name() const override { return std::string(_name); }
     int Index() const override { return _index; }

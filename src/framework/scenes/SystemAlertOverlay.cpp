@@ -13,7 +13,7 @@
 #include "framework/utilities/RichEngine.h"
 #include "sdk/publisher/PublisherSettings.h"
 
-namespace Borea {
+namespace Tarnis {
 namespace {
 
 std::string DetailsOf(const SystemAlertOverlayContext& args) {
@@ -87,4 +87,4 @@ void SystemAlertOverlay::OpenStorePage() {
     App().Instance<IUrlOpener>().Open(RichEngine::IsApple() ? settings.AppStoreUrl : settings.GooglePlayUrl);
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

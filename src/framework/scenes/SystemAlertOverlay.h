@@ -10,12 +10,12 @@ class Button;
 class Text;
 }  // namespace Engine
 
-namespace Borea {
+namespace Tarnis {
 
 BOREA_ENUM(AlertRenderType, None, Exception, Update);
 
 struct SystemAlertOverlayContext {
-    Borea::AlertRenderType AlertRenderType{};
+    Tarnis::AlertRenderType AlertRenderType{};
     /// Null in the update form.
     std::exception_ptr RenderException;
     /// Shown under the failure's details.
@@ -51,4 +51,4 @@ private:
     Ref<Text> _supportText;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -4,10 +4,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Application.h"
 #include "framework/storage/SavedBlob.h"
-#include "framework/storage/SavedGame.h"
+#include "framework/storage/SavedReadings.h"
 #include "framework/utilities/RichEngine.h"
 
-namespace Borea {
+namespace Tarnis {
 namespace {
 
 Preferences& Device() {
@@ -53,7 +53,8 @@ void LocalStorageService::Inflate() {
     const std::string text = Device().GetString(ContentKey);
     try {
         // The check of the preference files has read the very text as the start reads it.
-        std::optional<AnyValue::Dictionary> read = Runtime::Current().Instance<Borea::SavedGame::Readings>().Take(text);
+        std::optional<AnyValue::Dictionary> read =
+            Runtime::Current().Instance<Tarnis::SavedGame::Readings>().Take(text);
         SetValues(read ? std::move(*read) : SavedBlob::Read(text));
     } catch (const std::exception&) {
         SetAside(text);
@@ -88,4 +89,4 @@ void LocalStorageService::OnApplicationFocus(bool focused) {
     if (!focused && RichEngine::IsAndroid()) Persist();
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -5,14 +5,14 @@
 #include "framework/storage/IBufferedStorageService.h"
 #include "framework/storage/SaveNotice.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// The game's storage: every value in memory, written as one preference text on request, on a pause, on quitting, and
 /// every `AutosaveSeconds` of play, so that however the game ends no more than that is lost. Neither reading nor
 /// writing throws; a failure goes to the console.
 class LocalStorageService final : public Component,
                                   public EphemeralStorageService,
-                                  public IBufferedStorageService,
+                                  public Borea::IBufferedStorageService,
                                   public SingleInstance<LocalStorageService> {
 public:
     static constexpr auto ContentKey = "tarnis.storage.buffered";
@@ -48,4 +48,4 @@ private:
     double _persistedAt = 0;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

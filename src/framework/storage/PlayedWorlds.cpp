@@ -5,14 +5,14 @@
 #include "model/common/RecordChanges.h"
 #include "model/world/WorldsWrapper.h"
 
-namespace Borea::PlayedWorlds {
+namespace Tarnis::PlayedWorlds {
 
-List<World> StoredIn(const IStorageService& storage) {
-    return OrBlank(storage.GetOneAsync<WorldsWrapper>(Key).Result()).Worlds;
+List<Borea::World> StoredIn(const IStorageService& storage) {
+    return OrBlank(storage.GetOneAsync<Borea::WorldsWrapper>(Key).Result()).Worlds;
 }
 
-Shared<World> Played(const List<World>& worlds) {
+Shared<Borea::World> Played(const List<Borea::World>& worlds) {
     return FirstOrDefault(worlds);
 }
 
-}  // namespace Borea::PlayedWorlds
+}  // namespace Tarnis::PlayedWorlds

@@ -8,7 +8,7 @@ namespace Tarnis {
 class IStorageService;
 }
 
-namespace Borea {
+namespace Tarnis {
 
 /// The worlds a save holds and the one a player plays, read alike by the check of the save's files and by the start.
 namespace PlayedWorlds {
@@ -17,9 +17,9 @@ namespace PlayedWorlds {
 inline constexpr const char* Key = "worlds_impl";
 
 /// The stored worlds. Every task of the storage has finished when it is returned.
-List<World> StoredIn(const Tarnis::IStorageService& storage);
+List<Borea::World> StoredIn(const Tarnis::IStorageService& storage);
 /// The world a player plays when none is named: the first stored one.
-Shared<World> Played(const List<World>& worlds);
+Shared<Borea::World> Played(const List<Borea::World>& worlds);
 
 }  // namespace PlayedWorlds
-}  // namespace Borea
+}  // namespace Tarnis

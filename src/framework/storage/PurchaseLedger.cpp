@@ -3,7 +3,7 @@
 #include "base/RecordJson.h"
 #include "base/Sequences.h"
 
-namespace Borea {
+namespace Tarnis {
 
 struct PurchaseLedger::Entry {
     std::string TransactionId;
@@ -67,4 +67,4 @@ void PurchaseLedger::Store(const std::vector<Entry>& entries) {
     _storage.SetAsync(StorageKey, ToJson(entries)).Forget();
 }
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -7,7 +7,7 @@
 #include "framework/storage/IBufferedStorageService.h"
 #include "framework/storage/IStorageService.h"
 
-namespace Borea {
+namespace Tarnis {
 
 /// Remembers each transaction of the platform, and whether its goods are still owed. It lies in the same save as the
 /// world, so wherever the game is killed, what was paid for is granted exactly once.
@@ -21,7 +21,7 @@ public:
         std::string ProductId;
     };
 
-    PurchaseLedger(IStorageService& storage, IBufferedStorageService& save) : _storage(storage), _save(save) {}
+    PurchaseLedger(IStorageService& storage, Borea::IBufferedStorageService& save) : _storage(storage), _save(save) {}
 
     /// Throws a `FormatError` when the ledger kept in the storage does not read, as a save that cannot be played.
     static void Check(const IStorageService& storage);
@@ -49,8 +49,8 @@ private:
     void Store(const std::vector<Entry>& entries);
 
     IStorageService& _storage;
-    IBufferedStorageService& _save;
+    Borea::IBufferedStorageService& _save;
     std::set<std::string> _claimed;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -4,7 +4,7 @@
 
 #include "base/Enum.h"
 
-namespace Borea {
+namespace Tarnis {
 
 BOREA_ENUM(SaveNoticeType, None, LostSave, NewerVersion, SaveFailed, SavedAgain);
 
@@ -17,4 +17,4 @@ struct SaveNotice {
     std::string Reason;
 };
 
-}  // namespace Borea
+}  // namespace Tarnis

@@ -1,18 +1,19 @@
 #include "framework/storage/SavedBlob.h"
 
 #include "base/Text.h"
-#include "framework/migrate/MigrateResults.h"
+#include "model/migrate/MigrateResults.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
 #include "model/world/WorldsWrapper.h"
 
-namespace Borea::SavedBlob {
+namespace Tarnis::SavedBlob {
 namespace {
 
 /// The records that may stand where the blob holds a value of any type.
 KnownRecords SavedRecords() {
-    return KnownRecordsOf<WorldsWrapper, LocalUser, Properties, MigrateResultsWrapper, ParamsWrapper>();
+    return KnownRecordsOf<Borea::WorldsWrapper, LocalUser, Borea::Properties, MigrateResultsWrapper,
+                          Borea::ParamsWrapper>();
 }
 
 /// Gives the records that were renamed their present names. The comma makes each match a whole name in a type tag.
@@ -34,4 +35,4 @@ std::string Write(const AnyValue::Dictionary& values) {
     return ToJson(values, JsonSettings::Save);
 }
 
-}  // namespace Borea::SavedBlob
+}  // namespace Tarnis::SavedBlob

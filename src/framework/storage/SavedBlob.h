@@ -6,11 +6,11 @@
 #include "base/AnyValue.h"
 
 /// The text that holds everything the game keeps between runs.
-namespace Borea::SavedBlob {
+namespace Tarnis::SavedBlob {
 
 /// An empty text holds nothing. Throws a `FormatError`, also for a type tag that names no saved record.
 Base::AnyValue::Dictionary Read(std::string_view text);
 
 std::string Write(const Base::AnyValue::Dictionary& values);
 
-}  // namespace Borea::SavedBlob
+}  // namespace Tarnis::SavedBlob

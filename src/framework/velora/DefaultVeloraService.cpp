@@ -10,7 +10,7 @@
 
 namespace Tarnis {
 
-DefaultVeloraService::DefaultVeloraService(ILoggerService& logger, Borea::ILoadingService& loading,
+DefaultVeloraService::DefaultVeloraService(ILoggerService& logger, Tarnis::ILoadingService& loading,
                                            IEnvironmentService& environment, IPublisherSdk& sdk,
                                            const PublisherSettings& settings)
     : _logger(logger), _loading(loading), _environment(environment), _sdk(sdk), _settings(settings) {}

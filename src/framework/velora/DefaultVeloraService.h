@@ -4,7 +4,7 @@
 #include "framework/injection/IBootstrapService.h"
 #include "framework/velora/IVeloraService.h"
 
-namespace Borea {
+namespace Tarnis {
 class ILoadingService;
 }
 
@@ -17,7 +17,7 @@ struct PublisherSettings;
 /// Starts the publisher's SDK with the bootstrap, and turns its callbacks into tasks and streams.
 class DefaultVeloraService final : public IVeloraService, public IBootstrapService, public Lifetime {
 public:
-    DefaultVeloraService(ILoggerService& logger, Borea::ILoadingService& loading, IEnvironmentService& environment,
+    DefaultVeloraService(ILoggerService& logger, Tarnis::ILoadingService& loading, IEnvironmentService& environment,
                          IPublisherSdk& sdk, const PublisherSettings& settings);
 
     /// Ends when the SDK is ready, however long that takes.
@@ -74,7 +74,7 @@ private:
     void SetPremium(bool premium);
 
     ILoggerService& _logger;
-    Borea::ILoadingService& _loading;
+    Tarnis::ILoadingService& _loading;
     IEnvironmentService& _environment;
     IPublisherSdk& _sdk;
     const PublisherSettings& _settings;

@@ -48,14 +48,14 @@ Task<> BarrierBlockerBehaviour::BlowUpAsync() {
     _explosionVfx->Stop();
     co_await Delay(DropDelay, DestroyToken());
 
-    PlayVariantOf(InGameAudioType::DynamiteInstallation);
-    PlayVariantOf(InGameAudioType::DynamiteBurning);
+    PlayVariantOf(PlayedByCode<InGameAudioType::DynamiteInstallation>);
+    PlayVariantOf(PlayedByCode<InGameAudioType::DynamiteBurning>);
     for (const auto& dynamite : _dynamites) ShowBounce(dynamite);
     co_await _countdownView->RenderAsync(values->MinesBarrierExplosionCountdown);
 
     _root->SetActive(false);
     _explosionVfx->Play();
-    PlayVariantOf(InGameAudioType::DynamiteExplode);
+    PlayVariantOf(PlayedByCode<InGameAudioType::DynamiteExplode>);
     co_await Haptic().AccumulateAsync(Share(ExplodeClip{"explode-default", 0}), {}, DestroyToken());
 
     HideDynamite();

@@ -8,9 +8,11 @@
 #include "presentation/audio/InGameAudioType.h"
 #include "world/store/StoreBehaviour.h"
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// Bars a way until the goods configured for its type have been delivered to a hidden sink of its own. It opens once.
 class BlockerBehaviour : public RenderableBehaviour<StoreBehaviour, ObjectType::Blocker, IRenderBlocker> {

@@ -18,13 +18,16 @@ class NavMeshObstacle;
 class ParticleSystem;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+class ITutorialService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class DamageViewBehaviour;
 class HurdleAnimationBehaviour;
 class HurdlePlaceholder;
-class IMultiChannelAudioService;
-class ITutorialService;
 struct HurdleValue;
 
 /// Something that the character breaks with a tool. It mirrors its record and never changes the world.

@@ -16,11 +16,14 @@ namespace Engine {
 class ParticleSystem;
 }
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class CollectableFlyBehaviour;
 class ICollectablesService;
-class IMultiChannelAudioService;
 
 /// A pile with one item for each unit of its record's amount, which the character takes whole by walking into it.
 class SourceBehaviour final : public RenderableBehaviour<StoreBehaviour, ObjectType::Source> {

@@ -10,7 +10,7 @@ namespace Borea {
 
 /// How a track sounds. Volumes are linear, from 0 to 1.
 struct AudioTrackProperties {
-    Borea::AudioTrackType AudioTrackType{};
+    Tarnis::AudioTrackType AudioTrackType{};
     /// From 0, the same everywhere, to 1, wholly by distance.
     float SpatialBlend = 0;
     std::string_view MixerGroup;
@@ -36,7 +36,7 @@ inline constexpr char MusicMG[] = "Music";
 inline constexpr char UiMG[] = "UI";
 
 /// None for a track that never plays.
-std::optional<AudioTrackProperties> TrackProperties(AudioTrackType trackType);
+std::optional<AudioTrackProperties> TrackProperties(Tarnis::AudioTrackType trackType);
 
 }  // namespace AudioPropertiesExtensions
 }  // namespace Borea

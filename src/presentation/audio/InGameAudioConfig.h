@@ -6,7 +6,8 @@
 
 namespace Borea {
 
-/// Which tracks the world makes: `_audio->InGameAudioConfig().World().GetRandomTrack(InGameAudioType::BowShot)`.
+/// Which tracks the world makes:
+/// `_audio->InGameAudioConfig().World().GetRandomTrack(PlayedByCode<InGameAudioType::BowShot>)`.
 class InGameAudioConfig {
 public:
     void Describe(Engine::Fields& field);

@@ -23,7 +23,7 @@ public:
     const Ref<Engine::Camera>& Camera() const { return _camera; }
     /// Seconds until the sound starts.
     float AudioDelay() const { return _audioDelay; }
-    Borea::AudioTrackType AudioTrackType() const { return _audioTrackType; }
+    Tarnis::AudioTrackType AudioTrackType() const { return _audioTrackType; }
 
     /// Plays the timeline to its end. Cancelled when the cutscene is destroyed first.
     virtual Task<> RenderAsync();
@@ -38,7 +38,7 @@ private:
     Ref<TimelinePlayer> _director;
     Ref<Engine::Camera> _camera;
     float _audioDelay = 0;
-    Borea::AudioTrackType _audioTrackType = AudioTrackType::None;
+    Tarnis::AudioTrackType _audioTrackType = AudioTrackType::None;
 };
 
 }  // namespace Borea

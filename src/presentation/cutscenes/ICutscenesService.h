@@ -1,15 +1,31 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/Subject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/CodeNames.h"
 #include "framework/Framework.h"
 #include "model/buildings/BuildingType.h"
 
 namespace Borea {
 
 struct RenderServiceContext;
+
+/// The kind of `Engine::CodeNames` that holds the ids of the cutscenes that code plays.
+inline constexpr std::string_view CutscenesPlayedByCode = "cutscenes";
+
+/// The id of a cutscene that code plays, such as "intro": defined once, outside any function, it is noted as the
+/// program starts.
+class CutsceneId {
+public:
+    explicit CutsceneId(std::string_view id) : _id(id) { Engine::CodeNames::Note(CutscenesPlayedByCode, id); }
+    const std::string& Id() const { return _id; }
+
+private:
+    std::string _id;
+};
 
 /// Plays the story's timelines, with the screens closed and the HUD hidden. Play one at a time.
 class ICutscenesService {

@@ -51,7 +51,7 @@ Task<> SharedCutscenesService::PlayIntroduceAsync(BuildingType buildingType) {
     const NpcType settler = SettlerOf(buildingType);
     if (settler == NpcType::None) co_return;
     const Ref<SceneObject> building = co_await FindBuildingAsync(buildingType);
-    const Ref<CutsceneBehaviour> cutscene = building ? _cutscenes.Create(IntroduceId) : nullptr;
+    const Ref<CutsceneBehaviour> cutscene = building ? _cutscenes.Create(IntroduceCutscene.Id()) : nullptr;
     if (!cutscene) co_return;
 
     const auto failure = co_await EndAfterAsync(ShowIntroductionAsync(cutscene, building, settler), cutscene);

@@ -6,10 +6,13 @@
 #include "presentation/cutscenes/ICutscenesService.h"
 #include "presentation/render/RenderServiceContext.h"
 
-namespace Borea {
-
+namespace Tarnis {
 class IAdsAfterDelayService;
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
+
 class IRenderService;
 class IWorldService;
 
@@ -18,7 +21,7 @@ class SharedCutscenesService final : public Component,
                                      public ICutscenesService,
                                      public SingleInstance<SharedCutscenesService> {
 public:
-    static constexpr char IntroduceId[] = "introduce";
+    static inline const CutsceneId IntroduceCutscene{"introduce"};
     /// The banner's lock while a cutscene plays: nothing of an advert lies over the story.
     static constexpr char LockBannerId[] = "Cutscene";
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Service.h"
-#include "engine/platform/haptics/SystemVibrator.h"
+#include "engine/haptics/SystemVibrator.h"
 #include "framework/Framework.h"
 #include "model/logger/ILoggerService.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/haptics/PresetHapticClipImpl.h"
 
-#include "engine/platform/haptics/HapticPlayer.h"
+#include "engine/haptics/HapticPlayer.h"
 #include "engine/scene/Application.h"
 
 namespace Borea {

@@ -1,7 +1,7 @@
 #include "presentation/haptics/PresetHapticService.h"
 
 #include "base/Format.h"
-#include "engine/platform/haptics/HapticPlayer.h"
+#include "engine/haptics/HapticPlayer.h"
 #include "engine/scene/Application.h"
 
 namespace Borea {

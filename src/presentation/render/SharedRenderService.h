@@ -10,9 +10,12 @@ namespace Engine {
 class CanvasGroup;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
-class IMultiChannelAudioService;
 class IWorldService;
 
 /// Looks world objects up and directs the camera rig, with the pointing arrow and the screen fade.

@@ -30,7 +30,7 @@ void JournalBehaviour::Describe(Fields& field) {
 
 Task<> JournalBehaviour::PlayIntroAsync() {
     co_await _tutorialService->EventAsync(TutorialStepType::VideoStarted);
-    co_await _cutscenesService->PlayAsync(IntroCutsceneId, true);
+    co_await _cutscenesService->PlayAsync(IntroCutscene.Id(), true);
     co_await _tutorialService->EventAsync(TutorialStepType::VideoCompleted);
     co_await _tutorialService->EventAsync(TutorialStepType::VillageLoaded);
     co_await Delay(IntroDelay, DestroyToken());

@@ -3,18 +3,22 @@
 #include <string>
 
 #include "model/quests/JournalQuery.h"
+#include "presentation/cutscenes/ICutscenesService.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Tarnis {
 class IVeloraService;
 }
 
+namespace Tarnis {
+class ITutorialService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class IBoosterService;
 class ICutscenesService;
 class IExpeditionsService;
-class ITutorialService;
 class JournalView;
 struct CutsceneValue;
 struct Properties;
@@ -23,7 +27,7 @@ struct SinkValue;
 /// The director of the quest line: it turns each state of the home world's journal into what happens in the scene.
 class JournalBehaviour final : public StoreBehaviour {
 public:
-    static constexpr const char* IntroCutsceneId = "intro";
+    static inline const CutsceneId IntroCutscene{"intro"};
     static constexpr float IntroDelay = 0.5f;
 
     void Describe(Fields& field) override;

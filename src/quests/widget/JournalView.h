@@ -10,6 +10,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class AppendCollectablesBehaviour;
@@ -17,7 +21,6 @@ class IAssetsService;
 class ICollectablesCacheService;
 class ICollectablesService;
 class IExpeditionsService;
-class IMultiChannelAudioService;
 class IRenderService;
 class IVirtualTimeService;
 class JournalCollectablesView;

@@ -24,6 +24,8 @@ class PerformanceGraph;
 namespace Tarnis {
 struct IReadOnlyUser;
 class IVeloraService;
+class ILoadingService;
+class IMultiChannelAudioService;
 }  // namespace Tarnis
 
 namespace Borea {
@@ -40,8 +42,6 @@ class IBufferedStorageService;
 class ICutscenesService;
 class IExpeditionsService;
 class IOffersUiService;
-class ILoadingService;
-class IMultiChannelAudioService;
 class IRenderService;
 class IStoreApplyService;
 class IVirtualTimeService;

@@ -23,6 +23,10 @@ namespace Tarnis {
 class IVeloraService;
 }
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class AdOffersBehaviour;
@@ -38,7 +42,6 @@ class ICutscenesService;
 class IOffersService;
 class IStoreApplyService;
 class ICollectablesUiService;
-class IMultiChannelAudioService;
 class IOffersUiService;
 class IRenderService;
 class NotificationsBehaviour;

@@ -14,6 +14,8 @@
 namespace Tarnis {
 namespace {
 
+const Engine::TemplateName PaymentSheetTemplate{"Purchasing/PaymentSheet"};
+
 constexpr float SlideSeconds = 0.25f;
 constexpr double PaidSeconds = 0.7;
 
@@ -22,7 +24,7 @@ constexpr double PaidSeconds = 0.7;
 using namespace Engine;
 
 Ref<PaymentSheet> PaymentSheet::Open(const PriceEntry& entry, const std::string& priceText) {
-    const auto sheet = Template::Load("Purchasing/PaymentSheet").Instantiate<PaymentSheet>();
+    const auto sheet = Template::Load(PaymentSheetTemplate).Instantiate<PaymentSheet>();
     sheet->Owner().KeepAcrossScenes();
     sheet->Show(entry, priceText);
     return sheet;

@@ -10,10 +10,13 @@ namespace Engine {
 class Button;
 }
 
+namespace Tarnis {
+class ITutorialService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class DialogBubbleConfig;
-class ITutorialService;
 
 /// The button over a settler that starts the talk of a quest.
 class DialogBubbleView final : public InjectContextBehaviour {

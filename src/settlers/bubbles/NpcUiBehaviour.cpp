@@ -41,7 +41,7 @@ namespace {
 constexpr int SortingOrderResetValue = -100;
 constexpr int SortingOrderMultiplier = 1;
 constexpr double SmileDuration = 1.5;
-constexpr auto TakeChestCutsceneId = "take-chest";
+const CutsceneId TakeChestCutscene{"take-chest"};
 /// Of an amount that the character lacks, as the settler counter shows the people still missing.
 constexpr auto ShortColor = "#FF4E4E";
 
@@ -340,7 +340,7 @@ Task<> NpcUiBehaviour::OnTakeQuestRewards(Shared<ExpeditionQuest> quest) {
         RenderQuestView();
         co_return Logger().Warning(Format("[Npc]: No rewards to take for the quest {0}", quest ? quest->Id : ""));
     }
-    co_await _cutscenesService->PlayAsync(TakeChestCutsceneId, false);
+    co_await _cutscenesService->PlayAsync(TakeChestCutscene.Id(), false);
     const auto rewards = co_await Ui().OpenOverlayAsync<ExpeditionQuestRewardsOverlay>(quest, OpenType::Single);
     co_await rewards->CloseListener().FirstAsync(DestroyToken());
     RenderQuestView();

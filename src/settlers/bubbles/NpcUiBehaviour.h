@@ -18,13 +18,16 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Tarnis {
+class IMultiChannelAudioService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class DialogBubbleView;
 class IAssetsService;
 class ICollectablesService;
 class ICutscenesService;
-class IMultiChannelAudioService;
 class IRenderService;
 class NpcBehaviour;
 class NpcCounterQuestView;

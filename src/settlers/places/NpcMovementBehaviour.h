@@ -12,9 +12,11 @@ class NavMeshAgent;
 class ParticleSystem;
 }  // namespace Engine
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// Walks a settler over the navigation mesh, one walk at a time, and turns it the way it goes.
 class NpcMovementBehaviour final : public StoreBehaviour {

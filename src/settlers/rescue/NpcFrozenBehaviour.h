@@ -11,10 +11,13 @@ class ParticleSystem;
 class RigidBody;
 }  // namespace Engine
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
 class ITutorialService;
+}  // namespace Tarnis
+
+namespace Borea {
+
 class NpcBehaviour;
 class NpcViewBehaviour;
 class RopeEffectsBehaviour;

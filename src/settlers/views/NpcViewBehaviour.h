@@ -32,7 +32,7 @@ private:
 
     Ref<MeshRenderer> _renderer;
     Ref<Animator> _animator;
-    InGameAudioType _resqueAudioType = InGameAudioType::NpcResque;
+    InGameAudioType _resqueAudioType = PlayedByCode<InGameAudioType::NpcResque>;
     /// Metres a second, to which the stride is matched.
     float _walkingSpeed = 1.9f;
     bool _idleVariations = false;

@@ -10,9 +10,11 @@
 #include "ui/collectables/CollectableCellView.h"
 #include "ui/collectables/ICollectablesView.h"
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 using CollectableCells = OrderedMap<CollectableType, Ref<CollectableCellView>>;
 

@@ -8,9 +8,11 @@ namespace Engine {
 class Button;
 }  // namespace Engine
 
-namespace Borea {
-
+namespace Tarnis {
 class IMultiChannelAudioService;
+}  // namespace Tarnis
+
+namespace Borea {
 
 /// The standard button: it clicks, vibrates and can move while it waits.
 class ContextButtonBehaviour : public InjectContextBehaviour {

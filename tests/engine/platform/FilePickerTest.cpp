@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/desktop/DialogFilePicker.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/desktop/DialogFilePicker.h"
 #include "engine/scene/Application.h"
 #include "support/TemporaryFolder.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/desktop/SystemUrlOpener.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/desktop/SystemUrlOpener.h"
 #include "support/TemporaryFolder.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include "base/Errors.h"
 #include "base/Text.h"
 #include "content/cook/CookStep.h"
-#include "engine/platform/desktop/ChildProcess.h"
+#include "engine/desktop/ChildProcess.h"
 
 namespace Tools {
 namespace {

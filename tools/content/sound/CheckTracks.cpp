@@ -11,7 +11,7 @@ namespace {
 void CheckTracks(Check& check) {
     // Starts the application whose assets are asked.
     check.Load<Templates>();
-    for (const auto track : Base::EnumValues<Borea::AudioTrackType>()) {
+    for (const auto track : Base::EnumValues<Tarnis::AudioTrackType>()) {
         const std::string name = Base::NameOf(track);
         if (Borea::TrackProperties(track) && !Engine::AudioClip::Exists(name)) {
             check.Add("content/sounds", name, "the track has no recipe");
@@ -22,7 +22,7 @@ void CheckTracks(Check& check) {
 // A stereo clip is heard from everywhere at once, so a sound with a place in the world is mono, which also halves it.
 void CheckPlacedSounds(Check& check) {
     constexpr std::string_view Problem = "is placed in the world, so its recipe should not be stereo";
-    for (const auto track : Base::EnumValues<Borea::AudioTrackType>()) {
+    for (const auto track : Base::EnumValues<Tarnis::AudioTrackType>()) {
         const std::string name = Base::NameOf(track);
         const auto properties = Borea::TrackProperties(track);
         if (properties && properties->SpatialBlend > 0 && Engine::AudioClip::Exists(name) &&

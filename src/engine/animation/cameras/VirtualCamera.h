@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/animation/IAnimatable.h"
 #include "engine/animation/cameras/ICameraSource.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/IAnimatable.h"
 
 namespace Engine {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Frames.h"
 #include "engine/platform/web/FileUrl.h"
 #include "engine/platform/web/IWebTransport.h"
-#include "engine/scene/Waits.h"
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/platform/web/WorkerPool.h"
 
-#include "engine/scene/Waits.h"
+#include "engine/platform/Frames.h"
 
 namespace Engine {
 

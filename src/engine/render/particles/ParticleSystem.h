@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/animation/IAnimatable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleEmitter.h"
+#include "engine/scene/IAnimatable.h"
 
 namespace Engine {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/CodeNames.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -21,6 +22,8 @@ public:
 
     /// "Overlays/ShopOverlay" is the asset "templates/Overlays/ShopOverlay.json". Throws when there is none.
     static Template Load(std::string_view path);
+    /// What code loads by a name of its own.
+    static Template Load(const TemplateName& name) { return Load(name.Path()); }
     static bool Exists(std::string_view path);
 
     explicit operator bool() const { return _top != nullptr; }

@@ -20,7 +20,7 @@ Editor::~Editor() {
     }
 }
 
-void Editor::PutAt(int index, std::string_view data) {
+std::unique_ptr<Engine::Files::AppendedFile> Editor::WriterInstanceAt(int index) {
     if (index < 0 || index >= _cache->ValueCount()) {
         throw Base::ArgumentError(
             fmt::format("Expected index {} to be greater than 0 and less than the maximum value count of {}", index,
@@ -29,14 +29,31 @@ void Editor::PutAt(int index, std::string_view data) {
     const std::lock_guard lock(_cache->_mutex);
     CheckCurrent();
     const Engine::Files::OwnPath file = _entry->DirtyFileAt(index);
-    // The directory may have been cleared from outside, which the fresh file's folders mend.
     const bool isFirst = !_written[index];
     _written[index] = true;
-    if (isFirst) {
-        Engine::Files::WriteFresh(file, data);
-    } else {
-        Engine::Files::AppendedFile(file).Append(data);
+    // A link itself is taken away, never what it leads to; a folder at the name stays, and fails.
+    if (isFirst) Engine::Files::Remove(file);
+    const auto open = [&]() -> std::unique_ptr<Engine::Files::AppendedFile> {
+        try {
+            return std::make_unique<Engine::Files::AppendedFile>(file);
+        } catch (const Base::IoError&) {
+            if (std::filesystem::is_directory(file.Parent().Full())) throw;
+            return nullptr;
+        }
+    };
+    if (auto writer = open()) return writer;
+    // The directory was cleared from outside: it is made again, once.
+    Engine::Files::MakeFolders(file.Parent());
+    return open();
+}
+
+void Editor::PutAt(int index, std::string_view data) {
+    const auto writer = WriterInstanceAt(index);
+    if (!writer) {
+        throw Base::IoError(
+            fmt::format("cannot write {}: its folder cannot be made", _entry->DirtyFileAt(index).Full().string()));
     }
+    writer->Append(data);
 }
 
 std::optional<std::ifstream> Editor::ReaderInstanceAt(int index) const {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Files.h"
+
 namespace Pluvo {
 
 class JournalLruCache;
@@ -22,7 +24,12 @@ public:
     /// Aborts an edit that was not ended.
     ~Editor();
 
-    /// Appends to the new version of a value. Its file is made anew by the first, never written through a link.
+    /// The new version of a value, opened for appending. The first opening of each value makes its file anew, taking
+    /// away whatever stood at the name, so a stale file, a link or a pipe there is never written through or waited
+    /// for; later ones add to what this edit wrote. None when the cache's folder has gone and cannot be made again.
+    std::unique_ptr<Engine::Files::AppendedFile> WriterInstanceAt(int index);
+
+    /// Appends to the new version of a value and closes it.
     void PutAt(int index, std::string_view data);
     void Put(std::string_view data) { PutAt(0, data); }
     bool WrittenAt(int index) const { return _written.at(index); }

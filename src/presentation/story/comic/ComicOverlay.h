@@ -10,10 +10,13 @@ class Button;
 class Text;
 }  // namespace Engine
 
+namespace Tarnis {
+class ITutorialService;
+}  // namespace Tarnis
+
 namespace Borea {
 
 class ComicPageView;
-class ITutorialService;
 
 /// The opening story, page by page. However it ends, it counts as seen and Home's music starts.
 class ComicOverlay final : public BaseOverlay<UnitRef> {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/animation/IAnimatable.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/IAnimatable.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {

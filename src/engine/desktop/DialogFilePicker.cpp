@@ -1,7 +1,7 @@
-#include "engine/platform/desktop/DialogFilePicker.h"
+#include "engine/desktop/DialogFilePicker.h"
 
+#include "engine/desktop/ChildProcess.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/desktop/ChildProcess.h"
 #include "engine/scene/Waits.h"
 
 namespace Engine {

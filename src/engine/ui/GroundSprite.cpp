@@ -1,4 +1,4 @@
-#include "engine/render/GroundSprite.h"
+#include "engine/ui/GroundSprite.h"
 
 #include "engine/render/ColorProperty.h"
 #include "engine/scene/Fields.h"

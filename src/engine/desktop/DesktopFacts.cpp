@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/DesktopFacts.h"
+#include "engine/desktop/DesktopFacts.h"
 
 #include <unistd.h>
 

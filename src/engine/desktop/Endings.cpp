@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/Endings.h"
+#include "engine/desktop/Endings.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/SystemClipboard.h"
+#include "engine/desktop/SystemClipboard.h"
 
 #include <SDL.h>
 

@@ -1,9 +1,9 @@
-#include "engine/platform/haptics/HapticPlayer.h"
+#include "engine/haptics/HapticPlayer.h"
 
 #include <nlohmann/json.hpp>
 
 #include "base/Sequences.h"
-#include "engine/platform/haptics/SystemVibrator.h"
+#include "engine/haptics/SystemVibrator.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Waits.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Session.h"
+#include "engine/scene/Session.h"
 
 #include "engine/scene/Application.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/haptics/SystemVibrator.h"
+#include "engine/haptics/SystemVibrator.h"
 
 #include "base/Errors.h"
 #include "engine/scene/Application.h"

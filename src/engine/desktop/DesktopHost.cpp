@@ -1,23 +1,23 @@
-#include "engine/platform/desktop/DesktopHost.h"
+#include "engine/desktop/DesktopHost.h"
 
 #include <unistd.h>
 
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/desktop/DialogFilePicker.h"
+#include "engine/desktop/Endings.h"
+#include "engine/desktop/RumbleVibrator.h"
+#include "engine/desktop/SystemClipboard.h"
+#include "engine/desktop/SystemUrlOpener.h"
 #include "engine/platform/DiskFileSystem.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Session.h"
 #include "engine/platform/Window.h"
-#include "engine/platform/desktop/DialogFilePicker.h"
-#include "engine/platform/desktop/Endings.h"
-#include "engine/platform/desktop/RumbleVibrator.h"
-#include "engine/platform/desktop/SystemClipboard.h"
-#include "engine/platform/desktop/SystemUrlOpener.h"
 #include "engine/platform/web/CurlTransport.h"
 #include "engine/platform/web/WorkerPool.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Session.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/ChildProcess.h"
+#include "engine/desktop/ChildProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>

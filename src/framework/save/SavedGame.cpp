@@ -1,10 +1,9 @@
-#include "framework/storage/SavedGame.h"
+#include "framework/save/SavedGame.h"
 
 #include <nlohmann/json.hpp>
 
 #include "base/Runtime.h"
 #include "framework/migrate/DefaultMigrateService.h"
-#include "framework/migrate/MigrateResults.h"
 #include "framework/settings/LocalSettingsService.h"
 #include "framework/storage/EphemeralStorageService.h"
 #include "framework/storage/LocalStorageService.h"
@@ -12,11 +11,12 @@
 #include "framework/storage/PurchaseLedger.h"
 #include "framework/storage/SavedBlob.h"
 #include "framework/user/LocalUserService.h"
+#include "model/migrate/MigrateResults.h"
 #include "model/user/LocalUser.h"
 #include "model/user/Properties.h"
 #include "model/world/WorldsWrapper.h"
 
-namespace Borea::SavedGame {
+namespace Tarnis::SavedGame {
 namespace {
 
 /// The blob's values, answered as the storage service answers them.
@@ -33,9 +33,9 @@ bool ReadAsTheStart(const ReadStorage& storage) {
     LocalSettingsService::ReadAsync(&storage, false).Result();
     storage.GetOneAsync<MigrateResultsWrapper>(DefaultMigrateService::StorageKey).Result();
     const Shared<LocalUser> user = storage.GetOneAsync<LocalUser>(LocalUserService::LocalUserKey).Result();
-    const Shared<Properties> properties = user ? user->Properties<Properties>() : nullptr;
-    const List<World> worlds = PlayedWorlds::StoredIn(storage);
-    const Shared<World> played = PlayedWorlds::Played(worlds);
+    const Shared<Borea::Properties> properties = user ? user->Properties<Borea::Properties>() : nullptr;
+    const List<Borea::World> worlds = PlayedWorlds::StoredIn(storage);
+    const Shared<Borea::World> played = PlayedWorlds::Played(worlds);
     // The start hands out what was paid for and not yet granted.
     PurchaseLedger::Check(storage);
 
@@ -70,22 +70,4 @@ void CheckPreferences(const Base::Json& values) {
     Runtime::Current().Instance<Readings>().Keep(text, storage.Values());
 }
 
-// A start reads at most the newest file and the previous one.
-void Readings::Keep(std::string_view blob, const AnyValue::Dictionary& values) {
-    if (_isTaken) return;
-    if (_kept.size() == 2) _kept.erase(_kept.begin());
-    _kept.emplace_back(std::string(blob), values);
-}
-
-std::optional<AnyValue::Dictionary> Readings::Take(std::string_view blob) {
-    std::optional<AnyValue::Dictionary> taken;
-    for (auto& [text, values] : _kept) {
-        if (text == blob) taken = std::move(values);
-    }
-    _kept.clear();
-    _isTaken = true;
-    if (taken) ++_takenCount;
-    return taken;
-}
-
-}  // namespace Borea::SavedGame
+}  // namespace Tarnis::SavedGame

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/SystemUrlOpener.h"
+#include "engine/desktop/SystemUrlOpener.h"
 
 #include <fcntl.h>
 #include <spawn.h>

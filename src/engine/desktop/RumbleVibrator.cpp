@@ -1,4 +1,4 @@
-#include "engine/platform/desktop/RumbleVibrator.h"
+#include "engine/desktop/RumbleVibrator.h"
 
 #include <SDL.h>
 
