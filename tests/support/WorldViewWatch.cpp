@@ -31,6 +31,11 @@ using namespace Engine;
 
 namespace {
 
+/// The character's figure, as wide as its shoulders and as tall as it stands with its hat, in metres.
+constexpr float BodyRadius = 0.3f, BodyHeight = 1.75f;
+/// How far the character may have moved between two looks and still stand where it stood.
+constexpr float StandingStill = 0.05f;
+
 struct Piece {
     std::string Name;
     Rect Area;
@@ -175,6 +180,25 @@ bool Hides(const MeshRenderer& renderer, Vector3 eye, Vector3 point) {
     });
 }
 
+/// Where the character's body stands on the screen: the box round its figure, from its feet to the top of its head.
+std::optional<Rect> BodyOnScreen(const SceneObject& character, const Camera& camera) {
+    const Vector3 feet = character.Position();
+    std::optional<Rect> covered;
+    for (const float x : {-BodyRadius, BodyRadius}) {
+        for (const float y : {0.f, BodyHeight}) {
+            for (const float z : {-BodyRadius, BodyRadius}) {
+                const Vector3 point = camera.WorldToScreenPoint(feet + Vector3{x, y, z});
+                if (point.Z <= 0) return std::nullopt;
+                const Rect at{point.X, point.Y, 0, 0};
+                covered = covered ? Rect::Between({std::min(covered->X, at.X), std::min(covered->Y, at.Y)},
+                                                  {std::max(covered->Max().X, at.X), std::max(covered->Max().Y, at.Y)})
+                                  : at;
+            }
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 std::function<void(Application&)> WorldViewWatch::Hook(std::function<std::string()> where) {
@@ -301,6 +325,19 @@ void WorldViewWatch::Look() {
             if (const auto rect = ScreenRectOf(*text)) views.push_back({NameOf(text->Owner()), *rect, root, true});
         }
     }
+    // The character, where it stands still: at a counter, a door or a box, what the place shows keeps off its figure.
+    std::optional<Piece> body;
+    const auto characters = Scenes::FindComponents<CharacterBehaviour>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!characters.empty() && camera) {
+        const Vector3 at = characters.front()->Owner().Position();
+        const bool stands = !_characterAt || Distance(*_characterAt, at) <= StandingStill;
+        _characterAt = at;
+        if (stands) {
+            if (const auto rect = BodyOnScreen(characters.front()->Owner(), *camera))
+                body = Piece{"the character", *rect, nullptr};
+        }
+    }
     // What lies wholly off the screen is not seen.
     const Rect screen = Canvas::Column();
     std::erase_if(views, [&](const Piece& view) {
@@ -344,6 +381,7 @@ void WorldViewWatch::Look() {
         if (!views[i].OnGround) {
             noteCut(views[i]);
             for (const Piece& card : hud) note(views[i], card);
+            if (body) note(views[i], *body);
         }
         for (std::size_t j = i + 1; j < views.size(); ++j) note(views[i], views[j]);
     }

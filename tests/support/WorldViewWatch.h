@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,9 +17,10 @@ namespace Borea {
 
 /// Watches the screen while a game is played: every so many frames in which the world can be played, it finds the
 /// views over the world (every canvas in the world, every part of what follows a settler or the character over the
-/// screen, any other button that does, and the texts that lie on the ground) and notes each that overlaps a card or
-/// button of the HUD or another such view, or that the screen's edge cuts (the texts on the ground pass under the HUD
-/// and the edge, but floating views keep off them). It also notes a box that takes goods which the world hides while
+/// screen, any other button that does, and the texts that lie on the ground) and notes each that overlaps a card,
+/// button or text of the HUD or another such view, or the character's figure where it stands still, or that the
+/// screen's edge cuts (the texts on the ground pass under the HUD, the edge and the character, but floating views keep
+/// off them). It also notes a box that takes goods which the world hides while
 /// the character stands at it.
 class WorldViewWatch {
 public:
@@ -64,6 +66,8 @@ private:
     std::map<std::string, Overlap> _overlaps;
     std::map<std::string, Overlap> _hiddenBoxes;
     std::set<std::string> _boxes;
+    /// Where the character stood at the last look.
+    std::optional<Base::Vector3> _characterAt;
 
     void LookAtTheBoxes();
 };

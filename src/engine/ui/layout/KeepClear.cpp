@@ -14,6 +14,7 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
+#include "engine/ui/layout/KeptClearFigure.h"
 
 namespace Engine {
 namespace {
@@ -181,6 +182,7 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
 
     std::vector<Rect> taken = HudFootprints();
     for (const Rect& text : GroundTexts()) taken.push_back(text);
+    for (const Rect& figure : KeptClearFigure::Footprints()) taken.push_back(figure);
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
         std::vector<Rect> apart;

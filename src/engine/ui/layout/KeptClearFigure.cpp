@@ -1,0 +1,51 @@
+#include "engine/ui/layout/KeptClearFigure.h"
+
+#include <algorithm>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasView.h"
+#include "engine/ui/ScreenGeometry.h"
+
+namespace Engine {
+
+void KeptClearFigure::Describe(Fields& field) {
+    field("radius", _radius);
+    field("height", _height);
+}
+
+void KeptClearFigure::OnEnable() {
+    Figures.push_back(this);
+}
+
+void KeptClearFigure::OnDisable() {
+    std::erase(Figures, this);
+}
+
+std::optional<Rect> KeptClearFigure::Footprint() const {
+    if (!CanvasView::WorldViewpoint()) return std::nullopt;
+    const CanvasView view{CanvasSpace::World};
+    const Vector3 feet = Owner().Position();
+    std::optional<Rect> covered;
+    for (const float x : {-_radius, _radius}) {
+        for (const float y : {0.f, _height}) {
+            for (const float z : {-_radius, _radius}) {
+                const Vector3 seen = view.Project(feet + Vector3{x, y, z});
+                if (seen.Z <= 0) return std::nullopt;
+                const Rect point{seen.X, seen.Y, 0, 0};
+                covered = covered ? ScreenGeometry::Union(*covered, point) : point;
+            }
+        }
+    }
+    return covered;
+}
+
+std::vector<Rect> KeptClearFigure::Footprints() {
+    std::vector<Rect> footprints;
+    for (const KeptClearFigure* figure : Figures) {
+        if (const auto footprint = figure->Footprint()) footprints.push_back(*footprint);
+    }
+    return footprints;
+}
+
+}  // namespace Engine
