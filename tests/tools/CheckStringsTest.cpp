@@ -98,11 +98,12 @@ TEST_F(StringRules, TwoThingsThatEnglishTellsApartAreNamedApartEverywhere) {
 TEST_F(StringRules, ANumberKeepsToTheWordBesideItAndAShortLastWordToTheOneBefore) {
     Write("content/strings/en/a.json", R"({"up": "Raise the fire to level {0}", "cut": "Cut {0} logs",
                                            "box": "Box 2", "count": "{0}/{1}", "at": "Level: {0}",
-                                           "now": "Finish now", "go": "Go on", "ok": "OK !"})");
+                                           "now": "Finish now", "go": "Go on", "ok": "OK !",
+                                           "lvl": "Lvl {0}"})");
     Write("content/strings/pt/a.json",
           "{\"up\": \"Aumente o fogo ao n\u00edvel {0}\", \"cut\": \"Corte {0}\u00a0toras\", \"box\": \"Caixa\u00a02\","
           " \"count\": \"{0}/{1}\", \"at\": \"N\u00edvel : {0}\", \"now\": \"Concluir j\u00e1\","
-          " \"go\": \"Vai\u00a0lá\", \"ok\": \"OK !\"}");
+          " \"go\": \"Vai\u00a0lá\", \"ok\": \"OK !\", \"lvl\": \"Nv. {0}\"}");
 
     const std::string report = RuleProblems("breaks");
     EXPECT_THAT(
