@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <iostream>
 
 #include "base/Format.h"
 #include "engine/physics/Collider.h"
