@@ -85,7 +85,7 @@ TEST_F(Workshops, TheSmithGivesThePickaxeAndThenRaisesItLevelByLevel) {
     StepAway();
     Approach("Smithy");
     game.Wait(0.5);
-    EXPECT_EQ(game.TextOf("Smithy/Upgrade/Title"), "Upgrade to level 2");
+    EXPECT_EQ(game.TextOf("Smithy/Upgrade/Title"), "Upgrade to level\u00A02");
     game.Tap("Smithy/Upgrade/Action");
     game.Wait(1);
     EXPECT_EQ(PickaxeLevel(), 1);

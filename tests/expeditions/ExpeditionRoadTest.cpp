@@ -194,7 +194,7 @@ TEST_F(ExpeditionRoad, TooLowAToolShowsWhereItIsMadeAndPaysNothing) {
     game.Wait(0.5);
     ASSERT_TRUE(game.IsVisible("MissingToolsOverlay"));
     EXPECT_EQ(game.TextOf("MissingToolsOverlay/Title/Label"), "Better tools needed");
-    EXPECT_EQ(game.TextOf("MissingTool/Required"), "Needs level 5");
+    EXPECT_EQ(game.TextOf("MissingTool/Required"), "Needs level\u00A05");
     KeepShot(game, "missing-tools.png");
 
     game.Tap("MissingTool/Show");
