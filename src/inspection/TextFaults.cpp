@@ -33,7 +33,12 @@ std::optional<std::string> BadBreakOf(const Text& text) {
         const std::size_t lastWord = before.find_last_of(U" \u00A0");
         const bool endsWithAmount =
             std::ranges::any_of(lastWord == std::u32string::npos ? before : before.substr(lastWord + 1), IsDigit);
-        if (!lines[line].empty() && !before.empty() && IsDigit(lines[line].front()) && !endsWithAmount) {
+        // Where words are not spaced, as in Japanese, a line may start at a number.
+        const bool afterWord =
+            !before.empty() &&
+            (IsAlphabetic(before.back()) || (before.size() >= 2 && (before.back() == U'.' || before.back() == U':') &&
+                                             IsAlphabetic(before[before.size() - 2])));
+        if (!lines[line].empty() && afterWord && IsDigit(lines[line].front()) && !endsWithAmount) {
             return fmt::format("carries a number away from \"{}\" to line {}", Base::EncodeUtf8(lines[line - 1]),
                                line + 1);
         }

@@ -354,7 +354,7 @@ void WorldViewWatch::Look() {
         if (view.Root == other.Root ||
             !ScreenGeometry::Overlaps(view.Area, other.Area, ScreenGeometry::PlacedEdgeSlack))
             return;
-        Overlap& overlap = _overlaps[view.Name + " over " + other.Name];
+        Overlap& overlap = (other.Root ? _overlaps : _overCharacter)[view.Name + " over " + other.Name];
         if (overlap.Looks++ == 0) {
             overlap.FirstSeenAt = _where ? _where() : "";
             overlap.View = view.Area;
@@ -391,13 +391,16 @@ void WorldViewWatch::Look() {
 std::string WorldViewWatch::Summary() const {
     std::string summary = Format(
         "{0} looks at the views over the world, {1} comparisons: {2} views and {3} pieces of the HUD seen, {4} "
-        "overlaps and cuts by the screen's edge",
-        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size());
+        "overlaps and cuts by the screen's edge, {5} views over the character",
+        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size(), _overCharacter.size());
     for (const std::string& view : _views) summary += "\n  view " + view;
     summary += Format("\n{0} boxes that take goods looked at from where the character stood, {1} hidden", _boxes.size(),
                       _hiddenBoxes.size());
     for (const auto& [pair, hidden] : _hiddenBoxes) {
         summary += Format("\n  {0}: {1} looks, first at {2}", pair, hidden.Looks, hidden.FirstSeenAt);
+    }
+    for (const auto& [pair, overlap] : _overCharacter) {
+        summary += Format("\n  {0}: {1} looks, first at {2}", pair, overlap.Looks, overlap.FirstSeenAt);
     }
     for (const auto& [pair, overlap] : _overlaps) {
         summary +=

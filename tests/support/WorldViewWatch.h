@@ -42,6 +42,9 @@ public:
     };
     /// "view over other", each pair once; "view over the screen's edge" for one that the edge cuts.
     const std::map<std::string, Overlap>& Overlaps() const { return _overlaps; }
+    /// "view over the character": a view over the character's figure where it stands still. Where a place is so
+    /// crowded that a view finds no room off the HUD, the others and the figure, it gives up the figure.
+    const std::map<std::string, Overlap>& OverTheCharacter() const { return _overCharacter; }
     /// "box behind thing": a box that takes goods, lying on the ground, whose panel something that stands in the world
     /// hides from the camera while the character stands at it.
     const std::map<std::string, Overlap>& HiddenBoxes() const { return _hiddenBoxes; }
@@ -64,6 +67,7 @@ private:
     std::set<std::string> _hudPieces;
     long _comparisons = 0;
     std::map<std::string, Overlap> _overlaps;
+    std::map<std::string, Overlap> _overCharacter;
     std::map<std::string, Overlap> _hiddenBoxes;
     std::set<std::string> _boxes;
     /// Where the character stood at the last look.

@@ -51,9 +51,9 @@ void CheckBreaks(Check& check) {
             const std::u32string text = Base::DecodeUtf8(entry.Text);
             for (std::size_t at = 1; at + 1 < text.size(); ++at) {
                 if (text[at] != U' ') continue;
-                // A word, or a word shortened with a full stop ("Niv. 2").
-                const bool afterWord =
-                    IsLetter(text[at - 1]) || (text[at - 1] == U'.' && at >= 2 && IsLetter(text[at - 2]));
+                // A word, a word shortened with a full stop ("Niv. 2") or one that names what is counted ("planks: 4").
+                const bool afterWord = IsLetter(text[at - 1]) || ((text[at - 1] == U'.' || text[at - 1] == U':') &&
+                                                                  at >= 2 && IsLetter(text[at - 2]));
                 const bool wordThenNumber = afterWord && NumberStartsAt(text, at + 1);
                 const bool numberThenWord = NumberEndsAt(text, at) && IsLetter(text[at + 1]);
                 if (!wordThenNumber && !numberThenWord) continue;

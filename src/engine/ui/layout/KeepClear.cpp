@@ -182,19 +182,28 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
 
     std::vector<Rect> taken = HudFootprints();
     for (const Rect& text : GroundTexts()) taken.push_back(text);
-    for (const Rect& figure : KeptClearFigure::Footprints()) taken.push_back(figure);
+    // The figures are kept clear of where there is room: a piece with no free place off the HUD and the others that
+    // is also off the figures lies over a figure rather than over the HUD.
+    const std::vector<Rect> figures = KeptClearFigure::Footprints();
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
+        const auto grown = [gap](const Rect& rect) {
+            return Rect{rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap};
+        };
         std::vector<Rect> apart;
-        for (const Rect& rect : taken)
-            apart.push_back({rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap});
+        for (const Rect& rect : taken) apart.push_back(grown(rect));
+        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
+        if (column.Contains(piece.Footprint.Center()) && !figures.empty()) {
+            std::vector<Rect> withFigures = apart;
+            for (const Rect& figure : figures) withFigures.push_back(grown(figure));
+            if (FreeShift(piece.Footprint, withFigures, room, piece.Piece->_shift)) apart = std::move(withFigures);
+        }
         // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
         // out, so that the edge cuts neither.
         if (!column.Contains(piece.Footprint.Center())) {
             piece.Piece->Settle(OutOf(piece.Footprint, column));
             continue;
         }
-        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
         if (piece.Piece->_yields) {
             const auto shift = FreeShift(piece.Footprint, apart, room, piece.Piece->_shift);
             const float reach = std::max(piece.Footprint.Width, piece.Footprint.Height);
