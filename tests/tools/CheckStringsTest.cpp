@@ -106,14 +106,14 @@ TEST_F(StringRules, ANumberKeepsToTheWordBesideItAndAShortLastWordToTheOneBefore
           " \"go\": \"Vai\u00a0lá\", \"ok\": \"OK !\", \"lvl\": \"Nv. {0}\"}");
 
     const std::string report = RuleProblems("breaks");
-    EXPECT_THAT(
-        report,
-        AllOf(HasSubstr("content/strings/pt/a.json: up: breaks a number from its word"),
-              HasSubstr("content/strings/pt/a.json: cut: breaks a number from its word"),
-              HasSubstr("content/strings/en/a.json: up: breaks"), HasSubstr("content/strings/en/a.json: box: breaks"),
-              Not(HasSubstr("pt/a.json: box")), HasSubstr("content/strings/pt/a.json: now: leaves its last word alone"),
-              HasSubstr("content/strings/en/a.json: go: leaves its last word alone"), Not(HasSubstr("pt/a.json: go")),
-              Not(HasSubstr(": ok:")), Not(HasSubstr("count")), Not(HasSubstr(": at:"))));
+    EXPECT_THAT(report, AllOf(HasSubstr("content/strings/pt/a.json: up: breaks a number from its word"),
+                              HasSubstr("content/strings/pt/a.json: cut: breaks a number from its word"),
+                              HasSubstr("content/strings/en/a.json: up: breaks"),
+                              HasSubstr("content/strings/en/a.json: box: breaks"), Not(HasSubstr("pt/a.json: box")),
+                              HasSubstr("content/strings/pt/a.json: now: leaves its last word alone"),
+                              HasSubstr("content/strings/en/a.json: go: leaves its last word alone"),
+                              Not(HasSubstr("pt/a.json: go")), Not(HasSubstr(": ok:")), Not(HasSubstr("count")),
+                              HasSubstr("en/a.json: at: breaks"), Not(HasSubstr("pt/a.json: at:"))));
 }
 
 TEST_F(StringRules, TheGameSpeaksToTheFrenchPlayerAsVousAndOnlySettlersSayTu) {
