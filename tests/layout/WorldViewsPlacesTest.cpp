@@ -123,7 +123,6 @@ TEST_P(WorldViewsAt, KeepClearOfTheHudAndOfEachOther) {
             << name << " sees no view named \"" << place.Sees << "\"\n"
             << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
-        EXPECT_TRUE(watch.OverTheCharacter().empty()) << name << "\n" << watch.Summary();
     }
 }
 
@@ -165,7 +164,6 @@ TEST_P(WorldViewsAt, ARaidsStandAndDamageNumbersKeepClear) {
         EXPECT_TRUE(watch.LastSeen().contains("Stands/East/Panel")) << name << ": the stand's panel is not seen\n"
                                                                     << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
-        EXPECT_TRUE(watch.OverTheCharacter().empty()) << name << "\n" << watch.Summary();
     }
 
     const Engine::Template number = Engine::Template::Load("Widgets/DamageNumber");
@@ -186,7 +184,6 @@ TEST_P(WorldViewsAt, ARaidsStandAndDamageNumbersKeepClear) {
         KeepShot(game, name);
         EXPECT_TRUE(watch.LastSeen().contains("DamageNumber")) << name << ": no number is seen\n" << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
-        EXPECT_TRUE(watch.OverTheCharacter().empty()) << name << "\n" << watch.Summary();
         game.Wait(1.5);
     }
 }

@@ -14,7 +14,6 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/KeepClear.h"
 #include "engine/ui/layout/KeptClear.h"
-#include "engine/ui/layout/KeptClearFigure.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/ScreenArea.h"
 #include "engine/ui/layout/StaysBelow.h"
@@ -33,8 +32,7 @@ namespace Engine {
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.AddAs<RectTransform>("Rect");
     registry.Add<Canvas, CanvasGroup, Mask, Image, Text, Shine, CanvasParticles>();
-    registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea, KeepClear, KeptClear, KeptClearFigure,
-                 StaysBelow>();
+    registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea, KeepClear, KeptClear, StaysBelow>();
     registry
         .Add<BackKey, EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
     registry.Add<FrameTimeGraph, PerformanceGraph>();

@@ -14,7 +14,6 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
-#include "engine/ui/layout/KeptClearFigure.h"
 
 namespace Engine {
 namespace {
@@ -182,9 +181,6 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
 
     std::vector<Rect> taken = HudFootprints();
     for (const Rect& text : GroundTexts()) taken.push_back(text);
-    // The figures are kept clear of where there is room: a piece with no free place off the HUD and the others that
-    // is also off the figures lies over a figure rather than over the HUD.
-    const std::vector<Rect> figures = KeptClearFigure::Footprints();
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
         const auto grown = [gap](const Rect& rect) {
@@ -193,11 +189,6 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         std::vector<Rect> apart;
         for (const Rect& rect : taken) apart.push_back(grown(rect));
         const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
-        if (column.Contains(piece.Footprint.Center()) && !figures.empty()) {
-            std::vector<Rect> withFigures = apart;
-            for (const Rect& figure : figures) withFigures.push_back(grown(figure));
-            if (FreeShift(piece.Footprint, withFigures, room, piece.Piece->_shift)) apart = std::move(withFigures);
-        }
         // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
         // out, so that the edge cuts neither.
         if (!column.Contains(piece.Footprint.Center())) {

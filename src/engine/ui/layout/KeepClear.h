@@ -14,8 +14,8 @@ struct ShownWidget;
 
 /// Put on a piece of interface that floats over the world: each frame that it is on the screen it slides along the
 /// screen, as little as it can, to stay inside the portrait column (wholly outside it once its middle has left), out of
-/// the cards and buttons of every HUD (`KeptClear`), off the texts that lie on the ground and the figures that stand in
-/// the world (`KeptClearFigure`), and clear of the pieces placed before it. Larger pieces are placed first, so a button
+/// the cards and buttons of every HUD (`KeptClear`), off the texts that lie on the ground and clear of the pieces
+/// placed before it. Larger pieces are placed first, so a button
 /// gives way to a panel. It moves its object, so code and layout that place the object keep their say: what they set is
 /// where it comes back to. A piece that `yields`, a number that pops out of a hit say, is only decoration: where no
 /// clear place lies within its own size of where it was put, it is switched off for good (its own canvas, or else its
