@@ -16,6 +16,7 @@
 #include "engine/ui/draw/SpritePainting.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "inspection/TextFaults.h"
 
 namespace Engine {
 namespace {
@@ -43,6 +44,9 @@ struct Piece {
 
 /// A picture that hides what lies behind it.
 struct Cover {
+    const SceneObject* Object;
+    /// A solid sign of the interface, such as a lock, rather than a glow or a panel.
+    bool IsGlyph;
     const SceneObject* Group;
     CanvasSpace Space;
     std::size_t Order;
@@ -124,6 +128,7 @@ void AddTextFaults(const Piece& piece, const Text& text, std::vector<std::string
         const Vector2 size = text.Rectangle().Size();
         faults.push_back(fmt::format("{} overflows {:.0f}x{:.0f}", Describe(piece), size.X, size.Y));
     }
+    if (const auto fault = BadBreakOf(text)) faults.push_back(Describe(piece) + " " + *fault);
     for (const char32_t character : text.MissingGlyphs()) {
         faults.push_back(fmt::format("{}: no font has U+{:04X}", Describe(piece), static_cast<unsigned>(character)));
     }
@@ -197,6 +202,54 @@ std::optional<std::string> OverlapOf(const Piece& a, const Piece& b, const std::
     return fmt::format("{} overlaps {}", Describe(a), Describe(b));
 }
 
+/// Two texts of one screen side by side on a line keep a space apart, so that "28/10" and "240/20" do not read as
+/// one.
+std::optional<std::string> RunTogether(const Piece& a, const Piece& b, const std::vector<Cover>& covers) {
+    if (a.Kind != PieceKind::Text || b.Kind != PieceKind::Text || a.Group != b.Group || a.Space != b.Space) return {};
+    if ((!a.IsLookedAt && !b.IsLookedAt) || AreNested(a, b)) return std::nullopt;
+    // The parts of one reading, such as a count written as held, a stroke and needed, stand together on purpose.
+    if (a.Widget->Owner().Parent() == b.Widget->Owner().Parent()) return std::nullopt;
+    const float height = std::min(a.Box.Height, b.Box.Height);
+    const float shared = std::min(a.Box.Max().Y, b.Box.Max().Y) - std::max(a.Box.Y, b.Box.Y);
+    if (shared < height / 2) return std::nullopt;
+    const Piece& left = a.Box.X <= b.Box.X ? a : b;
+    const Piece& right = a.Box.X <= b.Box.X ? b : a;
+    const float gap = right.Box.X - left.Box.Max().X;
+    // A space is about a quarter of the height of a line; less than that, and the two read as one word.
+    if (gap < 0 || gap >= height / 4) return std::nullopt;
+    // What a panel of the screen drawn over it hides cannot be misread.
+    const auto hidden = [&](const Piece& text) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            return cover.Space == text.Space && cover.Order > text.Order && Contains(cover.Box, text.Box, 0);
+        });
+    };
+    if (hidden(a) || hidden(b)) return std::nullopt;
+    return fmt::format("{} runs into {}", Describe(left), Describe(right));
+}
+
+/// A text of a screen that a sign of the same screen drawn over it hides in part, such as a lock over a cost.
+void AddHiddenTexts(const std::vector<Piece>& pieces, const std::vector<Cover>& covers, float slack,
+                    std::vector<std::string>& faults) {
+    for (const Piece& text : pieces) {
+        if (text.Kind != PieceKind::Text || !text.IsLookedAt) continue;
+        for (const Cover& cover : covers) {
+            if (!cover.IsGlyph || cover.Group != text.Group || cover.Space != text.Space || cover.Order <= text.Order)
+                continue;
+            const SceneObject& owner = text.Widget->Owner();
+            if (cover.Object == &owner || owner.IsChildOf(*cover.Object) || cover.Object->IsChildOf(owner)) continue;
+            if (!Overlaps(text.Box, cover.Box, slack)) continue;
+            // A panel drawn between the two that hides the text hides it from the sign too.
+            const bool hidden = std::ranges::any_of(covers, [&](const Cover& between) {
+                return between.Space == text.Space && between.Order > text.Order && between.Order < cover.Order &&
+                       Contains(between.Box, text.Box, 0);
+            });
+            if (hidden) continue;
+            faults.push_back(fmt::format("{} lies under {}", Describe(text), cover.Object->Path()));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
@@ -211,17 +264,34 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
     for (const CanvasSpace space : EnumValues<CanvasSpace>()) {
         const CanvasView view{space};
         const std::vector<ShownWidget> shownWidgets = CanvasSystem::Current().Shown(space);
+        // A button without a picture of its own, such as a ring or a tab drawn by the pictures under it, is as large
+        // as those pictures.
+        std::map<const SceneObject*, Piece> bareButtons;
         for (std::size_t order = 0; order < shownWidgets.size(); ++order) {
             const ShownWidget& shown = shownWidgets[order];
             const SceneObject& object = shown.Widget->Owner();
             const SceneObject* grouped = scope.GroupOf ? scope.GroupOf(object) : nullptr;
             const SceneObject* group = grouped ? grouped : &shown.Root->Owner();
+            if (dynamic_cast<const Button*>(shown.Widget) && !SeenImage(object, shown.Context.Opacity)) {
+                const bool isLookedAt = !scope.Includes || scope.Includes(object);
+                bareButtons.try_emplace(&object,
+                                        Piece{shown.Widget, group, PieceKind::Button, space, order, {}, isLookedAt});
+            }
             const std::optional<Rect> box = ShownRect(shown, view, LocalBox(shown));
             if (!box || box->Width <= slack || box->Height <= slack) continue;
 
             const auto* image = dynamic_cast<const Image*>(shown.Widget);
+            if (image && IsSeen(shown)) {
+                for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+                    const auto bare = bareButtons.find(above.Get());
+                    if (bare == bareButtons.end()) continue;
+                    Rect& covered = bare->second.Box;
+                    covered = covered.Width > 0 ? Union(covered, *box) : *box;
+                }
+            }
             if (image && image->Alpha() * shown.Context.Opacity >= Opaque)
-                covers.push_back({group, space, order, *box});
+                covers.push_back({&object, image->Sprite() && image->Sprite().Name().starts_with("glyphs/"), group,
+                                  space, order, *box});
             const bool isBackdrop = box->Width >= screen.Width * Backdrop && box->Height >= screen.Height * Backdrop;
             if (image && IsSeen(shown)) {
                 if (const auto inside = InsideTheFrame(*image, shown, view)) grounds[&object] = *inside;
@@ -240,12 +310,22 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
             }
             pieces.push_back(piece);
         }
+        for (const auto& [object, bare] : bareButtons) {
+            const bool isBackdrop =
+                bare.Box.Width >= screen.Width * Backdrop && bare.Box.Height >= screen.Height * Backdrop;
+            if (bare.Box.Width > slack && bare.Box.Height > slack && !isBackdrop) pieces.push_back(bare);
+        }
     }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-            if (auto fault = OverlapOf(pieces[i], pieces[j], covers, slack)) faults.push_back(std::move(*fault));
+            if (auto fault = OverlapOf(pieces[i], pieces[j], covers, slack)) {
+                faults.push_back(std::move(*fault));
+            } else if (auto together = RunTogether(pieces[i], pieces[j], covers)) {
+                faults.push_back(std::move(*together));
+            }
         }
     }
+    AddHiddenTexts(pieces, covers, slack, faults);
     return faults;
 }
 

@@ -2,10 +2,54 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "base/Text.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
+namespace {
+
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+/// A letter of an alphabet, where a word of one or two is short enough to be left alone: not a syllable of Japanese.
+bool IsAlphabetic(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+           (character >= 0xC0 && character <= 0x24F && character != 0xD7 && character != 0xF7) ||
+           (character >= 0x370 && character <= 0x52F);
+}
+
+}  // namespace
+
+std::optional<std::string> BadBreakOf(const Text& text) {
+    const std::vector<std::u32string> lines = text.ShownLines();
+    if (lines.size() < 2) return std::nullopt;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        // A countdown's parts, each a number with its unit, may stand on two lines ("1d 23h / 59m 56s").
+        const std::u32string& before = lines[line - 1];
+        const std::size_t lastWord = before.find_last_of(U" \u00A0");
+        const bool endsWithAmount =
+            std::ranges::any_of(lastWord == std::u32string::npos ? before : before.substr(lastWord + 1), IsDigit);
+        // Where words are not spaced, as in Japanese, a line may start at a number.
+        const bool afterWord =
+            !before.empty() &&
+            (IsAlphabetic(before.back()) || (before.size() >= 2 && (before.back() == U'.' || before.back() == U':') &&
+                                             IsAlphabetic(before[before.size() - 2])));
+        if (!lines[line].empty() && afterWord && IsDigit(lines[line].front()) && !endsWithAmount) {
+            return fmt::format("carries a number away from \"{}\" to line {}", Base::EncodeUtf8(lines[line - 1]),
+                               line + 1);
+        }
+    }
+    const std::u32string& last = lines.back();
+    if (!last.empty() && last.size() <= 2 && std::ranges::all_of(last, IsAlphabetic)) {
+        return fmt::format("leaves \"{}\" alone on its last line", Base::EncodeUtf8(last));
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 void AddFaults(const Text& text, std::vector<std::string>& faults) {
@@ -14,6 +58,8 @@ void AddFaults(const Text& text, std::vector<std::string>& faults) {
         faults.push_back(
             fmt::format("{}: \"{}\" overflows {:.0f}x{:.0f}", text.Owner().Path(), text.Shown(), box.X, box.Y));
     }
+    if (const auto fault = BadBreakOf(text))
+        faults.push_back(fmt::format("{}: \"{}\" {}", text.Owner().Path(), text.Shown(), *fault));
     for (const char32_t character : text.MissingGlyphs()) {
         faults.push_back(
             fmt::format("{}: no font has U+{:04X}", text.Owner().Path(), static_cast<unsigned>(character)));

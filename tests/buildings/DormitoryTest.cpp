@@ -176,7 +176,7 @@ TEST_F(Dormitories, AnUpgradeSwapsTheModelAndRaisesTheCap) {
     EXPECT_TRUE(Shows("Intact/Level1"));
     Approach("Dormitory");
     game.Wait(0.5);
-    EXPECT_EQ(game.TextOf("Dormitory/Upgrade/Title"), "Upgrade to level 2");
+    EXPECT_EQ(game.TextOf("Dormitory/Upgrade/Title"), "Upgrade to level\u00A02");
     game.Tap("Dormitory/Upgrade/Action");
     game.Wait(0.5);
     EXPECT_EQ(game.Held(Wood), 0);

@@ -64,7 +64,7 @@ TEST_F(Workshops, TheSmithGivesThePickaxeAndThenRaisesItLevelByLevel) {
     game.WaitUntil([&] { return BuildingOf("smithy")->State == BuildingState::Active; });
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("Smithy/NoWorkerHint"));
-    EXPECT_EQ(game.TextOf("Smithy/Upgrade/Title"), "New: Pickaxe");
+    EXPECT_EQ(game.TextOf("Smithy/Upgrade/Title"), "New:\u00A0Pickaxe");
 
     game.Tap("Smithy/Upgrade/Action");
     game.Wait(0.5);
@@ -85,7 +85,7 @@ TEST_F(Workshops, TheSmithGivesThePickaxeAndThenRaisesItLevelByLevel) {
     StepAway();
     Approach("Smithy");
     game.Wait(0.5);
-    EXPECT_EQ(game.TextOf("Smithy/Upgrade/Title"), "Upgrade to level 2");
+    EXPECT_EQ(game.TextOf("Smithy/Upgrade/Title"), "Upgrade to level\u00A02");
     game.Tap("Smithy/Upgrade/Action");
     game.Wait(1);
     EXPECT_EQ(PickaxeLevel(), 1);
@@ -135,7 +135,7 @@ TEST_F(Workshops, EachKeepsToItsOwnToolAndIgnoresAStrayClaim) {
 
     Approach("HuntersLodge");
     game.Wait(0.5);
-    EXPECT_EQ(game.TextOf("HuntersLodge/Upgrade/Title"), "New: Bow");
+    EXPECT_EQ(game.TextOf("HuntersLodge/Upgrade/Title"), "New:\u00A0Bow");
     game.Tap("HuntersLodge/Upgrade/Action");
     game.Wait(0.5);
     EXPECT_TRUE(HasActivity(ActivityType::Bow));

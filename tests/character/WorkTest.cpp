@@ -112,7 +112,7 @@ TEST_F(Work, TooWeakAToolShowsOneHintAndLeavesNoRecord) {
     Begin({Own(ToolType::Pickaxe)});
     PutHurdle("Hurdles/Granite", "rock", {0, 0, 1.3f});
     game.Wait(1.5);
-    EXPECT_THAT(game.Texts("LevelHint"), testing::ElementsAre("Pickaxe", "Level 2"));
+    EXPECT_THAT(game.Texts("LevelHint"), testing::ElementsAre("Pickaxe", "Level\u00A02"));
     EXPECT_FALSE(Shows("Pickaxe"));
     game.Wait(2);
     EXPECT_THAT(game.Texts("LevelHint"), testing::IsEmpty());

@@ -40,6 +40,12 @@ protected:
             _prices.Products.With(Share(PriceEntry{.ProductId = id, .Price = 2.5, .Icon = "glyphs/gem"}));
     }
 
+    /// Sells the product for another amount of real money.
+    void PriceAt(const std::string& id, double price) {
+        _prices.Products = _prices.Products.Without(Where(&PriceEntry::ProductId, id))
+                               .With(Share(PriceEntry{.ProductId = id, .Price = price, .Icon = "glyphs/gem"}));
+    }
+
     Json& Tuning(const char* name) { return Params["params"]["default"][name]; }
 
     void Start(std::vector<std::string> expectedErrors = {}) {

@@ -106,6 +106,23 @@ TEST_F(OfferScreens, VariantsOfAnOfferShareOneScreenOnThreeTabs) {
     EXPECT_FALSE(Open<OfferOverlay>());
 }
 
+// The shop sells the crate at the price of one of its tiers: tapped there, the screen opens on that tier.
+TEST_F(OfferScreens, VariantsOpenOnTheTierOfThePriceThatWasTapped) {
+    SellCrate({"left", "middle", "right"});
+    PriceAt("crate", 4.99);
+    PriceAt("crate.left", 1.99);
+    PriceAt("crate.middle", 4.99);
+    PriceAt("crate.right", 9.99);
+    StartWithShop();
+    Show("crate");
+    EXPECT_TRUE(Play().IsVisible("OfferOverlay/Active/Middle"));
+    EXPECT_EQ(Play().TextOf("OfferOverlay/Tabs/Middle/Label"), "$4.99");
+    EXPECT_EQ(Play().TextOf("OfferOverlay/Cell/Slot1/Amount"), "30");
+    Play().Tap("OfferOverlay/Cell/Buy");
+    Play().Wait(0.5);
+    EXPECT_EQ(Chosen.back(), "crate.middle");
+}
+
 TEST_F(OfferScreens, AnOfferWithoutVariantsHasNoTabs) {
     SellCrate({});
     Sell("crate.left", "consumable", "wood=20", {"offer"}, "offerType:Resources");
@@ -155,7 +172,7 @@ TEST_F(OfferScreens, ShowingTheTripleOfferOpensItsWindowAndBuyingOnePackEndsIt) 
     const DateTime end = Offers()->TripleOfferEndAt;
     EXPECT_GT(end - Now(), TimeSpan::FromHours(23.9));
     EXPECT_LE(end - Now(), TimeSpan::FromHours(24));
-    EXPECT_THAT(Play().TextOf("TripleOfferOverlay/Timer"), HasSubstr("Ends in 1d"));
+    EXPECT_THAT(Play().TextOf("TripleOfferOverlay/Timer"), HasSubstr("Ends in\u00A01d"));
     KeepShot("triple.png");
 
     // Within the window a second showing leaves it alone.

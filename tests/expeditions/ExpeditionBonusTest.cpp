@@ -106,9 +106,9 @@ TEST_F(BonusPurchase, BoughtItRaisesWhatGoesHomeAndLastsItsDaysAcrossARestart) {
     ASSERT_TRUE(game.IsVisible("ExpeditionCompleteOverlay/Bonus/Offers"));
     EXPECT_FALSE(game.IsVisible("ExpeditionCompleteOverlay/Bonus/Active"));
     EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Offer1/Bonus/Amount"), "+50%");
-    EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Offer1/Days"), "3 days");
+    EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Offer1/Days"), "3\u00A0days");
     EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Offer2/Bonus/Amount"), "+100%");
-    EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Offer2/Days"), "7 days");
+    EXPECT_EQ(game.TextOf("ExpeditionCompleteOverlay/Offer2/Days"), "7\u00A0days");
     EXPECT_FALSE(game.TextOf("ExpeditionCompleteOverlay/Offer1/Buy").empty()) << "the price";
     EXPECT_THAT(Shown(), ElementsAre("3", "6"));
     const Base::Color plain = GatheredColor();

@@ -147,7 +147,7 @@ TEST_F(ExpeditionRoad, TheInformationButtonListsWhatTheLevelsWorldHolds) {
     game.Tap("ExpeditionOverlay/Level1/Info");
     game.Wait(0.5);
     ASSERT_TRUE(game.IsVisible("ExpeditionResourcesOverlay"));
-    EXPECT_EQ(game.TextOf("ExpeditionResourcesOverlay/Title/Label"), "Level 1");
+    EXPECT_EQ(game.TextOf("ExpeditionResourcesOverlay/Title/Label"), "Level\u00A01");
     const auto cells = InterfaceDriver::FindAll("ExpeditionResourcesOverlay/Found/Content");
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(std::ssize(cells[0]->Children()), found.Count());
@@ -194,7 +194,7 @@ TEST_F(ExpeditionRoad, TooLowAToolShowsWhereItIsMadeAndPaysNothing) {
     game.Wait(0.5);
     ASSERT_TRUE(game.IsVisible("MissingToolsOverlay"));
     EXPECT_EQ(game.TextOf("MissingToolsOverlay/Title/Label"), "Better tools needed");
-    EXPECT_EQ(game.TextOf("MissingTool/Required"), "Needs level 5");
+    EXPECT_EQ(game.TextOf("MissingTool/Required"), "Needs level\u00A05");
     KeepShot(game, "missing-tools.png");
 
     game.Tap("MissingTool/Show");

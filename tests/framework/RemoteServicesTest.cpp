@@ -82,13 +82,18 @@ TEST_F(RemoteServices, CountsAndNamesTakeTheFormsThatTheirLanguageGivesThem) {
         std::string ToolNeeded;
     };
     const Case cases[] = {
-        {LocaleType::En, {{1, "1 day"}, {3, "3 days"}, {0, "0 days"}}, "Smith", "Shovel"},
+        {LocaleType::En, {{1, "1\u00A0day"}, {3, "3\u00A0days"}, {0, "0\u00A0days"}}, "Smith", "Shovel"},
         {LocaleType::Pl,
-         {{1, "1 dzień"}, {2, "2 dni"}, {5, "5 dni"}, {12, "12 dni"}, {22, "22 dni"}},
+         {{1, "1\u00A0dzień"}, {2, "2\u00A0dni"}, {5, "5\u00A0dni"}, {12, "12\u00A0dni"}, {22, "22\u00A0dni"}},
          "kowala",
          "łopaty"},
         {LocaleType::Uk,
-         {{1, "1 день"}, {3, "3 дні"}, {5, "5 днів"}, {11, "11 днів"}, {21, "21 день"}, {24, "24 дні"}},
+         {{1, "1\u00A0день"},
+          {3, "3\u00A0дні"},
+          {5, "5\u00A0днів"},
+          {11, "11\u00A0днів"},
+          {21, "21\u00A0день"},
+          {24, "24\u00A0дні"}},
          "коваля",
          "Лопата"},
         {LocaleType::Jp, {{1, "1日"}, {3, "3日"}}, "鍛冶師", "シャベル"},

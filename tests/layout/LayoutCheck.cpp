@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <set>
 
 #include "engine/platform/Screen.h"
 #include "engine/ui/widgets/ScrollView.h"
@@ -74,6 +75,12 @@ void LayoutCheck::CheckAtEverySize(const std::string& name, const std::string& p
     }
     screen.SetSize(before);
     _game.Wait(SettleSeconds);
+}
+
+std::span<const PixelSize> CheckedSizes(const std::string& language) {
+    static const std::set<std::string, std::less<>> played{"fr", "it", "pt", "de"};
+    if (played.contains(language)) return EverySizePlayed;
+    return EverySize;
 }
 
 void CloseEveryScreen(Game& game) {

@@ -13,6 +13,20 @@ namespace Borea {
 constexpr std::array<Engine::PixelSize, 3> PhoneSizes{{{540, 960}, {720, 1280}, {1080, 1920}}};
 /// Those, a tall narrow phone and a tablet held upright, at which the views over the world and the HUD are laid out.
 constexpr std::array<Engine::PixelSize, 5> EverySize{{{540, 960}, {720, 1280}, {1080, 1920}, {480, 1120}, {768, 1024}}};
+/// Those and the windows that players have played in, in the languages they played in.
+constexpr std::array<Engine::PixelSize, 9> EverySizePlayed{{{540, 960},
+                                                            {720, 1280},
+                                                            {1080, 1920},
+                                                            {480, 1120},
+                                                            {768, 1024},
+                                                            {360, 800},
+                                                            {1200, 1920},
+                                                            {412, 915},
+                                                            {600, 1024}}};
+
+/// The sizes at which the views over the world and the HUD are laid out in the language: `EverySizePlayed` in the
+/// languages that players have played in (French, Italian, Portuguese and German), `EverySize` in the others.
+std::span<const Engine::PixelSize> CheckedSizes(const std::string& language);
 
 /// Lays out what is on show at each phone size and fails on every fault of the texts and buttons at or below the path
 /// (see `InterfaceDriver::LayoutFaults`), keeping a picture of each size. The screen is at the first size again after.

@@ -5,11 +5,13 @@
 #include "activities/collections/CollectionsTutorialOverlay.h"
 #include "activities/trading/TraderOverlay.h"
 #include "base/Sequences.h"
+#include "commerce/adoffers/AdOfferView.h"
 #include "commerce/offers/IOffersUiService.h"
 #include "commerce/shop/ShopConfirmOverlay.h"
 #include "commerce/shop/ShopContexts.h"
 #include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/templates/Template.h"
 #include "expeditions/ForestRoad.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
@@ -106,6 +108,23 @@ TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
     game.WaitUntil([&] { return game.IsVisible("Tools/Powerful") && game.IsVisible("Tools/Speed"); }, 3);
     game.Wait(1);
     Check("hud", "HomeHud");
+
+    // Carrying many goods, the list unfolded beside an advert's bubble, which keeps below it, whole.
+    for (const auto& [type, amount] :
+         {std::pair{Wood, 24}, {Stone, 8}, {Plank, 240}, {Rope, 12}, {Iron, 2010}, {Corn, 30}, {Coal, 5}}) {
+        Give(game, type, amount);
+    }
+    game.Wait(0.5);
+    game.Tap("Carried/Unfold");
+    const Ref<SceneObject> adOffers = InterfaceDriver::FindAll("HomeHud/AdOffers").at(0);
+    Template::Load("Hud/AdOffer").Instantiate<AdOfferView>(adOffers)->Render(Collectable::Of(Wood, 24), 24);
+    game.Wait(1);
+    {
+        LayoutCheck unfolded{game, language, "HUDs with the list unfolded", CheckedSizes(language)};
+        unfolded.Check("hud-unfolded", "HomeHud");
+    }
+    game.Tap("Carried/Unfold");
+    game.Wait(0.5);
 
     const List<Collectable> missing{Collectable::Of(Plank, 30), Collectable::Of(Nail, 12),
                                     Collectable::Of(CornSeeds, 2), Collectable::Of(GateIronKey, 1)};

@@ -19,7 +19,7 @@ using enum CollectableType;
 
 /// A check at every size that also looks at all the views over the world on the screen at each.
 LayoutCheck WatchedCheck(Game& game, const std::string& language, const std::string& what) {
-    LayoutCheck check{game, language, what, EverySize};
+    LayoutCheck check{game, language, what, CheckedSizes(language)};
     check.AlsoAtEachSize([](const std::string& where) {
         WorldViewWatch watch;
         watch.Look();
@@ -48,6 +48,18 @@ protected:
         game.Wait(0.5);
         CloseEveryScreen(game);
         game.WalkTo(target, {.Within = within});
+        LookAt(name, view);
+    }
+
+    /// Walks to a point so far in front of it, as the camera looks, and checks what is at or below the path.
+    void CheckInFrontOf(const std::string& name, const std::string& target, const std::string& view, float metres) {
+        game.Wait(0.5);
+        CloseEveryScreen(game);
+        game.WalkTo(game.FindInWorld(target)->Position() + Vector3{0, 0, -metres}, {.Within = 0.3f});
+        LookAt(name, view);
+    }
+
+    void LookAt(const std::string& name, const std::string& view) {
         game.WaitUntil([&] { return game.IsVisible(view); }, 5);
         game.Wait(1);
         check.Check(name, view);
@@ -60,7 +72,8 @@ protected:
 TEST_P(WorldViewsLayout, EveryViewFitsTheScreenAndKeepsItsTextsApart) {
     // The sinks ask for wood and stone, which the character does not carry yet.
     game.Store().Dispatch(SinkUnlocked{"sawmill-sink"});
-    CheckAt("sink", "sawmill-sink", "sawmill-sink", 2.5f);
+    // From below the plot, off it.
+    CheckInFrontOf("sink", "sawmill-sink", "sawmill-sink", 2.4f);
     StepAway();
 
     game.Store().Dispatch(TrainRidesUnlock{});

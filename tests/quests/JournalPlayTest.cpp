@@ -124,7 +124,7 @@ TEST(JournalPlay, CollectingFollowsThePickupsAndPaysOnce) {
     Game game{WithLine()};
     game.Wait(0.5);
     const int coins = game.Held(Soft);
-    EXPECT_THAT(game.Texts("Quest"), ElementsAre("Chop 10 wood", "0/10"));
+    EXPECT_THAT(game.Texts("Quest"), ElementsAre("Chop\u00A010\u00A0wood", "0/10"));
 
     Gain(game, Wood, 4);
     auto& cache = game.Resolve<ICollectablesCacheService>();

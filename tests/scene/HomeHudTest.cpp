@@ -177,7 +177,7 @@ TEST_F(HomeHud, TheButtonLeadsToVaradaWhereThereIsNoFrostAndASignLeadsBack) {
     game.Resolve<IRenderService>().FindAsync("sign-to-varada", ObjectType::Sign).Forget();
     game.Wait(1.6);
     EXPECT_EQ(frost(), 1);
-    EXPECT_EQ(game.TextOf("HomeHud/Pickaxe"), "LVL 2");
+    EXPECT_EQ(game.TextOf("HomeHud/Pickaxe"), "LVL\u00A02");
     EXPECT_TRUE(game.IsVisible("Travel/Pointer"));
     game.Wait(0.5);
     EXPECT_FALSE(game.IsVisible("Travel/Pointer"));

@@ -196,7 +196,7 @@ TEST_F(Home, IceTooThickForThePickaxeSendsThePlayerToTheSmithy) {
     Play.WalkTo("villager-5", {.Within = 1.4f});
     Play.Wait(1);
     EXPECT_EQ(Record("villager-5")->State, Frozen);
-    EXPECT_EQ(Play.TextOf("villager-5/Thought"), "Lvl 2");
+    EXPECT_EQ(Play.TextOf("villager-5/Thought"), "Lvl\u00A02");
     KeepShot(Play, "home-ice-too-thick");
 
     Play.Tap("villager-5/Thought");

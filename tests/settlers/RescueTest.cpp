@@ -70,7 +70,7 @@ TEST_F(Rescue, TheBubbleAsksForWhatTheIceWaitsFor) {
     Give(CollectableType::Rope, 1);
     Approach("cara");
     Play().Wait(1);
-    EXPECT_EQ(Play().TextOf("cara/Thought"), "Lvl 2") << "the ice is too thick for the first pickaxe";
+    EXPECT_EQ(Play().TextOf("cara/Thought"), "Lvl\u00A02") << "the ice is too thick for the first pickaxe";
     ASSERT_TRUE(Play().CanTap("cara/Thought"));
     Play().Tap("cara/Thought");
     Play().Wait(1);
@@ -196,7 +196,7 @@ TEST_F(Rescue, AtAFullBonfireASettlerWaitsForTheUpgrade) {
     Approach("anna");
     Play().Wait(4);
     EXPECT_EQ(Record("anna")->State, Delivered);
-    EXPECT_EQ(Play().TextOf("anna/Thought"), "Lvl 2");
+    EXPECT_EQ(Play().TextOf("anna/Thought"), "Lvl\u00A02");
 
     SetBuilding("bonfire", &Building::Level, 2);
     AwaitState("anna", Idle);

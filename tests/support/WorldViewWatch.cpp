@@ -31,6 +31,11 @@ using namespace Engine;
 
 namespace {
 
+/// The character's figure, as wide as its shoulders and as tall as it stands with its hat, in metres.
+constexpr float BodyRadius = 0.3f, BodyHeight = 1.75f;
+/// How far the character may have moved between two looks and still stand where it stood.
+constexpr float StandingStill = 0.05f;
+
 struct Piece {
     std::string Name;
     Rect Area;
@@ -175,6 +180,25 @@ bool Hides(const MeshRenderer& renderer, Vector3 eye, Vector3 point) {
     });
 }
 
+/// Where the character's body stands on the screen: the box round its figure, from its feet to the top of its head.
+std::optional<Rect> BodyOnScreen(const SceneObject& character, const Camera& camera) {
+    const Vector3 feet = character.Position();
+    std::optional<Rect> covered;
+    for (const float x : {-BodyRadius, BodyRadius}) {
+        for (const float y : {0.f, BodyHeight}) {
+            for (const float z : {-BodyRadius, BodyRadius}) {
+                const Vector3 point = camera.WorldToScreenPoint(feet + Vector3{x, y, z});
+                if (point.Z <= 0) return std::nullopt;
+                const Rect at{point.X, point.Y, 0, 0};
+                covered = covered ? Rect::Between({std::min(covered->X, at.X), std::min(covered->Y, at.Y)},
+                                                  {std::max(covered->Max().X, at.X), std::max(covered->Max().Y, at.Y)})
+                                  : at;
+            }
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 std::function<void(Application&)> WorldViewWatch::Hook(std::function<std::string()> where) {
@@ -301,6 +325,19 @@ void WorldViewWatch::Look() {
             if (const auto rect = ScreenRectOf(*text)) views.push_back({NameOf(text->Owner()), *rect, root, true});
         }
     }
+    // The character, where it stands still: at a counter, a door or a box, what the place shows keeps off its figure.
+    std::optional<Piece> body;
+    const auto characters = Scenes::FindComponents<CharacterBehaviour>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!characters.empty() && camera) {
+        const Vector3 at = characters.front()->Owner().Position();
+        const bool stands = !_characterAt || Distance(*_characterAt, at) <= StandingStill;
+        _characterAt = at;
+        if (stands) {
+            if (const auto rect = BodyOnScreen(characters.front()->Owner(), *camera))
+                body = Piece{"the character", *rect, nullptr};
+        }
+    }
     // What lies wholly off the screen is not seen.
     const Rect screen = Canvas::Column();
     std::erase_if(views, [&](const Piece& view) {
@@ -317,7 +354,7 @@ void WorldViewWatch::Look() {
         if (view.Root == other.Root ||
             !ScreenGeometry::Overlaps(view.Area, other.Area, ScreenGeometry::PlacedEdgeSlack))
             return;
-        Overlap& overlap = _overlaps[view.Name + " over " + other.Name];
+        Overlap& overlap = (other.Root ? _overlaps : _overCharacter)[view.Name + " over " + other.Name];
         if (overlap.Looks++ == 0) {
             overlap.FirstSeenAt = _where ? _where() : "";
             overlap.View = view.Area;
@@ -344,6 +381,7 @@ void WorldViewWatch::Look() {
         if (!views[i].OnGround) {
             noteCut(views[i]);
             for (const Piece& card : hud) note(views[i], card);
+            if (body) note(views[i], *body);
         }
         for (std::size_t j = i + 1; j < views.size(); ++j) note(views[i], views[j]);
     }
@@ -353,13 +391,16 @@ void WorldViewWatch::Look() {
 std::string WorldViewWatch::Summary() const {
     std::string summary = Format(
         "{0} looks at the views over the world, {1} comparisons: {2} views and {3} pieces of the HUD seen, {4} "
-        "overlaps and cuts by the screen's edge",
-        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size());
+        "overlaps and cuts by the screen's edge, {5} views over the character",
+        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size(), _overCharacter.size());
     for (const std::string& view : _views) summary += "\n  view " + view;
     summary += Format("\n{0} boxes that take goods looked at from where the character stood, {1} hidden", _boxes.size(),
                       _hiddenBoxes.size());
     for (const auto& [pair, hidden] : _hiddenBoxes) {
         summary += Format("\n  {0}: {1} looks, first at {2}", pair, hidden.Looks, hidden.FirstSeenAt);
+    }
+    for (const auto& [pair, overlap] : _overCharacter) {
+        summary += Format("\n  {0}: {1} looks, first at {2}", pair, overlap.Looks, overlap.FirstSeenAt);
     }
     for (const auto& [pair, overlap] : _overlaps) {
         summary +=

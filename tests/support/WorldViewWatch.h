@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,9 +17,10 @@ namespace Borea {
 
 /// Watches the screen while a game is played: every so many frames in which the world can be played, it finds the
 /// views over the world (every canvas in the world, every part of what follows a settler or the character over the
-/// screen, any other button that does, and the texts that lie on the ground) and notes each that overlaps a card or
-/// button of the HUD or another such view, or that the screen's edge cuts (the texts on the ground pass under the HUD
-/// and the edge, but floating views keep off them). It also notes a box that takes goods which the world hides while
+/// screen, any other button that does, and the texts that lie on the ground) and notes each that overlaps a card,
+/// button or text of the HUD or another such view, or the character's figure where it stands still, or that the
+/// screen's edge cuts (the texts on the ground pass under the HUD, the edge and the character, but floating views keep
+/// off them). It also notes a box that takes goods which the world hides while
 /// the character stands at it.
 class WorldViewWatch {
 public:
@@ -40,6 +42,9 @@ public:
     };
     /// "view over other", each pair once; "view over the screen's edge" for one that the edge cuts.
     const std::map<std::string, Overlap>& Overlaps() const { return _overlaps; }
+    /// "view over the character": a view over the character's figure where it stands still. Where a place is so
+    /// crowded that a view finds no room off the HUD, the others and the figure, it gives up the figure.
+    const std::map<std::string, Overlap>& OverTheCharacter() const { return _overCharacter; }
     /// "box behind thing": a box that takes goods, lying on the ground, whose panel something that stands in the world
     /// hides from the camera while the character stands at it.
     const std::map<std::string, Overlap>& HiddenBoxes() const { return _hiddenBoxes; }
@@ -62,8 +67,11 @@ private:
     std::set<std::string> _hudPieces;
     long _comparisons = 0;
     std::map<std::string, Overlap> _overlaps;
+    std::map<std::string, Overlap> _overCharacter;
     std::map<std::string, Overlap> _hiddenBoxes;
     std::set<std::string> _boxes;
+    /// Where the character stood at the last look.
+    std::optional<Base::Vector3> _characterAt;
 
     void LookAtTheBoxes();
 };

@@ -95,5 +95,40 @@ TEST_F(StringRules, TwoThingsThatEnglishTellsApartAreNamedApartEverywhere) {
                 AllOf(Not(HasSubstr("hut")), Not(HasSubstr("showcase")), Not(HasSubstr("get")), Not(HasSubstr("en/"))));
 }
 
+TEST_F(StringRules, ANumberKeepsToTheWordBesideItAndAShortLastWordToTheOneBefore) {
+    Write("content/strings/en/a.json", R"({"up": "Raise the fire to level {0}", "cut": "Cut {0} logs",
+                                           "box": "Box 2", "count": "{0}/{1}", "at": "Level: {0}",
+                                           "now": "Finish now", "go": "Go on", "ok": "OK !",
+                                           "lvl": "Lvl {0}"})");
+    Write("content/strings/pt/a.json",
+          "{\"up\": \"Aumente o fogo ao n\u00edvel {0}\", \"cut\": \"Corte {0}\u00a0toras\", \"box\": \"Caixa\u00a02\","
+          " \"count\": \"{0}/{1}\", \"at\": \"N\u00edvel : {0}\", \"now\": \"Concluir j\u00e1\","
+          " \"go\": \"Vai\u00a0lá\", \"ok\": \"OK !\", \"lvl\": \"Nv. {0}\"}");
+
+    const std::string report = RuleProblems("breaks");
+    EXPECT_THAT(report, AllOf(HasSubstr("content/strings/pt/a.json: up: breaks a number from its word"),
+                              HasSubstr("content/strings/pt/a.json: cut: breaks a number from its word"),
+                              HasSubstr("content/strings/en/a.json: up: breaks"),
+                              HasSubstr("content/strings/en/a.json: box: breaks"), Not(HasSubstr("pt/a.json: box")),
+                              HasSubstr("content/strings/pt/a.json: now: leaves its last word alone"),
+                              HasSubstr("content/strings/en/a.json: go: leaves its last word alone"),
+                              Not(HasSubstr("pt/a.json: go")), Not(HasSubstr(": ok:")), Not(HasSubstr("count")),
+                              HasSubstr("en/a.json: at: breaks"), Not(HasSubstr("pt/a.json: at:"))));
+}
+
+TEST_F(StringRules, TheGameSpeaksToTheFrenchPlayerAsVousAndOnlySettlersSayTu) {
+    Write("content/strings/en/a.json", R"({"settings.restored": "Restored", "save": "Lost", "talk.smith-1": "Hi",
+                                           "hint": "Try", "tools": "Tools"})");
+    Write("content/strings/fr/a.json", R"({"settings.restored": "Tes achats sont restaurés.",
+                                           "save": "Ta partie est perdue, t’as vu", "talk.smith-1": "Ton père !",
+                                           "hint": "Vos outils", "tools": "Outils de toiture"})");
+
+    const std::string report = RuleProblems("address");
+    EXPECT_THAT(report, AllOf(HasSubstr("fr/a.json: settings.restored: speaks to the player as \"tu\" (\"Tes\")"),
+                              HasSubstr("fr/a.json: save: speaks to the player as \"tu\" (\"Ta\")"),
+                              HasSubstr("fr/a.json: save: speaks to the player as \"tu\" (\"t\")"),
+                              Not(HasSubstr("talk.")), Not(HasSubstr("hint")), Not(HasSubstr("tools"))));
+}
+
 }  // namespace
 }  // namespace Tools

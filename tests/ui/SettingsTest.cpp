@@ -284,11 +284,11 @@ TEST(Settings, EachButtonSaysWhatBecameOfItsTap) {
     EXPECT_EQ(said("Consent"), "Your consent is withdrawn. Adverts are no longer chosen for you.");
 
     game.Devices().IsBrowserMissing = true;
-    EXPECT_THAT(said("Privacy"), StartsWith("No browser could open the page. Its address is copied: http"));
+    EXPECT_THAT(said("Privacy"), StartsWith("No browser could open the page. Its address is copied:\u00A0http"));
     EXPECT_THAT(game.Devices().Clipboard, StartsWith("http"));
     EXPECT_EQ(said("Support"), "No browser could open the support page.");
     game.Devices().IsClipboardMissing = true;
-    EXPECT_THAT(said("Privacy"), StartsWith("No browser could open the page: http"));
+    EXPECT_THAT(said("Privacy"), StartsWith("No browser could open the page:\u00A0http"));
     EXPECT_EQ(said("Player/Copy"), "The ID could not be copied. It is shown above.");
     EXPECT_TRUE(game.IsVisible("SettingsOverlay/Status"));
     KeepShot(game, "settings-said");

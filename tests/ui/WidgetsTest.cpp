@@ -104,7 +104,7 @@ TEST_F(Widgets, ACostRenderedBeforeItWakesTellsALateListenerWhereToGo) {
     cost->Render(ToolType::Pickaxe, 0, true);
     stage->SetActive(true);
     game.Step();
-    EXPECT_EQ(game.TextOf("Stage"), "LVL 1");
+    EXPECT_EQ(game.TextOf("Stage"), "LVL\u00A01");
     game.Tap("Stage/CostCell");
     EXPECT_EQ(cost->ClickListener().FirstAsync().Result(), (FocusTarget{"smithy", ObjectType::Building}));
 }
@@ -194,7 +194,7 @@ TEST_F(Widgets, AToggleFlipsAndATextTakesItsParameters) {
     game.Tap("Stage/Toggle");
     EXPECT_FALSE(next.Result());
     EXPECT_TRUE(game.IsVisible("Stage/Toggle/Off"));
-    EXPECT_EQ(game.TextOf("Stage/Greeting"), "Lvl 4");
+    EXPECT_EQ(game.TextOf("Stage/Greeting"), "Lvl\u00A04");
 }
 
 TEST_F(Widgets, AButtonClicksAloudAndGoesBackToItsIdleMotion) {

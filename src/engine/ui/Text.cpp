@@ -113,6 +113,24 @@ std::u32string Text::MissingGlyphs() const {
     return Shaped().Layout->Missing();
 }
 
+std::vector<std::u32string> Text::ShownLines() const {
+    const Cache& cache = Broken();
+    const std::vector<ShapedGlyph>& glyphs = cache.Layout->Glyphs();
+    std::u32string characters;
+    for (const StyledCharacter& character : ParseRichText(_value, _style)) characters += character.CodePoint;
+    std::vector<std::u32string> lines;
+    for (const TextLine& line : cache.Block.Lines) {
+        std::size_t begin = characters.size(), end = 0;
+        for (std::size_t glyph = line.Begin; glyph < line.End && glyph < glyphs.size(); ++glyph) {
+            const std::size_t cluster = glyphs[glyph].Cluster;
+            begin = std::min(begin, cluster);
+            end = std::max(end, cluster + 1);
+        }
+        lines.push_back(begin < end && end <= characters.size() ? characters.substr(begin, end - begin) : U"");
+    }
+    return lines;
+}
+
 float Text::OffsetOf(std::size_t character) const {
     float offset = 0;
     for (const ShapedGlyph& glyph : Shaped().Layout->Glyphs()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/text/TextStyle.h"
@@ -45,6 +46,8 @@ public:
     Rect InkRect() const;
     /// The characters that no font has.
     std::u32string MissingGlyphs() const;
+    /// What each of its lines shows, as they are drawn in its rectangle, without the spaces at their ends.
+    std::vector<std::u32string> ShownLines() const;
     /// How far along a single line the character at that position starts.
     float OffsetOf(std::size_t character) const;
 

@@ -21,14 +21,26 @@ std::optional<Bounds> SinkColliderBehaviour::Area() const {
 
 void SinkColliderBehaviour::Refresh(Ref<SinkBehaviour> sink, const Borea::Sink& record) {
     _sink = std::move(sink);
-    if (record.Size) {
+    _sizedByRecord = record.Size.has_value();
+    if (_sizedByRecord) {
         _collider->SetSize(AsVector3(*record.Size));
-    } else if (_useCanvasSize) {
-        // The panel lies flat and swells and shrinks, so it is measured in the units of the canvas that holds it.
-        const float metresPerUnit = _root->Owner().Parent()->WorldScale().X;
-        const Vector2 size = _root->Size() + _offset * 2;
-        _collider->SetSize(Vector3{size.X, ColliderSizeZ, size.Y} * metresPerUnit);
+    } else {
+        FollowThePanel();
     }
+}
+
+void SinkColliderBehaviour::FollowThePanel() {
+    if (!_useCanvasSize || _sizedByRecord || !_root) return;
+    // The panel lies flat and swells and shrinks, so it is measured in the units of the canvas that holds it, at the
+    // size it is laid out to rather than the size it pops to; its cells come and go, so it is measured as it is now.
+    const float metresPerUnit = _root->Owner().Parent()->WorldScale().X;
+    const Vector2 size = _root->Size() + _offset * 2;
+    const Vector3 box = Vector3{size.X, ColliderSizeZ, size.Y} * metresPerUnit;
+    if (_collider->Size() != box) _collider->SetSize(box);
+}
+
+void SinkColliderBehaviour::LateUpdate() {
+    if (_sink) FollowThePanel();
 }
 
 void SinkColliderBehaviour::OnTriggerEnter(Collider& other) {

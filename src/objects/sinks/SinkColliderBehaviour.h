@@ -30,10 +30,13 @@ public:
     /// True when the character enters, false when it leaves.
     Observable<bool> TriggerListener() const { return _onTriggerSubject; }
 
-    /// Sizes the box by the record, or else by the view's panel.
+    /// Sizes the box by the record, or else by the view's panel, which it then follows as the panel is laid out anew.
     void Refresh(Ref<SinkBehaviour> sink, const Borea::Sink& record);
 
 private:
+    /// The box of a panel covers the ground that the panel is drawn on, as laid out now.
+    void FollowThePanel();
+    void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -41,6 +44,8 @@ private:
     Ref<RectTransform> _root;
     bool _useCanvasSize = true;
     Vector2 _offset;
+    /// The record gives the box its size, and the panel does not.
+    bool _sizedByRecord = false;
 
     Ref<SinkBehaviour> _sink;
     Subject<bool> _onTriggerSubject;

@@ -19,7 +19,10 @@ constexpr auto PricesFile = "content/settings/prices.json";
 
 void CheckEntry(Check& check, const PriceEntry& entry) {
     if (entry.Price <= 0) check.Add(PricesFile, entry.ProductId, "costs nothing");
-    if (!entry.TitleKey.empty() && !check.Load<StringTables>().English().contains(entry.TitleKey)) {
+    // The payment sheet names what is bought.
+    if (entry.TitleKey.empty()) {
+        check.Add(PricesFile, entry.ProductId, "has no titleKey, so the payment sheet does not name it");
+    } else if (!check.Load<StringTables>().English().contains(entry.TitleKey)) {
         check.Add(PricesFile, entry.ProductId, Format("there is no text {0}", entry.TitleKey));
     }
     if (!entry.Icon.empty() && !Engine::Sprite::Find(entry.Icon)) {

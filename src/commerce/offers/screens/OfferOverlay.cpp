@@ -69,9 +69,16 @@ Task<> OfferOverlay::RenderMultipleProducts(List<Tarnis::Product> products) {
         }
         _tabButtons[i]->ClickListener().Subscribe(this, [this, i] { return SelectOffer(static_cast<int>(i)); });
     }
-    // The context's own object is among them only where it stands in for a missing variant.
-    const auto own = std::ranges::find(_offers, product);
-    co_await SelectOffer(own == _offers.end() ? 0 : static_cast<int>(own - _offers.begin()));
+    // The context's own object is among them only where it stands in for a missing variant. Otherwise the tab that
+    // sells at the price the player tapped is the one shown first: a crate bought at $4.99 in the shop opens on its
+    // $4.99 tier, not on the cheapest.
+    auto shown = std::ranges::find(_offers, product);
+    if (shown == _offers.end() && product->Native) {
+        shown = std::ranges::find_if(_offers, [&](const Shared<Tarnis::Product>& each) {
+            return each->Native && each->Native->LocalizedPrice == product->Native->LocalizedPrice;
+        });
+    }
+    co_await SelectOffer(shown == _offers.end() ? 0 : static_cast<int>(shown - _offers.begin()));
 }
 
 Task<> OfferOverlay::SelectOffer(int index) {

@@ -229,22 +229,22 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     std::optional<std::vector<Rect>> reaches;
     for (const Piece& piece : placing) {
         const float gap = piece.Piece->_gap;
-        std::vector<Rect> apart;
-        const auto keepApart = [&](const Rect& rect) {
-            apart.push_back({rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap});
+        const auto grown = [gap](const Rect& rect) {
+            return Rect{rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap};
         };
-        for (const Rect& rect : taken) keepApart(rect);
+        std::vector<Rect> apart;
+        for (const Rect& rect : taken) apart.push_back(grown(rect));
         if (piece.Piece->_holds) {
             if (!reaches) reaches = HudColumnReaches();
-            for (const Rect& rect : *reaches) keepApart(rect);
+            for (const Rect& rect : *reaches) apart.push_back(grown(rect));
         }
+        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
         // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
         // out, so that the edge cuts neither.
         if (!column.Contains(piece.Footprint.Center())) {
             piece.Piece->Settle(OutOf(piece.Footprint, column));
             continue;
         }
-        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
         if (piece.Piece->_yields) {
             const auto shift = FreeShift(piece.Footprint, apart, room, piece.Piece->_shift);
             const float reach = std::max(piece.Footprint.Width, piece.Footprint.Height);
