@@ -219,8 +219,13 @@ int PrintTargets(const std::filesystem::path& save) {
     for (const Target& button : hud) {
         // The joystick's pad and the world's own buttons lead nowhere of their own.
         try {
+            // The quest's card moves the camera to its goal, and the HUD takes no taps meanwhile.
+            bot.Settle();
+            game.WaitUntil([] { return InputRouter::Current().Enabled(); }, 30);
+            game.Wait(1);
             game.TapAt(button.Pixel);
             game.Wait(1.5);
+            std::cerr << button.Name << ": " << OverlayCount(game) << " screens open\n";
             if (OverlayCount(game) > 0) {
                 print(button.Name, TappableTargets());
                 for (int presses = 0; presses < 5 && OverlayCount(game) > 0; ++presses) {
