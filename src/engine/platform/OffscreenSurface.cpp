@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/Errors.h"
+#include "engine/platform/DeviceThread.h"
 
 namespace Engine {
 namespace {
@@ -59,6 +60,7 @@ void OffscreenSurface::Resize(PixelSize size) {
     const EGLint attributes[] = {EGL_WIDTH, size.Width, EGL_HEIGHT, size.Height, EGL_NONE};
     EGLSurface buffer = eglCreatePbufferSurface(_display, _config, attributes);
     Require(buffer && eglMakeCurrent(_display, buffer, buffer, _context), "make a framebuffer");
+    DeviceThread::Claim();
     if (_buffer) eglDestroySurface(_display, _buffer);
     _buffer = buffer;
     _size = size;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "base/Errors.h"
+#include "engine/platform/DeviceThread.h"
 #include "engine/platform/Input.h"
 
 namespace Engine {
@@ -72,8 +73,8 @@ public:
 Window::Window(const std::string& title, PixelSize size)
     : _video(std::make_unique<Video>()), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
     RequestOpenGlEs3();
-    // A context made through EGL lets the renderer make a second one beside it, without a surface. Where EGL
-    // cannot make one, the display's own way is tried.
+    // Made through EGL, as the off-screen surface of the tests and the tools is, so that the window draws through the
+    // same driver as they do. Where EGL cannot make one, the display's own way is tried.
     const bool choseEgl = !SDL_getenv(SDL_HINT_VIDEO_X11_FORCE_EGL);
     if (choseEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     Open(title, size);
@@ -85,6 +86,7 @@ Window::Window(const std::string& title, PixelSize size)
     }
     if (!_window) Fail("cannot open a window");
     if (!_context) Fail("the display has no OpenGL ES 3");
+    DeviceThread::Claim();
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -109,6 +111,7 @@ void Window::PumpEvents(Input& input) {
 }
 
 void Window::Present() {
+    DeviceThread::Require("a frame shown");
     SDL_GL_SwapWindow(_window.get());
 }
 

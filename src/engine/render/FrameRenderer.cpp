@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/platform/DeviceThread.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -15,6 +16,7 @@
 namespace Engine {
 
 void FrameRenderer::Draw(const std::function<void()>& showLast) {
+    DeviceThread::Require("a frame drawn");
     Application& app = App();
     const Screen& screen = app.Instance<Screen>();
     if (screen.Width() <= 0 || screen.Height() <= 0) return;

@@ -47,8 +47,6 @@ struct RenderSettings {
     Engine::Sky Sky;
     Engine::Fog Fog;
     RenderQuality Quality = RenderQuality::High;
-    /// On a software device, lets a second thread draw a share of a picture of many triangles at the same time.
-    bool SharesDrawing = true;
 };
 
 }  // namespace Engine

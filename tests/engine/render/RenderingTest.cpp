@@ -1,5 +1,10 @@
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+#include <thread>
 
 #include "engine/platform/OffscreenSurface.h"
 #include "engine/render/Camera.h"
@@ -8,6 +13,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/gl/Buffer.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/gl/VertexArray.h"
 #include "engine/render/passes/MeshPass.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Assets.h"
@@ -317,47 +325,6 @@ TEST_F(Rendering, EdgesAreSmoothedOnlyWhereTheTierSaysAndTheInterfaceStaysSharp)
     }
 }
 
-// On a software device a second thread draws a share of the opaque meshes of a large picture into the same picture,
-// through a context of its own; with plain edges the picture is then copied into the screen's. Which meshes it takes
-// changes from frame to frame.
-TEST_F(Rendering, APictureDrawnInTwoSharesIsTheSameAsOneDrawnWhole) {
-    Show("Floor");
-    for (int i = 0; i < 16; ++i) {
-        const Ref<MeshRenderer> ball =
-            Show("Ball", {-7.5f + static_cast<float>(i % 4) * 4.5f, -0.5f, -7.5f + static_cast<float>(i / 4) * 4.5f});
-        ball->SetColor(Color(0.2f + 0.05f * static_cast<float>(i), 0.9f - 0.05f * static_cast<float>(i), 0.5f));
-    }
-    for (const float x : {-5.5f, 3.5f}) Show("Tower", {x, -8, 0})->Owner().SetLocalEulerAngles({60, 0, 30});
-    // See-through, over balls that either thread may draw: it is drawn after both shares.
-    Show("Cube", {-5, 2, -3})->SetColor({1, 1, 1, 0.5f});
-    Add(R"({"position": [0, 3, 2], "Light": {"color": "#ffc080", "range": 8, "intensity": 2}})");
-    RenderSettings& settings = app.Instance<RenderSettings>();
-    for (const RenderQuality quality : EnumValues<RenderQuality>()) {
-        SCOPED_TRACE(NameOf(quality));
-        settings.Quality = quality;
-        settings.SharesDrawing = false;
-        // The kept shadows settle in the first frames.
-        for (int frame = 0; frame < 3; ++frame) Frame();
-        const Bitmap whole = Frame();
-        const int draws = app.Instance<FrameRenderer>().Statistics().DrawCalls;
-        ASSERT_GT(Triangles(), 12000);
-        settings.SharesDrawing = true;
-        for (int frame = 0; frame < 4; ++frame) {
-            const Bitmap shared = Frame();
-            EXPECT_EQ(app.Instance<FrameRenderer>().Statistics().DrawCalls, draws) << "the share's draws are counted";
-            int unlike = 0;
-            for (int y = 0; y < Side; ++y) {
-                for (int x = 0; x < Side; ++x) {
-                    const Pixel a = whole.At(x, y);
-                    const Pixel b = shared.At(x, y);
-                    unlike += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 2;
-                }
-            }
-            EXPECT_EQ(unlike, 0) << "in frame " << frame;
-        }
-    }
-}
-
 // A large mesh drawn alone has its triangles put in order for the way the camera looks, nearest first, and again when
 // the camera has turned far enough; copies drawn together keep the mesh's own order. The picture is the same.
 TEST_F(Rendering, TrianglesPutInOrderForTheCameraDrawTheSamePicture) {
@@ -447,7 +414,7 @@ TEST_F(Rendering, TrianglesAreDrawnNearestFirstAndPutInOrderAgainOnlyAfterALarge
 }
 
 // What the interface covers with opaque pixels is left out of the scene, and the pixels beside it, which the edge
-// filter reads across the cover's edge, stay as they were: in every tier, drawn in one share or two.
+// filter reads across the cover's edge, stay as they were: in every tier.
 TEST_F(Rendering, WhatTheInterfaceCoversIsLeftOutAndTheRestOfThePictureIsTheSame) {
     Show("Floor");
     for (int i = 0; i < 16; ++i) {
@@ -468,41 +435,58 @@ TEST_F(Rendering, WhatTheInterfaceCoversIsLeftOutAndTheRestOfThePictureIsTheSame
     });
     RenderSettings& settings = app.Instance<RenderSettings>();
     for (const RenderQuality quality : EnumValues<RenderQuality>()) {
-        for (const bool shares : {false, true}) {
-            SCOPED_TRACE(fmt::format("{} {}", NameOf(quality), shares ? "shared" : "whole"));
-            settings.Quality = quality;
-            settings.SharesDrawing = shares;
-            for (int frame = 0; frame < 3; ++frame) Frame();
-            const Bitmap whole = Frame();
-            Subscription covers =
-                app.Instance<FrameRenderer>().AddCovers([&](std::vector<Rect>& rects) { rects.push_back(Cover); });
-            const Bitmap covered = Frame();
-            int unlike = 0;
-            for (int y = 0; y < Side; ++y) {
-                for (int x = 0; x < Side; ++x) {
-                    const Pixel a = whole.At(x, y);
-                    const Pixel b = covered.At(x, y);
-                    unlike += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 2;
-                }
+        SCOPED_TRACE(NameOf(quality));
+        settings.Quality = quality;
+        for (int frame = 0; frame < 3; ++frame) Frame();
+        const Bitmap whole = Frame();
+        Subscription covers =
+            app.Instance<FrameRenderer>().AddCovers([&](std::vector<Rect>& rects) { rects.push_back(Cover); });
+        const Bitmap covered = Frame();
+        int unlike = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                const Pixel a = whole.At(x, y);
+                const Pixel b = covered.At(x, y);
+                unlike += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 2;
             }
-            EXPECT_EQ(unlike, 0);
-            if (quality == RenderQuality::Low && !shares) {
-                // Drawn straight into the screen: beneath the cover, but for a ring a pixel wide, the sky's colour.
-                fills = false;
-                const Bitmap beneath = Frame();
-                covers.Dispose();
-                const Bitmap open = Frame();
-                fills = true;
-                constexpr Pixel Sky{0, 0, 0, 255};
-                const int y = Side - 1 - 35;
-                EXPECT_EQ(beneath.At(50, y), Sky);
-                EXPECT_NE(open.At(50, y), Sky) << "the floor lies there";
-                EXPECT_EQ(beneath.At(30, y), open.At(30, y)) << "the ring is drawn";
-                EXPECT_EQ(beneath.At(29, y), open.At(29, y));
-            }
-            covers.Dispose();
         }
+        EXPECT_EQ(unlike, 0);
+        if (quality == RenderQuality::Low) {
+            // Drawn straight into the screen: beneath the cover, but for a ring a pixel wide, the sky's colour.
+            fills = false;
+            const Bitmap beneath = Frame();
+            covers.Dispose();
+            const Bitmap open = Frame();
+            fills = true;
+            constexpr Pixel Sky{0, 0, 0, 255};
+            const int y = Side - 1 - 35;
+            EXPECT_EQ(beneath.At(50, y), Sky);
+            EXPECT_NE(open.At(50, y), Sky) << "the floor lies there";
+            EXPECT_EQ(beneath.At(30, y), open.At(30, y)) << "the ring is drawn";
+            EXPECT_EQ(beneath.At(29, y), open.At(29, y));
+        }
+        covers.Dispose();
     }
+}
+
+// The device is reached from the thread that made its context current, whatever it is given to do: another thread
+// that draws a frame, or makes or frees what the device holds, stops the game at once and says so, before the driver
+// is handed anything of it.
+TEST_F(Rendering, AnotherThreadThatReachesTheDeviceStopsTheGame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Show("Cube");
+    Frame();
+    auto texture = std::make_unique<Gl::Texture>(4, 4, Gl::Texture::Format::Rgba);
+    const auto elsewhere = [](const std::function<void()>& job) { std::thread(job).join(); };
+    constexpr std::string_view Stops = " on a thread that does not own the graphics device";
+    EXPECT_DEATH(elsewhere([&] { app.Instance<FrameRenderer>().Draw(); }), fmt::format("a frame drawn{}", Stops));
+    EXPECT_DEATH(elsewhere([] { Gl::VertexArray layout; }), fmt::format("a vertex array made{}", Stops));
+    EXPECT_DEATH(elsewhere([] { Gl::Buffer buffer(Gl::Buffer::Kind::Vertices, Gl::Buffer::Usage::Stream); }),
+                 fmt::format("a buffer made{}", Stops));
+    EXPECT_DEATH(elsewhere([&] { texture.reset(); }), fmt::format("a texture freed{}", Stops));
+    // Here the same is done without a word.
+    texture.reset();
+    EXPECT_GT(SeenAt({0, 2, 0}).R, 100);
 }
 
 TEST_F(Rendering, ALampLightsEveryCopyOfAModelThatItReaches) {

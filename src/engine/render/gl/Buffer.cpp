@@ -5,15 +5,19 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/platform/DeviceThread.h"
+
 namespace Engine::Gl {
 
 Buffer::Buffer(Kind kind, Usage usage)
     : _target(kind == Kind::Vertices ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER),
       _usage(usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW) {
+    DeviceThread::Require("a buffer made");
     glGenBuffers(1, &_id);
 }
 
 Buffer::~Buffer() {
+    DeviceThread::Require("a buffer freed");
     glDeleteBuffers(1, &_id);
 }
 

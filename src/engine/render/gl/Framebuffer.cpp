@@ -2,11 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/DeviceThread.h"
 #include "engine/render/gl/Texture.h"
 
 namespace Engine::Gl {
 
 Framebuffer::Framebuffer(int width, int height, int samples, bool hasAlpha) : _width(width), _height(height) {
+    DeviceThread::Require("a framebuffer made");
     glGenFramebuffers(1, &_id);
     glGenRenderbuffers(_storage.size(), _storage.data());
     Bind();
@@ -20,12 +22,14 @@ Framebuffer::Framebuffer(int width, int height, int samples, bool hasAlpha) : _w
 }
 
 Framebuffer::Framebuffer(const Texture& depth) : _width(depth.Width()), _height(depth.Height()) {
+    DeviceThread::Require("a framebuffer made");
     glGenFramebuffers(1, &_id);
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
 }
 
 Framebuffer::Framebuffer(const Texture& color, const Texture& depth) : _width(color.Width()), _height(color.Height()) {
+    DeviceThread::Require("a framebuffer made");
     glGenFramebuffers(1, &_id);
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
@@ -33,6 +37,7 @@ Framebuffer::Framebuffer(const Texture& color, const Texture& depth) : _width(co
 }
 
 Framebuffer::~Framebuffer() {
+    DeviceThread::Require("a framebuffer freed");
     glDeleteFramebuffers(1, &_id);
     glDeleteRenderbuffers(_storage.size(), _storage.data());
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/Errors.h"
+#include "engine/platform/DeviceThread.h"
 
 namespace Engine::Gl {
 namespace {
@@ -35,8 +36,9 @@ std::string BuildLog(GLuint program) {
 
 }  // namespace
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
-    : _id(glCreateProgram()) {
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines) {
+    DeviceThread::Require("a program made");
+    _id = glCreateProgram();
     Attach(_id, GL_VERTEX_SHADER, defines, vertexSource);
     Attach(_id, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(_id);
@@ -49,6 +51,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
 }
 
 Program::~Program() {
+    DeviceThread::Require("a program freed");
     glDeleteProgram(_id);
 }
 

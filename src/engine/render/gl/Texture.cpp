@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/DeviceThread.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -22,6 +24,7 @@ Layout LayoutOf(Texture::Format format) {
 
 Texture::Texture(int width, int height, Format format, const uint8_t* pixels)
     : _width(width), _height(height), _format(format) {
+    DeviceThread::Require("a texture made");
     const Layout layout = LayoutOf(format);
     glGenTextures(1, &_id);
     Bind();
@@ -36,6 +39,7 @@ Texture::Texture(int width, int height, Format format, const uint8_t* pixels)
 }
 
 Texture::~Texture() {
+    DeviceThread::Require("a texture freed");
     glDeleteTextures(1, &_id);
 }
 

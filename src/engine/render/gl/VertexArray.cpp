@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/platform/DeviceThread.h"
 #include "engine/render/gl/Buffer.h"
 
 namespace Engine::Gl {
@@ -15,10 +16,12 @@ GLenum ComponentType(Attribute::Type type) {
 }  // namespace
 
 VertexArray::VertexArray() {
+    DeviceThread::Require("a vertex array made");
     glGenVertexArrays(1, &_id);
 }
 
 VertexArray::~VertexArray() {
+    DeviceThread::Require("a vertex array freed");
     glDeleteVertexArrays(1, &_id);
 }
 

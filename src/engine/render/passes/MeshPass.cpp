@@ -9,8 +9,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/passes/MeshPassParts.h"
-#include "engine/render/passes/MeshPassShare.h"
 #include "engine/render/passes/Shaders.h"
 #include "engine/render/passes/ShadowMap.h"
 
@@ -47,13 +45,13 @@ void AttachVertices(Gl::VertexArray& layout, const Gl::Buffer& vertices) {
 
 }  // namespace
 
-MeshPass::MeshPass() : _isSoftwareDevice(IsSoftwareDevice()) {}
-
-MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
+MeshPassParts::DeviceMesh::DeviceMesh(const Mesh& mesh) : Revision(mesh.Revision()) {
     Vertices.Upload(mesh.Vertices());
     AttachVertices(Layout, Vertices);
     Indices.Upload(mesh.Indices());
 }
+
+MeshPass::MeshPass() : _isSoftwareDevice(IsSoftwareDevice()) {}
 
 template <class Filter>
 std::vector<const MeshPass::Entry*>& MeshPass::Select(Filter filter) {
@@ -66,7 +64,7 @@ std::vector<const MeshPass::Entry*>& MeshPass::Select(Filter filter) {
 
 void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
     _list = &list;
-    _instances.clear();
+    _batcher.Clear();
     _meshes.Sweep();
 
     // A posed figure may reach beyond its mesh at rest; it is kept whenever its shadow can be seen.
@@ -76,77 +74,75 @@ void MeshPass::Prepare(const DrawList& list, const ShadowMap* shadows) {
     };
     std::ranges::sort(Select(casts), IsBefore);
     if (shadows) {
-        BuildShadowBatches(*shadows);
+        _stillShadows.Choose(_selection, *shadows, _stillCasters, _movingCasters);
+        _batcher.Build(_stillCasters, _stillShadowBatches, nullptr);
+        _batcher.Build(_movingCasters, _movingShadowBatches, nullptr);
     } else {
         _stillShadowBatches.clear();
         _movingShadowBatches.clear();
     }
 
-    ChooseLights();
-    FindLamps();
+    _lamps.Find(list);
     std::ranges::sort(Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A >= 1; }),
                       [this](const Entry* a, const Entry* b) {
-                          return std::tuple(BatchKey(*a), LampsOf(*a), a->Depth, a) <
-                                 std::tuple(BatchKey(*b), LampsOf(*b), b->Depth, b);
+                          return std::tuple(BatchKey(*a), _lamps.Of(*a), a->Depth, a) <
+                                 std::tuple(BatchKey(*b), _lamps.Of(*b), b->Depth, b);
                       });
-    BuildBatches(_selection, _opaqueBatches, true);
+    _batcher.Build(_selection, _opaqueBatches, &_lamps);
     // What stands tallest goes first and the ground last, so that hidden pixels are rejected before they are shaded.
     std::ranges::sort(_opaqueBatches, {}, [](const Batch& batch) {
         const Entry& first = *batch.First;
         return std::tuple(first.Shading.IsWater, first.JointCount == 0, -first.Mesh->Bounds().Max.Y, &first);
     });
-    OrderTriangles();
+    _order.Order(list, _opaqueBatches, [this](const Mesh& mesh) -> DeviceMesh& { return Ready(mesh); });
 
     Select([](const Entry& entry) { return entry.IsSeen && entry.Shading.Tint.A < 1; });
     std::ranges::sort(_selection, {}, [](const Entry* entry) { return std::pair(-entry->Depth, entry); });
-    BuildBatches(_selection, _translucentBatches, true);
+    _batcher.Build(_selection, _translucentBatches, &_lamps);
 
-    _instanceBuffer.Upload(_instances);
+    _instanceBuffer.Upload(_batcher.Instances());
 }
 
 void MeshPass::DrawShadows(const ShadowMap& shadows, bool still, FrameStatistics& statistics) {
     const Gl::Program* current = nullptr;
     for (const Batch& batch : still ? _stillShadowBatches : _movingShadowBatches) {
-        Gl::Program& program = ProgramFor(_drawer, {.IsDepthOnly = true, .IsPosed = batch.First->JointCount > 0});
+        Gl::Program& program = ProgramFor({.IsDepthOnly = true, .IsPosed = batch.First->JointCount > 0});
         if (std::exchange(current, &program) != &program) {
             program.Use();
             program.Set("uViewProjection", shadows.ViewProjection());
         }
         const Mesh& shape = batch.First->Mesh->ShadowShape();
-        Draw(batch, shape, Ready(shape), program, _drawer, statistics);
+        Draw(batch, shape, Ready(shape), program, statistics);
     }
 }
 
 void MeshPass::DrawOpaque(const Lighting& lighting, FrameStatistics& statistics) {
-    statistics.TriangleOrdersMade += _ordersMade;
-    statistics.TriangleOrdersKept += _ordersKept;
-    DrawLit(_opaqueBatches, lighting, _drawer, statistics);
-    if (_helper && _helper->IsDrawing) JoinShare(statistics);
+    statistics.TriangleOrdersMade += _order.Made();
+    statistics.TriangleOrdersKept += _order.Kept();
+    DrawLit(_opaqueBatches, lighting, statistics);
 }
 
 void MeshPass::DrawTranslucent(const Lighting& lighting, FrameStatistics& statistics) {
-    DrawLit(_translucentBatches, lighting, _drawer, statistics);
+    DrawLit(_translucentBatches, lighting, statistics);
 }
 
-void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, Drawer& drawer,
-                       FrameStatistics& statistics, const std::vector<DeviceMesh*>* copies) {
+void MeshPass::DrawLit(const std::vector<Batch>& batches, const Lighting& lighting, FrameStatistics& statistics) {
     const Gl::Program* current = nullptr;
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const Batch& batch = batches[i];
-        Gl::Program& program = ProgramFor(drawer, {.IsPosed = batch.First->JointCount > 0,
-                                                   .IsWater = batch.First->Shading.IsWater,
-                                                   .IsShadowed = lighting.Shadows != nullptr,
-                                                   .BlocksStartEven = lighting.Shadows && lighting.BlocksStartEven});
+    for (const Batch& batch : batches) {
+        Gl::Program& program = ProgramFor({.IsPosed = batch.First->JointCount > 0,
+                                           .IsWater = batch.First->Shading.IsWater,
+                                           .IsShadowed = lighting.Shadows != nullptr,
+                                           .BlocksStartEven = lighting.Shadows && lighting.BlocksStartEven});
         const bool isNewProgram = std::exchange(current, &program) != &program;
         if (isNewProgram) SetLighting(program, lighting);
-        SetLamps(program, batch, drawer, isNewProgram);
+        _lamps.Set(program, batch, isNewProgram);
         const Mesh& mesh = *batch.First->Mesh;
-        Draw(batch, mesh, copies ? *(*copies)[i] : Ready(mesh), program, drawer, statistics);
+        Draw(batch, mesh, Ready(mesh), program, statistics);
     }
 }
 
-Gl::Program& MeshPass::ProgramFor(Drawer& drawer, const Variant& variant) {
-    if (const auto found = drawer.Programs.find(variant); found != drawer.Programs.end()) return found->second;
+Gl::Program& MeshPass::ProgramFor(const Variant& variant) {
+    if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
     std::string defines =
         fmt::format("#define MAX_LIGHTS {}\n#define MAX_JOINTS {}\n", MaxLights, Model::MaxJoints + 1);
     if (variant.IsShadowed) defines += "#define SHADOWED\n";
@@ -154,7 +150,7 @@ Gl::Program& MeshPass::ProgramFor(Drawer& drawer, const Variant& variant) {
     if (variant.IsDepthOnly) defines += "#define DEPTH_ONLY\n";
     if (variant.IsPosed) defines += "#define POSED\n";
     if (variant.IsWater) defines += "#define WATER\n";
-    return drawer.Programs.try_emplace(variant, Shaders::MeshVertex, Shaders::MeshFragment, defines).first->second;
+    return _programs.try_emplace(variant, Shaders::MeshVertex, Shaders::MeshFragment, defines).first->second;
 }
 
 void MeshPass::SetLighting(Gl::Program& program, const Lighting& lighting) const {
@@ -183,44 +179,43 @@ MeshPass::DeviceMesh& MeshPass::Ready(const Mesh& mesh) {
     return copy;
 }
 
-void MeshPass::Draw(const Batch& batch, const Mesh& mesh, DeviceMesh& copy, Gl::Program& program, Drawer& drawer,
+void MeshPass::Draw(const Batch& batch, const Mesh& mesh, DeviceMesh& copy, Gl::Program& program,
                     FrameStatistics& statistics) {
     const Entry& entry = *batch.First;
-    Gl::VertexArray& layout = drawer.Layout ? *drawer.Layout : copy.Layout;
-    if (drawer.Layout) {
-        AttachVertices(layout, copy.Vertices);
-        copy.Indices.Bind();
-    }
-    layout.Attach(_instanceBuffer, sizeof(Instance),
-                  {{4, 4, Type::Float, offsetof(Instance, World)},
-                   {5, 4, Type::Float, offsetof(Instance, World) + 4 * sizeof(float)},
-                   {6, 4, Type::Float, offsetof(Instance, World) + 8 * sizeof(float)},
-                   {7, 4, Type::Float, offsetof(Instance, Tint)},
-                   {8, 4, Type::Float, offsetof(Instance, EmissionAndFrost)},
-                   {9, 1, Type::Float, offsetof(Instance, Glow)}},
-                  Gl::VertexArray::Rate::PerInstance, batch.FirstInstance * sizeof(Instance));
+    copy.Layout.Attach(_instanceBuffer, sizeof(Instance),
+                       {{4, 4, Type::Float, offsetof(Instance, World)},
+                        {5, 4, Type::Float, offsetof(Instance, World) + 4 * sizeof(float)},
+                        {6, 4, Type::Float, offsetof(Instance, World) + 8 * sizeof(float)},
+                        {7, 4, Type::Float, offsetof(Instance, Tint)},
+                        {8, 4, Type::Float, offsetof(Instance, EmissionAndFrost)},
+                        {9, 1, Type::Float, offsetof(Instance, Glow)}},
+                       Gl::VertexArray::Rate::PerInstance, batch.FirstInstance * sizeof(Instance));
     if (entry.JointCount > 0) {
-        drawer.JointRows.clear();
+        _jointRows.clear();
         for (const Matrix4& joint : std::span(_list->JointMatrices()).subspan(entry.FirstJoint, entry.JointCount)) {
-            std::ranges::copy(RowsOf(joint), std::back_inserter(drawer.JointRows));
+            std::ranges::copy(RowsOf(joint), std::back_inserter(_jointRows));
         }
-        program.SetVectors("uJoints", drawer.JointRows);
+        program.SetVectors("uJoints", _jointRows);
     }
     glFrontFace(entry.IsMirrored ? GL_CCW : GL_CW);
     const size_t indices = mesh.Indices().size();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT, nullptr, batch.Count);
     statistics.CountDraw(indices / 3 * batch.Count);
-    KeepDeviceBusy(drawer, indices / 3 * batch.Count);
+    KeepDeviceBusy(indices / 3 * batch.Count);
 }
 
 // A software device transforms on this thread and fills pixels on its others, but starts those only at a flush.
 // On a phone's tiled device a flush in the middle of a pass would be costly.
-void MeshPass::KeepDeviceBusy(Drawer& drawer, size_t triangles) const {
-    drawer.UnflushedTriangles += triangles;
-    if (!_isSoftwareDevice || drawer.UnflushedTriangles < TrianglesBetweenFlushes) return;
-    if (drawer.MayFlush && !drawer.MayFlush()) return;
-    drawer.UnflushedTriangles = 0;
+void MeshPass::KeepDeviceBusy(size_t triangles) {
+    _unflushedTriangles += triangles;
+    if (!_isSoftwareDevice || _unflushedTriangles < TrianglesBetweenFlushes) return;
+    _unflushedTriangles = 0;
     glFlush();
+}
+
+std::vector<uint32_t> MeshPass::DrawnIndices(const Mesh& mesh) {
+    DeviceMesh* copy = _meshes.Find(mesh);
+    return copy ? copy->Indices.Download<uint32_t>() : std::vector<uint32_t>{};
 }
 
 }  // namespace Engine

@@ -1,38 +1,36 @@
-#include "engine/render/passes/MeshPass.h"
+#include "engine/render/passes/MeshPassBatches.h"
 
 #include <algorithm>
 #include <bit>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/passes/MeshPassParts.h"
 
-namespace Engine {
+namespace Engine::MeshPassParts {
 namespace {
 
 using namespace Base;
-using namespace MeshPassParts;
 
 }  // namespace
 
-void MeshPass::BuildBatches(const std::vector<const Entry*>& entries, std::vector<Batch>& batches, bool isLit) {
+void Batcher::Build(std::span<const Entry* const> entries, std::vector<Batch>& batches, const Lamps* lamps) {
     batches.clear();
     for (const Entry* entry : entries) {
-        const LampSet lamps = isLit ? LampsOf(*entry) : 0;
+        const LampSet reaching = lamps ? lamps->Of(*entry) : 0;
         if (batches.empty() || entry->JointCount > 0 || BatchKey(*entry) != BatchKey(*batches.back().First) ||
-            lamps != batches.back().Lamps) {
-            batches.push_back({entry, _instances.size(), 0, lamps});
+            reaching != batches.back().Lamps) {
+            batches.push_back({entry, _instances.size(), 0, reaching});
         }
         batches.back().Count += 1;
         const Shading& shading = entry->Shading;
         _instances.push_back({RowsOf(entry->World), shading.Tint.WithAlpha(Clamp01(shading.Tint.A)),
                               shading.Emission.WithAlpha(shading.Frost), shading.Glow});
     }
-    if (isLit) JoinSplitBatches(batches);
+    if (lamps) JoinSplit(batches);
 }
 
 // A lamp on every vertex of a few copies can cost less than another draw call. The batches of one mesh lie side by
 // side, and so do their instances.
-void MeshPass::JoinSplitBatches(std::vector<Batch>& batches) {
+void Batcher::JoinSplit(std::vector<Batch>& batches) {
     const auto joinable = [](const Batch& a, const Batch& b) {
         return a.First->JointCount == 0 && b.First->JointCount == 0 && BatchKey(*a.First) == BatchKey(*b.First);
     };
@@ -59,4 +57,4 @@ void MeshPass::JoinSplitBatches(std::vector<Batch>& batches) {
     batches.erase(kept, batches.end());
 }
 
-}  // namespace Engine
+}  // namespace Engine::MeshPassParts

@@ -1,20 +1,20 @@
-#include "engine/render/passes/MeshPass.h"
+#include "engine/render/passes/MeshPassOrder.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/passes/MeshPassParts.h"
 
-namespace Engine {
+namespace Engine::MeshPassParts {
 namespace {
 
 using namespace Base;
-using namespace MeshPassParts;
 
+/// A mesh drawn alone with at least this many triangles has them put in order for the camera, and again once the
 /// camera has turned from the way they were put in order for by more than about 15 degrees, in the mesh's own space.
 constexpr size_t OrderedTrianglesAtLeast = 200;
+/// The cosine of those 15 degrees.
 constexpr float OrderKeptWithin = 0.966f;
 
 }  // namespace
@@ -23,36 +23,37 @@ constexpr float OrderKeptWithin = 0.966f;
 // is shaded in vain. A building's walls, roof and the things about it come in the order they were made in, so in the
 // finished town each pixel of the opaque pass was shaded 1.55 times, and with their triangles nearest first 1.08
 // times. Only the order changes, so a mesh seen from a way it was not put in order for looks the same.
-void MeshPass::OrderTriangles() {
-    const Vector3 forward = _list->View().Rotation * Vector3::Forward;
+void TriangleOrder::Order(const DrawList& list, const std::vector<Batch>& opaque,
+                          const std::function<DeviceMesh&(const Mesh&)>& ready) {
+    const Vector3 forward = list.View().Rotation * Vector3::Forward;
     ++_pictures;
-    _ordersMade = 0;
-    _ordersKept = 0;
-    for (const Batch& batch : _opaqueBatches) {
+    _made = 0;
+    _kept = 0;
+    for (const Batch& batch : opaque) {
         const Entry& entry = *batch.First;
         if (batch.Count != 1 || entry.Shading.IsWater || entry.Mesh->Indices().size() < 3 * OrderedTrianglesAtLeast) {
             continue;
         }
         // Depth along the camera's way is `Dot(forward, world * p)`, which is `Dot(world^T * forward, p)` in the mesh.
-        const Matrix4& world = entry.JointCount > 0 ? _list->JointMatrices()[entry.FirstJoint] : entry.World;
+        const Matrix4& world = entry.JointCount > 0 ? list.JointMatrices()[entry.FirstJoint] : entry.World;
         const Vector3 way =
             Vector3{Dot(world.Column(0), forward), Dot(world.Column(1), forward), Dot(world.Column(2), forward)}
                 .Normalized();
-        DeviceMesh& copy = Ready(*entry.Mesh);
+        DeviceMesh& copy = ready(*entry.Mesh);
         if (std::exchange(copy.OrderedInPicture, _pictures) == _pictures) continue;
         if (Dot(way, copy.OrderedFor) < OrderKeptWithin) {
-            OrderTriangles(entry, copy, way);
-            ++_ordersMade;
+            Order(list, entry, copy, way);
+            ++_made;
         } else {
-            ++_ordersKept;
+            ++_kept;
         }
     }
 }
 
-void MeshPass::OrderTriangles(const Entry& entry, DeviceMesh& copy, Vector3 way) {
+void TriangleOrder::Order(const DrawList& list, const Entry& entry, DeviceMesh& copy, Vector3 way) {
     const std::vector<Vertex>& vertices = entry.Mesh->Vertices();
     const std::vector<uint32_t>& indices = entry.Mesh->Indices();
-    const Vector3 forward = _list->View().Rotation * Vector3::Forward;
+    const Vector3 forward = list.View().Rotation * Vector3::Forward;
     // A posed figure's parts each lie as their joint carries them.
     const auto depthOf = [&](uint32_t first) {
         const Vertex& corner = vertices[indices[first]];
@@ -60,7 +61,7 @@ void MeshPass::OrderTriangles(const Entry& entry, DeviceMesh& copy, Vector3 way)
             (corner.Position + vertices[indices[first + 1]].Position + vertices[indices[first + 2]].Position) / 3.0f;
         if (entry.JointCount == 0) return Dot(way, middle);
         const uint32_t joint = std::min<uint32_t>(corner.Joint, entry.JointCount - 1);
-        return Dot(forward, _list->JointMatrices()[entry.FirstJoint + joint].TransformPoint(middle));
+        return Dot(forward, list.JointMatrices()[entry.FirstJoint + joint].TransformPoint(middle));
     };
     _triangleDepths.clear();
     for (uint32_t first = 0; first + 2 < indices.size(); first += 3)
@@ -77,9 +78,4 @@ void MeshPass::OrderTriangles(const Entry& entry, DeviceMesh& copy, Vector3 way)
     copy.OrderedFor = way;
 }
 
-std::vector<uint32_t> MeshPass::DrawnIndices(const Mesh& mesh) {
-    DeviceMesh* copy = _meshes.Find(mesh);
-    return copy ? copy->Indices.Download<uint32_t>() : std::vector<uint32_t>{};
-}
-
-}  // namespace Engine
+}  // namespace Engine::MeshPassParts

@@ -77,10 +77,7 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     const ShadowMap* shadows = castsShadows ? &FitShadows(list, ShadowSizeFor(viewpoint, tier), options) : nullptr;
     _meshes.Prepare(list, shadows);
     MeshPass::Lighting lighting{settings, shadows, options.Seconds};
-    // Several samples a pixel cannot be shared with another context; a share is drawn into textures, which plain
-    // edges then copy into the target.
-    const bool isShared = edges != Edges::Sampled && _meshes.WouldShare(lighting);
-    const bool drawsAside = edges != Edges::Plain || isShared;
+    const bool drawsAside = edges != Edges::Plain;
     lighting.BlocksStartEven = drawsAside || target != 0;
     if (!drawsAside && options.BeforeDrawing) options.BeforeDrawing();
     glDisable(GL_BLEND);
@@ -90,31 +87,25 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glDepthMask(GL_TRUE);
 
     // Cleared first, so that a software device fills it in while the shadow map is drawn: its first lit mesh waits
-    // for all that came before, once the map is handed to it. A share's pixels come after it.
+    // for all that came before, once the map is handed to it.
     const auto bindTarget = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, viewpoint.Width, viewpoint.Height);
         if (edges == Edges::Sampled) BindSampledTarget(format);
-        if (edges != Edges::Sampled && drawsAside) BindFilteredTarget(format);
+        if (edges == Edges::Filtered) BindFilteredTarget(format);
     };
     bindTarget();
     const Color background = options.IsCutOut ? Color::Clear : settings.Sky.Horizon.WithAlpha(1);
     glClearColor(background.R, background.G, background.B, background.A);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Before the share, whose pixels come after these.
     if (!options.Covers.empty()) {
         PaintCovers(options.Covers, 1, viewpoint.Width, viewpoint.Height, statistics);
         glEnable(GL_CULL_FACE);
-    }
-    if (isShared) {
-        glFlush();
-        _meshes.ShareOpaque(lighting, *_unfiltered, *_unfilteredDepth);
     }
     if (drawsAside && options.BeforeDrawing) options.BeforeDrawing();
     if (shadows) {
         PaintShadows(statistics);
         _shadows->Publish();
-        _meshes.ShadowsDrawn();
         bindTarget();
     }
     _meshes.DrawOpaque(lighting, statistics);
@@ -134,7 +125,6 @@ void ScenePainter::Paint(const DrawList& list, const RenderSettings& settings, c
     glBindVertexArray(0);
     if (edges == Edges::Sampled) _sampledTarget->ResolveInto(target);
     if (edges == Edges::Filtered) FilterInto(target, options.Covers, statistics);
-    if (edges == Edges::Plain && drawsAside) _filteredTarget->ResolveInto(target);
 }
 
 const ShadowMap& ScenePainter::FitShadows(const DrawList& list, int size, const Options& options) {

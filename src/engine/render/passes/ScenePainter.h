@@ -80,7 +80,7 @@ private:
     /// Several samples a pixel, resolved into the target.
     std::optional<Gl::Framebuffer> _sampledTarget;
     TargetFormat _sampledFormat{};
-    /// One sample a pixel, filtered into the target, or copied into it when a share is drawn with plain edges.
+    /// One sample a pixel, filtered into the target.
     std::optional<Gl::Texture> _unfiltered;
     std::optional<Gl::Texture> _unfilteredDepth;
     std::optional<Gl::Framebuffer> _filteredTarget;
