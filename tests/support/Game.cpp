@@ -53,7 +53,11 @@ void Game::Step(int frames) {
         if (_hasOpeningToSkip) SkipOpening();
         _app->Step(FrameSeconds);
         if (_hasQuestLineToSkip) SkipQuestLine();
-        if (_app->IsQuitRequested()) Quit();
+        if (_app->IsQuitRequested()) {
+            Quit();
+        } else if (_options.AfterStep) {
+            _options.AfterStep(*_app);
+        }
     }
 }
 

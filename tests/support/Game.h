@@ -54,6 +54,8 @@ struct GameOptions {
     std::shared_ptr<Engine::IFileSystem> Files;
     /// Runs at every start, when the platform is there and the game is not: for preparing saves and replacing devices.
     std::function<void(Engine::Application&)> BeforeStart;
+    /// Runs after each frame's step while the game runs: for drawing the frame, as a window's loop does.
+    std::function<void(Engine::Application&)> AfterStep;
 };
 
 /// A change for `Game::RestartWith`: every building of Home built, and the bonfire burning at its first level.
