@@ -16,10 +16,10 @@
 #include <iostream>
 
 #include "engine/platform/DiskFileSystem.h"
-#include "engine/platform/Session.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Session.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/InputRouter.h"
