@@ -1,7 +1,9 @@
 #include "commerce/CommerceFixture.h"
+#include "commerce/shop/ShopContexts.h"
 #include "commerce/store/StoreExtensions.h"
 #include "framework/settings/ISettingsService.h"
 #include "framework/velora/IVeloraService.h"
+#include "model/logger/ILoggerService.h"
 #include "model/store/ProductExtensions.h"
 #include "ui/collectables/ICollectablesUiService.h"
 #include "world/IExpeditionsService.h"
@@ -112,8 +114,14 @@ TEST_F(Purchases, ASecondTapIsRefusedAndAnotherDeliveryIsNotTheBuyers) {
     Start();
     const int gems = Held(Hard);
     const Task<> first = Buy("tickets");
+    int failures = 0;
+    const Subscription counting =
+        The<IStoreService>().ExceptionListener().Subscribe([&](const PurchaseException&) { ++failures; });
     EXPECT_EQ(ReasonOf(Buy("tickets")), PurchaseFailureCode::ExistingPurchasePending);
     EXPECT_EQ(ReasonOf(Buy("coins")), PurchaseFailureCode::ExistingPurchasePending);
+    EXPECT_EQ(failures, 0) << "a second tap is told to the store's listeners as a failed purchase";
+    const Task<> second = Buy("tickets");
+    ShopExtensions::LogPurchaseFailure(The<ILoggerService>(), second.Failure());  // an error here fails the test
 
     Platform().Redeem("gems");
     EXPECT_FALSE(first.IsCompleted());

@@ -16,8 +16,17 @@ PurchaseResultType AsPurchaseResultType(const std::exception_ptr& failure) {
     }
 }
 
+// A cancelled purchase is the player's choice, and a second one refused while the first is under way was a second tap
+// that the store has already told of: neither is an error.
 void LogPurchaseFailure(ILoggerService& logger, const std::exception_ptr& failure) {
-    if (AsPurchaseResultType(failure) != PurchaseResultType::UserCancelled) logger.Error(failure);
+    if (AsPurchaseResultType(failure) == PurchaseResultType::UserCancelled) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Tarnis::PurchaseException& purchase) {
+        if (purchase.Reason == Tarnis::PurchaseFailureCode::ExistingPurchasePending) return;
+    } catch (...) {  // NOLINT(bugprone-empty-catch): any other failure is logged below.
+    }
+    logger.Error(failure);
 }
 
 bool IsDirectPurchase(const Shared<Product>& product) {

@@ -177,7 +177,9 @@ Task<Shared<Purchase>> EnginePurchasingStoreService::PurchaseAsync(Shared<Produc
     if (_buyer) {
         _logger.Warning("[Store]: attempt to initiate purchase while other purchase in progress, " +
                         product->ProductId);
-        Refuse(PurchaseFailureCode::ExistingPurchasePending, "other purchase in progress");
+        // The purchase under way goes on, and its caller alone grants it: the second caller is refused rather than
+        // handed that outcome, which it would grant again. Nothing failed, so nothing is sent on the listener.
+        throw PurchaseException{PurchaseFailureCode::ExistingPurchasePending, "other purchase in progress"};
     }
     co_return co_await (ProductExtensions::AnyNativeType(product) ? PurchaseNativeAsync(product)
                                                                   : PurchaseLocalAsync(product));
