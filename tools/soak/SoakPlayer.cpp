@@ -25,7 +25,7 @@
 #include "engine/ui/input/InputRouter.h"
 #include "engine/ui/input/PointerTarget.h"
 #include "framework/overlays/IUiService.h"
-#include "framework/storage/SavedGame.h"
+#include "framework/save/SavedGame.h"
 #include "play/bot/QuestBot.h"
 #include "play/bot/WholeGame.h"
 
