@@ -7,7 +7,6 @@
 #include "framework/overlays/IUiService.h"
 #include "model/actions/SettlerActions.h"
 #include "model/logger/ILoggerService.h"
-#include "model/world/TimerStamps.h"
 #include "model/world/World.h"
 #include "presentation/catalogues/IAssetsService.h"
 #include "settlers/NpcBehaviour.h"
@@ -21,7 +20,7 @@ namespace Borea {
 namespace {
 
 /// A settler who has just been introduced orders no food for this long.
-constexpr double FirstOrderDelaySeconds = PastStamps::NextOrderMostSeconds;
+constexpr double FirstOrderDelaySeconds = 30;
 
 NpcState FirstStateOf(const SceneObject& npc, LocalityType locality) {
     if (const auto marker = npc.GetComponent<MarkerBehaviour>()) return marker->NpcState();
