@@ -206,6 +206,14 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
         LayoutCheck offers{game, language, "tabs of offers"};
         offers.Check("shop-offers", "ShopOverlay");
     }
+    // The builder's crate opened from there shows its tiers over the shop, whose tabs they keep off.
+    game.Tap("ShopOverlay/OfferSection/Cells/Cell");
+    game.WaitUntil([&] { return game.IsVisible("OfferOverlay/Tabs/Active/Middle"); }, 5);
+    game.Wait(0.8);
+    {
+        LayoutCheck crate{game, language, "tiers over the shop", CheckedSizes(language)};
+        crate.Check("shop-crate", "OfferOverlay");
+    }
     CloseEveryScreen(game);
 
     for (const char* name : {"builders_crate", "masters_pickaxe", "expedition_kit", "gifted_quiet", "three_days",
