@@ -47,6 +47,8 @@ struct Cover {
     const SceneObject* Object;
     /// A solid sign of the interface, such as a lock, rather than a glow or a panel.
     bool IsGlyph;
+    /// The picture that a text lies on, such as a timer's or a discount's badge.
+    bool IsBadge;
     const SceneObject* Group;
     CanvasSpace Space;
     std::size_t Order;
@@ -227,13 +229,14 @@ std::optional<std::string> RunTogether(const Piece& a, const Piece& b, const std
     return fmt::format("{} runs into {}", Describe(left), Describe(right));
 }
 
-/// A text of a screen that a sign of the same screen drawn over it hides in part, such as a lock over a cost.
+/// A text of a screen that a sign or a badge of the same screen drawn over it hides in part, such as a lock over a cost
+/// or a discount over a title.
 void AddHiddenTexts(const std::vector<Piece>& pieces, const std::vector<Cover>& covers, float slack,
                     std::vector<std::string>& faults) {
     for (const Piece& text : pieces) {
         if (text.Kind != PieceKind::Text || !text.IsLookedAt) continue;
         for (const Cover& cover : covers) {
-            if (!cover.IsGlyph || cover.Group != text.Group || cover.Space != text.Space || cover.Order <= text.Order)
+            if (!(cover.IsGlyph || cover.IsBadge) || cover.Group != text.Group || cover.Space != text.Space || cover.Order <= text.Order)
                 continue;
             const SceneObject& owner = text.Widget->Owner();
             if (cover.Object == &owner || owner.IsChildOf(*cover.Object) || cover.Object->IsChildOf(owner)) continue;
@@ -289,14 +292,14 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
                     covered = covered.Width > 0 ? Union(covered, *box) : *box;
                 }
             }
+            const auto kind = KindOf(shown);
             if (image && image->Alpha() * shown.Context.Opacity >= Opaque)
-                covers.push_back({&object, image->Sprite() && image->Sprite().Name().starts_with("glyphs/"), group,
-                                  space, order, *box});
+                covers.push_back({&object, image->Sprite() && image->Sprite().Name().starts_with("glyphs/"),
+                                  kind == PieceKind::Background, group, space, order, *box});
             const bool isBackdrop = box->Width >= screen.Width * Backdrop && box->Height >= screen.Height * Backdrop;
             if (image && IsSeen(shown)) {
                 if (const auto inside = InsideTheFrame(*image, shown, view)) grounds[&object] = *inside;
             }
-            const auto kind = KindOf(shown);
             if (!kind) continue;
             if (*kind == PieceKind::Button && isBackdrop) continue;
             const bool isLookedAt = !scope.Includes || scope.Includes(object);

@@ -192,6 +192,30 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
     Check<ShopConfirmOverlay>("shop-confirm", {Product("soft_chest"), Store()->State(), std::nullopt});
     CloseEveryScreen(game);
 
+    // The offers' tab, whose cards carry a timer beside their titles; the supper's offer has run for most of a day.
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ShopOverlay>(
+            ShopOverlayContext{Store(), None, ShopSourceType::HardClicked, ShopOpenType::Forced}, OpenType::Stack)
+        .Forget();
+    game.WaitUntil([&] { return game.CanTap("ShopOverlay/Tabs/Offers"); }, 10);
+    game.Tap("ShopOverlay/Tabs/Offers");
+    game.Wait(1);
+    game.Clock().Advance(TimeSpan::FromHours(20));
+    game.Wait(1.5);
+    {
+        LayoutCheck offers{game, language, "tabs of offers"};
+        offers.Check("shop-offers", "ShopOverlay");
+    }
+    // The builder's crate opened from there shows its tiers over the shop, whose tabs they keep off.
+    game.Tap("ShopOverlay/OfferSection/Cells/Cell");
+    game.WaitUntil([&] { return game.IsVisible("OfferOverlay/Tabs/Active/Middle"); }, 5);
+    game.Wait(0.8);
+    {
+        LayoutCheck crate{game, language, "tiers over the shop", CheckedSizes(language)};
+        crate.Check("shop-crate", "OfferOverlay");
+    }
+    CloseEveryScreen(game);
+
     for (const char* name : {"builders_crate", "masters_pickaxe", "expedition_kit", "gifted_quiet", "three_days",
                              "triple_bundle", "expedition_bonus_large", "stand_mines", "no_ads"}) {
         const Shared<Tarnis::Product> product = Product(name);
