@@ -236,7 +236,8 @@ void AddHiddenTexts(const std::vector<Piece>& pieces, const std::vector<Cover>& 
     for (const Piece& text : pieces) {
         if (text.Kind != PieceKind::Text || !text.IsLookedAt) continue;
         for (const Cover& cover : covers) {
-            if (!(cover.IsGlyph || cover.IsBadge) || cover.Group != text.Group || cover.Space != text.Space || cover.Order <= text.Order)
+            if (!(cover.IsGlyph || cover.IsBadge) || cover.Group != text.Group || cover.Space != text.Space ||
+                cover.Order <= text.Order)
                 continue;
             const SceneObject& owner = text.Widget->Owner();
             if (cover.Object == &owner || owner.IsChildOf(*cover.Object) || cover.Object->IsChildOf(owner)) continue;
