@@ -221,7 +221,8 @@ TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
     for (int stage = 0; stage <= Stages; ++stage) {
         const int signal = QuitSignals[stage % QuitSignals.size()];
         SCOPED_TRACE(fmt::format("{} at {} of {} of the start", strsignal(signal), stage, Stages));
-        const auto count = Newest(data).value(CountKey, std::int64_t{0});
+        const Base::Json before = Newest(data);
+        const auto count = before.value(CountKey, std::int64_t{0});
         GameRun run{game, data, log};
         Base::Json counted;
         ASSERT_TRUE(Within(toSaved * 3, [&] {
@@ -230,8 +231,9 @@ TEST(Kills, ASignalAtAnyStageOfTheStartQuitsAndSaves) {
         }));
         std::this_thread::sleep_for(toSaved * 2 * stage / Stages);
         // Once this start has saved its own game, and played a second since, the quit has something new to save. In
-        // the later half of the stages the game is given that second.
-        const auto hasSavedSince = [&] { return Newest(data).value(SaveKey, "") != counted.value(SaveKey, ""); };
+        // the later half of the stages the game is given that second. A start writes nothing before its first save in
+        // play, which is the one that counts it.
+        const auto hasSavedSince = [&] { return Newest(data).value(SaveKey, "") != before.value(SaveKey, ""); };
         const bool isLate = stage > Stages / 2;
         if (isLate) {
             EXPECT_TRUE(Within(std::chrono::seconds(30), [&] {
