@@ -34,6 +34,28 @@ std::vector<Ref<HoleBehaviour>> ActiveHoles() {
 }
 
 // The quest line is left out, so every quest counts as done and the holes are on from the first build.
+/// The tent's screen, opened as its entrance opens it.
+void OpenTheTent(Game& game) {
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
+    game.WaitUntil([&] { return opening.IsCompleted(); });
+    game.Wait(0.5);
+}
+
+/// A restart with the Inuit set whole but for the arrows, of which the character holds as many as given.
+void HoldTheInuitSet(Game& game, int arrows) {
+    game.RestartWith([arrows](World::Builder& world) {
+        Character::Builder character{*world.Character};
+        character.Collectables = CompositeCollectable{character.Collectables}
+                                     .Increase(InuitArrows, arrows)
+                                     .Increase(InuitBoot, 2)
+                                     .Increase(InuitDrum, 1)
+                                     .Increase(InuitGloves, 2)
+                                     .Collectables();
+        world.Character = character.Build();
+    });
+}
+
 TEST(DigHoles, SomeSpotsAreOutAndTheSpadeDigsOneForFossils) {
     Game game;
     EXPECT_EQ(game.State()->Holes.size(), 6u) << "every spot has its record";
@@ -101,10 +123,7 @@ TEST(CollectionsTent, ATriggerQuestPointsAtItsButtonUntilThePressCompletesIt) {
         {"id": "press", "actionType": "trigger", "locality": "home", "targetValueType": "building", "targetValue": "collections-open"},
         {"id": "later", "actionType": "trigger", "locality": "home", "targetValueType": "none", "targetValue": "never"}]}})")};
     Give(game, Fossil, 1);
-    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
-    game.WaitUntil([&] { return opening.IsCompleted(); });
-    game.Wait(0.5);
+    OpenTheTent(game);
     EXPECT_TRUE(game.IsVisible("CollectionsOverlay/Open/One/Pointer"));
     game.Tap("CollectionsOverlay/Panel/Open/One");
     game.WaitUntil([&] { return !game.IsVisible("CollectionsOverlay/Open/One/Pointer"); }, 3);
@@ -114,10 +133,7 @@ TEST(CollectionsTent, ATriggerQuestPointsAtItsButtonUntilThePressCompletesIt) {
 
 TEST(CollectionsTent, TheFossilsHeldLeadToTheShop) {
     Game game;
-    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
-    game.WaitUntil([&] { return opening.IsCompleted(); });
-    game.Wait(0.5);
+    OpenTheTent(game);
     game.Tap("CollectionsOverlay/Panel/Top/Fossils");
     game.WaitUntil([&] { return game.IsVisible("ShopOverlay"); }, 3);
 }
@@ -129,10 +145,7 @@ TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
         character.Collectables = CompositeCollectable{character.Collectables}.Increase(Fossil, 10).Collectables();
         world.Character = character.Build();
     });
-    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
-    game.WaitUntil([&] { return opening.IsCompleted(); });
-    game.Wait(0.5);
+    OpenTheTent(game);
     Shoot(game, "-tent.png");
     ASSERT_TRUE(game.CanTap("CollectionsOverlay/Panel/Open/Several"));
     game.Tap("CollectionsOverlay/Panel/Open/Several");
@@ -155,22 +168,10 @@ TEST(CollectionsTent, TenFossilsOpenTenPiecesOfTheFirstCollection) {
 
 TEST(CollectionsTent, AFullSetIsExchangedForItsRewardAndTheChestListsTheRewards) {
     Game game;
-    game.RestartWith([](World::Builder& world) {
-        Character::Builder character{*world.Character};
-        character.Collectables = CompositeCollectable{character.Collectables}
-                                     .Increase(InuitArrows, 3)
-                                     .Increase(InuitBoot, 2)
-                                     .Increase(InuitDrum, 1)
-                                     .Increase(InuitGloves, 2)
-                                     .Collectables();
-        world.Character = character.Build();
-    });
+    HoldTheInuitSet(game, 3);
     const int soft = game.Held(Soft);
     const int hard = game.Held(Hard);
-    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
-    game.WaitUntil([&] { return opening.IsCompleted(); });
-    game.Wait(0.5);
+    OpenTheTent(game);
 
     const std::string card = "CollectionsOverlay/inuit";
     ASSERT_TRUE(game.CanTap(card + "/Reward/Chest/Info"));
@@ -196,20 +197,8 @@ TEST(CollectionsTent, AFullSetIsExchangedForItsRewardAndTheChestListsTheRewards)
 TEST(CollectionsTent, ASetThatGivesNothingIsNotTaken) {
     Game game{Tuned(R"({"collections": {"values": [{"id": "inuit", "nameKey": "collection.inuit",
         "requiredCollectables": "inuitarrows:2,inuitboot:2,inuitdrum:1,inuitgloves:2", "rewardCollectables": "soft:0"}]}})")};
-    game.RestartWith([](World::Builder& world) {
-        Character::Builder character{*world.Character};
-        character.Collectables = CompositeCollectable{character.Collectables}
-                                     .Increase(InuitArrows, 2)
-                                     .Increase(InuitBoot, 2)
-                                     .Increase(InuitDrum, 1)
-                                     .Increase(InuitGloves, 2)
-                                     .Collectables();
-        world.Character = character.Build();
-    });
-    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
-    auto opening = game.Resolve<IUiService>().OpenOverlayAsync<CollectionsOverlay>(store, OpenType::Single);
-    game.WaitUntil([&] { return opening.IsCompleted(); });
-    game.Wait(0.5);
+    HoldTheInuitSet(game, 2);
+    OpenTheTent(game);
     const std::string card = "CollectionsOverlay/inuit";
     ASSERT_TRUE(game.IsVisible(card));
     Shoot(game, "-set-for-nothing.png");

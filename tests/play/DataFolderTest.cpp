@@ -12,6 +12,7 @@
 #include "support/Game.h"
 #include "support/Shots.h"
 #include "support/TemporaryFolder.h"
+#include "support/TheRoad.h"
 #include "ui/developer/ISnapshotService.h"
 
 // The promise of the save's folder: nothing outside the data folder is written or removed, whatever stands in it.
@@ -55,14 +56,7 @@ void FillAsTheGamesOwn(const fs::path& folder) {
 
 /// The road to Varada is open, and taken with the button, as the game offers it.
 void TravelToVarada(Game& game) {
-    auto& user = game.Resolve<IUserService>();
-    Properties::Builder properties{*user.Latest()->Properties<Properties>()};
-    properties.ParamsIndex = Share(ParamsIndex{.ChangeCityEnabled = true});
-    user.UpdateAsync(properties.Build()).Forget();
-    game.Wait(0.5);
-    game.Tap("HomeHud/Travel");
-    game.Wait(1);
-    game.WaitUntilLoaded();
+    TakeTheRoadByItsButton(game);
     game.Wait(1);
 }
 

@@ -18,6 +18,7 @@
 #include "settlers/scripts/NpcRoutineBehaviour.h"
 #include "settlers/views/NpcViewBehaviour.h"
 #include "support/Shots.h"
+#include "support/TheRoad.h"
 #include "support/Tuning.h"
 
 // The second town as a player finds it: reached by the road from Home, with its buildings and its people.
@@ -73,14 +74,7 @@ protected:
     /// The quest line of the patch is taken up at the given quest, if one is given, before the road.
     explicit Varada(std::string_view patch = OneQuest, const std::string& questId = {}) : game{Tuned(patch)} {
         if (!questId.empty()) Reach(questId);
-        auto& user = game.Resolve<IUserService>();
-        Properties::Builder properties{*user.Latest()->Properties<Properties>()};
-        properties.ParamsIndex = Share(ParamsIndex{.ChangeCityEnabled = true});
-        user.UpdateAsync(properties.Build()).Forget();
-        game.Wait(0.5);
-        game.Tap("HomeHud/Travel");
-        game.Wait(1);
-        game.WaitUntilLoaded();
+        TakeTheRoadByItsButton(game);
         game.Wait(2);
     }
 

@@ -27,6 +27,7 @@
 #include "framework/overlays/IUiService.h"
 #include "framework/save/SavedGame.h"
 #include "play/bot/QuestBot.h"
+#include "play/bot/RandomPlayer.h"
 #include "play/bot/WholeGame.h"
 
 namespace Borea {
@@ -175,26 +176,6 @@ int PlayLine(const std::filesystem::path& save, double minutes, std::uint64_t se
     return 0;
 }
 
-struct Target {
-    std::string Name;
-    Vector2 Pixel;
-};
-
-/// Every control on the screen that a tap would reach now, and where, with y up.
-std::vector<Target> TappableTargets() {
-    CanvasSystem::Current().Refresh();
-    const HitTest screen;
-    std::vector<Target> targets;
-    if (!InputRouter::Current().Enabled()) return targets;
-    for (const Ref<PointerTarget>& target : Scenes::FindComponents<PointerTarget>()) {
-        if (!target->TakesPress() || !target->Answers() || target->IsBackdrop()) continue;
-        if (const auto pixel = screen.FindReachablePoint(target->Rectangle())) {
-            targets.push_back({target->Owner().Path(), *pixel});
-        }
-    }
-    return targets;
-}
-
 std::size_t OverlayCount(const Game& game) {
     return game.Resolve<IUiService>().Overlays().size();
 }
@@ -208,15 +189,15 @@ int PrintTargets(const std::filesystem::path& save) {
     QuestBot bot{game};
     bot.OnStarted();
     bot.Settle();
-    const auto print = [&](const std::string& screen, const std::vector<Target>& targets) {
-        for (const Target& target : targets) {
+    const auto print = [&](const std::string& screen, const std::vector<TapTarget>& targets) {
+        for (const TapTarget& target : targets) {
             std::cout << screen << " " << target.Name << " " << RoundToInt(target.Pixel.X) << " "
                       << RoundToInt(static_cast<float>(size.Height) - target.Pixel.Y) << "\n";
         }
     };
-    const std::vector<Target> hud = TappableTargets();
+    const std::vector<TapTarget> hud = TappableTargets();
     print("hud", hud);
-    for (const Target& button : hud) {
+    for (const TapTarget& button : hud) {
         // The joystick's pad and the world's own buttons lead nowhere of their own.
         try {
             // The quest's card moves the camera to its goal, and the HUD takes no taps meanwhile.

@@ -35,16 +35,12 @@ constexpr double LongestOverlay = 600;
 /// Steps told when a fault is found: the last ones, which led to it.
 constexpr std::size_t StepsTold = 60;
 
-struct Target {
-    std::string Name;
-    Vector2 Pixel;
-};
+}  // namespace
 
-/// Every control on the screen that a tap would reach now, and where.
-std::vector<Target> TappableTargets() {
+std::vector<TapTarget> TappableTargets() {
     CanvasSystem::Current().Refresh();
     const HitTest screen;
-    std::vector<Target> targets;
+    std::vector<TapTarget> targets;
     if (!InputRouter::Current().Enabled()) return targets;
     for (const Ref<PointerTarget>& target : Scenes::FindComponents<PointerTarget>()) {
         if (!target->TakesPress() || !target->Answers() || target->IsBackdrop()) continue;
@@ -54,6 +50,8 @@ std::vector<Target> TappableTargets() {
     }
     return targets;
 }
+
+namespace {
 
 /// Whether the player can walk now.
 bool HasJoystick() {
@@ -180,12 +178,12 @@ void RandomPlayer::Walk() {
 }
 
 void RandomPlayer::TapSomething(bool twice) {
-    const std::vector<Target> targets = TappableTargets();
+    const std::vector<TapTarget> targets = TappableTargets();
     if (targets.empty()) {
         Wait(0.25);
         return;
     }
-    const Target& target = targets[Pick(targets.size())];
+    const TapTarget& target = targets[Pick(targets.size())];
     _steps.push_back(Format("{0} \"{1}\"", twice ? "double-tap" : "tap", target.Name));
     _game.TapAt(target.Pixel);
     _seconds += Game::FrameSeconds;

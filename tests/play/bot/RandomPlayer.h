@@ -4,10 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "base/Math.h"
 #include "base/Random.h"
 #include "support/Game.h"
 
 namespace Borea {
+
+/// A control on the screen that a tap would reach now, and the pixel where it would, with y up.
+struct TapTarget {
+    std::string Name;
+    Base::Vector2 Pixel;
+};
+
+/// Every control on the screen that a tap would reach now.
+std::vector<TapTarget> TappableTargets();
 
 /// A player who does whatever comes to hand: walks anywhere, taps and double-taps whatever answers on the screen or
 /// any spot of it, drags, waits, presses back, turns away, quits and starts again. The same seed and game give the
