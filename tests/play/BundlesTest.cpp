@@ -117,7 +117,11 @@ protected:
         game->Wait(0.5);
         game->Tap("ExpeditionOverlay/Level1/Play");
         std::vector<std::string> shown;
-        for (int frame = 0; frame < 60 * 60 && !until(); ++frame) {
+        // A minute of play, and at least twenty seconds for the download and the unpack on their threads.
+        const auto began = std::chrono::steady_clock::now();
+        const auto waited = [&] { return std::chrono::steady_clock::now() - began >= std::chrono::seconds(20); };
+        for (int frame = 0; (frame < 60 * 60 || !waited()) && !until(); ++frame) {
+            if (frame >= 60 * 60) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             game->Step();
             for (const char* text : {"Notice", "Bar/Label"}) {
                 if (!game->IsVisible(text)) continue;

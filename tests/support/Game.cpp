@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Random.h"
 #include "base/Sequences.h"
 #include "base/Text.h"
@@ -66,9 +69,15 @@ void Game::Wait(double seconds) {
 }
 
 void Game::WaitUntil(const std::function<bool()>& condition, double limit, std::source_location where) {
+    const auto began = std::chrono::steady_clock::now();
+    const auto realLimit = std::chrono::duration<double>(std::min(limit, 20.0));
     for (int framesLeft = RoundToInt(limit / FrameSeconds); !condition(); --framesLeft) {
         if (framesLeft <= 0) {
-            throw Error(fmt::format("{}:{}: still waiting after {} s", where.file_name(), where.line(), limit));
+            if (std::chrono::steady_clock::now() - began >= realLimit) {
+                throw Error(fmt::format("{}:{}: still waiting after {} s", where.file_name(), where.line(), limit));
+            }
+            // Play has run out before the other threads had their time: they have it, a frame at a time.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         Step();
     }

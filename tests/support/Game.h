@@ -97,7 +97,10 @@ public:
     /// Runs frames. A game that asks to quit is quit, as the window's host would, and time passes without it.
     void Step(int frames = 1) override;
     void Wait(double seconds);
-    /// Throws, which ends the test, when the condition does not come true in that many seconds of play.
+    /// Throws, which ends the test, when the condition does not come true in that many seconds of play. Frames run
+    /// faster than time passes, while what the game does on its other threads (a download, an unpack) takes the
+    /// time it takes on a busy machine: the wait gives that work as many seconds of its own, up to twenty, before it
+    /// throws.
     void WaitUntil(const std::function<bool()>& condition, double limit = 60,
                    std::source_location where = std::source_location::current());
 
