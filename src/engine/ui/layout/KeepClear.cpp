@@ -16,6 +16,7 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
+#include "engine/ui/layout/KeptClearFigure.h"
 
 namespace Engine {
 namespace {
@@ -224,42 +225,92 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         return std::pair(piece.Piece->_holds, piece.Footprint.Width * piece.Footprint.Height);
     });
 
-    std::vector<Rect> taken = HudFootprints();
-    for (const Rect& text : GroundTexts()) taken.push_back(text);
+    std::vector<Rect> hud = HudFootprints();
+    for (const Rect& text : GroundTexts()) hud.push_back(text);
     std::optional<std::vector<Rect>> reaches;
-    for (const Piece& piece : placing) {
-        const float gap = piece.Piece->_gap;
-        const auto grown = [gap](const Rect& rect) {
-            return Rect{rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap};
-        };
-        std::vector<Rect> apart;
-        for (const Rect& rect : taken) apart.push_back(grown(rect));
-        if (piece.Piece->_holds) {
-            if (!reaches) reaches = HudColumnReaches();
-            for (const Rect& rect : *reaches) apart.push_back(grown(rect));
-        }
-        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
-        // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
-        // out, so that the edge cuts neither.
-        if (!column.Contains(piece.Footprint.Center())) {
-            piece.Piece->Settle(OutOf(piece.Footprint, column));
-            continue;
-        }
-        if (piece.Piece->_yields) {
-            const auto shift = FreeShift(piece.Footprint, apart, room, piece.Piece->_shift);
-            const float reach = std::max(piece.Footprint.Width, piece.Footprint.Height);
-            if (!shift || shift->Magnitude() > reach) {
-                piece.Piece->GiveWay();
+    const std::vector<Rect> figures = FigureFootprints();
+
+    // What each piece is to do, planned for all before any is moved: a piece that takes the room that a later one
+    // needed is only found once all are placed.
+    struct Plan {
+        enum class Kind { Stay, Settle, GiveWay } Kind = Kind::Stay;
+        Vector2 Shift;
+    };
+    struct Plans {
+        std::vector<Plan> Each;
+        /// Pieces that found no place off the HUD and those before them.
+        int Crowded = 0;
+    };
+    const auto plan = [&](bool offTheFigures) {
+        Plans plans;
+        std::vector<Rect> taken = hud;
+        for (const Piece& piece : placing) {
+            KeepClear& each = *piece.Piece;
+            Plan& next = plans.Each.emplace_back();
+            // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes
+            // wholly out, so that the edge cuts neither.
+            if (!column.Contains(piece.Footprint.Center())) {
+                next = {Plan::Kind::Settle, OutOf(piece.Footprint, column)};
                 continue;
             }
-            piece.Piece->Settle(*shift);
-        } else if (piece.Piece->_holds && piece.Piece->StillPlaced() &&
-                   IsClearAt(piece.Footprint, piece.Piece->_shift, apart, room)) {
-            // Aimed at, it stays where it stands while that is clear: what comes and goes around it moves it not.
-        } else {
-            piece.Piece->Settle(ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift));
+            const float gap = each._gap;
+            const auto grown = [gap](const Rect& rect) {
+                return Rect{rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap};
+            };
+            std::vector<Rect> apart;
+            for (const Rect& rect : taken) apart.push_back(grown(rect));
+            if (each._holds) {
+                if (!reaches) reaches = HudColumnReaches();
+                for (const Rect& rect : *reaches) apart.push_back(grown(rect));
+            }
+            // The figures are kept clear of where there is room: a piece with no free place off the HUD and the
+            // others that is also off the figures lies over a figure rather than over the HUD.
+            std::vector<Rect> clear = apart;
+            if (offTheFigures) {
+                for (const Rect& figure : figures) clear.push_back(grown(figure));
+            }
+            const Rect inside = Insets{gap, gap, gap, gap}.Shrink(column);
+            const auto free = [&]() -> std::optional<Vector2> {
+                if (const auto shift = FreeShift(piece.Footprint, clear, inside, each._shift)) return shift;
+                if (clear.size() == apart.size()) return std::nullopt;
+                return FreeShift(piece.Footprint, apart, inside, each._shift);
+            };
+            if (each._yields) {
+                const auto shift = free();
+                const float reach = std::max(piece.Footprint.Width, piece.Footprint.Height);
+                if (!shift || shift->Magnitude() > reach) {
+                    next = {Plan::Kind::GiveWay, {}};
+                    continue;
+                }
+                next = {Plan::Kind::Settle, *shift};
+            } else if (each._holds && each.StillPlaced() && IsClearAt(piece.Footprint, each._shift, clear, inside)) {
+                // Aimed at, it stays where it stands while that is clear: what comes and goes around it moves it not.
+                next = {Plan::Kind::Stay, each._shift};
+            } else if (const auto shift = free()) {
+                next = {Plan::Kind::Settle, *shift};
+            } else {
+                next = {Plan::Kind::Settle, ClearingCandidates::Of(piece.Footprint, {}, inside).InRoom()};
+                ++plans.Crowded;
+            }
+            taken.push_back(Moved(piece.Footprint, next.Shift));
         }
-        taken.push_back(Moved(piece.Footprint, piece.Piece->_shift));
+        return plans;
+    };
+    // Keeping off the figures sends a piece elsewhere; where that crowds out another that had room, the figures give
+    // way to the HUD and the others.
+    Plans chosen = plan(!figures.empty());
+    if (chosen.Crowded > 0 && !figures.empty()) {
+        Plans without = plan(false);
+        if (without.Crowded < chosen.Crowded) chosen = std::move(without);
+    }
+    for (std::size_t i = 0; i < placing.size(); ++i) {
+        KeepClear& each = *placing[i].Piece;
+        const Plan& next = chosen.Each[i];
+        if (next.Kind == Plan::Kind::GiveWay) {
+            each.GiveWay();
+        } else if (next.Kind == Plan::Kind::Settle) {
+            each.Settle(next.Shift);
+        }
     }
 }
 
