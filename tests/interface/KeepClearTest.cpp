@@ -255,6 +255,15 @@ TEST_F(KeepClearing, AButtonAimedAtHoldsItsPlaceWhileAColumnOfTheHudChanges) {
     Step();
     const Rect reach = Rect::Between({first.X, 0}, first.Max());
     EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Talk"), reach, 0)) << "it lies where the column may grow";
+
+    // At the screen's edge, below the offer, beside the column is farther from what it floats over than it is tall:
+    // it stays by it, where the column may grow, off what the column shows.
+    const Vector2 put{first.X + 5, first.Y - 200};
+    talk.SetPosition({put.X, put.Y, 0});
+    Step();
+    const Rect atTheEdge = PixelsOf("Talk");
+    EXPECT_LE(atTheEdge.X - put.X, atTheEdge.Height) << "it went far from what it floats over";
+    EXPECT_FALSE(ScreenGeometry::Overlaps(atTheEdge, first, 0)) << "it lies over the offer";
     floating->DestroyImmediate();
 }
 

@@ -26,6 +26,7 @@ LayoutCheck WatchedCheck(Game& game, const std::string& language, const std::str
         EXPECT_FALSE(watch.LastSeen().empty()) << where << ": no view over the world was seen";
         EXPECT_TRUE(watch.Overlaps().empty()) << where << "\n" << watch.Summary();
         EXPECT_TRUE(watch.OverTheCharacter().empty()) << where << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.Strays().empty()) << where << "\n" << watch.Summary();
     });
     return check;
 }

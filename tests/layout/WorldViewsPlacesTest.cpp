@@ -98,7 +98,8 @@ const Played Windows[] = {
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};
 class WorldViewsPlayedAt : public testing::TestWithParam<Played> {};
 
-// Each view that a place shows keeps off the HUD, off the others and off the character, who stands still there.
+// Each view that a place shows keeps off the HUD, off the others and off the character, who stands still there, and
+// stays by what it belongs to.
 TEST_P(WorldViewsPlayedAt, KeepClearOfTheHudOfEachOtherAndOfTheCharacter) {
     const auto [size, language] = GetParam();
     Game game{InLanguage(language, {.Size = size, .QuestLine = true})};
@@ -142,6 +143,7 @@ TEST_P(WorldViewsPlayedAt, KeepClearOfTheHudOfEachOtherAndOfTheCharacter) {
             << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
         EXPECT_TRUE(watch.OverTheCharacter().empty()) << name << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.Strays().empty()) << name << "\n" << watch.Summary();
     }
 }
 

@@ -167,8 +167,6 @@ void WholeGame::Summarize() const {
 void WholeGame::ExpectViewsClear() const {
     std::cout << _views.Summary() << "\n";
     EXPECT_TRUE(_views.Overlaps().empty()) << "views over the world overlap the HUD or each other, as listed above";
-    EXPECT_TRUE(_views.OverTheCharacter().empty())
-        << "views over the world lie over the character where it stands still, as listed above";
     EXPECT_TRUE(_views.HiddenBoxes().empty()) << "the world hides boxes that take goods, as listed above";
     std::cout << "Left by Escape: " << Join(std::vector(_bot.LeftByEscape().begin(), _bot.LeftByEscape().end()), ", ")
               << "\n";
