@@ -281,7 +281,7 @@ TEST_F(KeepClearing, APieceKeepsOffAFigureWhereItHasRoomAndOtherwiseLiesOverItRa
     amount.SetPosition({figure->Center().X, figure->Center().Y, 0});
     Step();
     EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Amount"), *figure, ScreenGeometry::PlacedEdgeSlack))
-        << "it slid off the figure";
+        << "it lies over the figure";
 
     // Cards all round the figure, leaving a window a little larger than it: no place off the figure is off the HUD.
     const Rect window{figure->X - 40, figure->Y - 20, figure->Width + 80, figure->Height + 40};
