@@ -9,7 +9,7 @@ namespace {
 using enum CollectableType;
 
 /// The sawmill's giveaway stands before it.
-constexpr auto Giveaway = "Ads/Near";
+constexpr auto Giveaway = "Sawmill/Ads/Near";
 
 void OpenSawmill(Game& game, BuildingState state = BuildingState::Active) {
     game.RestartWith([&](World::Builder& world) { Staff(world, "sawmill", state); });

@@ -1,5 +1,6 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/layout/KeptClearFigure.h"
 #include "engine/ui/layout/LayoutQueue.h"
 #include "interface/InterfaceFixture.h"
 
@@ -254,7 +255,67 @@ TEST_F(KeepClearing, AButtonAimedAtHoldsItsPlaceWhileAColumnOfTheHudChanges) {
     Step();
     const Rect reach = Rect::Between({first.X, 0}, first.Max());
     EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Talk"), reach, 0)) << "it lies where the column may grow";
+
+    // At the screen's edge, below the offer, beside the column is farther from what it floats over than it is tall:
+    // it stays by it, where the column may grow, off what the column shows.
+    const Vector2 put{first.X + 5, first.Y - 200};
+    talk.SetPosition({put.X, put.Y, 0});
+    Step();
+    const Rect atTheEdge = PixelsOf("Talk");
+    EXPECT_LE(atTheEdge.X - put.X, atTheEdge.Height) << "it went far from what it floats over";
+    EXPECT_FALSE(ScreenGeometry::Overlaps(atTheEdge, first, 0)) << "it lies over the offer";
     floating->DestroyImmediate();
+}
+
+// The character stands in the world: what floats over the world keeps off its figure where there is room to, and where
+// there is none off the HUD, lies over the figure rather than over the HUD.
+TEST_F(KeepClearing, APieceKeepsOffAFigureWhereItHasRoomAndOtherwiseLiesOverItRatherThanOverTheHud) {
+    const auto world = Show(R"({"children": [{"position": [0, 18, -15], "rotation": [50, 0, 0], "Camera": {}},
+        {"name": "Figure", "KeptClearFigure": {"radius": 0.3, "height": 1.75}},
+        {"Canvas": {"order": -100}, "children": [
+          {"name": "Amount", "Rect": {"size": [120, 60]}, "KeepClear": {"gap": 0}, "Image": {"color": "white"}}]}]})");
+    const auto figure = Get<KeptClearFigure>("Figure").Footprint();
+    ASSERT_TRUE(figure);
+    SceneObject& amount = *FindAll("Amount").at(0);
+    // Over its chest.
+    amount.SetPosition({figure->Center().X, figure->Center().Y, 0});
+    Step();
+    EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Amount"), *figure, ScreenGeometry::PlacedEdgeSlack))
+        << "it lies over the figure";
+
+    // Cards all round the figure, leaving a window a little larger than it: no place off the figure is off the HUD.
+    const Rect window{figure->X - 40, figure->Y - 20, figure->Width + 80, figure->Height + 40};
+    // Each card under a quarter of the screen, which would be a backdrop.
+    const auto hud = Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Card", "Rect": {"size": 10}, "Image": {"color": "white"}},
+        {"name": "Card", "Rect": {"size": 10}, "Image": {"color": "white"}},
+        {"name": "Card", "Rect": {"size": 10}, "Image": {"color": "white"}},
+        {"name": "Card", "Rect": {"size": 10}, "Image": {"color": "white"}},
+        {"name": "Card", "Rect": {"size": 10}, "Image": {"color": "white"}},
+        {"name": "Card", "Rect": {"size": 10}, "Image": {"color": "white"}}]})");
+    const Rect cards[] = {
+        Rect::Between({0, 0}, {270, window.Y}),
+        Rect::Between({270, 0}, {540, window.Y}),
+        Rect::Between({0, window.Max().Y}, {270, 960}),
+        Rect::Between({270, window.Max().Y}, {540, 960}),
+        Rect::Between({0, window.Y}, {window.X, window.Max().Y}),
+        Rect::Between({window.Max().X, window.Y}, {540, window.Max().Y}),
+    };
+    const auto placed = FindAll("Card");
+    ASSERT_EQ(placed.size(), std::size(cards));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        // A canvas unit is half a pixel.
+        placed[i]->GetComponent<RectTransform>()->SetSize(cards[i].Size() * 2);
+        placed[i]->SetPosition({cards[i].Center().X, cards[i].Center().Y, 0});
+    }
+    // Put half over the card above.
+    amount.SetPosition({figure->Center().X, window.Max().Y, 0});
+    Step(2);
+    const Rect over = PixelsOf("Amount");
+    EXPECT_TRUE(ScreenGeometry::Contains(window, over, ScreenGeometry::PlacedEdgeSlack))
+        << "it left the window for the HUD, at " << over.X << " " << over.Y;
+    hud->DestroyImmediate();
+    world->DestroyImmediate();
 }
 
 TEST_F(KeepClearing, ASettledPieceIsNotMovedAgainWhileNothingAroundItMoves) {

@@ -10,7 +10,7 @@
 
 // The pop-ups, panels, timers and labels that stand over Home's buildings, sinks and signs, laid out in every language
 // the game speaks at five sizes of screen, each seen as the character stands at it: no text leaves its box, and no view
-// over the world on the screen lies over another, under the HUD or across the screen's edge.
+// over the world on the screen lies over another, under the HUD, over the character or across the screen's edge.
 
 namespace Borea {
 namespace {
@@ -25,6 +25,8 @@ LayoutCheck WatchedCheck(Game& game, const std::string& language, const std::str
         watch.Look();
         EXPECT_FALSE(watch.LastSeen().empty()) << where << ": no view over the world was seen";
         EXPECT_TRUE(watch.Overlaps().empty()) << where << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.OverTheCharacter().empty()) << where << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.Strays().empty()) << where << "\n" << watch.Summary();
     });
     return check;
 }

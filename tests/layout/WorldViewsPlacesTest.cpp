@@ -13,6 +13,7 @@
 #include "play/bot/ChapterWorlds.h"
 #include "support/ExpeditionPlayer.h"
 #include "support/Game.h"
+#include "support/Languages.h"
 #include "support/Shots.h"
 #include "support/Tuning.h"
 #include "support/WorldViewWatch.h"
@@ -77,13 +78,31 @@ const Place Places[] = {
     // The giveaway beside the trading post, its bubble among the market's buildings, the trader come from the fire.
     {"giveaways-at-the-market", "talk-trader", WhatTheFirstChapterLeaves, "TradingPost/Entrance", 2.5f, "trader",
      "Ads/Canvas"},
+    // Where the counter's takings are picked up: how many there are over the pile, and the giveaway beside it.
+    {"counter-takings", "use-corn", WhatTheFirstChapterLeaves, "Counter/Output", 0.15f, nullptr, "PileAmount/Canvas"},
+};
+
+/// A window and the language of the game played in it.
+struct Played {
+    Engine::PixelSize Size;
+    const char* Language;
+};
+
+/// The five sizes in English, and the windows that players played in, in the languages that they played in.
+const Played Windows[] = {
+    {{540, 960}, "en"},  {{720, 1280}, "en"}, {{1080, 1920}, "en"}, {{480, 1120}, "en"},
+    {{768, 1024}, "en"}, {{360, 800}, "fr"},  {{540, 960}, "it"},   {{1200, 1920}, "fr"},
+    {{412, 915}, "pt"},  {{600, 1024}, "de"}, {{540, 960}, "de"},   {{360, 800}, "it"},
 };
 
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};
+class WorldViewsPlayedAt : public testing::TestWithParam<Played> {};
 
-TEST_P(WorldViewsAt, KeepClearOfTheHudAndOfEachOther) {
-    const Engine::PixelSize size = GetParam();
-    Game game{{.Size = size, .QuestLine = true}};
+// Each view that a place shows keeps off the HUD, off the others and off the character, who stands still there, and
+// stays by what it belongs to.
+TEST_P(WorldViewsPlayedAt, KeepClearOfTheHudOfEachOtherAndOfTheCharacter) {
+    const auto [size, language] = GetParam();
+    Game game{InLanguage(language, {.Size = size, .QuestLine = true})};
     for (const Place& place : Places) {
         game.RestartAtQuest(place.Quest, place.World);
         auto& ui = game.Resolve<IUiService>();
@@ -116,13 +135,15 @@ TEST_P(WorldViewsAt, KeepClearOfTheHudAndOfEachOther) {
 
         WorldViewWatch watch;
         watch.Look();
-        const std::string name = Format("views/{0}-{1}x{2}", place.Name, size.Width, size.Height);
+        const std::string name = Format("views/{0}-{1}-{2}x{3}", place.Name, language, size.Width, size.Height);
         KeepShot(game, name);
         EXPECT_TRUE(std::ranges::any_of(watch.LastSeen(),
                                         [&](const std::string& view) { return view.find(place.Sees) != view.npos; }))
             << name << " sees no view named \"" << place.Sees << "\"\n"
             << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.OverTheCharacter().empty()) << name << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.Strays().empty()) << name << "\n" << watch.Summary();
     }
 }
 
@@ -145,7 +166,8 @@ Vector3 WorldPointAt(Game& game, Engine::PixelSize size, Vector2 at) {
 
 // A raid in the robbers' cave: the panel of a stand that offers a gift, and then, beside it, numbers of hits shown
 // beside the expedition HUD's left column, low on the screen where the tools and the boosters are, and in the middle
-// of the fight. Each keeps off the HUD and off the others, and the panel and the numbers in the middle are seen.
+// of the fight. Each keeps off the HUD and off the others, the panel off the character at it too, and the panel and the
+// numbers in the middle are seen.
 TEST_P(WorldViewsAt, ARaidsStandAndDamageNumbersKeepClear) {
     const Engine::PixelSize size = GetParam();
     GameOptions options = Tuned();
@@ -164,6 +186,7 @@ TEST_P(WorldViewsAt, ARaidsStandAndDamageNumbersKeepClear) {
         EXPECT_TRUE(watch.LastSeen().contains("Stands/East/Panel")) << name << ": the stand's panel is not seen\n"
                                                                     << watch.Summary();
         EXPECT_TRUE(watch.Overlaps().empty()) << name << "\n" << watch.Summary();
+        EXPECT_TRUE(watch.OverTheCharacter().empty()) << name << "\n" << watch.Summary();
     }
 
     const Engine::Template number = Engine::Template::Load("Widgets/DamageNumber");
@@ -235,6 +258,9 @@ TEST_P(WorldViewsAt, TheTopCornersOfTheHudKeepApart) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorldViewsAt, testing::ValuesIn(EverySize),
                          [](const auto& info) { return Format("{0}x{1}", info.param.Width, info.param.Height); });
+INSTANTIATE_TEST_SUITE_P(Windows, WorldViewsPlayedAt, testing::ValuesIn(Windows), [](const auto& info) {
+    return Format("{0}_{1}x{2}", info.param.Language, info.param.Size.Width, info.param.Size.Height);
+});
 
 }  // namespace
 }  // namespace Borea

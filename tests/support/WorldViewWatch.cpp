@@ -14,6 +14,7 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
+#include "engine/ui/layout/KeepClear.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/injection/UnsafeContextContainer.h"
@@ -44,7 +45,35 @@ struct Piece {
     /// A text that lies on the ground passes under the HUD and the screen's edge with the ground, but what floats keeps
     /// off it.
     bool OnGround = false;
+    /// How far keeping clear has slid it from where what it belongs to put it, in pixels.
+    Vector2 Slid;
 };
+
+/// How far the piece that keeps the object clear has slid it.
+Vector2 SlidOf(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+        if (const Ref<KeepClear> piece = above->GetComponent<KeepClear>()) return piece->Shift();
+    }
+    return {};
+}
+
+/// How far a view lies from the middle of where it was put, which is where what it belongs to stands, beyond what
+/// bringing it inside the screen takes: none while it still covers that.
+float AwayFromItsPlace(const Rect& view, Vector2 slid, const Rect& screen) {
+    const Vector2 put = view.Center() - slid;
+    const auto away = [&](const Rect& rect) {
+        const float dx = std::max({rect.X - put.X, 0.f, put.X - rect.Max().X});
+        const float dy = std::max({rect.Y - put.Y, 0.f, put.Y - rect.Max().Y});
+        return Vector2{dx, dy}.Magnitude();
+    };
+    const auto inside = [](float low, float size, float screenLow, float screenSize) {
+        return size > screenSize ? screenLow + (screenSize - size) / 2
+                                 : std::clamp(low, screenLow, screenLow + screenSize - size);
+    };
+    const Rect brought{inside(view.X - slid.X, view.Width, screen.X, screen.Width),
+                       inside(view.Y - slid.Y, view.Height, screen.Y, screen.Height), view.Width, view.Height};
+    return away(view) - away(brought);
+}
 
 /// Names an object by itself and the two above it, which tells the building or settler it belongs to.
 std::string NameOf(const SceneObject& object) {
@@ -298,7 +327,8 @@ void WorldViewWatch::Look() {
             for (int child = 0; child < parts.ChildCount(); ++child) {
                 const SceneObject& part = parts.Child(child);
                 if (!part.ActiveInHierarchy()) continue;
-                if (const auto rect = FootprintOf(shown, part)) views.push_back({NameOf(part), *rect, root});
+                if (const auto rect = FootprintOf(shown, part))
+                    views.push_back({NameOf(part), *rect, root, false, SlidOf(part)});
             }
             continue;
         }
@@ -307,14 +337,15 @@ void WorldViewWatch::Look() {
         for (const ShownWidget& each : shown) {
             if (!IsTappable(each)) continue;
             if (const auto rect = FootprintOf(shown, each.Widget->Owner())) {
-                views.push_back({NameOf(each.Widget->Owner()), *rect, root});
+                views.push_back({NameOf(each.Widget->Owner()), *rect, root, false, SlidOf(each.Widget->Owner())});
             }
         }
     }
     // Every canvas in the world is a view: a bubble, a panel, a timer or a label over a building, a sink or a thing.
     for (const Canvas* root : canvases.Roots(CanvasSpace::World)) {
         const std::vector<ShownWidget> shown = canvases.ShownOn(*root);
-        if (const auto rect = FootprintOf(shown, root->Owner())) views.push_back({NameOf(root->Owner()), *rect, root});
+        if (const auto rect = FootprintOf(shown, root->Owner()))
+            views.push_back({NameOf(root->Owner()), *rect, root, false, SlidOf(root->Owner())});
     }
     // The texts on the ground: a sink's costs and title.
     for (const Canvas* root : canvases.Roots(CanvasSpace::Ground)) {
@@ -373,9 +404,31 @@ void WorldViewWatch::Look() {
             shots.push_back(view.Name + " over the screen's edge");
         }
     };
+    const auto noteStray = [&](const Piece& view) {
+        // Slid so far that the middle of where it was put lies farther from its edge than its shorter side, or half
+        // its longer one, it no longer stands at what it belongs to: a button beside a settler, not over it.
+        const float reach =
+            std::max(std::min(view.Area.Width, view.Area.Height), std::max(view.Area.Width, view.Area.Height) / 2);
+        if (AwayFromItsPlace(view.Area, view.Slid, screen) <= reach) return;
+        // What it belongs to lies under the HUD, a settler under the top bar say: keeping off the HUD takes it as far
+        // as the HUD reaches.
+        const Rect put{view.Area.X - view.Slid.X, view.Area.Y - view.Slid.Y, view.Area.Width, view.Area.Height};
+        if (std::ranges::any_of(hud, [&](const Piece& card) {
+                return ScreenGeometry::Overlaps(put, card.Area, ScreenGeometry::PlacedEdgeSlack);
+            }))
+            return;
+        Overlap& stray = _strays[view.Name + " away from what it belongs to"];
+        if (stray.Looks++ == 0) {
+            stray.FirstSeenAt = _where ? _where() : "";
+            stray.View = view.Area;
+            stray.Other = {view.Area.Center().X - view.Slid.X, view.Area.Center().Y - view.Slid.Y, 0, 0};
+            shots.push_back(view.Name + " away from what it belongs to");
+        }
+    };
     for (std::size_t i = 0; i < views.size(); ++i) {
         _views.insert(views[i].Name);
         _lastSeen.insert(views[i].Name);
+        noteStray(views[i]);
         // The ground runs on under the HUD and past the screen's edge; what lies at the character's feet is looked at
         // on its own (`LayoutCheck`).
         if (!views[i].OnGround) {
@@ -391,13 +444,19 @@ void WorldViewWatch::Look() {
 std::string WorldViewWatch::Summary() const {
     std::string summary = Format(
         "{0} looks at the views over the world, {1} comparisons: {2} views and {3} pieces of the HUD seen, {4} "
-        "overlaps and cuts by the screen's edge, {5} views over the character",
-        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size(), _overCharacter.size());
+        "overlaps and cuts by the screen's edge, {5} views over the character, {6} away from what they belong to",
+        _looks, _comparisons, _views.size(), _hudPieces.size(), _overlaps.size(), _overCharacter.size(),
+        _strays.size());
     for (const std::string& view : _views) summary += "\n  view " + view;
     summary += Format("\n{0} boxes that take goods looked at from where the character stood, {1} hidden", _boxes.size(),
                       _hiddenBoxes.size());
     for (const auto& [pair, hidden] : _hiddenBoxes) {
         summary += Format("\n  {0}: {1} looks, first at {2}", pair, hidden.Looks, hidden.FirstSeenAt);
+    }
+    for (const auto& [view, stray] : _strays) {
+        summary += Format("\n  {0}: {1} looks, first at {2}, ({3}, {4}, {5}x{6}) put at ({7}, {8})", view, stray.Looks,
+                          stray.FirstSeenAt, stray.View.X, stray.View.Y, stray.View.Width, stray.View.Height,
+                          stray.Other.X, stray.Other.Y);
     }
     for (const auto& [pair, overlap] : _overCharacter) {
         summary += Format("\n  {0}: {1} looks, first at {2}", pair, overlap.Looks, overlap.FirstSeenAt);

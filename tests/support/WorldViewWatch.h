@@ -45,6 +45,11 @@ public:
     /// "view over the character": a view over the character's figure where it stands still. Where a place is so
     /// crowded that a view finds no room off the HUD, the others and the figure, it gives up the figure.
     const std::map<std::string, Overlap>& OverTheCharacter() const { return _overCharacter; }
+    /// "view away from what it belongs to": a view that keeping clear has slid so far that the middle of where the
+    /// building, settler or thing it belongs to put it, brought inside the screen, lies farther from its edge than the
+    /// view's shorter side or half its longer one, so that it stands beside them rather than over them. Where that
+    /// place lies under the HUD, keeping off the HUD may take it farther.
+    const std::map<std::string, Overlap>& Strays() const { return _strays; }
     /// "box behind thing": a box that takes goods, lying on the ground, whose panel something that stands in the world
     /// hides from the camera while the character stands at it.
     const std::map<std::string, Overlap>& HiddenBoxes() const { return _hiddenBoxes; }
@@ -68,6 +73,7 @@ private:
     long _comparisons = 0;
     std::map<std::string, Overlap> _overlaps;
     std::map<std::string, Overlap> _overCharacter;
+    std::map<std::string, Overlap> _strays;
     std::map<std::string, Overlap> _hiddenBoxes;
     std::set<std::string> _boxes;
     /// Where the character stood at the last look.

@@ -88,6 +88,14 @@ void CanvasSystem::AddKeptClearColumn(KeptClearColumn& column) {
         _keptClearColumns.emplace_back(column);
 }
 
+void CanvasSystem::AddKeptClearFigure(const KeptClearFigure& figure) {
+    if (std::ranges::find(_keptClearFigures, &figure) == _keptClearFigures.end()) _keptClearFigures.push_back(&figure);
+}
+
+void CanvasSystem::RemoveKeptClearFigure(const KeptClearFigure& figure) {
+    std::erase(_keptClearFigures, &figure);
+}
+
 std::vector<const KeptClearColumn*> CanvasSystem::KeptClearColumns() const {
     std::vector<const KeptClearColumn*> columns;
     for (const Ref<KeptClearColumn>& known : _keptClearColumns) {

@@ -17,6 +17,7 @@ struct ShownWidget {
 /// Knows the root canvases, keeps them fitted to the screen or turned to the camera, and lists what is on them.
 class KeepClear;
 class KeptClearColumn;
+class KeptClearFigure;
 
 class CanvasSystem {
 public:
@@ -42,6 +43,9 @@ public:
     /// A HUD's column is known from the first time it is shown until it is gone, switched off or not.
     void AddKeptClearColumn(KeptClearColumn& column);
     std::vector<const KeptClearColumn*> KeptClearColumns() const;
+    void AddKeptClearFigure(const KeptClearFigure& figure);
+    void RemoveKeptClearFigure(const KeptClearFigure& figure);
+    const std::vector<const KeptClearFigure*>& KeptClearFigures() const { return _keptClearFigures; }
 
 private:
     void FollowScreen();
@@ -50,6 +54,7 @@ private:
     std::vector<Canvas*> _roots;
     std::vector<KeepClear*> _keepingClear;
     std::vector<Ref<KeptClearColumn>> _keptClearColumns;
+    std::vector<const KeptClearFigure*> _keptClearFigures;
     Vector2 _screenSize;
     Rect _safeArea;
 };

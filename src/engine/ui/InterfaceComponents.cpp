@@ -15,6 +15,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/KeepClear.h"
 #include "engine/ui/layout/KeptClear.h"
+#include "engine/ui/layout/KeptClearFigure.h"
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/ScreenArea.h"
 #include "engine/ui/layout/StaysBelow.h"
@@ -34,7 +35,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.AddAs<RectTransform>("Rect");
     registry.Add<Canvas, CanvasGroup, Mask, Image, Text, Shine, CanvasParticles>();
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea, KeepClear, KeptClear, KeptClearColumn,
-                 StaysBelow>();
+                 KeptClearFigure, StaysBelow>();
     registry
         .Add<BackKey, EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
     registry.Add<FrameTimeGraph, PerformanceGraph>();

@@ -16,6 +16,7 @@
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/KeptClear.h"
+#include "engine/ui/layout/KeptClearFigure.h"
 
 namespace Engine {
 namespace {
@@ -224,42 +225,147 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         return std::pair(piece.Piece->_holds, piece.Footprint.Width * piece.Footprint.Height);
     });
 
-    std::vector<Rect> taken = HudFootprints();
-    for (const Rect& text : GroundTexts()) taken.push_back(text);
+    std::vector<Rect> hud = HudFootprints();
+    for (const Rect& text : GroundTexts()) hud.push_back(text);
     std::optional<std::vector<Rect>> reaches;
-    for (const Piece& piece : placing) {
-        const float gap = piece.Piece->_gap;
-        const auto grown = [gap](const Rect& rect) {
-            return Rect{rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap};
-        };
-        std::vector<Rect> apart;
-        for (const Rect& rect : taken) apart.push_back(grown(rect));
-        if (piece.Piece->_holds) {
-            if (!reaches) reaches = HudColumnReaches();
-            for (const Rect& rect : *reaches) apart.push_back(grown(rect));
+    const std::vector<Rect> figures = FigureFootprints();
+
+    // What each piece is to do, planned for all before any is moved: a piece that takes the room that a later one
+    // needed is only found once all are placed.
+    struct Plan {
+        enum class Kind { Stay, Settle, GiveWay } Kind = Kind::Stay;
+        Vector2 Shift;
+    };
+    struct Plans {
+        std::vector<Plan> Each;
+        /// Pieces that found no place off the HUD and the others.
+        int Crowded = 0;
+        /// Pieces that found such a place only far from where they were put.
+        std::vector<std::size_t> Far;
+
+        bool Beats(const Plans& other) const {
+            return std::pair(Crowded, Far.size()) < std::pair(other.Crowded, other.Far.size());
         }
-        const Rect room = Insets{gap, gap, gap, gap}.Shrink(column);
-        // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes wholly
-        // out, so that the edge cuts neither.
-        if (!column.Contains(piece.Footprint.Center())) {
-            piece.Piece->Settle(OutOf(piece.Footprint, column));
-            continue;
-        }
-        if (piece.Piece->_yields) {
-            const auto shift = FreeShift(piece.Footprint, apart, room, piece.Piece->_shift);
-            const float reach = std::max(piece.Footprint.Width, piece.Footprint.Height);
-            if (!shift || shift->Magnitude() > reach) {
-                piece.Piece->GiveWay();
+    };
+    const auto plan = [&](bool offTheFigures, const std::vector<std::size_t>& order) {
+        Plans plans;
+        plans.Each.resize(placing.size());
+        std::vector<Rect> taken = hud;
+        for (const std::size_t index : order) {
+            const Piece& piece = placing[index];
+            KeepClear& each = *piece.Piece;
+            Plan& next = plans.Each[index];
+            // A piece whose middle is on the screen is brought wholly inside; one whose middle has left it goes
+            // wholly out, so that the edge cuts neither.
+            if (!column.Contains(piece.Footprint.Center())) {
+                next = {Plan::Kind::Settle, OutOf(piece.Footprint, column)};
                 continue;
             }
-            piece.Piece->Settle(*shift);
-        } else if (piece.Piece->_holds && piece.Piece->StillPlaced() &&
-                   IsClearAt(piece.Footprint, piece.Piece->_shift, apart, room)) {
-            // Aimed at, it stays where it stands while that is clear: what comes and goes around it moves it not.
-        } else {
-            piece.Piece->Settle(ClearingShift(piece.Footprint, apart, room, piece.Piece->_shift));
+            const float gap = each._gap;
+            const auto grown = [gap](const Rect& rect) {
+                return Rect{rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap};
+            };
+            std::vector<Rect> apart;
+            for (const Rect& rect : taken) apart.push_back(grown(rect));
+            // What a piece that holds may keep clear of beyond what is shown, where that leaves it near.
+            std::vector<Rect> awaited = apart;
+            if (each._holds) {
+                if (!reaches) reaches = HudColumnReaches();
+                for (const Rect& rect : *reaches) awaited.push_back(grown(rect));
+            }
+            const auto withFigures = [&](std::vector<Rect> rects) {
+                if (offTheFigures) {
+                    for (const Rect& figure : figures) rects.push_back(grown(figure));
+                }
+                return rects;
+            };
+            const std::vector<Rect> clear = withFigures(awaited);
+            const Rect inside = Insets{gap, gap, gap, gap}.Shrink(column);
+            // Where the middle of where it was put lies farther from its edge than its shorter side or half its
+            // longer one, beyond what bringing it inside the column takes, it no longer stands at what it belongs to
+            // but beside it.
+            const Rect& put = piece.Footprint;
+            const Vector2 middle = put.Center();
+            const auto away = [&](Vector2 shift) {
+                const Rect moved = Moved(put, shift);
+                const float dx = std::max({moved.X - middle.X, 0.f, middle.X - moved.Max().X});
+                const float dy = std::max({moved.Y - middle.Y, 0.f, middle.Y - moved.Max().Y});
+                return Vector2{dx, dy}.Magnitude();
+            };
+            const float reach = std::max(std::min(put.Width, put.Height), std::max(put.Width, put.Height) / 2) +
+                                away(ClearingCandidates::Of(put, {}, inside).InRoom());
+            const auto near = [&](const std::optional<Vector2>& shift) { return shift && away(*shift) <= reach; };
+            // The places it may take, the best first: off all it keeps clear of; over the figures, which is better
+            // than over the HUD; for one that holds, where a column of the HUD may yet grow, which is better than far
+            // from what it belongs to. The first that is near is taken, else the first there is.
+            const auto free = [&]() -> std::optional<Vector2> {
+                std::optional<Vector2> first;
+                std::vector<std::vector<Rect>> kinds{clear};
+                if (offTheFigures && !figures.empty()) kinds.push_back(awaited);
+                if (awaited.size() != apart.size()) {
+                    kinds.push_back(withFigures(apart));
+                    if (offTheFigures && !figures.empty()) kinds.push_back(apart);
+                }
+                for (const std::vector<Rect>& kind : kinds) {
+                    const auto shift = FreeShift(put, kind, inside, each._shift);
+                    if (near(shift)) return shift;
+                    if (!first) first = shift;
+                }
+                return first;
+            };
+            if (each._yields) {
+                const auto shift = free();
+                if (!near(shift)) {
+                    next = {Plan::Kind::GiveWay, {}};
+                    continue;
+                }
+                next = {Plan::Kind::Settle, *shift};
+            } else if (each._holds && each.StillPlaced() && IsClearAt(piece.Footprint, each._shift, clear, inside) &&
+                       near(each._shift)) {
+                // Aimed at, it stays where it stands while that is clear: what comes and goes around it moves it not.
+                next = {Plan::Kind::Stay, each._shift};
+            } else if (const auto shift = free()) {
+                next = {Plan::Kind::Settle, *shift};
+                if (!near(shift)) plans.Far.push_back(index);
+            } else {
+                next = {Plan::Kind::Settle, ClearingCandidates::Of(piece.Footprint, {}, inside).InRoom()};
+                ++plans.Crowded;
+            }
+            taken.push_back(Moved(piece.Footprint, next.Shift));
         }
-        taken.push_back(Moved(piece.Footprint, piece.Piece->_shift));
+        return plans;
+    };
+    std::vector<std::size_t> order(placing.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    Plans chosen = plan(!figures.empty(), order);
+    // A piece sent far from what it belongs to because those before it took the places near it is placed before them,
+    // among those that hold or those that do not, where that leaves fewer far.
+    if (!chosen.Far.empty()) {
+        std::vector<std::size_t> farFirst = order;
+        const auto key = [&](std::size_t i) {
+            return std::tuple(!placing[i].Piece->_holds, std::ranges::find(chosen.Far, i) == chosen.Far.end(), i);
+        };
+        std::ranges::sort(farFirst, {}, key);
+        Plans again = plan(!figures.empty(), farFirst);
+        if (again.Beats(chosen)) {
+            chosen = std::move(again);
+            order = std::move(farFirst);
+        }
+    }
+    // Keeping off the figures sends a piece elsewhere; where that crowds out another that had room, the figures give
+    // way to the HUD and the others.
+    if (chosen.Crowded > 0 && !figures.empty()) {
+        Plans without = plan(false, order);
+        if (without.Crowded < chosen.Crowded) chosen = std::move(without);
+    }
+    for (std::size_t i = 0; i < placing.size(); ++i) {
+        KeepClear& each = *placing[i].Piece;
+        const Plan& next = chosen.Each[i];
+        if (next.Kind == Plan::Kind::GiveWay) {
+            each.GiveWay();
+        } else if (next.Kind == Plan::Kind::Settle) {
+            each.Settle(next.Shift);
+        }
     }
 }
 

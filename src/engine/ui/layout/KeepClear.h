@@ -15,14 +15,17 @@ struct ShownWidget;
 /// Put on a piece of interface that floats over the world: each frame that it is on the screen it slides along the
 /// screen, as little as it can, to stay inside the portrait column (wholly outside it once its middle has left), out of
 /// the cards and buttons of every HUD (`KeptClear`), off the texts that lie on the ground and clear of the pieces
-/// placed before it. Larger pieces are placed first, so a button gives way to a panel. A piece that `holds`, a button
-/// that starts a talk say, is aimed at: it keeps clear of all that the HUD's columns may fill (`KeptClearColumn`), not
-/// only of what they show, and once it stands clear it keeps the shift that it has while that stays clear, moving only
-/// with its object; such pieces are placed before all others. It moves its object, so code and
-/// layout that place the object keep their say: what they set is where it comes back to. A piece that `yields`, a
-/// number that pops out of a hit say, is only decoration: where no clear place lies within its own size of where it
-/// was put, it is switched off for good (its own canvas, or else its object) rather than lie over the HUD or stray
-/// from what it belongs to.
+/// placed before it, and off the figures that stand in the world (`KeptClearFigure`) where that leaves it and the
+/// pieces after it room. Larger pieces are placed first, so a button gives way to a panel. A piece that `holds`, a
+/// button that starts a talk say, is aimed at: it keeps clear of all that the HUD's columns may fill
+/// (`KeptClearColumn`), not only of what they show, where that leaves it near, and once it stands clear it keeps the
+/// shift that it has while that stays clear, moving only with its object; such pieces are placed before all others.
+/// Every piece stays near what it floats over: a place is near while the middle of where it was put lies no farther
+/// from the piece's edge than the piece is tall or wide, and a near place over a figure beats a far one off it. It
+/// moves its object, so code and layout that place the object keep their say: what they set is where it comes back to.
+/// A piece that `yields`, a number that pops out of a hit say, is only decoration: where no clear place lies near, it
+/// is switched off for good (its own canvas, or else its object) rather than lie over the HUD or stray from what it
+/// belongs to.
 class KeepClear final : public Component {
 public:
     void Describe(Fields& field) override;
