@@ -248,6 +248,19 @@ TEST_P(ScreensLayout, TheExpeditionScreens) {
     game.Wait(0.8);
     Check("expedition-resources", "ExpeditionResourcesOverlay");
     CloseEveryScreen(game);
+    // The mines' first level plays its world as it stands, with no variation, and lists what is found there too.
+    game.Resolve<IExpeditionsService>().UnlockAsync(LocalityType::Mines).Forget();
+    game.Resolve<IExpeditionsService>().LevelUnlockAsync(LocalityType::Mines, 1).Forget();
+    game.Step();
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionOverlay>({LocalityType::Mines, Store()}, OpenType::Stack)
+        .Forget();
+    game.WaitUntil([&] { return game.IsVisible("ExpeditionOverlay/Level1/Info"); }, 10);
+    game.Wait(0.8);
+    game.Tap("ExpeditionOverlay/Level1/Info");
+    game.Wait(0.8);
+    Check("expedition-resources-mines", "ExpeditionResourcesOverlay");
+    CloseEveryScreen(game);
 
     const auto& quests = game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Quests;
     ASSERT_FALSE(quests.empty());
