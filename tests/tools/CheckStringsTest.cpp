@@ -130,5 +130,25 @@ TEST_F(StringRules, TheGameSpeaksToTheFrenchPlayerAsVousAndOnlySettlersSayTu) {
                               Not(HasSubstr("talk.")), Not(HasSubstr("hint")), Not(HasSubstr("tools"))));
 }
 
+TEST_F(StringRules, ThePortuguesePlayerIsVoceAndTheGermanDuAndOnlySettlersSayOtherwise) {
+    Write("content/strings/en/a.json", R"({"settings.restored": "Restored", "retry": "Retry", "talk.mayor-1": "Hi",
+                                           "copied": "Copied", "shop": "Shop", "hint": "Hint"})");
+    Write("content/strings/pt/a.json", R"({"settings.restored": "As tuas compras foram restauradas.",
+                                           "retry": "Não deu. Tenta contigo", "talk.mayor-1": "O teu pai!",
+                                           "copied": "Seu ID foi copiado.", "shop": "Tudo para você", "hint": "Dica"})");
+    Write("content/strings/ge/a.json", R"({"settings.restored": "Wir haben Ihre Käufe zurück.",
+                                           "retry": "Versuchen Sie es noch einmal.", "talk.mayor-1": "Ihr Vater!",
+                                           "copied": "Sie steht oben. Ihre Adresse ist kopiert: x", "shop": "Sie? Ja.",
+                                           "hint": "Frag sie"})");
+
+    const std::string report = RuleProblems("address");
+    EXPECT_THAT(report,
+                AllOf(HasSubstr("pt/a.json: settings.restored: speaks to the player as \"tu\" (\"tuas\")"),
+                      HasSubstr("pt/a.json: retry: speaks to the player as \"tu\" (\"contigo\")"),
+                      HasSubstr("ge/a.json: settings.restored: speaks to the player as \"Sie\" (\"Ihre\")"),
+                      HasSubstr("ge/a.json: retry: speaks to the player as \"Sie\" (\"Sie\")"), Not(HasSubstr("talk.")),
+                      Not(HasSubstr("copied")), Not(HasSubstr("shop")), Not(HasSubstr("hint"))));
+}
+
 }  // namespace
 }  // namespace Tools
