@@ -150,5 +150,20 @@ TEST_F(StringRules, ThePortuguesePlayerIsVoceAndTheGermanDuAndOnlySettlersSayOth
                       Not(HasSubstr("copied")), Not(HasSubstr("shop")), Not(HasSubstr("hint"))));
 }
 
+TEST_F(StringRules, AQuestIsCalledByOneWordInGermanAndPortuguese) {
+    Write("content/strings/en/a.json",
+          R"({"done": "Quest complete!", "waits": "A task awaits", "talk.smith": "A task for you"})");
+    Write("content/strings/ge/a.json", R"({"done": "Aufgabe erfüllt!", "waits": "Ein Auftrag wartet",
+                                           "talk.smith": "Zwei Aufträge für dich"})");
+    Write("content/strings/pt/a.json", R"({"done": "Missão cumprida!", "waits": "Uma tarefa espera",
+                                           "talk.smith": "Uma missão"})");
+
+    const std::string report = RuleProblems("terms");
+    EXPECT_THAT(report, AllOf(HasSubstr("ge/a.json: waits: calls a quest \"auftrag\" where the game says \"Aufgabe\""),
+                              HasSubstr("ge/a.json: talk.smith: calls a quest \"aufträge\""),
+                              HasSubstr("pt/a.json: waits: calls a quest \"tarefa\" where the game says \"missão\""),
+                              Not(HasSubstr("done")), Not(HasSubstr("pt/a.json: talk."))));
+}
+
 }  // namespace
 }  // namespace Tools
