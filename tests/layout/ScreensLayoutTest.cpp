@@ -86,6 +86,20 @@ protected:
         check.Check(name, path);
     }
 
+    /// A screen that plays and then closes by itself is opened anew at each size, which sees it before it goes.
+    template <class Overlay>
+    void CheckAnewAtEachSize(const std::string& name, const typename Overlay::Args& args, double reveal) {
+        for (const Engine::PixelSize& size : CheckedSizes(language)) {
+            LayoutCheck once{game, language, "screens that close by themselves", std::span(&size, 1)};
+            game.Resolve<IUiService>().template OpenOverlayAsync<Overlay>(args, OpenType::Stack).Forget();
+            const std::string screen{TypeName<Overlay>()};
+            game.WaitUntil([&] { return !InterfaceDriver::FindAll(screen).empty(); }, 10);
+            game.Wait(reveal);
+            once.Check(name, screen);
+            CloseEveryScreen(game);
+        }
+    }
+
     Shared<Tarnis::Product> Product(const std::string& name) {
         const Task<List<Tarnis::Product>> listing = game.Resolve<IStoreService>().ListAsync(Share(EmptyFilter{}));
         game.WaitUntil([&] { return listing.IsCompleted(); });
@@ -136,9 +150,8 @@ TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
         FreeCollectable{.Collectable = Collectable::Of(Energy, 5), .CollectableHard = Collectable::Of(Energy, 20)});
     Check<FreeCollectableOverlay>("free-collectable", {giveaway, Share(AddCollectablesReward{})});
     CloseEveryScreen(game);
-    // The rows come in one after another over about a second.
-    Check<UpgradeResultOverlay>("upgrade-result", {UpgradeType::Bonfire, "", Store()}, 3.2);
-    CloseEveryScreen(game);
+    // The rows come in one after another over about a second, and the result goes soon after.
+    CheckAnewAtEachSize<UpgradeResultOverlay>("upgrade-result", {UpgradeType::Bonfire, "", Store()}, 3.2);
 
     // One good is named in the title, several stand under a common one, and a tool is shown alone.
     Check<RewardOverlay>("reward-one", {Collectable::Of(AntidoteSage, 1), false}, 1.5);
@@ -293,10 +306,7 @@ TEST_P(ScreensLayout, TheStoryScreens) {
     Check("dialog", "DialogOverlay");
     CloseEveryScreen(game);
 
-    game.Resolve<IUiService>().OpenOverlayAsync<CutsceneInterludeOverlay>("cutscene.dad-arrival").Forget();
-    game.Wait(1);
-    Check("cutscene", "CutsceneInterludeOverlay");
-    CloseEveryScreen(game);
+    CheckAnewAtEachSize<CutsceneInterludeOverlay>("cutscene", "cutscene.dad-arrival", 1);
 
     Check<HungerTutorialOverlay>("hunger", [] {}, 2.3);
     CloseEveryScreen(game);
