@@ -150,18 +150,22 @@ TEST_F(StringRules, ThePortuguesePlayerIsVoceAndTheGermanDuAndOnlySettlersSayOth
                       Not(HasSubstr("copied")), Not(HasSubstr("shop")), Not(HasSubstr("hint"))));
 }
 
-TEST_F(StringRules, AQuestIsCalledByOneWordInGermanAndPortuguese) {
+TEST_F(StringRules, AQuestAndTheArchaeologistAreCalledByOneWordInGermanAndPortuguese) {
     Write("content/strings/en/a.json",
-          R"({"done": "Quest complete!", "waits": "A task awaits", "talk.smith": "A task for you"})");
+          R"({"done": "Quest complete!", "waits": "A task awaits", "talk.smith": "A task for you",
+            "tent": "Open them at the archaeologist's tent"})");
     Write("content/strings/ge/a.json", R"({"done": "Aufgabe erfüllt!", "waits": "Ein Auftrag wartet",
-                                           "talk.smith": "Zwei Aufträge für dich"})");
+                                           "talk.smith": "Zwei Aufträge für dich",
+                                           "tent": "Öffne sie im Archäologenzelt"})");
     Write("content/strings/pt/a.json", R"({"done": "Missão cumprida!", "waits": "Uma tarefa espera",
-                                           "talk.smith": "Uma missão"})");
+                                           "talk.smith": "Uma missão", "tent": "Leve-os à tenda do arqueólogo"})");
 
     const std::string report = RuleProblems("terms");
     EXPECT_THAT(report, AllOf(HasSubstr("ge/a.json: waits: calls a quest \"auftrag\" where the game says \"Aufgabe\""),
                               HasSubstr("ge/a.json: talk.smith: calls a quest \"aufträge\""),
                               HasSubstr("pt/a.json: waits: calls a quest \"tarefa\" where the game says \"missão\""),
+                              HasSubstr("ge/a.json: tent: calls the archaeologist \"archäologenzelt\""),
+                              HasSubstr("pt/a.json: tent: calls the archaeologist \"arqueólogo\""),
                               Not(HasSubstr("done")), Not(HasSubstr("pt/a.json: talk."))));
 }
 

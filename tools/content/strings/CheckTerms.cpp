@@ -20,10 +20,13 @@ struct Term {
 };
 
 /// A quest that the card names, that an expedition's map says is waiting and whose end "Aufgabe erfüllt!" or "Missão
-/// cumprida!" tells, is one thing: read under two words it reads as two.
+/// cumprida!" tells, is one thing: read under two words it reads as two. So is the archaeologist of Varada, a woman,
+/// wherever her tent is spoken of.
 const Term Terms[] = {
     {"ge", "a quest", "Aufgabe", {"auftrag", "aufträge", "auftrags", "aufträgen"}},
     {"pt", "a quest", "missão", {"tarefa", "tarefas"}},
+    {"ge", "the archaeologist", "Archäologin", {"archäologe", "archäologen", "archäologenzelt"}},
+    {"pt", "the archaeologist", "arqueóloga", {"arqueólogo"}},
 };
 
 bool IsLetter(char character) {
