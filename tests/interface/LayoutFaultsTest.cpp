@@ -57,6 +57,10 @@ TEST_F(FaultsOfLayout, EachRuleFindsItsOwnFault) {
               {"name": "Note", "Rect": {"size": [580, 60]}, "Text": {"text": "Open the fossils at the tent of the camp", "size": 30, "wrap": false}}]})",
          "Test/Board/Note \"Open the fossils at the tent of the camp\" reaches past the sides of Test/Board, which it "
          "lies on"},
+        {"a card left showing when what it holds is hidden, as the tiers' plate of an offer of one price",
+         R"({"name": "Tiers", "Rect": {"size": [600, 130]}, "Image": {"sprite": "ui/card"}, "children": [
+              {"name": "Tab", "Rect": {"size": [200, 100]}, "Text": {"text": "$4.99"}, "active": false}]})",
+         "Test/Tiers is a panel with nothing on it"},
     };
     for (const OneFault& one : cases) {
         const Ref<SceneObject> shown = ShowOnCanvas(one.Layout);
