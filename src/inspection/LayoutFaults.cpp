@@ -262,11 +262,12 @@ struct Panel {
     Rect Box;
 };
 
-/// Whether the picture is one of the cards and panels that the interface lays its texts, pictures and buttons on.
+/// Whether the picture is one of the cards and panels that the interface lays its texts, pictures and buttons on, or
+/// the well that a list's rows sit in.
 bool IsPanel(const Image& image) {
     if (!image.Sprite()) return false;
     const std::string_view name = image.Sprite().Name();
-    return name.starts_with("ui/card") || name == "ui/panel" || name == "ui/frame";
+    return name.starts_with("ui/card") || name == "ui/panel" || name == "ui/frame" || name == "ui/well";
 }
 
 /// A card or panel on show with nothing on it: no text, picture or button drawn over it has its middle on it. An empty
