@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "base/Enum.h"
 #include "base/Sequences.h"
 #include "commerce/offers/IOffersUiService.h"
@@ -68,6 +70,44 @@ TEST_P(OfferTexts, FitTheirBoxesAndHaveEveryGlyph) {
         EXPECT_THAT(game.TextFaults(), IsEmpty()) << name;
         KeepShot(game, std::string("offer-") + name + "-" + language + ".png");
         closeAll();
+    }
+}
+
+/// The payment sheet names what the offer's screen that opened it sells, and not the same supplies whatever is bought.
+TEST(OfferTitles, NameWhatThePaymentSheetSells) {
+    Game game;
+    const WorldStore store = Scenes::FindComponents<CoreBehaviour>().at(0)->PlayedStore();
+    const Task<List<Tarnis::Product>> listing = game.Resolve<IStoreService>().ListAsync(Share(EmptyFilter{}));
+    game.WaitUntil([&] { return listing.IsCompleted(); });
+    auto& ui = game.Resolve<IUiService>();
+    for (const char* name : {"gifted_quiet", "builders_crate", "masters_pickaxe", "expedition_kit",
+                             "expedition_bonus_large", "stand_mines", "hearty_supper"}) {
+        const Shared<Tarnis::Product> product =
+            First(listing.Result(), Where(&Tarnis::Product::ProductId, std::string("com.tarnis.borea.") + name));
+        ASSERT_TRUE(product) << name;
+        // The game's own screens buy what the offer's button chose, as this does.
+        std::optional<Task<Shared<Purchase>>> purchase;
+        const Task<> shown = game.Resolve<IOffersUiService>().ShowOfferOverlayAsync(
+            OfferContext{product, DisplayType::Entry, store},
+            [&](const Shared<Tarnis::Product>& chosen) {
+                purchase.emplace(game.Resolve<IStoreService>().PurchaseAsync(chosen));
+            },
+            {});
+        game.WaitUntil([&] { return shown.IsCompleted(); });
+        game.Wait(0.8);
+        const std::string screen = ui.Overlays().back().As<IManagedOverlay>()->RootObject()->Name();
+        const std::string title = game.TextOf(screen + "/Header/Title");
+        game.Tap(screen + "/Price/Buy");
+        game.WaitUntil([&] { return game.IsVisible("PaymentSheet/Cancel"); }, 3);
+        game.Wait(0.5);
+        EXPECT_EQ(game.TextOf("PaymentSheet/Product/Title"), title) << name;
+        game.Tap("PaymentSheet/Buy");
+        game.WaitUntil([&] { return purchase && purchase->IsCompleted(); }, 5);
+        while (!ui.Overlays().empty()) {
+            const Task<> closing = ui.CloseAsync(ui.Overlays().back());
+            game.WaitUntil([&] { return closing.IsCompleted(); });
+        }
+        game.Wait(0.5);
     }
 }
 

@@ -57,6 +57,13 @@ TEST_F(FaultsOfLayout, EachRuleFindsItsOwnFault) {
               {"name": "Note", "Rect": {"size": [580, 60]}, "Text": {"text": "Open the fossils at the tent of the camp", "size": 30, "wrap": false}}]})",
          "Test/Board/Note \"Open the fossils at the tent of the camp\" reaches past the sides of Test/Board, which it "
          "lies on"},
+        {"a card left showing when what it holds is hidden, as the tiers' plate of an offer of one price",
+         R"({"name": "Tiers", "Rect": {"size": [600, 130]}, "Image": {"sprite": "ui/card"}, "children": [
+              {"name": "Tab", "Rect": {"size": [200, 100]}, "Text": {"text": "$4.99"}, "active": false}]})",
+         "Test/Tiers is a panel with nothing on it"},
+        {"an empty list's well, as what an expedition's level holds once was",
+         R"({"name": "Found", "Rect": {"size": [600, 360]}, "Image": {"sprite": "ui/well"}})",
+         "Test/Found is a panel with nothing on it"},
     };
     for (const OneFault& one : cases) {
         const Ref<SceneObject> shown = ShowOnCanvas(one.Layout);
@@ -74,7 +81,9 @@ TEST_F(FaultsOfLayout, ALabelWithinTheSidesOfItsButtonOrStripOrBesideAPictureIsN
         {"name": "Board", "template": "Kit/Panel", "VerticalLayout": null, "Rect": {"size": [600, 200]}, "children": [
           {"name": "Note", "Rect": {"size": [500, 60]}, "Text": {"text": "Open the fossils at the tent", "size": 30}}]},
         {"name": "Toggle", "Rect": {"size": [120, 60], "at": [200, -220]}, "Image": {}, "children": [
-          {"name": "Beside", "Rect": {"size": [300, 60], "at": [-260, 0]}, "Text": {"text": "Music"}}]})");
+          {"name": "Beside", "Rect": {"size": [300, 60], "at": [-260, 0]}, "Text": {"text": "Music"}}]},
+        {"name": "Well", "Rect": {"size": [300, 160], "at": [-200, 700]}, "Image": {"sprite": "ui/well"}, "children": [
+          {"name": "Log", "Rect": {"size": 100}, "Image": {"sprite": "ui/slot"}}]})");
     EXPECT_THAT(LayoutFaults(), IsEmpty());
 }
 

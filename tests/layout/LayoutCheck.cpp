@@ -68,6 +68,8 @@ void LayoutCheck::CheckAtEverySize(const std::string& name, const std::string& p
         _game.Wait(SettleSeconds);
         const std::string where = fmt::format("{}-{}-{}x{}", name, _language, size.Width, size.Height);
         ++_layouts;
+        // A screen that has closed by itself, as a result that plays and goes, leaves nothing to look at.
+        if (!_game.IsVisible(path)) ADD_FAILURE() << where << ": nothing of " << path << " is on show to look at";
         const std::vector<std::string> faults = _game.LayoutFaults(path);
         if (!faults.empty()) ADD_FAILURE() << where << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
         if (_alsoAtEachSize) _alsoAtEachSize(where);

@@ -29,7 +29,8 @@ constexpr std::array<Engine::PixelSize, 9> EverySizePlayed{{{540, 960},
 std::span<const Engine::PixelSize> CheckedSizes(const std::string& language);
 
 /// Lays out what is on show at each phone size and fails on every fault of the texts and buttons at or below the path
-/// (see `InterfaceDriver::LayoutFaults`), keeping a picture of each size. The screen is at the first size again after.
+/// (see `InterfaceDriver::LayoutFaults`), keeping a picture of each size, and on each size at which nothing at or below
+/// the path is on show any more. The screen is at the first size again after.
 /// Long lists are looked at a page at a time. At its end it tells how much it has looked at.
 class LayoutCheck {
 public:

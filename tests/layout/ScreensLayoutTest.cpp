@@ -86,6 +86,20 @@ protected:
         check.Check(name, path);
     }
 
+    /// A screen that plays and then closes by itself is opened anew at each size, which sees it before it goes.
+    template <class Overlay>
+    void CheckAnewAtEachSize(const std::string& name, const typename Overlay::Args& args, double reveal) {
+        for (const Engine::PixelSize& size : CheckedSizes(language)) {
+            LayoutCheck once{game, language, "screens that close by themselves", std::span(&size, 1)};
+            game.Resolve<IUiService>().template OpenOverlayAsync<Overlay>(args, OpenType::Stack).Forget();
+            const std::string screen{TypeName<Overlay>()};
+            game.WaitUntil([&] { return !InterfaceDriver::FindAll(screen).empty(); }, 10);
+            game.Wait(reveal);
+            once.Check(name, screen);
+            CloseEveryScreen(game);
+        }
+    }
+
     Shared<Tarnis::Product> Product(const std::string& name) {
         const Task<List<Tarnis::Product>> listing = game.Resolve<IStoreService>().ListAsync(Share(EmptyFilter{}));
         game.WaitUntil([&] { return listing.IsCompleted(); });
@@ -94,7 +108,7 @@ protected:
 
     const std::string language = GetParam();
     Game game{InLanguage(language, Tuned())};
-    LayoutCheck check{game, language, "screens"};
+    LayoutCheck check{game, language, "screens", CheckedSizes(language)};
 };
 
 /// Screens that need a game started otherwise.
@@ -136,9 +150,8 @@ TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
         FreeCollectable{.Collectable = Collectable::Of(Energy, 5), .CollectableHard = Collectable::Of(Energy, 20)});
     Check<FreeCollectableOverlay>("free-collectable", {giveaway, Share(AddCollectablesReward{})});
     CloseEveryScreen(game);
-    // The rows come in one after another over about a second.
-    Check<UpgradeResultOverlay>("upgrade-result", {UpgradeType::Bonfire, "", Store()}, 3.2);
-    CloseEveryScreen(game);
+    // The rows come in one after another over about a second, and the result goes soon after.
+    CheckAnewAtEachSize<UpgradeResultOverlay>("upgrade-result", {UpgradeType::Bonfire, "", Store()}, 3.2);
 
     // One good is named in the title, several stand under a common one, and a tool is shown alone.
     Check<RewardOverlay>("reward-one", {Collectable::Of(AntidoteSage, 1), false}, 1.5);
@@ -217,7 +230,7 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
     CloseEveryScreen(game);
 
     for (const char* name : {"builders_crate", "masters_pickaxe", "expedition_kit", "gifted_quiet", "three_days",
-                             "triple_bundle", "expedition_bonus_large", "stand_mines", "no_ads"}) {
+                             "triple_bundle", "expedition_bonus_large", "stand_mines", "no_ads", "hearty_supper"}) {
         const Shared<Tarnis::Product> product = Product(name);
         if (!product) {
             ADD_FAILURE() << "no product " << name;
@@ -247,6 +260,19 @@ TEST_P(ScreensLayout, TheExpeditionScreens) {
     game.Tap("ExpeditionOverlay/Level1/Info");
     game.Wait(0.8);
     Check("expedition-resources", "ExpeditionResourcesOverlay");
+    CloseEveryScreen(game);
+    // The mines' first level plays its world as it stands, with no variation, and lists what is found there too.
+    game.Resolve<IExpeditionsService>().UnlockAsync(LocalityType::Mines).Forget();
+    game.Resolve<IExpeditionsService>().LevelUnlockAsync(LocalityType::Mines, 1).Forget();
+    game.Step();
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ExpeditionOverlay>({LocalityType::Mines, Store()}, OpenType::Stack)
+        .Forget();
+    game.WaitUntil([&] { return game.IsVisible("ExpeditionOverlay/Level1/Info"); }, 10);
+    game.Wait(0.8);
+    game.Tap("ExpeditionOverlay/Level1/Info");
+    game.Wait(0.8);
+    Check("expedition-resources-mines", "ExpeditionResourcesOverlay");
     CloseEveryScreen(game);
 
     const auto& quests = game.Resolve<IParamsService>().Current<ParamsWrapper>()->Expeditions->Quests;
@@ -280,10 +306,7 @@ TEST_P(ScreensLayout, TheStoryScreens) {
     Check("dialog", "DialogOverlay");
     CloseEveryScreen(game);
 
-    game.Resolve<IUiService>().OpenOverlayAsync<CutsceneInterludeOverlay>("cutscene.dad-arrival").Forget();
-    game.Wait(1);
-    Check("cutscene", "CutsceneInterludeOverlay");
-    CloseEveryScreen(game);
+    CheckAnewAtEachSize<CutsceneInterludeOverlay>("cutscene", "cutscene.dad-arrival", 1);
 
     Check<HungerTutorialOverlay>("hunger", [] {}, 2.3);
     CloseEveryScreen(game);
@@ -292,7 +315,7 @@ TEST_P(ScreensLayout, TheStoryScreens) {
 TEST_P(ScreensOfTheirOwnLayout, TheComic) {
     const std::string language = GetParam();
     Game opening{InLanguage(language, {.ShowsOpening = true})};
-    LayoutCheck comic{opening, language, "pages of the comic"};
+    LayoutCheck comic{opening, language, "pages of the comic", CheckedSizes(language)};
     for (int page = 1; page <= 3; ++page) {
         opening.WaitUntil([&] { return opening.CanTap("Next"); });
         comic.Check(fmt::format("comic-{}", page), "ComicOverlay");
@@ -311,7 +334,7 @@ TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
     }
     Game trading{InLanguage(language, Tuned(R"({"progress": {"quests": [)" + quests + "]}}"))};
     trading.RestartAtQuest("quest-19");
-    LayoutCheck post{trading, language, "screens of the trader and the collections"};
+    LayoutCheck post{trading, language, "screens of the trader and the collections", CheckedSizes(language)};
     // Large amounts held against small ones asked for.
     for (const CollectableType type : {Wood, Stone, Iron, Plank, Nail, Rope, Coal, CornSeeds})
         Give(trading, type, 1125);

@@ -130,5 +130,44 @@ TEST_F(StringRules, TheGameSpeaksToTheFrenchPlayerAsVousAndOnlySettlersSayTu) {
                               Not(HasSubstr("talk.")), Not(HasSubstr("hint")), Not(HasSubstr("tools"))));
 }
 
+TEST_F(StringRules, ThePortuguesePlayerIsVoceAndTheGermanDuAndOnlySettlersSayOtherwise) {
+    Write("content/strings/en/a.json", R"({"settings.restored": "Restored", "retry": "Retry", "talk.mayor-1": "Hi",
+                                           "copied": "Copied", "shop": "Shop", "hint": "Hint"})");
+    Write("content/strings/pt/a.json", R"({"settings.restored": "As tuas compras foram restauradas.",
+                                           "retry": "Não deu. Tenta contigo", "talk.mayor-1": "O teu pai!",
+                                           "copied": "Seu ID foi copiado.", "shop": "Tudo para você", "hint": "Dica"})");
+    Write("content/strings/ge/a.json", R"({"settings.restored": "Wir haben Ihre Käufe zurück.",
+                                           "retry": "Versuchen Sie es noch einmal.", "talk.mayor-1": "Ihr Vater!",
+                                           "copied": "Sie steht oben. Ihre Adresse ist kopiert: x", "shop": "Sie? Ja.",
+                                           "hint": "Frag sie"})");
+
+    const std::string report = RuleProblems("address");
+    EXPECT_THAT(report,
+                AllOf(HasSubstr("pt/a.json: settings.restored: speaks to the player as \"tu\" (\"tuas\")"),
+                      HasSubstr("pt/a.json: retry: speaks to the player as \"tu\" (\"contigo\")"),
+                      HasSubstr("ge/a.json: settings.restored: speaks to the player as \"Sie\" (\"Ihre\")"),
+                      HasSubstr("ge/a.json: retry: speaks to the player as \"Sie\" (\"Sie\")"), Not(HasSubstr("talk.")),
+                      Not(HasSubstr("copied")), Not(HasSubstr("shop")), Not(HasSubstr("hint"))));
+}
+
+TEST_F(StringRules, AQuestAndTheArchaeologistAreCalledByOneWordInGermanAndPortuguese) {
+    Write("content/strings/en/a.json",
+          R"({"done": "Quest complete!", "waits": "A task awaits", "talk.smith": "A task for you",
+            "tent": "Open them at the archaeologist's tent"})");
+    Write("content/strings/ge/a.json", R"({"done": "Aufgabe erfüllt!", "waits": "Ein Auftrag wartet",
+                                           "talk.smith": "Zwei Aufträge für dich",
+                                           "tent": "Öffne sie im Archäologenzelt"})");
+    Write("content/strings/pt/a.json", R"({"done": "Missão cumprida!", "waits": "Uma tarefa espera",
+                                           "talk.smith": "Uma missão", "tent": "Leve-os à tenda do arqueólogo"})");
+
+    const std::string report = RuleProblems("terms");
+    EXPECT_THAT(report, AllOf(HasSubstr("ge/a.json: waits: calls a quest \"auftrag\" where the game says \"Aufgabe\""),
+                              HasSubstr("ge/a.json: talk.smith: calls a quest \"aufträge\""),
+                              HasSubstr("pt/a.json: waits: calls a quest \"tarefa\" where the game says \"missão\""),
+                              HasSubstr("ge/a.json: tent: calls the archaeologist \"archäologenzelt\""),
+                              HasSubstr("pt/a.json: tent: calls the archaeologist \"arqueólogo\""),
+                              Not(HasSubstr("done")), Not(HasSubstr("pt/a.json: talk."))));
+}
+
 }  // namespace
 }  // namespace Tools

@@ -5,12 +5,13 @@ namespace Tools {
 using WorldCollectablesCooking = ContentProject;
 
 /// What an expedition level lists as found there comes from the scenery that its variation shows, including the parts
-/// that only a later variation opens, and from none of those for a variation that the world does not name.
+/// that only a later variation opens, and from none of those for a variation that the world does not name. A world that
+/// its levels play only in its plain look is listed too.
 TEST_F(WorldCollectablesCooking, ListsEachPlayedVariationOfAnExpeditionWorld) {
     Write("content/config/a.json", R"({
         "hurdles": {"values": [{"type": "fir", "emitLevels": "0:wood:2"}, {"type": "ore", "emitLevels": "0.5:iron:1,0:coal:1"}]},
         "expeditions": {"levels": [{"version": "pit-1:a:default"}, {"version": "pit-1:b:dusk"}, {"version": "pit-1:z:dusk"},
-                                   {"version": "other-1:0:0"}]}})");
+                                   {"version": "other-1:0:0"}, {"version": "plain-1::"}]}})");
     Write("content/templates/Hurdles/Places/Fir.json", "{}");
     Write("content/templates/Hurdles/Places/Ore.json", "{}");
     Write("content/templates/Worlds-Stripped/Localities/Home.json",
@@ -23,6 +24,8 @@ TEST_F(WorldCollectablesCooking, ListsEachPlayedVariationOfAnExpeditionWorld) {
     Write("content/templates/Worlds-Stripped/Other/other-1.json",
           R"({"children": [{"name": "Land", "template": "Hurdles/Places/Ore"}]})");
     Write("content/templates/Worlds-Stripped/Other/unplayed.json", R"({"children": []})");
+    Write("content/templates/Worlds-Stripped/Plain/plain-1.json",
+          R"({"children": [{"name": "Land", "template": "Hurdles/Places/Fir"}]})");
     CookWith({"collectables-database"});
 
     EXPECT_EQ(Asset("worlds/worlds-collectables-database.json"),
@@ -33,7 +36,8 @@ TEST_F(WorldCollectablesCooking, ListsEachPlayedVariationOfAnExpeditionWorld) {
               R"({"worldName":"pit-1","versionsData":[{"version":"default","collectableTypes":["wood"]},)"
               R"({"version":"a","collectableTypes":["wood"]},)"
               R"({"version":"b","collectableTypes":["wood","iron","coal"]},)"
-              R"({"version":"z","collectableTypes":["wood"]}]}]})");
+              R"({"version":"z","collectableTypes":["wood"]}]},)"
+              R"({"worldName":"plain-1","versionsData":[{"version":"default","collectableTypes":["wood"]}]}]})");
 }
 
 }  // namespace Tools

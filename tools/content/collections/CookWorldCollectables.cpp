@@ -132,6 +132,16 @@ std::vector<std::string> PlayedVariations(const Base::Json& config, const std::s
     return variations;
 }
 
+/// Whether a level of the configuration plays in that world, in a variation or in its plain look ("mines-1::").
+bool IsPlayed(const Base::Json& config, const std::string& world) {
+    const auto expeditions = config.find("expeditions");
+    if (expeditions == config.end() || !expeditions->contains("levels")) return false;
+    return std::ranges::any_of((*expeditions)["levels"], [&](const Base::Json& level) {
+        const auto parts = Base::Split(level.value("version", ""), ':');
+        return !parts.empty() && parts[0] == world;
+    });
+}
+
 /// The world's plain look and every variation of it: a variation shows its own objects, and a variation that the world
 /// does not name shows none, as in the game.
 List<WorldVersion> ExpeditionVersions(const Project& project, const Base::Json& config, const Base::Json& root,
@@ -185,10 +195,8 @@ CookedFiles CookDatabase(const Project& project) {
             continue;
         }
         const Base::Json root = project.ReadJson(file);
-        if (!root.contains("VersionsBehaviour") && PlayedVariations(config.Document(), path.stem().string()).empty()) {
-            continue;
-        }
         const std::string name = path.stem().string();
+        if (!root.contains("VersionsBehaviour") && !IsPlayed(config.Document(), name)) continue;
         worlds.push_back(Share(WorldCollectables{name, ExpeditionVersions(project, config.Document(), root, name)}));
     }
     const WorldCollectablesDataWrapper database{List<WorldCollectables>(std::move(worlds))};

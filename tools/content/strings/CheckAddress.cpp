@@ -1,4 +1,7 @@
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -17,37 +20,68 @@ bool IsSpoken(std::string_view key) {
     return false;
 }
 
-/// The words of the familiar address, which French gives a player only in a settler's mouth.
-const std::set<std::string, std::less<>> FrenchFamiliar{"tu", "te", "t", "toi", "ton", "ta", "tes"};
+/// A form of address that the game does not use with the player in a language, told by its words.
+struct OtherAddress {
+    std::string_view Language;
+    /// The form the game uses, and the one these words belong to.
+    std::string_view Used, Other;
+    std::set<std::string, std::less<>> Words;
+    /// Whether the words are told by their capital, as the German "Sie" is from "sie" ("she", "they"), and so only
+    /// where a sentence does not begin with them.
+    bool ByCapital = false;
+};
 
-/// The game speaks to the player in one form throughout: in French, "vous".
+/// French and Portuguese give the player the familiar form only in a settler's mouth; German gives the player "du"
+/// throughout, and "Sie" only in a settler's.
+const OtherAddress Others[] = {
+    {"fr", "vous", "tu", {"tu", "te", "t", "toi", "ton", "ta", "tes"}},
+    {"pt", "você", "tu", {"tu", "ti", "teu", "tua", "teus", "tuas", "contigo"}},
+    {"ge", "du", "Sie", {"Sie", "Ihnen", "Ihr", "Ihre", "Ihren", "Ihrem", "Ihrer", "Ihres"}, true},
+};
+
+bool IsLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           static_cast<unsigned char>(character) >= 0x80;
+}
+
+/// The words of the text, each with whether a sentence begins with it.
+std::vector<std::pair<std::string, bool>> WordsOf(std::string text) {
+    for (auto at = text.find("’"); at != std::string::npos; at = text.find("’")) text.replace(at, 3, "'");
+    std::vector<std::pair<std::string, bool>> words;
+    std::string word;
+    bool beginsSentence = true, wordBegins = true;
+    for (const char character : text) {
+        if (IsLetter(character)) {
+            if (word.empty()) wordBegins = beginsSentence;
+            word += character;
+            beginsSentence = false;
+            continue;
+        }
+        // An elided "t'" ends at its apostrophe.
+        if (!word.empty()) words.emplace_back(std::exchange(word, {}), wordBegins);
+        if (character == '.' || character == '!' || character == '?' || character == ':') beginsSentence = true;
+    }
+    if (!word.empty()) words.emplace_back(word, wordBegins);
+    return words;
+}
+
+/// The game speaks to the player in one form throughout each language.
 void CheckAddress(Check& check) {
     const StringTables& strings = check.Load<StringTables>();
-    const auto french = strings.Languages().find("fr");
-    if (french == strings.Languages().end()) return;
-    for (const auto& [key, entry] : french->second) {
-        if (IsSpoken(key)) continue;
-        std::string word;
-        const auto ends = [&] {
-            if (FrenchFamiliar.contains(Base::ToLowerAscii(word))) {
+    for (const OtherAddress& other : Others) {
+        const auto table = strings.Languages().find(std::string(other.Language));
+        if (table == strings.Languages().end()) continue;
+        for (const auto& [key, entry] : table->second) {
+            if (IsSpoken(key)) continue;
+            for (const auto& [word, beginsSentence] : WordsOf(entry.Text)) {
+                const bool isOther = other.ByCapital ? !beginsSentence && other.Words.contains(word)
+                                                     : other.Words.contains(Base::ToLowerAscii(word));
+                if (!isOther) continue;
                 check.Add(entry.File, key,
-                          Base::Format("speaks to the player as \"tu\" (\"{0}\") where the game says \"vous\"", word));
-            }
-            word.clear();
-        };
-        std::string text = entry.Text;
-        for (auto at = text.find("’"); at != std::string::npos; at = text.find("’")) text.replace(at, 3, "'");
-        for (const char character : text) {
-            const bool isLetter = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-                                  static_cast<unsigned char>(character) >= 0x80;
-            if (isLetter) {
-                word += character;
-            } else if (!word.empty()) {
-                // An elided "t'" ends at its apostrophe.
-                ends();
+                          Base::Format("speaks to the player as \"{0}\" (\"{1}\") where the game says \"{2}\"",
+                                       other.Other, word, other.Used));
             }
         }
-        if (!word.empty()) ends();
     }
 }
 
