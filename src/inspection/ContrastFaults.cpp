@@ -8,6 +8,7 @@
 
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasView.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/RichText.h"
@@ -87,6 +88,20 @@ float ContrastAgainst(Color ink, float opacity, const std::vector<Color>& behind
     return *worst;
 }
 
+/// Whether the box reaches into the band along a mask's side in which what it shows fades out.
+bool InSoftEdge(const ShownWidget& shown, const CanvasView& view, const Rect& box) {
+    for (const auto* masks = shown.Context.Masks.get(); masks; masks = masks->Outer.get()) {
+        const Mask& mask = *masks->Innermost;
+        const Vector2 soft = mask.Softness();
+        if (soft.X <= 0 && soft.Y <= 0) continue;
+        const Rect window = mask.Window();
+        const Rect clear = Rect::Between(window.Min() + soft, window.Max() - soft);
+        const std::optional<Rect> seen = Project(view, mask.Owner(), clear);
+        if (seen && !Contains(*seen, box, 1)) return true;
+    }
+    return false;
+}
+
 std::string HexOf(Color color) {
     const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
     return fmt::format("#{:02x}{:02x}{:02x}", channel(color.R), channel(color.G), channel(color.B));
@@ -121,6 +136,7 @@ std::vector<std::string> FindContrastFaults(const std::function<Bitmap()>& draw,
             // of pixels lie on says nothing of that.
             const std::optional<Rect> whole = Project(view, text->Owner(), text->InkRect());
             if (!whole || !box || box->Width < whole->Width - 1 || box->Height < whole->Height - 1) continue;
+            if (InSoftEdge(shown, view, *whole)) continue;
             if (box->Width >= 1 && box->Height >= 1)
                 looked.push_back({text, *box, text->Alpha() * shown.Context.Opacity});
         }

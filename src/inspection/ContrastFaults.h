@@ -24,7 +24,8 @@ float LeastContrastFor(const Text& text);
 /// its colour, each of its gradient's and of its tags', is measured against the pixels under and around its letters,
 /// drawn by `draw` with every text hidden, and nine tenths of them must keep `LeastContrastFor` the text. An outline
 /// of at least two units, as drawn, is what the letters are read against where it gives more. A greyed-out control
-/// is not read, and is not looked at.
+/// is not read, and is not looked at; nor is a text that a mask cuts or fades at its soft edge, which a list shows
+/// whole once it is scrolled to.
 std::vector<std::string> FindContrastFaults(const std::function<Bitmap()>& draw, const LayoutScope& scope = {});
 
 }  // namespace Engine

@@ -84,5 +84,14 @@ TEST_F(FaultsOfContrast, WhatLiesBehindIsMeasuredUnderTheLettersAndTheyAreDrawnA
     EXPECT_EQ(Get<Text>("Light").Alpha(), 1);
 }
 
+TEST_F(FaultsOfContrast, ATextThatAWindowFadesOrCutsIsReadOnceScrolledTo) {
+    // Yellow on cream, in a list's window that fades out along its upper and lower sides.
+    ShowOnCanvas(R"({"name": "Window", "Rect": {"size": [600, 400]}, "Mask": {"softness": [0, 40]}, "children": [
+        {"name": "Inside", "Rect": {"size": [500, 60]}, "Text": {"text": "Saved", "size": 28, "color": "#ffd34e"}},
+        {"name": "Fading", "Rect": {"size": [500, 60], "at": [0, -172]}, "Text": {"text": "Saved", "size": 28, "color": "#ffd34e"}},
+        {"name": "Cut", "Rect": {"size": [500, 60], "at": [0, 200]}, "Text": {"text": "Saved", "size": 28, "color": "#ffd34e"}}]})");
+    EXPECT_THAT(FaultsOn(0xfffaf0), ElementsAre(HasSubstr("Test/Window/Inside")));
+}
+
 }  // namespace
 }  // namespace Engine
