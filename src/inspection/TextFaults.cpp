@@ -22,14 +22,40 @@ bool IsAlphabetic(char32_t character) {
            (character >= 0x370 && character <= 0x52F);
 }
 
+/// A letter of a word or a unit in a script that does not space its words, such as 時間.
+bool IsUnitLetter(char32_t character) {
+    return IsAlphabetic(character) || (character >= 0x3040 && character <= 0x30FF) ||
+           (character >= 0x4E00 && character <= 0x9FFF);
+}
+
+/// A number followed at once by its unit, as a countdown writes each of its parts: "23h", "59min", "1T", "56秒".
+bool IsAmountWithUnit(std::u32string_view word) {
+    std::size_t digits = 0;
+    while (digits < word.size() && IsDigit(word[digits])) ++digits;
+    const std::u32string_view unit = word.substr(digits);
+    return digits > 0 && !unit.empty() && unit.size() <= 4 && std::ranges::all_of(unit, IsUnitLetter);
+}
+
+std::u32string_view LastWordOf(std::u32string_view line) {
+    const std::size_t space = line.find_last_of(U" \u00A0");
+    return space == std::u32string_view::npos ? line : line.substr(space + 1);
+}
+
+std::u32string_view FirstWordOf(std::u32string_view line) {
+    return line.substr(0, line.find_first_of(U" \u00A0"));
+}
+
 }  // namespace
 
 std::optional<std::string> BadBreakOf(const Text& text) {
     const std::vector<std::u32string> lines = text.ShownLines();
     if (lines.size() < 2) return std::nullopt;
     for (std::size_t line = 1; line < lines.size(); ++line) {
-        // A countdown's parts, each a number with its unit, may stand on two lines ("1d 23h / 59m 56s").
         const std::u32string& before = lines[line - 1];
+        // A countdown is read at a glance, on one line: "1d 23h 59min 56s", never "1d 23h / 59min 56s".
+        if (IsAmountWithUnit(LastWordOf(before)) && IsAmountWithUnit(FirstWordOf(lines[line]))) {
+            return fmt::format("breaks its countdown after \"{}\" to line {}", Base::EncodeUtf8(before), line + 1);
+        }
         const std::size_t lastWord = before.find_last_of(U" \u00A0");
         const bool endsWithAmount =
             std::ranges::any_of(lastWord == std::u32string::npos ? before : before.substr(lastWord + 1), IsDigit);

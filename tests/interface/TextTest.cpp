@@ -35,7 +35,7 @@ TEST(RichText, TagsNestByKindWhateverTheOrderOfClosing) {
     ASSERT_EQ(text.size(), 5u);
     EXPECT_EQ(text[1].Size, 36);
     EXPECT_EQ(text[2].Size, 50);
-    EXPECT_EQ(text[2].Tint, Color::Rgb(0x808080));
+    EXPECT_EQ(text[2].Tint, Color::Rgb(0x5E5E5E));
     EXPECT_FALSE(text[3].Tint || text[3].Bold);
     EXPECT_TRUE(text[4].Bold);
     EXPECT_NEAR(text[4].Tint->A, 0.5, 0.01);

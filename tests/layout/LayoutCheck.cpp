@@ -8,6 +8,7 @@
 #include <iostream>
 #include <set>
 
+#include "commerce/shop/HorizontalPagingLayout.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "framework/overlays/IUiService.h"
@@ -36,6 +37,17 @@ std::vector<std::pair<Ref<ScrollView>, int>> LongLists(const std::string& path) 
     return lists;
 }
 
+/// The pagers below the path that hold more than one page.
+std::vector<Ref<HorizontalPagingLayout>> Pagers(const std::string& path) {
+    std::vector<Ref<HorizontalPagingLayout>> pagers;
+    for (const Ref<SceneObject>& root : InterfaceDriver::FindAll(path)) {
+        for (const Ref<HorizontalPagingLayout>& pager : root->GetComponentsInChildren<HorizontalPagingLayout>()) {
+            if (pager->MaxPage() > 0) pagers.push_back(pager);
+        }
+    }
+    return pagers;
+}
+
 }  // namespace
 
 LayoutCheck::~LayoutCheck() {
@@ -58,6 +70,14 @@ void LayoutCheck::Check(const std::string& name, const std::string& path) {
         }
         list->SetNormalizedPosition(start);
     }
+    // A pager shows each of its pages whole once it has come to rest on it.
+    for (const Ref<HorizontalPagingLayout>& pager : Pagers(path)) {
+        while (pager->CurrentPage() > 0) pager->Previous();
+        for (int page = 1; page <= pager->MaxPage(); ++page) {
+            pager->Next();
+            CheckAtEverySize(fmt::format("{}-{}{}", name, pager->Owner().Name(), page + 1), path);
+        }
+    }
 }
 
 void LayoutCheck::CheckAtEverySize(const std::string& name, const std::string& path) {
@@ -66,11 +86,16 @@ void LayoutCheck::CheckAtEverySize(const std::string& name, const std::string& p
     for (const PixelSize size : _sizes) {
         screen.SetSize(size);
         _game.Wait(SettleSeconds);
+        // Only a page on its way to the next may be seen in part.
+        const std::vector<Ref<HorizontalPagingLayout>> pagers = Pagers(path);
+        _game.WaitUntil([&] { return std::ranges::none_of(pagers, &HorizontalPagingLayout::IsSliding); }, 2);
         const std::string where = fmt::format("{}-{}-{}x{}", name, _language, size.Width, size.Height);
         ++_layouts;
         // A screen that has closed by itself, as a result that plays and goes, leaves nothing to look at.
         if (!_game.IsVisible(path)) ADD_FAILURE() << where << ": nothing of " << path << " is on show to look at";
-        const std::vector<std::string> faults = _game.LayoutFaults(path);
+        std::vector<std::string> faults = _game.LayoutFaults(path);
+        for (std::string& fault : _game.ContrastFaults([&] { return _game.Screenshot(); }, path))
+            faults.push_back(std::move(fault));
         if (!faults.empty()) ADD_FAILURE() << where << ":\n  " << fmt::format("{}", fmt::join(faults, "\n  "));
         if (_alsoAtEachSize) _alsoAtEachSize(where);
         KeepShot(_game, where);

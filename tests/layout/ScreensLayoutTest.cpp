@@ -121,7 +121,12 @@ TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
     boosters.SetEnabled(BoosterType::Speed);
     game.WaitUntil([&] { return game.IsVisible("Tools/Powerful") && game.IsVisible("Tools/Speed"); }, 3);
     game.Wait(1);
-    Check("hud", "HomeHud");
+    {
+        // The supper's offer counts its two days down under its button, at its widest: "1d 23h 59m 59s".
+        ASSERT_TRUE(game.IsVisible("HomeHud/LeftOffers/Button/Timer"));
+        LayoutCheck hud{game, language, "HUDs", CheckedSizes(language)};
+        hud.Check("hud", "HomeHud");
+    }
 
     // Carrying many goods, the list unfolded beside an advert's bubble, which keeps below it, whole.
     for (const auto& [type, amount] :
@@ -164,6 +169,10 @@ TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
     CloseEveryScreen(game);
 
     Check<SettingsOverlay>("settings", Store());
+    // A message of the settings, here that the player's number is copied, is read on the parchment under the rows.
+    game.Tap("SettingsOverlay/Panel/Player/Copy");
+    game.WaitUntil([&] { return game.IsVisible("SettingsOverlay/Panel/Status"); }, 3);
+    Check("settings-message", "SettingsOverlay");
     Check<LanguageOverlay>("language", {});
     CloseEveryScreen(game);
     Check<PasswordOverlay>("password", {});
@@ -205,6 +214,24 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
     Check<ShopConfirmOverlay>("shop-confirm", {Product("soft_chest"), Store()->State(), std::nullopt});
     CloseEveryScreen(game);
 
+    // The free gift, once taken, is held back and counts down to its return on its cell.
+    game.Resolve<IUiService>()
+        .OpenOverlayAsync<ShopOverlay>(
+            ShopOverlayContext{Store(), Soft, ShopSourceType::HardClicked, ShopOpenType::Forced}, OpenType::Stack)
+        .Forget();
+    game.WaitUntil([&] { return game.CanTap("ShopOverlay/Close"); }, 10);
+    game.Wait(1);
+    const std::string gift = "ShopOverlay/com.tarnis.borea.soft_gift";
+    game.ScrollTo(gift);
+    game.Tap(gift);
+    game.WaitUntil([&] { return game.IsVisible(gift + "/Lock/Timer"); }, 5);
+    game.Wait(1);
+    {
+        LayoutCheck held{game, language, "gifts held back", CheckedSizes(language)};
+        held.Check("shop-gift-held", "ShopOverlay");
+    }
+    CloseEveryScreen(game);
+
     // The offers' tab, whose cards carry a timer beside their titles; the supper's offer has run for most of a day.
     game.Resolve<IUiService>()
         .OpenOverlayAsync<ShopOverlay>(
@@ -216,7 +243,8 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
     game.Clock().Advance(TimeSpan::FromHours(20));
     game.Wait(1.5);
     {
-        LayoutCheck offers{game, language, "tabs of offers"};
+        // Players have shopped here in every window they played in.
+        LayoutCheck offers{game, language, "tabs of offers", EverySizePlayed};
         offers.Check("shop-offers", "ShopOverlay");
     }
     // The builder's crate opened from there shows its tiers over the shop, whose tabs they keep off.

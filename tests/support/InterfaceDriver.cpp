@@ -10,6 +10,7 @@
 #include "engine/ui/input/InputRouter.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "inspection/ContrastFaults.h"
 #include "inspection/LayoutFaults.h"
 #include "inspection/TextFaults.h"
 
@@ -126,7 +127,10 @@ std::vector<std::string> InterfaceDriver::TextFaults() const {
     return FindTextFaults();
 }
 
-std::vector<std::string> InterfaceDriver::LayoutFaults(std::string_view path) const {
+namespace {
+
+/// Each open overlay is a screen of its own; what lies at or below the path is looked at.
+LayoutScope ScopeOf(std::string_view path) {
     LayoutScope scope{.GroupOf = [](const SceneObject& object) -> const SceneObject* {
         for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
             if (above->Name().find(".Instance.") != std::string::npos) return above;
@@ -134,12 +138,23 @@ std::vector<std::string> InterfaceDriver::LayoutFaults(std::string_view path) co
         return nullptr;
     }};
     if (!path.empty()) {
-        scope.Includes = [roots = FindAll(path)](const SceneObject& object) {
+        scope.Includes = [roots = InterfaceDriver::FindAll(path)](const SceneObject& object) {
             return std::ranges::any_of(roots,
                                        [&](const Ref<SceneObject>& root) { return root && object.IsChildOf(*root); });
         };
     }
-    return FindLayoutFaults(scope);
+    return scope;
+}
+
+}  // namespace
+
+std::vector<std::string> InterfaceDriver::LayoutFaults(std::string_view path) const {
+    return FindLayoutFaults(ScopeOf(path));
+}
+
+std::vector<std::string> InterfaceDriver::ContrastFaults(const std::function<Bitmap()>& draw,
+                                                         std::string_view path) const {
+    return FindContrastFaults(draw, ScopeOf(path));
 }
 
 void InterfaceDriver::Tap(std::string_view path) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Bitmap.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -39,6 +41,10 @@ public:
     /// the screen's edge, or overlap a text or button of the same screen that is neither inside them nor around them.
     /// Each open overlay is a screen of its own, and so is every other canvas.
     std::vector<std::string> LayoutFaults(std::string_view path = "") const;
+    /// The texts at or below it, or on the whole screen, that a player cannot read against what `draw` draws behind
+    /// them (see `Engine::FindContrastFaults`).
+    std::vector<std::string> ContrastFaults(const std::function<Engine::Bitmap()>& draw,
+                                            std::string_view path = "") const;
 
     /// Waits first while the interface holds its controls after a change.
     void Tap(std::string_view path);

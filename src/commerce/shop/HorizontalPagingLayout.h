@@ -31,6 +31,8 @@ public:
 
     int CurrentPage() const { return _currentPage; }
     int MaxPage() const { return _maxPage; }
+    /// On its way from one page to another: only then is a page seen in part.
+    bool IsSliding() const { return _move.IsPlaying(); }
 
 private:
     void Start() override;

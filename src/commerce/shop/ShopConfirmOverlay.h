@@ -24,7 +24,8 @@ struct ShopConfirmOverlayContext {
 /// Asks before a product is bought with currency, and shows the price in red when the player cannot pay it.
 class ShopConfirmOverlay final : public BaseOverlay<ShopConfirmOverlayContext> {
 public:
-    static constexpr Color NotEnoughColor{1, 0, 0, 1};
+    /// A red light enough to be read against the price's dark outline.
+    static constexpr Color NotEnoughColor = Color::Rgb(0xFF6F61);
 
     void Describe(Fields& field) override;
     Task<> RenderAsync(ShopConfirmOverlayContext context) override;

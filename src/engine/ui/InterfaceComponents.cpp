@@ -19,6 +19,7 @@
 #include "engine/ui/layout/LineLayout.h"
 #include "engine/ui/layout/ScreenArea.h"
 #include "engine/ui/layout/StaysBelow.h"
+#include "engine/ui/layout/StaysInside.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/FrameTimeGraph.h"
@@ -35,7 +36,7 @@ void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.AddAs<RectTransform>("Rect");
     registry.Add<Canvas, CanvasGroup, Mask, Image, Text, Shine, CanvasParticles>();
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea, KeepClear, KeptClear, KeptClearColumn,
-                 KeptClearFigure, StaysBelow>();
+                 KeptClearFigure, StaysBelow, StaysInside>();
     registry
         .Add<BackKey, EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
     registry.Add<FrameTimeGraph, PerformanceGraph>();

@@ -90,6 +90,10 @@ Vector2 Text::PreferredSize() const {
     return layout.Balance(layout.Break(_wrap && _maxWidth > 0 ? _maxWidth : TextLayout::Unbounded)).Size;
 }
 
+float Text::DrawnSize() const {
+    return _value.empty() ? _style.Size : _style.Size * Broken().Block.Scale;
+}
+
 bool Text::Overflows() const {
     return !_value.empty() && !Broken().Block.FitsIn(Rectangle().Size());
 }

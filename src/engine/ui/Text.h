@@ -33,6 +33,13 @@ public:
     std::string Shown() const;
 
     float FontSize() const { return _style.Size; }
+    const TextStyle& Style() const { return _style; }
+    /// The size its letters are drawn at, once it has shrunk to fit its box.
+    float DrawnSize() const;
+    /// Canvas units at its full size; 0 without one. A shadow is a second copy of the outline below the text.
+    float Outline() const { return _outline; }
+    Base::Color OutlineColor() const { return _outlineColor; }
+    float Shadow() const { return _shadow; }
     void SetFontSize(float size);
     void SetRich(bool rich);
     void SetStruck(bool struck);

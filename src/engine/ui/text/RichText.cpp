@@ -10,8 +10,9 @@ namespace {
 constexpr std::size_t MaxTagLength = 32;
 constexpr float MaxTagSize = 400;
 
+// Grey is dark enough for a small note to be read on the parchment, such as the details under an alert's message.
 constexpr std::pair<std::string_view, unsigned> NamedColors[] = {
-    {"black", 0x000000},  {"white", 0xFFFFFF},  {"grey", 0x808080},   {"gray", 0x808080},
+    {"black", 0x000000},  {"white", 0xFFFFFF},  {"grey", 0x5E5E5E},   {"gray", 0x5E5E5E},
     {"red", 0xE0483C},    {"green", 0x4C9A2A},  {"blue", 0x3487D6},   {"cyan", 0x3CC6D8},
     {"yellow", 0xFFD34E}, {"orange", 0xF2902B}, {"purple", 0x9659C9},
 };
