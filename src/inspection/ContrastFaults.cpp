@@ -163,10 +163,11 @@ std::vector<std::string> FindContrastFaults(const std::function<Bitmap()>& draw,
             float contrast = ContrastAgainst(ink, one.Opacity, pixels);
             if (outlined) contrast = std::max(contrast, ContrastOf(ink, text.OutlineColor()));
             if (contrast >= least) continue;
+            // Cut, not rounded, so that what falls just short never reads as what it needs.
             faults.push_back(
-                fmt::format("{} \"{}\" in {} keeps {:.1f}:1 of the {:.1f}:1 it needs against what lies "
+                fmt::format("{} \"{}\" in {} keeps {:.2f}:1 of the {:.1f}:1 it needs against what lies "
                             "behind it",
-                            text.Owner().Path(), text.Shown(), HexOf(ink), contrast, least));
+                            text.Owner().Path(), text.Shown(), HexOf(ink), std::floor(contrast * 100) / 100, least));
             break;
         }
     }

@@ -35,7 +35,7 @@ TEST_F(FaultsOfContrast, ATextKeepsTheContrastOfItsSizeOrOfItsOutline) {
     };
     const Case cases[] = {
         {"yellow on cream, as the settings' messages once were", R"("size": 28, "color": "#ffd34e")", Cream,
-         "\"Saved\" in #ffd34e keeps 1.4:1 of the 4.5:1 it needs"},
+         "\"Saved\" in #ffd34e keeps 1.37:1 of the 4.5:1 it needs"},
         {"ink on parchment", R"("size": 28, "color": "#57331a")", Parchment, nullptr},
         {"4:1 is too little for a small text", R"("size": 40, "color": "#9a7a50")", Cream, "of the 4.5:1 it needs"},
         {"and enough for a large bold one", R"("size": 56, "color": "#9a7a50")", Cream, nullptr},
@@ -44,7 +44,7 @@ TEST_F(FaultsOfContrast, ATextKeepsTheContrastOfItsSizeOrOfItsOutline) {
         {"cream on cream is read against its thick outline",
          R"("size": 40, "color": "#fffaf0", "outline": 4, "outlineColor": "#3b2213")", Cream, nullptr},
         {"but not against a hairline", R"("size": 40, "color": "#fffaf0", "outline": 1, "outlineColor": "#3b2213")",
-         Cream, "keeps 1.0:1"},
+         Cream, "keeps 1.00:1"},
         {"pale letters in a pale outline read on the night",
          R"("size": 40, "color": "#fffaf0", "outline": 4, "outlineColor": "#fff3c9")", Night, nullptr},
         {"a word coloured by a tag", R"("size": 28, "color": "#57331a", "text": "Saved <color=#ffd34e>now</color>")",
