@@ -30,10 +30,10 @@ std::span<const Engine::PixelSize> CheckedSizes(const std::string& language);
 
 /// Lays out what is on show at each phone size and fails on every fault of the texts and buttons at or below the path
 /// (see `InterfaceDriver::LayoutFaults`) and on every text there that cannot be read against what is drawn behind it
-/// (`InterfaceDriver::ContrastFaults`), keeping a picture of each size, and on each size at which nothing at or below the
-/// path is on show any more. The screen is at the first size again after.
-/// Long lists are looked at a page at a time, and a pager on each of its pages once it has come to rest there. At its
-/// end it tells how much it has looked at.
+/// (`InterfaceDriver::ContrastFaults`), keeping a picture of each size, and on each size at which nothing at or below
+/// the path is on show any more. The screen is at the first size again after. Long lists are looked at a page at a
+/// time, and a pager on each of its pages once it has come to rest there. At its end it tells how much it has looked
+/// at.
 class LayoutCheck {
 public:
     /// `what` names what it looks at, in the plural: "screens".
