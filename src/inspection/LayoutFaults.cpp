@@ -254,6 +254,33 @@ void AddHiddenTexts(const std::vector<Piece>& pieces, const std::vector<Cover>& 
     }
 }
 
+/// A card or panel of a screen, which is drawn to hold something.
+struct Panel {
+    const SceneObject* Object;
+    CanvasSpace Space;
+    std::size_t Order;
+    Rect Box;
+};
+
+/// Whether the picture is one of the cards and panels that the interface lays its texts, pictures and buttons on.
+bool IsPanel(const Image& image) {
+    if (!image.Sprite()) return false;
+    const std::string_view name = image.Sprite().Name();
+    return name.starts_with("ui/card") || name == "ui/panel" || name == "ui/frame";
+}
+
+/// A card or panel on show with nothing on it: no text, picture or button drawn over it has its middle on it. An empty
+/// plate reads as something that failed to load.
+void AddBarePanels(const std::vector<Panel>& panels, const std::vector<Panel>& seen, std::vector<std::string>& faults) {
+    for (const Panel& panel : panels) {
+        const bool holds = std::ranges::any_of(seen, [&](const Panel& each) {
+            return each.Space == panel.Space && each.Order > panel.Order &&
+                   Contains(panel.Box, {each.Box.Center().X, each.Box.Center().Y, 0, 0}, 0);
+        });
+        if (!holds) faults.push_back(fmt::format("{} is a panel with nothing on it", panel.Object->Path()));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
@@ -265,6 +292,8 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
     std::vector<Piece> pieces;
     std::vector<Cover> covers;
     std::map<const SceneObject*, Rect> grounds;
+    std::vector<Panel> panels;
+    std::vector<Panel> seen;
     for (const CanvasSpace space : EnumValues<CanvasSpace>()) {
         const CanvasView view{space};
         const std::vector<ShownWidget> shownWidgets = CanvasSystem::Current().Shown(space);
@@ -300,7 +329,13 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
             const bool isBackdrop = box->Width >= screen.Width * Backdrop && box->Height >= screen.Height * Backdrop;
             if (image && IsSeen(shown)) {
                 if (const auto inside = InsideTheFrame(*image, shown, view)) grounds[&object] = *inside;
+                const bool isLookedAt = !scope.Includes || scope.Includes(object);
+                // Only a panel seen whole: a list may have scrolled what lies on it out of sight.
+                const auto whole = Project(view, object, LocalBox(shown));
+                if (IsPanel(*image) && isLookedAt && !isBackdrop && whole && Contains(*box, *whole, slack))
+                    panels.push_back({&object, space, order, *box});
             }
+            if ((image && IsSeen(shown)) || kind) seen.push_back({&object, space, order, *box});
             if (!kind) continue;
             if (*kind == PieceKind::Button && isBackdrop) continue;
             const bool isLookedAt = !scope.Includes || scope.Includes(object);
@@ -330,6 +365,7 @@ std::vector<std::string> FindLayoutFaults(const LayoutScope& scope) {
         }
     }
     AddHiddenTexts(pieces, covers, slack, faults);
+    AddBarePanels(panels, seen, faults);
     return faults;
 }
 

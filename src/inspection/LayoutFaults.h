@@ -23,9 +23,9 @@ struct LayoutScope {
 /// screen's edge or by a mask other than across the way its list scrolls; a text or button that overlaps another text
 /// or button of its group that is neither inside it nor around it; two texts of its group side by side closer than a
 /// space, which read as one; a text that a sign drawn over it, such as a lock, hides in part; and one that lies over a
-/// text or button of a group behind with nothing of its own between to hide it. What masks hide does not count; a
-/// button without a picture of its own is as large as the pictures under it, such as a ring or a tab, and one that
-/// covers the screen is the background of what lies on it.
+/// text or button of a group behind with nothing of its own between to hide it; and a card or panel with nothing on
+/// it. What masks hide does not count; a button without a picture of its own is as large as the pictures under it,
+/// such as a ring or a tab, and one that covers the screen is the background of what lies on it.
 std::vector<std::string> FindLayoutFaults(const LayoutScope& scope = {});
 
 }  // namespace Engine

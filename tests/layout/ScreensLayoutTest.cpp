@@ -94,7 +94,7 @@ protected:
 
     const std::string language = GetParam();
     Game game{InLanguage(language, Tuned())};
-    LayoutCheck check{game, language, "screens"};
+    LayoutCheck check{game, language, "screens", CheckedSizes(language)};
 };
 
 /// Screens that need a game started otherwise.
@@ -217,7 +217,7 @@ TEST_P(ScreensLayout, TheShopAndTheOffers) {
     CloseEveryScreen(game);
 
     for (const char* name : {"builders_crate", "masters_pickaxe", "expedition_kit", "gifted_quiet", "three_days",
-                             "triple_bundle", "expedition_bonus_large", "stand_mines", "no_ads"}) {
+                             "triple_bundle", "expedition_bonus_large", "stand_mines", "no_ads", "hearty_supper"}) {
         const Shared<Tarnis::Product> product = Product(name);
         if (!product) {
             ADD_FAILURE() << "no product " << name;
@@ -292,7 +292,7 @@ TEST_P(ScreensLayout, TheStoryScreens) {
 TEST_P(ScreensOfTheirOwnLayout, TheComic) {
     const std::string language = GetParam();
     Game opening{InLanguage(language, {.ShowsOpening = true})};
-    LayoutCheck comic{opening, language, "pages of the comic"};
+    LayoutCheck comic{opening, language, "pages of the comic", CheckedSizes(language)};
     for (int page = 1; page <= 3; ++page) {
         opening.WaitUntil([&] { return opening.CanTap("Next"); });
         comic.Check(fmt::format("comic-{}", page), "ComicOverlay");
@@ -311,7 +311,7 @@ TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
     }
     Game trading{InLanguage(language, Tuned(R"({"progress": {"quests": [)" + quests + "]}}"))};
     trading.RestartAtQuest("quest-19");
-    LayoutCheck post{trading, language, "screens of the trader and the collections"};
+    LayoutCheck post{trading, language, "screens of the trader and the collections", CheckedSizes(language)};
     // Large amounts held against small ones asked for.
     for (const CollectableType type : {Wood, Stone, Iron, Plank, Nail, Rope, Coal, CornSeeds})
         Give(trading, type, 1125);

@@ -33,6 +33,7 @@ void OfferOverlay::Describe(Fields& field) {
     field("tabPriceTexts", _tabPriceTexts);
     field("inactiveTabsParent", _inactiveTabsParent);
     field("activeTabParent", _activeTabParent);
+    field("tabsPlate", _tabsPlate);
 }
 
 void OfferOverlay::OnInjectComplete() {
@@ -55,6 +56,8 @@ Task<> OfferOverlay::RenderAsync(OfferOverlayContext context) {
         co_return;
     }
     _inactiveTabsParent->SetActive(false);
+    // Without tabs their plate would stand empty over the offer.
+    _tabsPlate->SetActive(false);
     co_await _offerCell->RenderAsync(product, context.Type);
     Analytics().Event(InAppOffer{product->ProductId, ShopSourceType::OfferOverlay});
 }

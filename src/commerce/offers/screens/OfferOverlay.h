@@ -55,6 +55,8 @@ private:
     std::vector<Ref<Text>> _tabPriceTexts;
     Ref<SceneObject> _inactiveTabsParent;
     Ref<SceneObject> _activeTabParent;
+    /// The plate that the tabs stand on, shown only with them.
+    Ref<SceneObject> _tabsPlate;
     Subject<Shared<Tarnis::Product>> _purchaseSubject;
     /// Left, middle and right.
     std::vector<Shared<Tarnis::Product>> _offers;
