@@ -116,6 +116,24 @@ TEST_F(StringRules, ANumberKeepsToTheWordBesideItAndAShortLastWordToTheOneBefore
                               HasSubstr("en/a.json: at: breaks"), Not(HasSubstr("pt/a.json: at:"))));
 }
 
+TEST_F(StringRules, WhatEnglishLabelsAlikeOnTwoScreensIsLabelledAlikeEverywhere) {
+    Write("content/strings/en/a.json",
+          R"({"upgrade_details.radius": "Warm zone", "upgrade.result.bonfire.zone": "Warm zone",
+                                           "complete": "Claim", "claim": "Claim", "take": "Take", "get": "Take"})");
+    Write("content/strings/fr/a.json",
+          R"({"upgrade_details.radius": "Zone chaude", "upgrade.result.bonfire.zone": "Chaleur",
+                                           "complete": "R\u00e9cup\u00e9rer", "claim": "Prendre", "take": "Prendre",
+                                           "get": "Obtenir"})");
+    Write("content/strings/it/a.json",
+          R"({"upgrade_details.radius": "Zona calda", "upgrade.result.bonfire.zone": "zona calda",
+                                           "complete": "Ritira", "claim": "Ritira", "take": "Prendi", "get": "Ottieni"})");
+
+    const std::string report = RuleProblems("labels");
+    EXPECT_THAT(report, AllOf(HasSubstr("fr/a.json: upgrade_details.radius: is labelled \"Zone chaude\""),
+                              HasSubstr("fr/a.json: complete: is labelled"), Not(HasSubstr("it/a.json")),
+                              Not(HasSubstr(": get:")), Not(HasSubstr(": take:"))));
+}
+
 TEST_F(StringRules, FrenchSetsANoBreakSpaceBeforeItsHighSignsAndInsideItsGuillemets) {
     Write("content/strings/en/a.json", R"({"done": "Done!", "buy": "Buy?", "id": "ID: {0}", "said": "\"Hi\", she said",
                                            "time": "{0}:{1}", "ask": "Ready?", "kept": "Kept; gone", "wow": "Wow!"})");

@@ -62,13 +62,16 @@ void CheckNames(Check& check) {
     }
 }
 
-/// Whether the text labels a value that more than one screen shows: the upgrade panel's rows and the upgrade result's.
+/// Whether the text labels a value that more than one screen shows (the upgrade panel's rows and the upgrade result's)
+/// or the button that takes what is ready, on a building's timer (`complete`), a trade and an expedition's rewards.
 bool IsValueLabel(std::string_view key) {
-    return key.starts_with("upgrade_details.") || key.starts_with("upgrade.result.");
+    return key.starts_with("upgrade_details.") || key.starts_with("upgrade.result.") || key == "complete" ||
+           key == "claim";
 }
 
 /// A value that English labels alike on two screens, such as the fire's warm zone on its upgrade panel and on the
-/// result of the upgrade, is labelled alike in every language, so that a player sees one thing grow and not two.
+/// result of the upgrade, is labelled alike in every language, so that a player sees one thing grow and not two; and
+/// one button that English words alike wherever it stands is worded alike.
 void CheckLabels(Check& check) {
     const StringTables& strings = check.Load<StringTables>();
     for (const auto& [language, table] : strings.Languages()) {
