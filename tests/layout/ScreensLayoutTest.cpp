@@ -269,6 +269,16 @@ TEST_P(ScreensLayout, TheExpeditionScreens) {
         Check<ExpeditionCompleteOverlay>(complete ? "expedition-complete" : "expedition-left", {level, complete}, 1.5);
         CloseEveryScreen(game);
     }
+
+    // Levels played, each marked done beside its number, and the next one open.
+    game.RestartWith({}, [](Properties::Builder& user) {
+        List<ExpeditionLevelIndex> levels;
+        for (const int each : {1, 2, 3})
+            levels = levels.With(Share(ExpeditionLevelIndex{.Level = each, .State = ExpeditionLevelState::Completed}));
+        levels = levels.With(Share(ExpeditionLevelIndex{.Level = 4, .State = ExpeditionLevelState::Unlocked}));
+        user.Expeditions = {Share(ExpeditionIndex{.Locality = LocalityType::ForestSteams, .Levels = levels})};
+    });
+    Check<ExpeditionOverlay>("expedition-levels-done", {LocalityType::ForestSteams, Store()});
 }
 
 TEST_P(ScreensLayout, TheStoryScreens) {
