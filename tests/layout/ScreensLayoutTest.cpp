@@ -355,6 +355,19 @@ TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
     CloseEveryScreen(trading);
 }
 
+TEST_P(ScreensOfTheirOwnLayout, TheQuestCardWithWhatItNeeds) {
+    const std::string language = GetParam();
+    // What a quest needs hangs the raw material it is made from under the card (planks the wood), beside the offers.
+    Game quests{InLanguage(language, {.QuestLine = true})};
+    quests.RestartAtQuest("repair-dormitory");
+    quests.WaitUntil([&] { return quests.IsVisible("Quest/Needs/Need1/Material"); }, 30);
+    quests.Wait(2);
+    CloseEveryScreen(quests);  // the town's hunger, told as it starts
+    ASSERT_TRUE(quests.IsVisible("HomeHud/LeftOffers/Button"));
+    LayoutCheck card{quests, language, "HUDs with a quest's needs", CheckedSizes(language)};
+    card.Check("hud-quest-needs", "HomeHud");
+}
+
 TEST_P(ScreensOfTheirOwnLayout, TheRewardsOverTheQuestCard) {
     const std::string language = GetParam();
     // A reward comes as a quest is done, while the card at the top shows the quest or that it is done, and reads clear
