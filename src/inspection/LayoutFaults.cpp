@@ -204,6 +204,14 @@ std::optional<std::string> OverlapOf(const Piece& a, const Piece& b, const std::
     return fmt::format("{} overlaps {}", Describe(a), Describe(b));
 }
 
+/// How far a text's outline reaches past its letters on the screen, in pixels.
+float OutlineOnScreen(const Piece& piece) {
+    const auto* text = dynamic_cast<const Text*>(piece.Widget);
+    if (!text) return 0;
+    const Rect ink = text->InkRect();
+    return ink.Height > 0 ? text->OutlineWidth() * piece.Box.Height / ink.Height : 0;
+}
+
 /// Two texts of one screen side by side on a line keep a space apart, so that "28/10" and "240/20" do not read as
 /// one.
 std::optional<std::string> RunTogether(const Piece& a, const Piece& b, const std::vector<Cover>& covers) {
@@ -217,8 +225,10 @@ std::optional<std::string> RunTogether(const Piece& a, const Piece& b, const std
     const Piece& left = a.Box.X <= b.Box.X ? a : b;
     const Piece& right = a.Box.X <= b.Box.X ? b : a;
     const float gap = right.Box.X - left.Box.Max().X;
+    // Outlines are read with their letters: two that meet join the words.
+    const float outlined = gap - OutlineOnScreen(left) - OutlineOnScreen(right);
     // A space is about a quarter of the height of a line; less than that, and the two read as one word.
-    if (gap < 0 || gap >= height / 4) return std::nullopt;
+    if (gap < 0 || outlined >= height / 4) return std::nullopt;
     // What a panel of the screen drawn over it hides cannot be misread.
     const auto hidden = [&](const Piece& text) {
         return std::ranges::any_of(covers, [&](const Cover& cover) {

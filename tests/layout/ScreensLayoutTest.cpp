@@ -12,6 +12,7 @@
 #include "commerce/shop/ShopOverlay.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/templates/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "expeditions/ForestRoad.h"
 #include "expeditions/levels/ExpeditionOverlay.h"
 #include "expeditions/map/ExpeditionsOverlay.h"
@@ -322,6 +323,16 @@ TEST_P(ScreensLayout, TheExpeditionScreens) {
         Check<ExpeditionCompleteOverlay>(complete ? "expedition-complete" : "expedition-left", {level, complete}, 1.5);
         CloseEveryScreen(game);
     }
+
+    // Levels played, each marked done beside its number, and the next one open.
+    game.RestartWith({}, [](Properties::Builder& user) {
+        List<ExpeditionLevelIndex> levels;
+        for (const int each : {1, 2, 3})
+            levels = levels.With(Share(ExpeditionLevelIndex{.Level = each, .State = ExpeditionLevelState::Completed}));
+        levels = levels.With(Share(ExpeditionLevelIndex{.Level = 4, .State = ExpeditionLevelState::Unlocked}));
+        user.Expeditions = {Share(ExpeditionIndex{.Locality = LocalityType::ForestSteams, .Levels = levels})};
+    });
+    Check<ExpeditionOverlay>("expedition-levels-done", {LocalityType::ForestSteams, Store()});
 }
 
 TEST_P(ScreensLayout, TheStoryScreens) {
@@ -393,6 +404,46 @@ TEST_P(ScreensOfTheirOwnLayout, TheTraderAndTheCollections) {
     trading.Wait(2.5);
     post.Check("collections-tutorial", "CollectionsTutorialOverlay");
     CloseEveryScreen(trading);
+}
+
+TEST_P(ScreensOfTheirOwnLayout, TheQuestCardWithWhatItNeeds) {
+    const std::string language = GetParam();
+    // What a quest needs hangs the raw material it is made from under the card (planks the wood), beside the offers.
+    Game quests{InLanguage(language, {.QuestLine = true})};
+    quests.RestartAtQuest("repair-dormitory");
+    quests.WaitUntil([&] { return quests.IsVisible("Quest/Needs/Need1/Material"); }, 30);
+    quests.Wait(2);
+    CloseEveryScreen(quests);  // the town's hunger, told as it starts
+    ASSERT_TRUE(quests.IsVisible("HomeHud/LeftOffers/Button"));
+    LayoutCheck card{quests, language, "HUDs with a quest's needs", CheckedSizes(language)};
+    card.Check("hud-quest-needs", "HomeHud");
+}
+
+TEST_P(ScreensOfTheirOwnLayout, TheRewardsOverTheQuestCard) {
+    const std::string language = GetParam();
+    // A reward comes as a quest is done, while the card at the top shows the quest or that it is done, and reads clear
+    // of the card either way.
+    Game quests{InLanguage(language, {.QuestLine = true})};
+    quests.WaitUntil([&] { return quests.IsVisible("Quest/Frame/Active/Title"); }, 30);
+    quests.Wait(2);
+    LayoutCheck rewards{quests, language, "rewards over the quest card", CheckedSizes(language)};
+    const auto check = [&](const std::string& name, RewardOverlay::Args args) {
+        quests.Resolve<IUiService>().OpenOverlayAsync<RewardOverlay>(std::move(args), OpenType::Stack).Forget();
+        quests.WaitUntil([&] { return !InterfaceDriver::FindAll("RewardOverlay").empty(); }, 10);
+        quests.Wait(1.5);
+        rewards.Check(name, "RewardOverlay");
+        CloseEveryScreen(quests);
+    };
+    check("reward-tool-over-quest", {ToolType::Bow});
+
+    const Ref<SceneObject> complete = Game::FindFirst("Quest/Frame")->Find("Complete");
+    complete->SetActive(true);
+    complete->GetComponent<CanvasGroup>()->SetAlpha(1);
+    const List<Collectable> goods{Collectable::Of(Plank, 4), Collectable::Of(WaterBucket, 2),
+                                  Collectable::Of(PoisonSleeping, 1)};
+    check("reward-one-over-quest-done", {Collectable::Of(Soft, 50), false});
+    check("reward-several-over-quest-done", {goods, true});
+    check("reward-tool-over-quest-done", {ToolType::Bow});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensLayout, testing::ValuesIn(SpokenLanguages));

@@ -43,13 +43,16 @@ std::string Localized(const Game& game, const std::string& key) {
     return game.Resolve<ILocalizationService>().GetString(key);
 }
 
-/// Shows each text in turn in that text widget, and fails on every one that does not fit.
-void ExpectEachFits(Game& game, std::string_view path, const std::vector<std::string>& texts) {
+/// Shows each text in turn in that text widget, and fails on every one that does not fit; with a screen named, also on
+/// every one that runs into or under something else of that screen.
+void ExpectEachFits(Game& game, std::string_view path, const std::vector<std::string>& texts,
+                    std::string_view screen = {}) {
     const Ref<Text> text = TextAt(path);
     const std::string before = text->Shown();
     for (const std::string& shown : texts) {
         text->SetText(shown);
         EXPECT_THAT(game.TextFaults(), IsEmpty()) << shown;
+        if (!screen.empty()) EXPECT_THAT(game.LayoutFaults(screen), IsEmpty()) << shown;
     }
     text->SetText(before);
 }
@@ -98,7 +101,7 @@ TEST_P(StoryTexts, DialogLinesAndSpeakersFitTheirBubble) {
     for (const char* prefix : {"talk.", "beyond."}) {  // the second chapter keeps its dialogs apart
         for (const std::string& key : KeysStartingWith(prefix)) lines.push_back(Localized(game, key));
     }
-    ExpectEachFits(game, "Speech/Line", lines);
+    ExpectEachFits(game, "Speech/Line", lines, "DialogOverlay");
     const auto longest = std::ranges::max_element(lines, {}, &std::string::size);
     TextAt("Speech/Line")->SetText(*longest);
     KeepShot(game, "dialog-longest-" + language + ".png");

@@ -116,6 +116,42 @@ TEST_F(StringRules, ANumberKeepsToTheWordBesideItAndAShortLastWordToTheOneBefore
                               HasSubstr("en/a.json: at: breaks"), Not(HasSubstr("pt/a.json: at:"))));
 }
 
+TEST_F(StringRules, WhatEnglishLabelsAlikeOnTwoScreensIsLabelledAlikeEverywhere) {
+    Write("content/strings/en/a.json",
+          R"({"upgrade_details.radius": "Warm zone", "upgrade.result.bonfire.zone": "Warm zone",
+                                           "complete": "Claim", "claim": "Claim", "take": "Take", "get": "Take"})");
+    Write("content/strings/fr/a.json",
+          R"({"upgrade_details.radius": "Zone chaude", "upgrade.result.bonfire.zone": "Chaleur",
+                                           "complete": "R\u00e9cup\u00e9rer", "claim": "Prendre", "take": "Prendre",
+                                           "get": "Obtenir"})");
+    Write("content/strings/it/a.json",
+          R"({"upgrade_details.radius": "Zona calda", "upgrade.result.bonfire.zone": "zona calda",
+                                           "complete": "Ritira", "claim": "Ritira", "take": "Prendi", "get": "Ottieni"})");
+
+    const std::string report = RuleProblems("labels");
+    EXPECT_THAT(report, AllOf(HasSubstr("fr/a.json: upgrade_details.radius: is labelled \"Zone chaude\""),
+                              HasSubstr("fr/a.json: complete: is labelled"), Not(HasSubstr("it/a.json")),
+                              Not(HasSubstr(": get:")), Not(HasSubstr(": take:"))));
+}
+
+TEST_F(StringRules, FrenchSetsANoBreakSpaceBeforeItsHighSignsAndInsideItsGuillemets) {
+    Write("content/strings/en/a.json", R"({"done": "Done!", "buy": "Buy?", "id": "ID: {0}", "said": "\"Hi\", she said",
+                                           "time": "{0}:{1}", "ask": "Ready?", "kept": "Kept; gone", "wow": "Wow!"})");
+    Write("content/strings/fr/a.json",
+          "{\"done\": \"Qu\u00eate accomplie !\", \"buy\": \"Acheter\u00a0?\", \"id\": \"ID : {0}\","
+          " \"said\": \"\u00ab Salut\u00a0\u00bb, dit-elle\", \"time\": \"{0}:{1}\","
+          " \"ask\": \"Pr\u00eat\u202f?\", \"kept\": \"Gard\u00e9\u00a0; parti\", \"wow\": \"Oh!\"}");
+    Write("content/strings/it/a.json", R"({"done": "Fatto!", "buy": "Compri ?"})");
+
+    const std::string report = RuleProblems("breaks");
+    EXPECT_THAT(report, AllOf(HasSubstr("fr/a.json: done: has a space that may break at"),
+                              HasSubstr("fr/a.json: id: has a space that may break"),
+                              HasSubstr("fr/a.json: said: has a space that may break"),
+                              HasSubstr("fr/a.json: wow: has no space"), Not(HasSubstr(": buy:")),
+                              Not(HasSubstr("fr/a.json: time:")), Not(HasSubstr(": ask:")), Not(HasSubstr(": kept:")),
+                              Not(HasSubstr("it/a.json"))));
+}
+
 TEST_F(StringRules, TheGameSpeaksToTheFrenchPlayerAsVousAndOnlySettlersSayTu) {
     Write("content/strings/en/a.json", R"({"settings.restored": "Restored", "save": "Lost", "talk.smith-1": "Hi",
                                            "hint": "Try", "tools": "Tools"})");

@@ -51,6 +51,8 @@ public:
     bool Overflows() const;
     /// What its lines cover in its own space, as they are drawn; it reaches beyond the rectangle when it overflows.
     Rect InkRect() const;
+    /// How far its outline reaches past its letters on each side, in its own units.
+    float OutlineWidth() const { return _outline; }
     /// The characters that no font has.
     std::u32string MissingGlyphs() const;
     /// What each of its lines shows, as they are drawn in its rectangle, without the spaces at their ends.

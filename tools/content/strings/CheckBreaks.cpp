@@ -77,7 +77,41 @@ void CheckBreaks(Check& check) {
     }
 }
 
-const Registered<Rule> rule{{.Name = "breaks", .Run = CheckBreaks}};
+/// French sets a space before the high signs ("!", "?", ";", ":") and the closing guillemet, and after the opening one,
+/// and that space never breaks: a line does not begin with "!" nor end with "«".
+void CheckFrenchSpaces(Check& check) {
+    const StringTables& strings = check.Load<StringTables>();
+    const auto french = strings.Languages().find("fr");
+    if (french == strings.Languages().end()) return;
+    const auto isNoBreak = [](char32_t character) { return character == U'\u00A0' || character == U'\u202F'; };
+    for (const auto& [key, entry] : french->second) {
+        const std::u32string text = Base::DecodeUtf8(entry.Text);
+        for (std::size_t at = 1; at < text.size(); ++at) {
+            const char32_t sign = text[at];
+            const bool before = sign == U'!' || sign == U'?' || sign == U';' || sign == U':' || sign == U'»';
+            const bool after = at + 1 < text.size() && text[at - 1] == U'«';
+            std::string problem;
+            if (before && text[at - 1] == U' ') {
+                problem = "a space that may break";
+            } else if (before && sign != U':' && (IsLetter(text[at - 1]) || NumberEndsAt(text, at))) {
+                // A colon stands without a space between figures, as in a time of day.
+                problem = "no space";
+            } else if (after && !isNoBreak(text[at])) {
+                problem = text[at] == U' ' ? "a space that may break" : "no space";
+            }
+            if (problem.empty()) continue;
+            check.Add(
+                entry.File, key,
+                Base::Format("has {0} at \"{1}\", where French sets a no-break space", problem, Around(text, at)));
+            break;
+        }
+    }
+}
+
+const Registered<Rule> rule{{.Name = "breaks", .Run = [](Check& check) {
+                                 CheckBreaks(check);
+                                 CheckFrenchSpaces(check);
+                             }}};
 
 }  // namespace
 }  // namespace Tools

@@ -62,7 +62,38 @@ void CheckNames(Check& check) {
     }
 }
 
+/// Whether the text labels a value that more than one screen shows (the upgrade panel's rows and the upgrade result's)
+/// or the button that takes what is ready, on a building's timer (`complete`), a trade and an expedition's rewards.
+bool IsValueLabel(std::string_view key) {
+    return key.starts_with("upgrade_details.") || key.starts_with("upgrade.result.") || key == "complete" ||
+           key == "claim";
+}
+
+/// A value that English labels alike on two screens, such as the fire's warm zone on its upgrade panel and on the
+/// result of the upgrade, is labelled alike in every language, so that a player sees one thing grow and not two; and
+/// one button that English words alike wherever it stands is worded alike.
+void CheckLabels(Check& check) {
+    const StringTables& strings = check.Load<StringTables>();
+    for (const auto& [language, table] : strings.Languages()) {
+        std::map<std::string, std::string>
+            byEnglish;  // the essence of the English label, and the first key that has it
+        for (const auto& [key, entry] : table) {
+            const auto english = strings.English().find(key);
+            if (english == strings.English().end() || !IsValueLabel(key)) continue;
+            const auto [first, isNew] = byEnglish.emplace(Essence(english->second.Text), key);
+            if (isNew) continue;
+            const auto other = table.find(first->second);
+            if (other != table.end() && Essence(other->second.Text) != Essence(entry.Text)) {
+                check.Add(entry.File, key,
+                          Base::Format("is labelled \"{0}\" where {1}, which English labels alike, is \"{2}\"",
+                                       entry.Text, first->second, other->second.Text));
+            }
+        }
+    }
+}
+
 const Registered<Rule> rule{{.Name = "names", .Run = CheckNames}};
+const Registered<Rule> labels{{.Name = "labels", .Run = CheckLabels}};
 
 }  // namespace
 }  // namespace Tools
