@@ -6,8 +6,9 @@
 //                                                 given by BOREA_SOAK_SIZE (WxH, default 540x960)
 //   borea-soak-player targets SAVE               prints one line a target: "screen name x y", x and y from the top left
 //
-// The line's play ends cleanly at its time, or at SIGTERM or SIGINT, saving as a quit does; it exits 1 when the game
-// logged an error, the bot was held up or a restart lost the quest, and says why on stderr.
+// The line's play ends cleanly at its time, or at SIGTERM or SIGINT, saving as a quit does, and leaves its save in SAVE
+// in place of the one it began from; it exits 1 when the game logged an error, the bot was held up or a restart lost
+// the quest, and says why on stderr.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,16 @@ std::function<void(Application&)> StartFrom(std::filesystem::path save, std::sha
         }
         Session::Begin(facts, std::make_shared<DiskFileSystem>(), SavedGame::CheckPreferences);
     };
+}
+
+/// The save that the play left takes the place of the one it began from, for the soak to start the game on it as a
+/// player would.
+void KeepSave(const std::filesystem::path& played, const std::filesystem::path& save) {
+    for (const auto& entry : std::filesystem::directory_iterator(save)) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(played)) {
+        if (entry.path().filename() == "cache") continue;
+        std::filesystem::copy(entry.path(), save / entry.path().filename(), std::filesystem::copy_options::recursive);
+    }
 }
 
 /// The desktop's loop, frame by frame: the last frame is shown once the next has been worked out, just before it is
@@ -166,6 +177,11 @@ int PlayLine(const std::filesystem::path& save, double minutes, std::uint64_t se
         if (game.IsRunning()) game.Quit();
     } catch (const std::exception& error) {
         if (fault.empty()) fault = Format("the quit failed: {0}", error.what());
+    }
+    try {
+        KeepSave(game.DataFolder(), save);
+    } catch (const std::exception& error) {
+        if (fault.empty()) fault = Format("the save was not kept: {0}", error.what());
     }
     std::cerr << Format("{0} {1} quests played, {2} restarts, {3} frames drawn; at \"{4}\"\n", Now(), quests, restarts,
                         loop->Frames, quest);
