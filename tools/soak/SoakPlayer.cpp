@@ -130,9 +130,6 @@ int PlayLine(const std::filesystem::path& save, double minutes, std::uint64_t se
                .AfterStep = [loop](Application& app) { loop->Frame(app); }}};
     QuestBot bot{game};
     RandomSource random{seed};
-    // An advert closed before its end pays for nothing, which is logged as an error; the bot closes none, but a
-    // player in the soak may.
-    game.AllowError("was not watched to the end.");
     std::string fault;
     int quests = 0, restarts = 0;
     try {
