@@ -3,7 +3,8 @@
 // soak's random taps to aim at.
 //
 //   borea-soak-player line SAVE MINUTES SEED     plays the line in a window on $DISPLAY, the size of the save's screen
-//                                                 given by BOREA_SOAK_SIZE (WxH, default 540x960)
+//                                                 given by BOREA_SOAK_SIZE (WxH, default 540x960), in the system's
+//                                                 language of $LANGUAGE where the save names none (a new game)
 //   borea-soak-player targets SAVE               prints one line a target: "screen name x y", x and y from the top left
 //
 // The line's play ends cleanly at its time, or at SIGTERM or SIGINT, saving as a quit does, and leaves its save in SAVE
@@ -42,6 +43,14 @@ volatile std::sig_atomic_t stopAsked = 0;
 /// Thrown from a frame's end when the play's time is up; no `std::exception`, so that nothing in the bot takes it for
 /// a walk that went wrong.
 struct TimeUp {};
+
+/// "de" of "de_DE.UTF-8", as the desktop reads it; English where none is given.
+std::string LanguageFromEnvironment() {
+    const char* text = std::getenv("LANGUAGE");
+    const std::string_view locale = text ? text : "";
+    const std::string_view code = locale.substr(0, locale.find_first_of("_.@:"));
+    return code.size() == 2 ? std::string(code) : "en";
+}
 
 PixelSize SizeFromEnvironment() {
     PixelSize size = Screen::DefaultSize;
@@ -119,8 +128,11 @@ int PlayLine(const std::filesystem::path& save, double minutes, std::uint64_t se
     auto loop = std::make_shared<WindowLoop>(SizeFromEnvironment(), end);
     const auto copied = std::make_shared<bool>(false);
     const auto startFrom = StartFrom(save, copied);
+    Engine::PlatformFacts facts;
+    facts.SystemLanguage = LanguageFromEnvironment();
     Game game{{.Seed = seed,
                .Size = SizeFromEnvironment(),
+               .Facts = facts,
                .QuestLine = true,
                .BeforeStart =
                    [=](Application& app) {
