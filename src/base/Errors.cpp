@@ -4,6 +4,16 @@
 
 namespace Base {
 
+bool IsCancellation(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {  // NOLINT(bugprone-empty-catch): any other failure is no cancellation.
+    }
+    return false;
+}
+
 std::string MessageOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);

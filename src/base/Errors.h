@@ -66,6 +66,10 @@ struct Cancelled : std::exception {
     const char* what() const noexcept override { return "the operation was cancelled"; }
 };
 
+/// Whether the failure is a `Cancelled`: a flow that ended because its owner or its screen did, which is nobody's
+/// fault.
+bool IsCancellation(const std::exception_ptr& failure);
+
 /// The failure's own message.
 std::string MessageOf(const std::exception_ptr& failure);
 

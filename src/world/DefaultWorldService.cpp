@@ -10,7 +10,9 @@
 #include "model/analytics/CommerceEvents.h"
 #include "model/analytics/ProgressEvents.h"
 #include "model/common/RecordChanges.h"
+#include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
+#include "model/world/TimerStamps.h"
 #include "model/world/WorldsWrapper.h"
 #include "world/ExpeditionWorlds.h"
 #include "world/loading/ResourcesWorldLoader.h"
@@ -105,6 +107,12 @@ Task<> DefaultWorldService::PersistAsync(Shared<World> world) {
 }
 
 WorldStore DefaultWorldService::StoreFor(Shared<World> world) const {
+    // A timer started while the clock ran ahead would otherwise run until the clock caught up with it.
+    const DateTime now = _time.Current();
+    if (world && PastStamps::AnyAhead(*world, now)) {
+        _logger.Warning("[World]: Timers of the world were started after the present time; they start again now.");
+        world = PastStamps::Of(world, now);
+    }
     return std::make_shared<DefaultWorldStore>(std::move(world), _logger, _serialize, _analytics, _params, _user);
 }
 

@@ -48,6 +48,18 @@ TEST(Construction, RunsOutOnScreenAndTheHouseAppearsOnce) {
     EXPECT_EQ(ShedRecord(game)->NpcIndices.Count(), 1);
 }
 
+TEST(Construction, StartedWhileTheClockRanAheadItRunsOutOnceTheClockIsSetBack) {
+    Game game{ShedYard()};
+    const DateTime right = game.Clock().UtcNow();
+    game.Clock().SetUtcNow(DateTime{2099, 6, 1, 9});
+    StartBuilding(game);
+    game.Step();
+    game.Clock().SetUtcNow(right);
+
+    game.WaitUntil([&] { return game.State()->Activities.empty(); }, 15);
+    EXPECT_EQ(ShedRecord(game)->State, BuildingState::Idle);
+}
+
 TEST(Construction, RunOutWhileClosedIsFinishedAtLoad) {
     Game game{ShedYard()};
     StartBuilding(game);
@@ -92,15 +104,16 @@ TEST(Construction, WithoutABaseTheHouseStillShowsWhenTheAppearanceEnds) {
     EXPECT_FALSE(Shows("Foundation"));
 }
 
-TEST(Construction, ABuildWhoseStartLiesAheadIsIgnored) {
+TEST(Construction, ABuildWhoseStartLiesAheadRunsFromNow) {
     Game game{ShedYard()};
     game.RestartWith([](World::Builder& world) {
         world.Activities = {Share(Activity{ActivityType::Build, "shed", DateTime::Now().AddSeconds(60)})};
     });
     game.Wait(1);
-    EXPECT_FALSE(Shows("Scaffold"));
-    EXPECT_TRUE(Shows("Foundation"));
-    EXPECT_FALSE(SpotShown()) << "the plot offers nothing yet";
+    EXPECT_TRUE(Shows("Scaffold"));
+    EXPECT_FALSE(Shows("Foundation"));
+    // Ten seconds of building, counted from the start of the game and not from a minute later.
+    game.WaitUntil([&] { return game.State()->Activities.empty(); }, 11);
 }
 
 TEST(Construction, SlotsJoinTheRecordAsItIsThen) {

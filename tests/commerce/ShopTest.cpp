@@ -183,6 +183,28 @@ TEST_F(Shop, ACancelledPackGrantsNothingAndSaysSo) {
     }
 }
 
+// An advert closed before its end is the player's choice as a cancel is: it grants nothing, and is logged as an error
+// nowhere (the game fails the test at any error that it does not expect).
+TEST_F(Shop, AnAdvertClosedBeforeItsEndGrantsNothingAndIsNoError) {
+    Sell("film", "ads", "soft=300", {"shop", "soft"});
+    StartWithShop();
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    Ref<ShopSectionCell> film;
+    for (int index = 0; !film && Cell(TagType::Soft, index); ++index) {
+        if (Cell(TagType::Soft, index)->Owner().Name() == "film") film = Cell(TagType::Soft, index);
+    }
+    ASSERT_TRUE(film);
+    TapCell(film);
+    Play().Wait(1);
+    Play().CloseAdvert();
+    Play().Wait(1);
+    EXPECT_EQ(Held(Soft), before);
+    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
+    EXPECT_TRUE(Play().IsVisible("ShopOverlay"));
+    EXPECT_THAT(Purchased(), IsEmpty());
+}
+
 TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {
     StartWithShop();
     for (const int held : {30, 29}) {

@@ -153,6 +153,24 @@ TEST_F(Services, TheLoggerDropsWhatIsBelowItsLevel) {
     EXPECT_THAT(sink.Lines, ElementsAre(R"(1.2 {"a":{0}})", "1.2 [IoError]: gone"));
 }
 
+// A flow that ended because the player closed its screen is cancelled: no error, and nothing for the crash reporter.
+TEST_F(Services, ACancelledFlowIsNoError) {
+    Environment environment = Environment::Builder{.LogLevel = LogLevelType::Debug, .Version = "1.2"}.Build();
+    struct LevelSink final : ILogSink, ISinkProvider {
+        void Emit(const LogEvent& event) override { Levels.push_back(event.Level); }
+        const LogSinks& Sinks() const override { return Self; }
+        std::vector<LogLevelType> Levels;
+        LogSinks Self{std::shared_ptr<ILogSink>(std::shared_ptr<void>(), this)};
+    } sink;
+    StructuredLoggerService structured{environment, sink};
+    structured.Error(std::make_exception_ptr(Cancelled()));
+    structured.Error(std::make_exception_ptr(IoError("gone")));
+    EXPECT_THAT(sink.Levels, ElementsAre(LogLevelType::Debug, LogLevelType::Error));
+
+    logger.Error(std::make_exception_ptr(Cancelled()));
+    EXPECT_THAT(console.Errors, testing::IsEmpty());
+}
+
 struct BackEnd final : IAnalyticsService {
     void Event(const IAnalyticsEvent& event) override {
         event.Name() == Refuses ? throw Error("refused") : Names.push_back(event.Name());

@@ -149,7 +149,8 @@ TEST_F(DamagedSaves, OneBadValueInsideTheNewestLoadsThePreviousAndKeepsBothFiles
         EXPECT_EQ(PlayerId(), player);
         EXPECT_EQ(game.Held(Soft), expected);
         EXPECT_EQ(game.Held(Wood), 7);
-        EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay"));
+        // What was played since the previous file is missing, and the player is told so.
+        EXPECT_EQ(game.IsVisible("SaveNoticeOverlay"), played == Previous);
         if (played == Previous) {
             EXPECT_EQ(Read("prefs.json.unreadable-1"), damaged);
         } else {
@@ -192,6 +193,38 @@ TEST_F(DamagedSaves, TheStartPlaysWhatTheCheckOfTheFilesRead) {
     game.Start();
     EXPECT_EQ(taken(), 1) << "the previous file's reading";
     EXPECT_EQ(game.Held(Wood), 7);
+}
+
+// A save cut short, as by a disk that filled or a machine that lost its power while it was written: the game goes on
+// from the previous save, tells the player once what is missing, and keeps the cut file as it stands.
+TEST_F(DamagedSaves, ASaveCutShortGoesOnFromThePreviousAndThePlayerIsToldOnce) {
+    Give(game, Soft, 5);
+    game.Quit();
+    const auto previous = GameIn("prefs.previous.json");
+    const std::string whole = Read("prefs.json");
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(fmt::format("{} of {} bytes kept", kept, whole.size()));
+        Files::Write(File("prefs.json"), whole.substr(0, kept));
+        game.Start();
+        EXPECT_EQ(GameIn("prefs.previous.json"), previous);
+        EXPECT_EQ(PlayerId(), player);
+        EXPECT_EQ(game.Held(Soft), previous.second);
+        EXPECT_EQ(game.Held(Wood), 7);
+        ASSERT_TRUE(game.IsVisible("SaveNoticeOverlay"));
+        EXPECT_EQ(game.TextOf("SaveNoticeOverlay/Title/Label"), "An earlier save");
+        EXPECT_THAT(game.TextOf("SaveNoticeOverlay/Message"), HasSubstr("goes on from the one before it"));
+        if (kept == whole.size() / 2) KeepShot(game, "save-earlier");
+        game.Tap("SaveNoticeOverlay/Ok");
+        game.Wait(1);
+        EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay"));
+        game.Restart();
+        EXPECT_FALSE(game.IsVisible("SaveNoticeOverlay")) << "it is told once";
+        EXPECT_EQ(game.Held(Soft), previous.second);
+        EXPECT_EQ(Read("prefs.json.unreadable-1"), whole.substr(0, kept));
+        game.Kill();
+        fs::remove(File("prefs.json.unreadable-1"));
+        Files::Write(File("prefs.json"), whole);
+    }
 }
 
 TEST_F(DamagedSaves, WhenNeitherFileReadsANewGameBeginsAndThePlayerIsToldSo) {

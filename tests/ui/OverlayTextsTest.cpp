@@ -90,6 +90,7 @@ TEST_P(OverlayTexts, FitTheirBoxesAndHaveEveryGlyph) {
                                              "cannot write /home/player/.local/share/borea/prefs.json.tmp: No "
                                              "space left on device"});
     Check<SaveNoticeOverlay>("save-saved", {SaveNoticeType::SavedAgain});
+    Check<SaveNoticeOverlay>("save-earlier", {SaveNoticeType::EarlierSave});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OverlayTexts, testing::ValuesIn(SpokenLanguages));

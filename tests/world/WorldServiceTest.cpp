@@ -114,5 +114,94 @@ TEST_F(WorldService, AnExpeditionTakesAlongWhatItNeedsAndBringsItsResultsHome) {
     EXPECT_THAT(analytics.Lines, testing::Contains("resourceReceived gatewoodkey:1 Expedition"));
 }
 
+/// One kind of the world's timers: how a save holds one started at a time, and when the world read back starts it.
+struct TimerKind {
+    std::string Name;
+    std::function<void(World::Builder&, DateTime)> StartAt;
+    std::function<DateTime(const World&)> StartOf;
+};
+
+std::vector<TimerKind> TimerKinds() {
+    const auto activity = [](ActivityType type, std::string id) {
+        return TimerKind{
+            NameOf(type),
+            [=](World::Builder& world, DateTime at) { world.Activities = {Share(Activity{type, id, at})}; },
+            [](const World& world) { return world.Activities[0]->StartedAt; }};
+    };
+    return {
+        activity(ActivityType::Build, "inn"),
+        activity(ActivityType::Pickaxe, "pickaxe"),
+        activity(ActivityType::Bonfire, "bonfire"),
+        activity(ActivityType::Dormitory, "dormitory"),
+        activity(ActivityType::Collectable, "energy"),
+        {"factory",
+         [](World::Builder& world, DateTime at) {
+             world.Factories = {Share(Factory{"sawmill", Share(FactoryActiveItem{"plank", at})})};
+         },
+         [](const World& world) { return world.Factories[0]->ActiveItem->StartedAt; }},
+        {"dormitory",
+         [](World::Builder& world, DateTime at) { world.Dormitories = {Share(Dormitory{"barracks", at})}; },
+         [](const World& world) { return world.Dormitories[0]->ProductionStartedAt; }},
+        {"trade",
+         [](World::Builder& world, DateTime at) {
+             world.Trader = Share(Trader{.ActiveItems = {Share(TradeItem{.Id = "furs", .StartedAt = at})}});
+         },
+         [](const World& world) { return world.Trader->ActiveItems[0]->StartedAt; }},
+        {"train ride",
+         [](World::Builder& world, DateTime at) {
+             world.Train = Share(Train{2, Share(TrainRideItem{Goods("coal:3"), at, "main"})});
+         },
+         [](const World& world) { return world.Train->TrainRide->StartedAt; }},
+        {"field",
+         [](World::Builder& world, DateTime at) {
+             world.Emitters = {Share(
+                 Emitter{.Id = "field", .State = EmitterState::Prepare, .StartsAt = at, .EndsAt = at.AddMinutes(10)})};
+         },
+         [](const World& world) { return world.Emitters[0]->StartsAt; }},
+        {"ice field",
+         [](World::Builder& world, DateTime at) {
+             world.Aufeises = {Share(
+                 Aufeis{.Id = "pond", .State = EmitterState::Prepare, .StartsAt = at, .EndsAt = at.AddMinutes(10)})};
+         },
+         [](const World& world) { return world.Aufeises[0]->StartsAt; }},
+        {"world", [](World::Builder& world, DateTime at) { world.CreatedAt = at; },
+         [](const World& world) { return world.CreatedAt; }},
+    };
+}
+
+TEST_F(WorldService, ATimerStartedWhileTheClockRanAheadStartsAgainWhenTheWorldIsRead) {
+    const DateTime now = time.Current();
+    const DateTime ahead{2099, 6, 1, 9};
+    for (const TimerKind& kind : TimerKinds()) {
+        SCOPED_TRACE(kind.Name);
+        for (const auto& [startedAt, readAs] :
+             {std::pair{ahead, now}, std::pair{now.AddMinutes(-3), now.AddMinutes(-3)}, std::pair{now, now}}) {
+            World::Builder world{*NewWorld()};
+            kind.StartAt(world, startedAt);
+            ASSERT_TRUE(worlds.PersistAsync(world.Build()).IsCompleted());
+            EXPECT_EQ(kind.StartOf(*worlds.InflateAsync(world.Id).Result()->State()), readAs);
+            EXPECT_EQ(kind.StartOf(*worlds.GetStoreAsync(world.Id).Result()->State()), readAs);
+        }
+    }
+}
+
+TEST_F(WorldService, WhatEndsAheadOfTheClockByRightKeepsItsEnd) {
+    const DateTime now = time.Current();
+    World::Builder world{*NewWorld()};
+    world.Dormitories = {Share(Dormitory{"stopped", DateTime::MaxValue()}),
+                         Share(Dormitory{"ahead", now.AddDays(25000)})};
+    world.Emitters = {
+        Share(Emitter{.Id = "early", .StartsAt = now.AddDays(25000), .EndsAt = now.AddDays(25000).AddMinutes(10)}),
+        Share(Emitter{.Id = "growing", .StartsAt = now.AddMinutes(-1), .EndsAt = now.AddMinutes(9)})};
+    world.Npc = {Share(Npc{.Id = "fed", .NextOrderAt = now.AddHours(2)})};
+    ASSERT_TRUE(worlds.PersistAsync(world.Build()).IsCompleted());
+    const auto read = worlds.InflateAsync().Result()->State();
+
+    EXPECT_THAT(Map(read->Dormitories, &Dormitory::ProductionStartedAt), ElementsAre(DateTime::MaxValue(), now));
+    EXPECT_THAT(Map(read->Emitters, &Emitter::EndsAt), ElementsAre(now.AddMinutes(10), now.AddMinutes(9)));
+    EXPECT_THAT(Map(read->Npc, &Npc::NextOrderAt), ElementsAre(now.AddHours(2))) << "no timer, and kept";
+    EXPECT_THAT(logger.Lines, Contains(HasSubstr("Timers of the world were started after the present time")));
+}
+
 }  // namespace
 }  // namespace Borea

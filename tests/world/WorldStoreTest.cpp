@@ -21,7 +21,7 @@ std::string IdsOf(const List<T>& records) {
 }
 
 TEST_F(WorldStoreTest, EveryActionButOneHasItsReducer) {
-    EXPECT_EQ(ReducerRegistry::All().Count(), 80u);
+    EXPECT_EQ(ReducerRegistry::All().Count(), 81u);
     Open();
     int pushes = 0;
     const auto subscription = store->States().Subscribe([&] { ++pushes; });

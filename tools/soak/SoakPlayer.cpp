@@ -3,11 +3,13 @@
 // soak's random taps to aim at.
 //
 //   borea-soak-player line SAVE MINUTES SEED     plays the line in a window on $DISPLAY, the size of the save's screen
-//                                                 given by BOREA_SOAK_SIZE (WxH, default 540x960)
+//                                                 given by BOREA_SOAK_SIZE (WxH, default 540x960), in the system's
+//                                                 language of $LANGUAGE where the save names none (a new game)
 //   borea-soak-player targets SAVE               prints one line a target: "screen name x y", x and y from the top left
 //
-// The line's play ends cleanly at its time, or at SIGTERM or SIGINT, saving as a quit does; it exits 1 when the game
-// logged an error, the bot was held up or a restart lost the quest, and says why on stderr.
+// The line's play ends cleanly at its time, or at SIGTERM or SIGINT, saving as a quit does, and leaves its save in SAVE
+// in place of the one it began from; it exits 1 when the game logged an error, the bot was held up or a restart lost
+// the quest, and says why on stderr.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,14 @@ volatile std::sig_atomic_t stopAsked = 0;
 /// a walk that went wrong.
 struct TimeUp {};
 
+/// "de" of "de_DE.UTF-8", as the desktop reads it; English where none is given.
+std::string LanguageFromEnvironment() {
+    const char* text = std::getenv("LANGUAGE");
+    const std::string_view locale = text ? text : "";
+    const std::string_view code = locale.substr(0, locale.find_first_of("_.@:"));
+    return code.size() == 2 ? std::string(code) : "en";
+}
+
 PixelSize SizeFromEnvironment() {
     PixelSize size = Screen::DefaultSize;
     if (const char* text = std::getenv("BOREA_SOAK_SIZE")) {
@@ -63,6 +73,16 @@ std::function<void(Application&)> StartFrom(std::filesystem::path save, std::sha
         }
         Session::Begin(facts, std::make_shared<DiskFileSystem>(), SavedGame::CheckPreferences);
     };
+}
+
+/// The save that the play left takes the place of the one it began from, for the soak to start the game on it as a
+/// player would.
+void KeepSave(const std::filesystem::path& played, const std::filesystem::path& save) {
+    for (const auto& entry : std::filesystem::directory_iterator(save)) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(played)) {
+        if (entry.path().filename() == "cache") continue;
+        std::filesystem::copy(entry.path(), save / entry.path().filename(), std::filesystem::copy_options::recursive);
+    }
 }
 
 /// The desktop's loop, frame by frame: the last frame is shown once the next has been worked out, just before it is
@@ -108,8 +128,11 @@ int PlayLine(const std::filesystem::path& save, double minutes, std::uint64_t se
     auto loop = std::make_shared<WindowLoop>(SizeFromEnvironment(), end);
     const auto copied = std::make_shared<bool>(false);
     const auto startFrom = StartFrom(save, copied);
+    Engine::PlatformFacts facts;
+    facts.SystemLanguage = LanguageFromEnvironment();
     Game game{{.Seed = seed,
                .Size = SizeFromEnvironment(),
+               .Facts = facts,
                .QuestLine = true,
                .BeforeStart =
                    [=](Application& app) {
@@ -119,9 +142,6 @@ int PlayLine(const std::filesystem::path& save, double minutes, std::uint64_t se
                .AfterStep = [loop](Application& app) { loop->Frame(app); }}};
     QuestBot bot{game};
     RandomSource random{seed};
-    // An advert closed before its end pays for nothing, which is logged as an error; the bot closes none, but a
-    // player in the soak may.
-    game.AllowError("was not watched to the end.");
     std::string fault;
     int quests = 0, restarts = 0;
     try {
@@ -166,6 +186,11 @@ int PlayLine(const std::filesystem::path& save, double minutes, std::uint64_t se
         if (game.IsRunning()) game.Quit();
     } catch (const std::exception& error) {
         if (fault.empty()) fault = Format("the quit failed: {0}", error.what());
+    }
+    try {
+        KeepSave(game.DataFolder(), save);
+    } catch (const std::exception& error) {
+        if (fault.empty()) fault = Format("the save was not kept: {0}", error.what());
     }
     std::cerr << Format("{0} {1} quests played, {2} restarts, {3} frames drawn; at \"{4}\"\n", Now(), quests, restarts,
                         loop->Frames, quest);

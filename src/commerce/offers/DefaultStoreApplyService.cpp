@@ -102,7 +102,7 @@ Task<> DefaultStoreApplyService::ChargeAdvertAsync(Shared<Product> product) {
 Task<> DefaultStoreApplyService::WatchAsync(Shared<IAdPlacement> placement) {
     if (!_ads.Available(*placement)) throw InvalidOperationError(placement->Name() + " is not currently available.");
     if (!co_await _ads.RewardedAsync(*placement)) {
-        throw InvalidOperationError(placement->Name() + " was not watched to the end.");
+        throw AdvertNotWatchedError(placement->Name() + " was not watched to the end.");
     }
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "base/Errors.h"
 #include "base/Task.h"
 #include "model/store/Product.h"
 
 namespace Borea {
+
+/// The player closed the advert that pays for a product before its end: nothing is granted. A choice of the player,
+/// not a fault of the game.
+struct AdvertNotWatchedError : InvalidOperationError {
+    using InvalidOperationError::InvalidOperationError;
+};
 
 /// Turns a product that has just been bought into its effects on the game.
 class IStoreApplyService {

@@ -87,7 +87,8 @@ namespace ShopExtensions {
 
 /// `UserCancelled` for a purchase that the player cancelled, `Other` for any other failure.
 PurchaseResultType AsPurchaseResultType(const std::exception_ptr& failure);
-/// An error, except the player's own cancel: that is a choice, and the store has told of it already.
+/// An error, except what the player chose: a cancelled purchase, an advert closed before its end, a screen closed
+/// during the purchase or a second tap.
 void LogPurchaseFailure(ILoggerService& logger, const std::exception_ptr& failure);
 
 /// The kind of price: real money, an advert or nothing are bought at once, currency after a confirmation.

@@ -1,4 +1,5 @@
 #include "base/Sequences.h"
+#include "commerce/offers/IStoreApplyService.h"
 #include "commerce/shop/ShopContexts.h"
 #include "model/store/StoreErrors.h"
 
@@ -16,14 +17,19 @@ PurchaseResultType AsPurchaseResultType(const std::exception_ptr& failure) {
     }
 }
 
-// A cancelled purchase is the player's choice, and a second one refused while the first is under way was a second tap
-// that the store has already told of: neither is an error.
+// What the player chose is told of, but no error: a purchase cancelled in the sheet, an advert closed before its end, a
+// flow ended because its screen was closed, and a second tap refused while the first purchase is under way (which the
+// store has told of already).
 void LogPurchaseFailure(ILoggerService& logger, const std::exception_ptr& failure) {
     if (AsPurchaseResultType(failure) == PurchaseResultType::UserCancelled) return;
     try {
         std::rethrow_exception(failure);
     } catch (const Tarnis::PurchaseException& purchase) {
         if (purchase.Reason == Tarnis::PurchaseFailureCode::ExistingPurchasePending) return;
+    } catch (const AdvertNotWatchedError& closed) {
+        return logger.Info(std::string("[Shop]: ") + closed.what());
+    } catch (const Cancelled&) {
+        return;
     } catch (...) {  // NOLINT(bugprone-empty-catch): any other failure is logged below.
     }
     logger.Error(failure);

@@ -42,8 +42,10 @@ Preferences::Preferences(IFileSystem& files, Path folder, Check check, std::stri
     std::optional<std::string> text = TryLoad(_folder / NewestName, &values);
     _newestIsGood = text.has_value();
     if (!text) {
+        const bool isNewestUnreadable = !_unreadable.empty();
         text = TryLoad(_folder / PreviousName, &values);
         _hasLookedAtPrevious = true;
+        _hasFallenBack = isNewestUnreadable && text.has_value();
     }
     _hasLostEverything = !text && !_unreadable.empty();
     FindLeftovers();

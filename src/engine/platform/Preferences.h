@@ -64,6 +64,9 @@ public:
 
     /// Whether there were files but none of them could be read, so that everything starts anew.
     bool HasLostEverything() const { return _hasLostEverything; }
+    /// Whether the newest file could not be read and the previous one was, so that what was played since that one was
+    /// written is lost.
+    bool HasFallenBack() const { return _hasFallenBack; }
     /// The version of the game, newer than this one, that wrote the file that was read; empty when there is none.
     const std::string& NewerVersion() const { return _newerVersion; }
 
@@ -95,6 +98,7 @@ private:
     /// Whether `prefs.previous.json` has been read, so that it is known whether it may be replaced.
     bool _hasLookedAtPrevious = false;
     bool _hasLostEverything = false;
+    bool _hasFallenBack = false;
     std::string _newerVersion;
     std::vector<std::filesystem::path> _unreadable;
     /// Temporary files that an interrupted flush left, removed by the first flush.

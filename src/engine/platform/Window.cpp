@@ -57,24 +57,32 @@ void RequestOpenGlEs3() {
 
 }  // namespace
 
-/// Keeps SDL running on a real display.
+/// Keeps SDL's video running on a real display, for as long as a window holds it: SDL counts the holders, so a window
+/// closed after the next one has opened (a game started again in the same process) leaves that one's video alone.
 class Window::Video {
 public:
     Video() {
         // Left to itself, SDL falls back to an invisible driver. The environment's own choice still wins.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
         // Chosen through the environment, these drivers show nothing to anyone.
         const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         if (driver == "dummy" || driver == "offscreen") {
-            SDL_Quit();
+            Release();
             throw Base::NotSupportedError(
                 fmt::format("no display to open a window on: the video driver \"{}\" shows nothing", driver));
         }
     }
     Video(const Video&) = delete;
-    ~Video() { SDL_Quit(); }
+    ~Video() { Release(); }
+
+private:
+    /// The last holder ends SDL as a whole.
+    static void Release() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
 };
 
 Window::Window(const std::string& title, PixelSize size)

@@ -13,7 +13,10 @@ public:
     void Info(std::string_view message) override { Console::Info(message); }
     void Warning(std::string_view message) override { Console::Warning(message); }
     void Error(std::string_view message) override { Console::Error(message); }
-    void Error(const std::exception_ptr& failure) override { Console::Error(Describe(failure)); }
+    /// A cancelled flow is no error: see `StructuredLoggerService`.
+    void Error(const std::exception_ptr& failure) override {
+        IsCancellation(failure) ? Console::Info(Describe(failure)) : Console::Error(Describe(failure));
+    }
 };
 
 }  // namespace Tarnis

@@ -21,7 +21,10 @@ Task<> StructuredLoggerService::InitializeAsync() {
     return {};
 }
 
+// A cancelled flow ended with its screen or its owner, which the player may close at any time: it is told of at the
+// debug level, and never reaches the crash reporter as an error.
 void StructuredLoggerService::Error(const std::exception_ptr& failure) {
+    if (IsCancellation(failure)) return Write(LogLevelType::Debug, Format("[Cancelled]: {0}", MessageOf(failure)));
     Write(LogLevelType::Error, Format("[{0}]: {1}", ClassNameOf(failure), MessageOf(failure)), failure);
 }
 

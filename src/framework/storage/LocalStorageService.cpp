@@ -67,6 +67,8 @@ SaveNotice LocalStorageService::TakeStartNotice() {
     if (Device().HasLostEverything()) return {.Type = SaveNoticeType::LostSave};
     if (!Device().NewerVersion().empty())
         return {.Type = SaveNoticeType::NewerVersion, .Version = Device().NewerVersion()};
+    // The last save did not read: the game goes on from the one before it, and the player is to know what is missing.
+    if (Device().HasFallenBack()) return {.Type = SaveNoticeType::EarlierSave};
     return {};
 }
 

@@ -6,7 +6,7 @@
 
 namespace Tarnis {
 
-BOREA_ENUM(SaveNoticeType, None, LostSave, NewerVersion, SaveFailed, SavedAgain);
+BOREA_ENUM(SaveNoticeType, None, LostSave, NewerVersion, SaveFailed, SavedAgain, EarlierSave);
 
 /// What the player is told of the save that the game started on, or of saving that has begun to fail or works again.
 struct SaveNotice {

@@ -12,11 +12,13 @@
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
 #include "framework/storage/IBufferedStorageService.h"
+#include "model/actions/ClockActions.h"
 #include "model/logger/ILoggerService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/serialize/ISerializeService.h"
 #include "model/user/IUserService.h"
 #include "model/user/Properties.h"
+#include "model/world/TimerStamps.h"
 #include "model/world/World.h"
 #include "presentation/environment/WeatherBehaviour.h"
 #include "quests/director/JournalBehaviour.h"
@@ -107,7 +109,12 @@ Task<> CoreBehaviour::OnActiveTimeLoop() {
     properties.ActiveTimeSeconds += 1;
     co_await User().UpdateAsync(properties.Build());
     co_await NextFrame(DestroyToken());
-    if (_worldStore) TryUpdateEnergy(*_worldStore, *CurrentParams(), _timeService->Current());
+    if (!_worldStore) co_return;
+    const DateTime now = _timeService->Current();
+    TryUpdateEnergy(*_worldStore, *CurrentParams(), now);
+    // The clock set back during play leaves timers started while it ran ahead: they start again at once, not at the
+    // next start of the game.
+    if (PastStamps::AnyAhead(*_worldStore->State(), now)) _worldStore->Dispatch(TimersRestarted{now});
 }
 
 bool CoreBehaviour::LogsWorlds() const {

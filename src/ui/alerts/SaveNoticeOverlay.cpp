@@ -40,6 +40,7 @@ std::string SaveNoticeOverlay::KeyOf(SaveNoticeType type) {
         case SaveNoticeType::NewerVersion: return "save_notice.newer";
         case SaveNoticeType::SaveFailed: return "save_notice.failed";
         case SaveNoticeType::SavedAgain: return "save_notice.saved";
+        case SaveNoticeType::EarlierSave: return "save_notice.earlier";
         default: return "save_notice.lost";
     }
 }

@@ -1,4 +1,6 @@
 #include "model/actions/BuildingActions.h"
+#include "model/actions/ClockActions.h"
+#include "model/world/TimerStamps.h"
 #include "world/reducers/QuestProgress.h"
 #include "world/reducers/Reducing.h"
 #include "world/reducers/WorldReducers.h"
@@ -54,11 +56,20 @@ Shared<World> CompleteActivityReducer(const Shared<World>& world, const Activity
     return With(world, &World::Activities, world->Activities.Without(matches));
 }
 
+Shared<World> RestartTimersReducer(const Shared<World>& world, const TimersRestarted& action,
+                                   const IReducerContext& context) {
+    if (!PastStamps::AnyAhead(*world, action.Now)) return world;
+    context.Logger().Warning(
+        "[RestartTimersReducer]: The clock went back behind timers of the world; they start again now.");
+    return PastStamps::Of(world, action.Now);
+}
+
 }  // namespace
 
 void RegisterBuildingReducers(ReducerRegistry& registry) {
     registry.Add(AddBuildingReducer, UpdateBuildingReducer);
     registry.Add(StartActivityReducer, UpdateActivityReducer, CompleteActivityReducer);
+    registry.Add(RestartTimersReducer);
 }
 
 }  // namespace Borea

@@ -99,10 +99,7 @@ void FindNegatives(const Json& json, const std::string& where, std::string_view 
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(Game& game, std::uint64_t seed) : _game(game), _seed(seed), _random(seed) {
-    // An advert closed before its end pays for nothing: that purchase fails, and is logged as an error.
-    _game.AllowError("was not watched to the end.");
-}
+RandomPlayer::RandomPlayer(Game& game, std::uint64_t seed) : _game(game), _seed(seed), _random(seed) {}
 
 std::vector<std::string> RandomPlayer::NegativeAmounts(const World& world) {
     std::vector<std::string> found;
