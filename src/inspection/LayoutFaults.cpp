@@ -131,6 +131,12 @@ void AddTextFaults(const Piece& piece, const Text& text, std::vector<std::string
         faults.push_back(fmt::format("{} overflows {:.0f}x{:.0f}", Describe(piece), size.X, size.Y));
     }
     if (const auto fault = BadBreakOf(text)) faults.push_back(Describe(piece) + " " + *fault);
+    // A button's own label, which its row sizes, reads as one line: it shrinks to fit rather than break in two.
+    const Ref<SceneObject> holder = text.Owner().Parent();
+    if (holder && holder->GetComponent<Button>() && text.FitsContent(LayoutAxis::Horizontal)) {
+        if (const std::size_t lines = text.ShownLines().size(); lines > 1)
+            faults.push_back(fmt::format("{} breaks over {} lines on its button", Describe(piece), lines));
+    }
     for (const char32_t character : text.MissingGlyphs()) {
         faults.push_back(fmt::format("{}: no font has U+{:04X}", Describe(piece), static_cast<unsigned>(character)));
     }

@@ -97,14 +97,16 @@ TEST_F(Layout, RowSharesSpareRoomAndGridWraps) {
     EXPECT_THAT(PixelsOf("Third"), IsAbout(Rect{30, 850, 50, 50}));
 }
 
+// A long body grows its panel; a long label shrinks to one line inside its button.
 TEST_F(Layout, LongTextGrowsItsPanelAndStaysInsideItsButton) {
     ShowOnCanvas(R"({"template": "Kit/Panel", "children": [{"template": "Kit/Body"}, {"template": "Kit/PayButton"}]})");
     const float before = Get("Panel").Height();
     Get<Text>("Body").SetText("The settlers are cold and hungry, and the fire has almost gone out for the night.");
-    Get<Text>("PayButton/Label").SetText("Jetzt sofort beenden");
+    Get<Text>("PayButton/Label").SetText("SOFORT FERTIG");
     Step();
     EXPECT_GT(Get("Panel").Height(), before + 80);
     EXPECT_LT(PixelsOf("PayButton/Label").Max().X, PixelsOf("PayButton").Max().X);
+    EXPECT_EQ(Get<Text>("PayButton/Label").ShownLines().size(), 1U);
     EXPECT_THAT(TextFaults(), testing::IsEmpty());
 }
 

@@ -168,6 +168,14 @@ void WholeGame::ExpectViewsClear() const {
     std::cout << _views.Summary() << "\n";
     EXPECT_TRUE(_views.Overlaps().empty()) << "views over the world overlap the HUD or each other, as listed above";
     EXPECT_TRUE(_views.HiddenBoxes().empty()) << "the world hides boxes that take goods, as listed above";
+    // The character's full load and its frost tell of the character: they stand over its head, neither over its
+    // figure nor slid off over the roofs beside it.
+    for (const auto* listed : {&_views.Strays(), &_views.OverTheCharacter()}) {
+        for (const auto& [view, seen] : *listed) {
+            const bool badge = view.starts_with("Overhead/Root/Max ") || view.starts_with("Overhead/Root/Frozen ");
+            EXPECT_FALSE(badge) << view << ": " << seen.Looks << " looks, first at " << seen.FirstSeenAt;
+        }
+    }
     std::cout << "Left by Escape: " << Join(std::vector(_bot.LeftByEscape().begin(), _bot.LeftByEscape().end()), ", ")
               << "\n";
     EXPECT_THAT(_bot.KeptOpenByEscape(), testing::IsEmpty()) << "Escape did not close these as their close button does";
