@@ -35,10 +35,12 @@ public:
         if (posix_spawn(&_id, program.c_str(), &actions, nullptr, words, environ) != 0) _id = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
-        char number[16] = {};
-        const ssize_t read = _id ? ::read(ends[0], number, sizeof number - 1) : 0;
+        // The server writes its number and the line's end apart: the pipe stays open until both have come, or a
+        // write into a pipe closed between them ends the server.
+        std::string number;
+        for (char got = 0; _id && number.size() < 16 && ::read(ends[0], &got, 1) == 1 && got != '\n';) number += got;
         close(ends[0]);
-        if (read > 0) _name = ":" + std::string(number, number + std::strcspn(number, "\n"));
+        if (!number.empty()) _name = ":" + number;
     }
     OwnDisplay(const OwnDisplay&) = delete;
     ~OwnDisplay() {
