@@ -243,6 +243,14 @@ std::function<void(Application&)> WorldViewWatch::Hook(std::function<std::string
     };
 }
 
+std::map<std::string, WorldViewWatch::Overlap> WorldViewWatch::HiddenBoxes() const {
+    std::map<std::string, Overlap> standing;
+    for (const auto& [pair, hidden] : _hiddenBoxes) {
+        if (hidden.Looks > 1) standing.emplace(pair, hidden);
+    }
+    return standing;
+}
+
 void WorldViewWatch::LookAtTheBoxes() {
     const auto characters = Scenes::FindComponents<CharacterBehaviour>();
     const Ref<Camera> camera = Camera::Main();

@@ -51,8 +51,9 @@ public:
     /// place lies under the HUD, keeping off the HUD may take it farther.
     const std::map<std::string, Overlap>& Strays() const { return _strays; }
     /// "box behind thing": a box that takes goods, lying on the ground, whose panel something that stands in the world
-    /// hides from the camera while the character stands at it.
-    const std::map<std::string, Overlap>& HiddenBoxes() const { return _hiddenBoxes; }
+    /// hides from the camera while the character stands at it. What hides it at one look only, a wolf that runs past
+    /// say, does not stand there.
+    std::map<std::string, Overlap> HiddenBoxes() const;
     /// The views that the last look saw, by name.
     const std::set<std::string>& LastSeen() const { return _lastSeen; }
     /// How often the back key was pressed, which a player on the way through the line has no cause to.

@@ -143,18 +143,26 @@ bool QuestBot::LeaveByEscape(const Ref<SceneObject>& root, const std::string& na
         return false;
     }
     Trace(Format("presses Escape on [{0}]", name));
+    const auto isOpen = [&] {
+        return std::ranges::any_of(_game.Resolve<IUiService>().Overlays(), [&](const auto& overlay) {
+            const auto managed = overlay.template As<IManagedOverlay>();
+            return managed && managed->RootObject() == root && root->ActiveInHierarchy();
+        });
+    };
     _game.PressKey(Key::Escape);
+    ++_escapesPressed;
     _game.Wait(0.4);
-    const auto overlays = _game.Resolve<IUiService>().Overlays();
-    const bool isOpen = std::ranges::any_of(overlays, [&](const auto& overlay) {
-        const auto managed = overlay.template As<IManagedOverlay>();
-        return managed && managed->RootObject() == root && root->ActiveInHierarchy();
-    });
-    if (isOpen) {
-        _keptOpenByEscape.push_back(name);
-        return false;
+    if (!isOpen()) {
+        _leftByEscape.insert(name);
+        return true;
     }
-    _leftByEscape.insert(name);
+    // A screen that takes no close yet, as a reward while it is shown, keeps its close button from closing it too:
+    // Escape is tried again on its next showing. Only a screen that its close button closes and Escape does not is
+    // kept open by Escape.
+    if (!_game.CanTap(name + "/Close")) return false;
+    _game.Tap(name + "/Close");
+    _game.Wait(0.4);
+    if (!isOpen()) _keptOpenByEscape.push_back(name);
     return true;
 }
 

@@ -52,7 +52,7 @@ public:
     /// these are the kinds it left, and those that Escape did not close as their own button would.
     const std::set<std::string>& LeftByEscape() const { return _leftByEscape; }
     const std::vector<std::string>& KeptOpenByEscape() const { return _keptOpenByEscape; }
-    int EscapesPressed() const { return static_cast<int>(_leftByEscape.size() + _keptOpenByEscape.size()); }
+    int EscapesPressed() const { return _escapesPressed; }
 
 private:
     /// With BOREA_PLAY_TRACE set, says what the player does.
@@ -192,6 +192,7 @@ private:
     std::vector<BotWait> _waits;
     std::set<std::string> _leftByEscape;
     std::vector<std::string> _keptOpenByEscape;
+    int _escapesPressed = 0;
     DateTime _startedAt;
     /// Hurdles that stood a hit and did not break, which the character's tools cannot break.
     std::vector<std::string> _unbreakable;

@@ -179,7 +179,8 @@ void WholeGame::ExpectViewsClear() const {
     std::cout << "Left by Escape: " << Join(std::vector(_bot.LeftByEscape().begin(), _bot.LeftByEscape().end()), ", ")
               << "\n";
     EXPECT_THAT(_bot.KeptOpenByEscape(), testing::IsEmpty()) << "Escape did not close these as their close button does";
-    EXPECT_GE(_bot.LeftByEscape().size(), 5U) << "the line met few screens with a close button";
+    // A chapter played from its save meets fewer screens than the line from a new game does.
+    if (_fromNewGame) EXPECT_GE(_bot.LeftByEscape().size(), 5U) << "the line met few screens with a close button";
     EXPECT_EQ(_views.BackPresses(), _bot.EscapesPressed()) << "the back key was pressed by something beside the player";
 }
 
