@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
 #include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/layout/KeptClearFigure.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
 #include "framework/injection/UnsafeContextContainer.h"
@@ -209,25 +210,6 @@ bool Hides(const MeshRenderer& renderer, Vector3 eye, Vector3 point) {
     });
 }
 
-/// Where the character's body stands on the screen: the box round its figure, from its feet to the top of its head.
-std::optional<Rect> BodyOnScreen(const SceneObject& character, const Camera& camera) {
-    const Vector3 feet = character.Position();
-    std::optional<Rect> covered;
-    for (const float x : {-BodyRadius, BodyRadius}) {
-        for (const float y : {0.f, BodyHeight}) {
-            for (const float z : {-BodyRadius, BodyRadius}) {
-                const Vector3 point = camera.WorldToScreenPoint(feet + Vector3{x, y, z});
-                if (point.Z <= 0) return std::nullopt;
-                const Rect at{point.X, point.Y, 0, 0};
-                covered = covered ? Rect::Between({std::min(covered->X, at.X), std::min(covered->Y, at.Y)},
-                                                  {std::max(covered->Max().X, at.X), std::max(covered->Max().Y, at.Y)})
-                                  : at;
-            }
-        }
-    }
-    return covered;
-}
-
 }  // namespace
 
 std::function<void(Application&)> WorldViewWatch::Hook(std::function<std::string()> where) {
@@ -373,7 +355,8 @@ void WorldViewWatch::Look() {
         const bool stands = !_characterAt || Distance(*_characterAt, at) <= StandingStill;
         _characterAt = at;
         if (stands) {
-            if (const auto rect = BodyOnScreen(characters.front()->Owner(), *camera))
+            // The character's body, from its feet to the top of its head, measured here on its own.
+            if (const auto rect = KeptClearFigure::FootprintOf(at, BodyRadius, BodyHeight))
                 body = Piece{"the character", *rect, nullptr};
         }
     }

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ui/InterfaceFields.h"
 #include "engine/ui/layout/LayoutQueue.h"
 
@@ -102,6 +105,16 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 Rect RectTransform::WorldRect() const {
     const auto corners = WorldCorners();
     return Rect::Between(corners[0].XY(), corners[2].XY());
+}
+
+std::pair<float, float> RectTransform::ExtentIn(const SceneObject& space, LayoutAxis axis) const {
+    float least = std::numeric_limits<float>::infinity(), greatest = -least;
+    for (const Vector3 corner : WorldCorners()) {
+        Vector2 at = space.InverseTransformPoint(corner).XY();
+        least = std::min(least, Along(at, axis));
+        greatest = std::max(greatest, Along(at, axis));
+    }
+    return {least, greatest};
 }
 
 void RectTransform::RebuildLayout() {

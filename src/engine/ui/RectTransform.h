@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/IAnimatable.h"
@@ -46,6 +47,8 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
     /// From the first corner to the third.
     Rect WorldRect() const;
+    /// The least and the greatest of the corners along the axis, in the units of `space`.
+    std::pair<float, float> ExtentIn(const SceneObject& space, LayoutAxis axis) const;
 
     /// Brings all pending layout up to date at once, instead of at the end of the frame.
     void RebuildLayout();

@@ -1,6 +1,7 @@
 #include "model/world/TimerStamps.h"
 
 #include "base/Sequences.h"
+#include "model/common/RecordChanges.h"
 
 namespace Borea::PastStamps {
 namespace {
@@ -21,11 +22,14 @@ bool Ahead(DateTime stamp, DateTime now) {
     return stamp > now && stamp != DateTime::MaxValue();
 }
 
+/// The record with its stamp at `now` where the stamp lies ahead of it.
+template <class T>
+Shared<T> StampedNow(const Shared<T>& record, DateTime T::* stamp, DateTime now) {
+    return Ahead((*record).*stamp, now) ? With(record, stamp, now) : record;
+}
+
 Shared<Activity> Started(const Shared<Activity>& activity, DateTime now) {
-    if (!Ahead(activity->StartedAt, now)) return activity;
-    Activity::Builder next{*activity};
-    next.StartedAt = now;
-    return next.Build();
+    return StampedNow(activity, &Activity::StartedAt, now);
 }
 
 Shared<Factory> Started(const Shared<Factory>& factory, DateTime now) {
@@ -36,17 +40,11 @@ Shared<Factory> Started(const Shared<Factory>& factory, DateTime now) {
 }
 
 Shared<Dormitory> Started(const Shared<Dormitory>& dormitory, DateTime now) {
-    if (!Ahead(dormitory->ProductionStartedAt, now)) return dormitory;
-    Dormitory::Builder next{*dormitory};
-    next.ProductionStartedAt = now;
-    return next.Build();
+    return StampedNow(dormitory, &Dormitory::ProductionStartedAt, now);
 }
 
 Shared<TradeItem> Started(const Shared<TradeItem>& trade, DateTime now) {
-    if (!Ahead(trade->StartedAt, now)) return trade;
-    TradeItem::Builder next{*trade};
-    next.StartedAt = now;
-    return next.Build();
+    return StampedNow(trade, &TradeItem::StartedAt, now);
 }
 
 /// A field or an ice field grows from `StartsAt` to `EndsAt`: both move back together.

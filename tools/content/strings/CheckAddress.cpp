@@ -39,39 +39,13 @@ const OtherAddress Others[] = {
     {"ge", "du", "Sie", {"Sie", "Ihnen", "Ihr", "Ihre", "Ihren", "Ihrem", "Ihrer", "Ihres"}, true},
 };
 
-bool IsLetter(char character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-           static_cast<unsigned char>(character) >= 0x80;
-}
-
-/// The words of the text, each with whether a sentence begins with it.
-std::vector<std::pair<std::string, bool>> WordsOf(std::string text) {
-    for (auto at = text.find("’"); at != std::string::npos; at = text.find("’")) text.replace(at, 3, "'");
-    std::vector<std::pair<std::string, bool>> words;
-    std::string word;
-    bool beginsSentence = true, wordBegins = true;
-    for (const char character : text) {
-        if (IsLetter(character)) {
-            if (word.empty()) wordBegins = beginsSentence;
-            word += character;
-            beginsSentence = false;
-            continue;
-        }
-        // An elided "t'" ends at its apostrophe.
-        if (!word.empty()) words.emplace_back(std::exchange(word, {}), wordBegins);
-        if (character == '.' || character == '!' || character == '?' || character == ':') beginsSentence = true;
-    }
-    if (!word.empty()) words.emplace_back(word, wordBegins);
-    return words;
-}
-
 /// The game speaks to the player in one form throughout each language.
 void CheckAddress(Check& check) {
     const StringTables& strings = check.Load<StringTables>();
     for (const OtherAddress& other : Others) {
-        const auto table = strings.Languages().find(std::string(other.Language));
-        if (table == strings.Languages().end()) continue;
-        for (const auto& [key, entry] : table->second) {
+        const StringTables::Table* table = strings.In(other.Language);
+        if (!table) continue;
+        for (const auto& [key, entry] : *table) {
             if (IsSpoken(key)) continue;
             for (const auto& [word, beginsSentence] : WordsOf(entry.Text)) {
                 const bool isOther = other.ByCapital ? !beginsSentence && other.Words.contains(word)

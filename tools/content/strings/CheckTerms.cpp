@@ -29,35 +29,15 @@ const Term Terms[] = {
     {"pt", "the archaeologist", "arqueóloga", {"arqueólogo"}},
 };
 
-bool IsLetter(char character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-           static_cast<unsigned char>(character) >= 0x80;
-}
-
-/// The words of the text, in lower case.
-std::vector<std::string> WordsOf(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char character : text) {
-        if (IsLetter(character)) {
-            word += character;
-        } else if (!word.empty()) {
-            words.push_back(Base::ToLowerAscii(word));
-            word.clear();
-        }
-    }
-    if (!word.empty()) words.push_back(Base::ToLowerAscii(word));
-    return words;
-}
-
 /// Each language calls each thing of the game by one word wherever the game speaks of it, settlers included.
 void CheckTerms(Check& check) {
     const StringTables& strings = check.Load<StringTables>();
     for (const Term& term : Terms) {
-        const auto table = strings.Languages().find(std::string(term.Language));
-        if (table == strings.Languages().end()) continue;
-        for (const auto& [key, entry] : table->second) {
-            for (const std::string& word : WordsOf(entry.Text)) {
+        const StringTables::Table* table = strings.In(term.Language);
+        if (!table) continue;
+        for (const auto& [key, entry] : *table) {
+            for (const Word& each : WordsOf(entry.Text)) {
+                const std::string word = Base::ToLowerAscii(each.Text);
                 if (std::ranges::find(term.Others, word) == term.Others.end()) continue;
                 check.Add(entry.File, key,
                           Base::Format("calls {0} \"{1}\" where the game says \"{2}\"", term.Thing, word, term.Word));

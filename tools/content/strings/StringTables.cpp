@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace Tools {
 
 StringTables::StringTables(const Project& project, Problems& problems) {
@@ -24,6 +26,46 @@ void StringTables::Add(const Project& project, const std::string& file, Problems
             problems.Add(file, key, "is already in " + entry->second.File);
         }
     }
+}
+
+namespace {
+
+bool IsLetter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           static_cast<unsigned char>(character) >= 0x80;
+}
+
+}  // namespace
+
+const StringTables::Table* StringTables::In(std::string_view language) const {
+    const auto table = _languages.find(language);
+    return table == _languages.end() ? nullptr : &table->second;
+}
+
+std::vector<Word> WordsOf(std::string text) {
+    // The curly apostrophe and the no-break spaces are bytes beyond ASCII that are no letters.
+    constexpr std::pair<std::string_view, std::string_view> NoLetters[] = {
+        {"\u2019", "'"}, {"\u00a0", " "}, {"\u202f", " "}};
+    for (const auto& [sign, plain] : NoLetters) {
+        for (auto at = text.find(sign); at != std::string::npos; at = text.find(sign, at)) {
+            text.replace(at, sign.size(), plain);
+        }
+    }
+    std::vector<Word> words;
+    std::string word;
+    bool beginsSentence = true, wordBegins = true;
+    for (const char character : text) {
+        if (IsLetter(character)) {
+            if (word.empty()) wordBegins = beginsSentence;
+            word += character;
+            beginsSentence = false;
+            continue;
+        }
+        if (!word.empty()) words.push_back({std::exchange(word, {}), wordBegins});
+        if (character == '.' || character == '!' || character == '?' || character == ':') beginsSentence = true;
+    }
+    if (!word.empty()) words.push_back({word, wordBegins});
+    return words;
 }
 
 }  // namespace Tools

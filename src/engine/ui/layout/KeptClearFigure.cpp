@@ -22,13 +22,16 @@ void KeptClearFigure::OnDisable() {
 }
 
 std::optional<Rect> KeptClearFigure::Footprint() const {
+    return FootprintOf(Owner().Position(), _radius, _height);
+}
+
+std::optional<Rect> KeptClearFigure::FootprintOf(Vector3 feet, float radius, float height) {
     if (!CanvasView::WorldViewpoint()) return std::nullopt;
     const CanvasView view{CanvasSpace::World};
-    const Vector3 feet = Owner().Position();
     std::optional<Rect> covered;
-    for (const float x : {-_radius, _radius}) {
-        for (const float y : {0.f, _height}) {
-            for (const float z : {-_radius, _radius}) {
+    for (const float x : {-radius, radius}) {
+        for (const float y : {0.f, height}) {
+            for (const float z : {-radius, radius}) {
                 const Vector3 seen = view.Project(feet + Vector3{x, y, z});
                 if (seen.Z <= 0) return std::nullopt;
                 const Rect point{seen.X, seen.Y, 0, 0};

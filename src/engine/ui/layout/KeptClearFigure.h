@@ -17,6 +17,8 @@ public:
 
     /// The pixels, with y up, that the box round it covers on the screen; none when the camera is not looking at it.
     std::optional<Rect> Footprint() const;
+    /// The same of any upright box of that reach and height standing at `feet`.
+    static std::optional<Rect> FootprintOf(Vector3 feet, float radius, float height);
 
 private:
     void OnEnable() override;

@@ -1,27 +1,12 @@
 #include "engine/ui/layout/StaysBelow.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
-namespace {
-
-/// The lowest and the highest of the rectangle's corners, in the units of `space`.
-std::pair<float, float> Extent(const RectTransform& rectangle, const SceneObject& space) {
-    float low = std::numeric_limits<float>::infinity(), high = -low;
-    for (const Vector3 corner : rectangle.WorldCorners()) {
-        const float y = space.InverseTransformPoint(corner).Y;
-        low = std::min(low, y);
-        high = std::max(high, y);
-    }
-    return {low, high};
-}
-
-}  // namespace
 
 void StaysBelow::Describe(Fields& field) {
     field("above", _above);
@@ -31,13 +16,13 @@ void StaysBelow::Describe(Fields& field) {
 std::optional<float> StaysBelow::BottomOfAbove() const {
     const Ref<SceneObject> parent = Owner().Parent();
     if (!_above || !parent || !_above->Owner().ActiveInHierarchy()) return std::nullopt;
-    float bottom = Extent(*_above, *parent).first;
+    float bottom = _above->ExtentIn(*parent, LayoutAxis::Vertical).first;
     const SceneObject& above = _above->Owner();
     for (int child = 0; child < above.ChildCount(); ++child) {
         const SceneObject& hanging = above.Child(child);
         if (!hanging.ActiveInHierarchy()) continue;
         if (const Ref<RectTransform> rectangle = hanging.GetComponent<RectTransform>())
-            bottom = std::min(bottom, Extent(*rectangle, *parent).first);
+            bottom = std::min(bottom, rectangle->ExtentIn(*parent, LayoutAxis::Vertical).first);
     }
     return bottom;
 }
@@ -51,7 +36,7 @@ void StaysBelow::LateUpdate() {
     Vector2 wanted = *_resting;
     if (const auto bottom = BottomOfAbove()) {
         const float shift = own->AnchoredPosition().Y - wanted.Y;
-        const float top = Extent(*own, *parent).second - shift;
+        const float top = own->ExtentIn(*parent, LayoutAxis::Vertical).second - shift;
         if (top > *bottom - _gap) wanted.Y -= top - (*bottom - _gap);
     }
     if (own->AnchoredPosition() != wanted) own->SetAnchoredPosition(wanted);

@@ -1,7 +1,6 @@
 #include "engine/ui/layout/StaysInside.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -10,17 +9,6 @@
 
 namespace Engine {
 namespace {
-
-/// The leftmost and the rightmost of the rectangle's corners, in the units of `space`.
-std::pair<float, float> Span(const RectTransform& rectangle, const SceneObject& space) {
-    float left = std::numeric_limits<float>::infinity(), right = -left;
-    for (const Vector3 corner : rectangle.WorldCorners()) {
-        const float x = space.InverseTransformPoint(corner).X;
-        left = std::min(left, x);
-        right = std::max(right, x);
-    }
-    return {left, right};
-}
 
 /// The nearest area above that no notch covers, or else the topmost rectangle: the canvas.
 Ref<RectTransform> BoundsOf(const SceneObject& object) {
@@ -46,7 +34,7 @@ void StaysInside::LateUpdate() {
     // What the layout set since it was last placed is where it rests now.
     if (!_resting || own->AnchoredPosition() != _placed.value_or(*_resting)) _resting = own->AnchoredPosition();
     const SceneObject& area = bounds->Owner();
-    const auto [left, right] = Span(*own, area);
+    const auto [left, right] = own->ExtentIn(area, LayoutAxis::Horizontal);
     const float shifted = own->AnchoredPosition().X - _resting->X;
     // Where it would lie at rest, in the area's units, against the area's sides.
     const Vector3 origin = parent->TransformPoint({}), across = parent->TransformPoint({1, 0, 0});
