@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenGeometry.h"
 #include "engine/ui/layout/KeepClear.h"
 #include "engine/ui/layout/KeptClearFigure.h"
@@ -148,6 +149,55 @@ TEST_F(KeepClearing, APieceThatTakesNoTapIsAllItsPicturesAndOneThatDoesItsButton
     floating->DestroyImmediate();
 }
 
+// A bubble that takes taps is its button and texts, the card they lie on, and the tail that hangs from the card: what
+// else floats over the world keeps off all of it. The HUD is drawn over the bubble, so its card may pass under the HUD
+// where its button does not; and light on the HUD, rays behind a medal, is seen through.
+TEST_F(KeepClearing, ABubbleIsItsCardAndItsTailToOthersAndItsButtonToTheHud) {
+    // On the 540x960 screen: a card at the top left, rays at the right, half way up.
+    Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Card", "Rect": {"anchor": "top_left", "size": [400, 300], "inset": [20, 20]}, "Image": {"color": "white"}},
+        {"name": "Rays", "Rect": {"anchor": "right", "size": [400, 400]}, "Image": {"color": "white", "blocks": false},
+         "SeenThrough": {}}]})");
+    // A card of 150x100 pixels that lets taps through, a button of 50x30 pixels in its middle, and a tail that hangs
+    // 7.5 pixels below it; and a label of 40x20 pixels that takes no taps.
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Bubble", "Rect": {"size": [300, 200]}, "KeepClear": {"gap": 0}, "Image": {"color": "white", "blocks": false},
+         "children": [
+          {"name": "Button", "Rect": {"size": [100, 60]}, "Image": {"color": "white"}},
+          {"name": "Tail", "Rect": {"anchor": "bottom", "size": [40, 30], "at": [0, -15]}, "Image": {"color": "white", "blocks": false}}]},
+        {"name": "Label", "Rect": {"size": [80, 40]}, "KeepClear": {"gap": 0}, "Image": {"color": "white", "blocks": false}}]})");
+    SceneObject& bubble = *FindAll("Bubble").at(0);
+    SceneObject& label = *FindAll("Label").at(0);
+    const Rect card = PixelsOf("Card"), rays = PixelsOf("Rays");
+    const Vector2 middle{200, 400};
+    bubble.SetPosition({middle.X, middle.Y, 0});
+
+    // The label over the bubble's card, 10 pixels from its top edge, clear of its button; then over its tail alone.
+    label.SetPosition({middle.X + 40, middle.Y + 50, 0});
+    Step();
+    const Rect atRest{middle.X - 75, middle.Y - 50, 150, 100};
+    ASSERT_THAT(PixelsOf("Bubble"), IsAbout(atRest)) << "the bubble moved";
+    EXPECT_NEAR(PixelsOf("Label").Y, atRest.Max().Y, 0.05) << "the label slid up off the bubble's card";
+    const Rect tail = PixelsOf("Bubble/Tail");
+    label.SetPosition({tail.Center().X, tail.Y - 5, 0});
+    Step();
+    EXPECT_NEAR(PixelsOf("Label").Max().Y, tail.Y, 0.05) << "the label slid down off the bubble's tail";
+    label.SetPosition({40, 40, 0});
+
+    // The bubble's card 10 pixels under the card of the HUD, its button clear of it.
+    bubble.SetPosition({card.Center().X, card.Y - 40, 0});
+    Step();
+    EXPECT_THAT(PixelsOf("Bubble"), IsAbout(Rect{card.Center().X - 75, card.Y - 90, 150, 100}))
+        << "the HUD's card moved it";
+
+    // In the middle of the rays.
+    bubble.SetPosition({rays.Center().X, rays.Center().Y, 0});
+    Step();
+    EXPECT_THAT(PixelsOf("Bubble"), IsAbout(Rect{rays.Center().X - 75, rays.Center().Y - 50, 150, 100}))
+        << "the rays moved it";
+    floating->DestroyImmediate();
+}
+
 TEST_F(KeepClearing, WhatLetsEveryTapThroughOnAHudMovesNothing) {
     // The frost on a corner of a HUD, beside a card.
     Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
@@ -188,6 +238,28 @@ TEST_F(KeepClearing, APieceThatYieldsSlidesOnlyALittleAndOtherwiseGivesWay) {
     EXPECT_FALSE(deep.ActiveSelf()) << "and it is not shown";
     Step();
     EXPECT_FALSE(deep.ActiveSelf()) << "nor shown again";
+    floating->DestroyImmediate();
+}
+
+TEST_F(KeepClearing, APieceThatWaitsStepsOffTheScreenWhileNoPlaceIsNearAndComesBack) {
+    Show(R"({"Canvas": {}, "KeptClear": {}, "children": [
+        {"name": "Card", "Rect": {"anchor": "top_left", "size": [400, 300], "inset": [20, 20]}, "Image": {"color": "white"}}]})");
+    const Rect card = PixelsOf("Card");
+    // A panel of 60x30 pixels in the middle of a card of 200x150, 90 pixels from the nearest way out.
+    const auto floating = Show(R"({"Canvas": {"order": -100}, "children": [
+        {"name": "Panel", "Rect": {"size": [120, 60]}, "KeepClear": {"gap": 0, "waits": true}, "Image": {"color": "white"}}]})");
+    SceneObject& panel = *FindAll("Panel").at(0);
+    panel.SetPosition({card.Center().X, card.Center().Y, 0});
+    Step();
+    EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Panel"), Canvas::Column(), 0)) << "it stayed on the screen";
+    EXPECT_FALSE(Get<KeepClear>("Panel").GaveWay());
+    Step(3);
+    EXPECT_FALSE(ScreenGeometry::Overlaps(PixelsOf("Panel"), Canvas::Column(), 0)) << "it came back with no room";
+
+    FindAll("Card").at(0)->SetActive(false);
+    Step();
+    EXPECT_THAT(PixelsOf("Panel"), IsAbout(Rect{card.Center().X - 30, card.Center().Y - 15, 60, 30}))
+        << "it did not come back where it was put";
     floating->DestroyImmediate();
 }
 

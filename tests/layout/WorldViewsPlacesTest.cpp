@@ -60,6 +60,9 @@ const Place Places[] = {
      "Upgrade/Canvas"},
     // The kitchen's panel over its roof, among the workshops of the second chapter.
     {"kitchen-at-work", "collect-steak", WhatTheSecondChapterLeaves, "kitchen", 3, nullptr, "FactoryPanel/Canvas"},
+    // At the dormitory's door below the kitchen at work: the dormitory's upgrade, the kitchen's panel over its roof.
+    {"dormitory-below-the-kitchen", "collect-steak", WhatTheSecondChapterLeaves, "Dormitory/Entrance", 0.15f, nullptr,
+     "Upgrade/Canvas"},
     // The mine's button to its levels, over the adit, with the firs round it.
     {"mine-entrance", "collect-goldOre-1", WhatTheSecondChapterLeaves, "Mine/Entrance", 0.15f, nullptr,
      "ExpeditionButton/Canvas"},
@@ -90,9 +93,9 @@ struct Played {
 
 /// The five sizes in English, and the windows that players played in, in the languages that they played in.
 const Played Windows[] = {
-    {{540, 960}, "en"},  {{720, 1280}, "en"}, {{1080, 1920}, "en"}, {{480, 1120}, "en"},
-    {{768, 1024}, "en"}, {{360, 800}, "fr"},  {{540, 960}, "it"},   {{1200, 1920}, "fr"},
-    {{412, 915}, "pt"},  {{600, 1024}, "de"}, {{540, 960}, "de"},   {{360, 800}, "it"},
+    {{540, 960}, "en"}, {{720, 1280}, "en"}, {{1080, 1920}, "en"}, {{480, 1120}, "en"}, {{768, 1024}, "en"},
+    {{360, 800}, "fr"}, {{540, 960}, "it"},  {{1200, 1920}, "fr"}, {{412, 915}, "pt"},  {{600, 1024}, "de"},
+    {{540, 960}, "de"}, {{360, 800}, "it"},  {{540, 960}, "pt"},   {{600, 1024}, "pt"}, {{412, 915}, "de"},
 };
 
 class WorldViewsAt : public testing::TestWithParam<Engine::PixelSize> {};

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/input/InputRouter.h"
 #include "engine/ui/layout/KeepClear.h"
+#include "engine/ui/layout/KeptClear.h"
 #include "engine/ui/layout/KeptClearFigure.h"
 #include "engine/ui/widgets/Button.h"
 #include "expeditions/hud/CoreExpeditionUiBehaviour.h"
@@ -48,6 +49,10 @@ struct Piece {
     bool OnGround = false;
     /// How far keeping clear has slid it from where what it belongs to put it, in pixels.
     Vector2 Slid;
+    /// The same without what hangs from its card, a bubble's tail say, which may point at the character.
+    std::optional<Rect> Body;
+    /// Only what takes its taps and its texts, which the HUD, drawn over it, hides.
+    std::optional<Rect> Core;
 };
 
 /// How far the piece that keeps the object clear has slid it.
@@ -99,32 +104,62 @@ bool IsTappable(const ShownWidget& shown) {
            shown.Context.Opacity > 0.5f;
 }
 
-/// What a player sees of the objects at or below `top`: its pictures that stop the pointer, and its texts; on a view
-/// that takes no taps, all its pictures.
-std::optional<Rect> FootprintOf(const std::vector<ShownWidget>& shown, const SceneObject& top) {
-    std::vector<const ShownWidget*> seen;
+/// What a player sees of the objects at or below `top`; the same without what hangs from its card; and only what takes
+/// taps and the texts.
+struct Footprint {
+    Rect Whole, Body, Core;
+};
+
+/// What a player sees of the objects at or below `top`: its pictures that stop the pointer, its texts, and the card
+/// they lie on with what hangs from its edge; on a view that takes no taps, all its pictures.
+std::optional<Footprint> FootprintOf(const std::vector<ShownWidget>& shown, const SceneObject& top) {
+    struct Seen {
+        const Graphic* Picture;
+        Rect Area;
+        bool Stops;
+    };
+    std::vector<Seen> seen;
     bool takesTaps = false;
     for (const ShownWidget& each : shown) {
         const SceneObject& object = each.Widget->Owner();
         const auto* graphic = dynamic_cast<const Graphic*>(each.Widget);
         if (!graphic || !ScreenGeometry::IsSeen(each)) continue;
         if (&object != &top && !object.IsChildOf(top)) continue;
-        seen.push_back(&each);
-        takesTaps = takesTaps || (graphic->CatchesPointer() && each.Context.CatchesPointer);
-    }
-    std::optional<Rect> covered;
-    for (const ShownWidget* each : seen) {
-        const bool covers = !takesTaps || (each->Widget->CatchesPointer() && each->Context.CatchesPointer) ||
-                            dynamic_cast<const Text*>(each->Widget);
-        if (!covers) continue;
-        const auto rect = ScreenRectOf(*each->Widget);
+        const auto rect = ScreenRectOf(*graphic);
         if (!rect) continue;
-        covered = covered ? Rect::Between(
-                                {std::min(covered->X, rect->X), std::min(covered->Y, rect->Y)},
-                                {std::max(covered->Max().X, rect->Max().X), std::max(covered->Max().Y, rect->Max().Y)})
-                          : *rect;
+        const bool stops = graphic->CatchesPointer() && each.Context.CatchesPointer;
+        seen.push_back({graphic, *rect, stops});
+        takesTaps = takesTaps || stops;
     }
-    return covered;
+    const auto join = [](const std::optional<Rect>& covered, const Rect& rect) {
+        return covered
+                   ? Rect::Between({std::min(covered->X, rect.X), std::min(covered->Y, rect.Y)},
+                                   {std::max(covered->Max().X, rect.Max().X), std::max(covered->Max().Y, rect.Max().Y)})
+                   : rect;
+    };
+    std::optional<Rect> covered;
+    for (const Seen& each : seen) {
+        if (!takesTaps || each.Stops || dynamic_cast<const Text*>(each.Picture)) covered = join(covered, each.Area);
+    }
+    if (!covered) return std::nullopt;
+    if (!takesTaps) return Footprint{*covered, *covered, *covered};
+    // The card is the least picture round all that stops the pointer and all the texts; what hangs from it is its own.
+    const Seen* card = nullptr;
+    for (const Seen& each : seen) {
+        if (each.Stops || dynamic_cast<const Text*>(each.Picture)) continue;
+        if (each.Area.X > covered->X + 0.5f || each.Area.Y > covered->Y + 0.5f ||
+            each.Area.Max().X < covered->Max().X - 0.5f || each.Area.Max().Y < covered->Max().Y - 0.5f)
+            continue;
+        if (!card || each.Area.Width * each.Area.Height < card->Area.Width * card->Area.Height) card = &each;
+    }
+    if (!card) return Footprint{*covered, *covered, *covered};
+    const Rect core = *covered;
+    const Rect body = join(covered, card->Area);
+    covered = body;
+    for (const Seen& each : seen) {
+        if (each.Picture->Owner().Parent().Get() == &card->Picture->Owner()) covered = join(covered, each.Area);
+    }
+    return Footprint{*covered, body, core};
 }
 
 /// Whether the rectangle reaches beyond the screen by more than rounding while some of it is on it.
@@ -302,6 +337,8 @@ void WorldViewWatch::Look() {
                 if (!graphic || !ScreenGeometry::IsSeen(each)) continue;
                 // The frost on the corners lets every tap through: it is a picture on the glass, not a card.
                 if (!each.Context.CatchesPointer) continue;
+                // Rays behind a medal are light, which a view may lie over.
+                if (graphic->Owner().GetComponent<SeenThrough>()) continue;
                 const auto rect = ScreenRectOf(*graphic);
                 // The haze and the like lie over the whole screen and take nothing.
                 if (rect && rect->Width * rect->Height < column.Width * column.Height / 4) {
@@ -318,7 +355,7 @@ void WorldViewWatch::Look() {
                 const SceneObject& part = parts.Child(child);
                 if (!part.ActiveInHierarchy()) continue;
                 if (const auto rect = FootprintOf(shown, part))
-                    views.push_back({NameOf(part), *rect, root, false, SlidOf(part)});
+                    views.push_back({NameOf(part), rect->Whole, root, false, SlidOf(part), rect->Body, rect->Core});
             }
             continue;
         }
@@ -327,7 +364,8 @@ void WorldViewWatch::Look() {
         for (const ShownWidget& each : shown) {
             if (!IsTappable(each)) continue;
             if (const auto rect = FootprintOf(shown, each.Widget->Owner())) {
-                views.push_back({NameOf(each.Widget->Owner()), *rect, root, false, SlidOf(each.Widget->Owner())});
+                views.push_back({NameOf(each.Widget->Owner()), rect->Whole, root, false, SlidOf(each.Widget->Owner()),
+                                 rect->Body, rect->Core});
             }
         }
     }
@@ -335,7 +373,8 @@ void WorldViewWatch::Look() {
     for (const Canvas* root : canvases.Roots(CanvasSpace::World)) {
         const std::vector<ShownWidget> shown = canvases.ShownOn(*root);
         if (const auto rect = FootprintOf(shown, root->Owner()))
-            views.push_back({NameOf(root->Owner()), *rect, root, false, SlidOf(root->Owner())});
+            views.push_back(
+                {NameOf(root->Owner()), rect->Whole, root, false, SlidOf(root->Owner()), rect->Body, rect->Core});
     }
     // The texts on the ground: a sink's costs and title.
     for (const Canvas* root : canvases.Roots(CanvasSpace::Ground)) {
@@ -424,8 +463,16 @@ void WorldViewWatch::Look() {
         // on its own (`LayoutCheck`).
         if (!views[i].OnGround) {
             noteCut(views[i]);
-            for (const Piece& card : hud) note(views[i], card);
-            if (body) note(views[i], *body);
+            // The HUD is drawn over the views: what it hides of a card's edge is no loss, but a button or a text is.
+            Piece core = views[i];
+            if (core.Core) core.Area = *core.Core;
+            for (const Piece& card : hud) note(core, card);
+            if (body) {
+                // What hangs from a card, its tail, points at what it belongs to, which may be the character.
+                Piece card = views[i];
+                if (card.Body) card.Area = *card.Body;
+                note(card, *body);
+            }
         }
         for (std::size_t j = i + 1; j < views.size(); ++j) note(views[i], views[j]);
     }

@@ -20,8 +20,10 @@ namespace Borea {
 /// screen, any other button that does, and the texts that lie on the ground) and notes each that overlaps a card,
 /// button or text of the HUD or another such view, or the character's figure where it stands still, or that the
 /// screen's edge cuts (the texts on the ground pass under the HUD, the edge and the character, but floating views keep
-/// off them). It also notes a box that takes goods which the world hides while
-/// the character stands at it.
+/// off them). A view is what a player sees of it: all its pictures, or on one that takes taps its buttons and texts
+/// with the card they lie on and the tail that hangs from the card. Its buttons and texts keep off the HUD, which is
+/// drawn over the card's edge, and its card keeps off the character, at which the tail may point. It also notes a box
+/// that takes goods which the world hides while the character stands at it.
 class WorldViewWatch {
 public:
     /// Frames between looks: half a second of play.

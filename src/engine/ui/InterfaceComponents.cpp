@@ -35,8 +35,8 @@ namespace Engine {
 void RegisterInterfaceComponents(ComponentRegistry& registry) {
     registry.AddAs<RectTransform>("Rect");
     registry.Add<Canvas, CanvasGroup, Mask, Image, Text, Shine, CanvasParticles>();
-    registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea, KeepClear, KeptClear, KeptClearColumn,
-                 KeptClearFigure, StaysBelow, StaysInside>();
+    registry.Add<HorizontalLayout, VerticalLayout, GridLayout, ScreenArea, KeepClear, KeptClear, SeenThrough,
+                 KeptClearColumn, KeptClearFigure, StaysBelow, StaysInside>();
     registry
         .Add<BackKey, EventSystem, PointerArea, Button, Toggle, Slider, ScrollView, InputField, Dropdown, Joystick>();
     registry.Add<FrameTimeGraph, PerformanceGraph>();

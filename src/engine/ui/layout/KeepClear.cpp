@@ -53,6 +53,34 @@ std::vector<Rect> GroundTexts() {
     return texts;
 }
 
+/// How far the whole of a piece reaches beyond a part of it, below and above.
+struct Beyond {
+    Vector2 Low, High;
+
+    static Beyond Of(const Rect& whole, const Rect& part) {
+        return {part.Min() - whole.Min(), whole.Max() - part.Max()};
+    }
+
+    /// What the whole keeps off so that the part keeps off `rect`: `rect` narrowed by what lies beyond the part, and
+    /// never less than a pixel.
+    Rect Narrowed(const Rect& rect) const {
+        const Vector2 low = rect.Min() + High, high = rect.Max() - Low;
+        const Vector2 middle = (low + high) / 2;
+        const float width = high.X - low.X, height = high.Y - low.Y;
+        return {width < 1 ? middle.X - 0.5f : low.X, height < 1 ? middle.Y - 0.5f : low.Y, std::max(width, 1.f),
+                std::max(height, 1.f)};
+    }
+};
+
+/// The least shift that takes the piece wholly past an edge of the room.
+Vector2 OffTheColumn(const Rect& piece, const Rect& room) {
+    const Vector2 ways[] = {{room.X - piece.Max().X, 0},
+                            {room.Max().X - piece.X, 0},
+                            {0, room.Y - piece.Max().Y},
+                            {0, room.Max().Y - piece.Y}};
+    return *std::ranges::min_element(ways, {}, [](Vector2 way) { return way.Magnitude(); });
+}
+
 /// Whether the piece, so shifted, lies inside the room and off all that is taken.
 bool IsClearAt(const Rect& piece, Vector2 shift, const std::vector<Rect>& taken, const Rect& room) {
     const Rect moved = Moved(piece, shift);
@@ -99,6 +127,7 @@ std::vector<Rect> HudColumnReaches() {
 void KeepClear::Describe(Fields& field) {
     field("gap", _gap);
     field("yields", _yields);
+    field("waits", _waits);
     field("holds", _holds);
 }
 
@@ -128,34 +157,72 @@ void KeepClear::Rest() {
 std::optional<Rect> KeepClear::Footprint() const {
     const Ref<Canvas> root = Canvas::RootOf(Owner());
     if (!root || !root->IsActiveAndEnabled()) return std::nullopt;
-    return FootprintAmong(CanvasSystem::Current().ShownOn(*root), CanvasView{root->Space()});
+    const auto footprint = FootprintAmong(CanvasSystem::Current().ShownOn(*root), CanvasView{root->Space()});
+    if (!footprint) return std::nullopt;
+    return footprint->Whole;
 }
 
-std::optional<Rect> KeepClear::FootprintAmong(const std::vector<ShownWidget>& shownOnRoot, const CanvasView& view,
-                                              bool* clippedFromOutside) const {
-    std::vector<const ShownWidget*> mine;
+std::optional<KeepClear::Covered> KeepClear::FootprintAmong(const std::vector<ShownWidget>& shownOnRoot,
+                                                            const CanvasView& view, bool* clippedFromOutside) const {
+    struct Mine {
+        const ShownWidget* Shown;
+        Rect Area;
+        bool TakesTaps;
+        bool IsText;
+    };
+    std::vector<Mine> mine;
     bool takesTaps = false;
     for (const ShownWidget& shown : shownOnRoot) {
         const SceneObject& object = shown.Widget->Owner();
         if ((&object != &Owner() && !object.IsChildOf(Owner())) || !IsSeen(shown)) continue;
-        mine.push_back(&shown);
-        takesTaps = takesTaps || (shown.Widget->CatchesPointer() && shown.Context.CatchesPointer);
+        const auto area = ShownRect(shown, view);
+        if (!area) continue;
+        const bool taps = shown.Widget->CatchesPointer() && shown.Context.CatchesPointer;
+        mine.push_back({&shown, *area, taps, dynamic_cast<const Text*>(shown.Widget) != nullptr});
+        takesTaps = takesTaps || taps;
     }
-    std::optional<Rect> covered;
-    for (const ShownWidget* shown : mine) {
-        // Glows and the like let the pointer through, but on a piece that takes no taps its pictures are all it has.
-        const bool covers = !takesTaps || (shown->Widget->CatchesPointer() && shown->Context.CatchesPointer) ||
-                            dynamic_cast<const Text*>(shown->Widget);
-        if (!covers) continue;
-        if (clippedFromOutside) {
-            for (const auto* masks = shown->Context.Masks.get(); masks; masks = masks->Outer.get()) {
+    // Glows and the like let the pointer through, but on a piece that takes no taps its pictures are all it has.
+    std::vector<const Mine*> covers;
+    for (const Mine& each : mine) {
+        if (!takesTaps || each.TakesTaps || each.IsText) covers.push_back(&each);
+    }
+    if (covers.empty()) return std::nullopt;
+    const auto unionOf = [&] {
+        Rect covered = covers.front()->Area;
+        for (const Mine* each : covers) covered = Union(covered, each->Area);
+        return covered;
+    };
+    Covered footprint{unionOf(), {}, {}};
+    footprint.Core = footprint.Body = footprint.Whole;
+    // The card that what takes taps and the texts lie on covers as much: the least picture that holds them all. What
+    // hangs from its edge, a bubble's tail say, is of the piece too, but may point at what the piece belongs to. Under
+    // the HUD, which is drawn over all that floats over the world, only what takes taps and the texts are lost.
+    if (takesTaps) {
+        const Mine* card = nullptr;
+        for (const Mine& each : mine) {
+            if (each.TakesTaps || each.IsText || !Contains(each.Area, footprint.Whole, PlacedEdgeSlack)) continue;
+            if (!card || each.Area.Width * each.Area.Height < card->Area.Width * card->Area.Height) card = &each;
+        }
+        if (card) {
+            covers.push_back(card);
+            footprint.Body = footprint.Whole = unionOf();
+            const SceneObject& cardObject = card->Shown->Widget->Owner();
+            for (const Mine& each : mine) {
+                if (each.Shown->Widget->Owner().Parent().Get() == &cardObject && !each.TakesTaps && !each.IsText)
+                    covers.push_back(&each);
+            }
+            footprint.Whole = unionOf();
+        }
+    }
+    if (clippedFromOutside) {
+        for (const Mine* each : covers) {
+            for (const auto* masks = each->Shown->Context.Masks.get(); masks; masks = masks->Outer.get()) {
                 const SceneObject& window = masks->Innermost->Owner();
                 if (&window != &Owner() && !window.IsChildOf(Owner())) *clippedFromOutside = true;
             }
         }
-        if (const auto rect = ShownRect(*shown, view)) covered = covered ? Union(*covered, *rect) : *rect;
     }
-    return covered;
+    return footprint;
 }
 
 void KeepClear::SlideTo(Vector2 pixels) {
@@ -181,6 +248,9 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     struct Piece {
         KeepClear* Piece;
         Rect Footprint;
+        /// How far it reaches beyond its card, which keeps off the figures, and beyond what takes taps and its texts,
+        /// which keep off the HUD.
+        Beyond Hangs, Framed;
     };
     // What each canvas shows, gathered once however many of its pieces keep clear.
     std::unordered_map<const Canvas*, std::vector<ShownWidget>> shownOn;
@@ -199,7 +269,7 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     for (KeepClear* piece : pieces) {
         // Where its owner put it is measured where it stands now, less the shift it was given: it slides over the
         // screen as a whole, so what it covers slides with it. A piece that a mask outside it cuts is measured at rest.
-        std::optional<Rect> footprint;
+        std::optional<Covered> footprint;
         const Ref<Canvas> root = Canvas::RootOf(piece->Owner());
         if (root && root->IsActiveAndEnabled() &&
             (root->Space() == CanvasSpace::Screen || viewOf(root->Space()).MaySee(root->Rectangle()))) {
@@ -210,11 +280,13 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
                 piece->Rest();
                 footprint = piece->FootprintAmong(shownOnRoot(*root), viewOf(root->Space()));
             } else if (footprint && placed) {
-                footprint = Moved(*footprint, -piece->_shift);
+                for (Rect* each : {&footprint->Whole, &footprint->Body, &footprint->Core})
+                    *each = Moved(*each, -piece->_shift);
             }
         }
-        if (footprint && Intersection(*footprint, column)) {
-            placing.push_back({piece, *footprint});
+        if (footprint && Intersection(footprint->Whole, column)) {
+            placing.push_back({piece, footprint->Whole, Beyond::Of(footprint->Whole, footprint->Body),
+                               Beyond::Of(footprint->Whole, footprint->Core)});
         } else {
             piece->Rest();
             piece->_shift = {};
@@ -225,8 +297,8 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
         return std::pair(piece.Piece->_holds, piece.Footprint.Width * piece.Footprint.Height);
     });
 
-    std::vector<Rect> hud = HudFootprints();
-    for (const Rect& text : GroundTexts()) hud.push_back(text);
+    const std::vector<Rect> hud = HudFootprints();
+    const std::vector<Rect> onTheGround = GroundTexts();
     std::optional<std::vector<Rect>> reaches;
     const std::vector<Rect> figures = FigureFootprints();
 
@@ -239,18 +311,18 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     struct Plans {
         std::vector<Plan> Each;
         /// Pieces that found no place off the HUD and the others.
-        int Crowded = 0;
+        std::vector<std::size_t> Crowded;
         /// Pieces that found such a place only far from where they were put.
         std::vector<std::size_t> Far;
 
         bool Beats(const Plans& other) const {
-            return std::pair(Crowded, Far.size()) < std::pair(other.Crowded, other.Far.size());
+            return std::pair(Crowded.size(), Far.size()) < std::pair(other.Crowded.size(), other.Far.size());
         }
     };
     const auto plan = [&](bool offTheFigures, const std::vector<std::size_t>& order) {
         Plans plans;
         plans.Each.resize(placing.size());
-        std::vector<Rect> taken = hud;
+        std::vector<Rect> taken = onTheGround;
         for (const std::size_t index : order) {
             const Piece& piece = placing[index];
             KeepClear& each = *piece.Piece;
@@ -265,17 +337,20 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
             const auto grown = [gap](const Rect& rect) {
                 return Rect{rect.X - gap, rect.Y - gap, rect.Width + 2 * gap, rect.Height + 2 * gap};
             };
+            // The whole piece keeps off the others and the texts on the ground; so much of the HUD as keeps what takes
+            // its taps and its texts off it; and, where it does, so much of each figure as keeps its card off it.
             std::vector<Rect> apart;
             for (const Rect& rect : taken) apart.push_back(grown(rect));
+            for (const Rect& rect : hud) apart.push_back(piece.Framed.Narrowed(grown(rect)));
             // What a piece that holds may keep clear of beyond what is shown, where that leaves it near.
             std::vector<Rect> awaited = apart;
             if (each._holds) {
                 if (!reaches) reaches = HudColumnReaches();
-                for (const Rect& rect : *reaches) awaited.push_back(grown(rect));
+                for (const Rect& rect : *reaches) awaited.push_back(piece.Framed.Narrowed(grown(rect)));
             }
             const auto withFigures = [&](std::vector<Rect> rects) {
                 if (offTheFigures) {
-                    for (const Rect& figure : figures) rects.push_back(grown(figure));
+                    for (const Rect& figure : figures) rects.push_back(piece.Hangs.Narrowed(grown(figure)));
                 }
                 return rects;
             };
@@ -313,10 +388,10 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
                 }
                 return first;
             };
-            if (each._yields) {
+            if (each._yields || each._waits) {
                 const auto shift = free();
                 if (!near(shift)) {
-                    next = {Plan::Kind::GiveWay, {}};
+                    next = {each._yields ? Plan::Kind::GiveWay : Plan::Kind::Settle, OffTheColumn(put, column)};
                     continue;
                 }
                 next = {Plan::Kind::Settle, *shift};
@@ -329,7 +404,7 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
                 if (!near(shift)) plans.Far.push_back(index);
             } else {
                 next = {Plan::Kind::Settle, ClearingCandidates::Of(piece.Footprint, {}, inside).InRoom()};
-                ++plans.Crowded;
+                plans.Crowded.push_back(index);
             }
             taken.push_back(Moved(piece.Footprint, next.Shift));
         }
@@ -338,25 +413,26 @@ void KeepClear::PlaceAll(const std::vector<KeepClear*>& pieces) {
     std::vector<std::size_t> order(placing.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     Plans chosen = plan(!figures.empty(), order);
-    // A piece sent far from what it belongs to because those before it took the places near it is placed before them,
-    // among those that hold or those that do not, where that leaves fewer far.
-    if (!chosen.Far.empty()) {
-        std::vector<std::size_t> farFirst = order;
+    // A piece crowded out, or sent far from what it belongs to, because those before it took the places near it is
+    // placed before them, among those that hold or those that do not, where that leaves fewer so.
+    if (!chosen.Crowded.empty() || !chosen.Far.empty()) {
+        std::vector<std::size_t> first = order;
         const auto key = [&](std::size_t i) {
-            return std::tuple(!placing[i].Piece->_holds, std::ranges::find(chosen.Far, i) == chosen.Far.end(), i);
+            return std::tuple(!placing[i].Piece->_holds, std::ranges::find(chosen.Crowded, i) == chosen.Crowded.end(),
+                              std::ranges::find(chosen.Far, i) == chosen.Far.end(), i);
         };
-        std::ranges::sort(farFirst, {}, key);
-        Plans again = plan(!figures.empty(), farFirst);
+        std::ranges::sort(first, {}, key);
+        Plans again = plan(!figures.empty(), first);
         if (again.Beats(chosen)) {
             chosen = std::move(again);
-            order = std::move(farFirst);
+            order = std::move(first);
         }
     }
     // Keeping off the figures sends a piece elsewhere; where that crowds out another that had room, the figures give
     // way to the HUD and the others.
-    if (chosen.Crowded > 0 && !figures.empty()) {
+    if (!chosen.Crowded.empty() && !figures.empty()) {
         Plans without = plan(false, order);
-        if (without.Crowded < chosen.Crowded) chosen = std::move(without);
+        if (without.Crowded.size() < chosen.Crowded.size()) chosen = std::move(without);
     }
     for (std::size_t i = 0; i < placing.size(); ++i) {
         KeepClear& each = *placing[i].Piece;
@@ -399,7 +475,8 @@ std::vector<Rect> HudFootprints() {
         if (!root->Owner().GetComponent<KeptClear>()) continue;
         for (const ShownWidget& shown : CanvasSystem::Current().ShownOn(*root)) {
             // What lets every tap through, the frost on the corners say, lies over the world like a picture on glass.
-            if (!IsSeen(shown) || !shown.Context.CatchesPointer) continue;
+            if (!IsSeen(shown) || !shown.Context.CatchesPointer || shown.Widget->Owner().GetComponent<SeenThrough>())
+                continue;
             const auto rect = ShownRect(shown, view);
             if (rect && rect->Width * rect->Height <= largest) cards.push_back(*rect);
         }

@@ -25,7 +25,12 @@ struct ShownWidget;
 /// moves its object, so code and layout that place the object keep their say: what they set is where it comes back to.
 /// A piece that `yields`, a number that pops out of a hit say, is only decoration: where no clear place lies near, it
 /// is switched off for good (its own canvas, or else its object) rather than lie over the HUD or stray from what it
-/// belongs to.
+/// belongs to. What a piece covers is all its pictures, or on one that takes taps its buttons and texts and the card
+/// they lie on, with what hangs from the card's edge, a bubble's tail: the whole of that keeps off the other pieces and
+/// the texts on the ground; the card, not its tail, keeps off the figures, at which a tail may point; and the buttons
+/// and texts keep off the HUD, which is drawn over the card's edge. A piece that `waits`, the panel over a workshop
+/// that the player is not at say, steps wholly off the screen while no clear place lies near, and comes back as soon as
+/// one does.
 class KeepClear final : public Component {
 public:
     void Describe(Fields& field) override;
@@ -47,8 +52,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::optional<Rect> FootprintAmong(const std::vector<ShownWidget>& shownOnRoot, const CanvasView& view,
-                                       bool* clippedFromOutside = nullptr) const;
+    /// What a piece covers, in pixels: the whole of it, the same without what hangs from its card, and only what takes
+    /// its taps and its texts.
+    struct Covered {
+        Rect Whole, Body, Core;
+    };
+    std::optional<Covered> FootprintAmong(const std::vector<ShownWidget>& shownOnRoot, const CanvasView& view,
+                                          bool* clippedFromOutside = nullptr) const;
     /// Whether it stands where it was last slid to: nothing else has placed it since.
     bool StillPlaced() const;
     /// Back to where its owner put it.
@@ -67,6 +77,7 @@ private:
     /// Pixels kept free between it and what it keeps clear of.
     float _gap = 8;
     bool _yields = false;
+    bool _waits = false;
     bool _holds = false;
     bool _gaveWay = false;
     Vector3 _resting;
