@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/input/PointerTarget.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/ads/IAdsService.h"
 #include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
@@ -203,6 +205,44 @@ TEST_F(Shop, AnAdvertClosedBeforeItsEndGrantsNothingAndIsNoError) {
     EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
     EXPECT_TRUE(Play().IsVisible("ShopOverlay"));
     EXPECT_THAT(Purchased(), IsEmpty());
+}
+
+// A tap that reaches a product paid with an advert while none is ready, as while another plays, buys nothing, spends
+// nothing and starts no wait for the next one: the player is told that no advert is ready, and the cell shows its
+// lock until one is.
+TEST_F(Shop, AnAdvertThatIsNotReadyIsToldAndNothingIsBought) {
+    Sell("film", "ads=ad_rewarded_add_soft rollback_minutes=30", "soft=300", {"shop", "soft"});
+    StartWithShop();
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    const auto film = [&] {
+        for (int index = 0; Cell(TagType::Soft, index); ++index) {
+            if (Cell(TagType::Soft, index)->Owner().Name() == "film") return Cell(TagType::Soft, index);
+        }
+        return Ref<ShopSectionCell>{};
+    };
+    ASSERT_TRUE(film());
+    ASSERT_TRUE(film()->Owner().Find("Cost")->ActiveInHierarchy()) << "an advert is ready as the shop opens";
+
+    const Task<bool> other = The<IAdsService>().RewardedAsync(SkipTimeReward{});
+    ASSERT_FALSE(The<IAdsService>().Available(AddSoftReward{}));
+    const Ref<PointerTarget> tap = film()->ActionButton()->Owner().GetComponent<Button>();
+    tap->OnClick({});
+    Play().Wait(1);
+    EXPECT_EQ(Held(Soft), before);
+    EXPECT_THAT(Purchased(), IsEmpty());
+    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
+    EXPECT_TRUE(Play().IsVisible("FailureNoticeOverlay"));
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
+    EXPECT_THAT(Play().TextOf("FailureNoticeOverlay/Message"), HasSubstr("nothing has been spent"));
+    EXPECT_TRUE(film()->Owner().Find("Lock")->ActiveInHierarchy()) << "the cell says it cannot be had now";
+
+    Play().CloseAdvert();
+    Finish(other).Forget();
+    Play().Tap("FailureNoticeOverlay/Ok");
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    EXPECT_TRUE(Play().IsVisible("ShopOverlay"));
 }
 
 TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {

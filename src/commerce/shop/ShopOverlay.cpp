@@ -254,8 +254,10 @@ Task<> ShopOverlay::ApplyPurchase(Shared<Product> product, TagType tag) {
         analytics.Event(
             InAppResult{product->ProductId, openType, source, ShopExtensions::AsPurchaseResultType(failure)});
     }
-    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
+    ShopExtensions::ReportPurchaseFailure(ui, logger, failure, *product);
+    // The cell shows again what it offers now: an advert-priced one is locked while no advert is ready.
+    if (IsAlive()) RefreshSection(tag);
 }
 
 Task<> ShopOverlay::ApplyOther(Shared<Product> product, TagType tag) {
