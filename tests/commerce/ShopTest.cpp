@@ -185,6 +185,28 @@ TEST_F(Shop, ACancelledPackGrantsNothingAndSaysSo) {
     }
 }
 
+// A payment that the store declines grants nothing and tells the player that nothing was bought, where a cancel is told
+// nothing.
+TEST_F(Shop, ADeclinedPaymentGrantsNothingAndTellsThePlayer) {
+    StartWithShop();
+    Play().ExpectError("[Store]: Purchase failed.");
+    Play().ExpectError("PurchaseException: unknown reason");
+    OpenFromHud("Gems");
+    const int before = Held(Hard);
+    Play().App().Instance<PurchasingScript>().PurchaseFailure = PurchaseFailureCode::PaymentDeclined;
+    TapCell(Cell(TagType::Hard));
+    Answer("Buy");
+    Play().Wait(1);
+    EXPECT_EQ(Held(Hard), before);
+    EXPECT_THAT(Purchased(), IsEmpty());
+    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "Not bought");
+    Play().Tap("FailureNoticeOverlay/Ok");
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    EXPECT_TRUE(Play().IsVisible("ShopOverlay"));
+}
+
 // An advert closed before its end is the player's choice as a cancel is: it grants nothing, and is logged as an error
 // nowhere (the game fails the test at any error that it does not expect).
 TEST_F(Shop, AnAdvertClosedBeforeItsEndGrantsNothingAndIsNoError) {
