@@ -9,6 +9,7 @@
 #include "framework/localization/ILocalizationService.h"
 #include "framework/utilities/RichEngine.h"
 #include "model/logger/ILoggerService.h"
+#include "ui/alerts/FailureNoticeOverlay.h"
 
 namespace Borea {
 
@@ -51,6 +52,12 @@ Task<> RewardedVideoButtonView::OnClickAsync() {
         co_return;
     }
 
+    // The button looks as if it waits for an advert; a tap on it then is told that none is ready yet.
+    if (!Ads().Available(*_placement)) {
+        RefreshVisual();
+        FailureNoticeOverlay::Tell(Ui(), FailureNotice::NoAdvert);
+        co_return;
+    }
     const Task<bool> advert = Ads().RewardedAsync(*_placement);
     if (co_await advert.Settled()) co_return;
     RefreshVisual();
