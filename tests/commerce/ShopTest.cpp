@@ -230,8 +230,8 @@ TEST_F(Shop, AnAdvertClosedBeforeItsEndGrantsNothingAndIsNoError) {
 }
 
 // A tap that reaches a product paid with an advert while none is ready, as while another plays, buys nothing, spends
-// nothing and starts no wait for the next one: the player is told that no advert is ready, and the cell shows its
-// lock until one is.
+// nothing and starts no wait for the next one: the player is told that no advert is ready yet, and the cell still
+// offers the product, which a tap buys once an advert is ready.
 TEST_F(Shop, AnAdvertThatIsNotReadyIsToldAndNothingIsBought) {
     Sell("film", "ads=ad_rewarded_add_soft rollback_minutes=30", "soft=300", {"shop", "soft"});
     StartWithShop();
@@ -254,17 +254,20 @@ TEST_F(Shop, AnAdvertThatIsNotReadyIsToldAndNothingIsBought) {
     EXPECT_EQ(Held(Soft), before);
     EXPECT_THAT(Purchased(), IsEmpty());
     EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
-    EXPECT_TRUE(Play().IsVisible("FailureNoticeOverlay"));
     EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
     EXPECT_THAT(Play().TextOf("FailureNoticeOverlay/Message"), HasSubstr("nothing has been spent"));
-    EXPECT_TRUE(film()->Owner().Find("Lock")->ActiveInHierarchy()) << "the cell says it cannot be had now";
 
     Play().CloseAdvert();
     Finish(other).Forget();
+    KeepShot(Play(), "shop-no-advert-yet");
     Play().Tap("FailureNoticeOverlay/Ok");
     Play().Wait(1);
     EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
-    EXPECT_TRUE(Play().IsVisible("ShopOverlay"));
+    ASSERT_TRUE(film()->Owner().Find("Cost")->ActiveInHierarchy()) << "the cell still offers it";
+
+    TapCell(film());
+    Play().WaitUntil([&] { return Held(Soft) == before + 300; }, 10);
+    EXPECT_THAT(Purchased(), ElementsAre("film"));
 }
 
 TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {

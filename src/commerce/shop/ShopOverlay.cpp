@@ -256,8 +256,6 @@ Task<> ShopOverlay::ApplyPurchase(Shared<Product> product, TagType tag) {
     }
     co_await ui.CloseAsync(blocking);
     ShopExtensions::ReportPurchaseFailure(ui, logger, failure, *product);
-    // The cell shows again what it offers now: an advert-priced one is locked while no advert is ready.
-    if (IsAlive()) RefreshSection(tag);
 }
 
 Task<> ShopOverlay::ApplyOther(Shared<Product> product, TagType tag) {
