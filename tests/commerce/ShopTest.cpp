@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/PointerTarget.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/ads/IAdsService.h"
@@ -268,6 +269,34 @@ TEST_F(Shop, AnAdvertThatIsNotReadyIsToldAndNothingIsBought) {
     TapCell(film());
     Play().WaitUntil([&] { return Held(Soft) == before + 300; }, 10);
     EXPECT_THAT(Purchased(), ElementsAre("film"));
+}
+
+// The second tap of a quick double tap on a product paid with an advert can come before the waiting screen covers it:
+// it is the same purchase, which plays one advert and gives once, and no error and no notice come of it.
+TEST_F(Shop, ADoubleTapOnAnAdvertBuysOnce) {
+    Sell("film", "ads=ad_rewarded_add_soft rollback_minutes=30", "soft=300", {"shop", "soft"});
+    StartWithShop();
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    Ref<ShopSectionCell> film;
+    for (int index = 0; !film && Cell(TagType::Soft, index); ++index) {
+        if (Cell(TagType::Soft, index)->Owner().Name() == "film") film = Cell(TagType::Soft, index);
+    }
+    ASSERT_TRUE(film);
+    Play().ScrollTo("ShopOverlay/film");
+    Play().Wait(1);
+    const std::optional<Vector2> at = Engine::HitTest{}.FindReachablePoint(RectTransform::Of(film->Owner()));
+    ASSERT_TRUE(at);
+    Play().TapAt(*at);
+    Play().TapAt(*at);
+    Play().Wait(0.5);
+    EXPECT_TRUE(Play().IsVisible("CloseAdvert"));
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    Play().WaitUntil([&] { return Held(Soft) == before + 300; }, 10);
+    Play().Wait(1);
+    EXPECT_EQ(Held(Soft), before + 300);
+    EXPECT_THAT(Purchased(), ElementsAre("film"));
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
 }
 
 TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {
