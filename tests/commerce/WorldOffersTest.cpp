@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/ads/IAdsService.h"
 #include "framework/ads/Placements.h"
+#include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/user/Properties.h"
 #include "support/Shots.h"
@@ -195,9 +196,15 @@ TEST_F(WorldOffers, AnAdvertBubbleOffersTheFirstAmountOfAKindAndGivesItForAWatch
     EXPECT_EQ(Held(CollectableType::Wood), before);
     ASSERT_TRUE(Play().IsVisible("AdOffers/AdOffer"));
 
-    Play().Tap("AdOffers/AdOffer");
+    // Two taps within one frame, as of a quick double tap, play one advert, which gives once.
+    bubble->OnClick({});
+    bubble->OnClick({});
+    Play().Wait(0.5);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
     Play().WaitUntil([&] { return Held(CollectableType::Wood) == before + 10; }, 40);
     Play().WaitUntil([&] { return !Play().IsVisible("AdOffers/AdOffer"); }, 2);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    EXPECT_EQ(Held(CollectableType::Wood), before + 10);
 }
 
 TEST_F(WorldOffers, AnUnusedBubbleExpiresAndTheCycleStartsAgain) {
@@ -259,6 +266,16 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Play().Tap("FailureNoticeOverlay/Ok");
     Play().Wait(0.5);
     EXPECT_FALSE(Play().Resolve<IBoosterService>().Active(BoosterType::Powerful));
+    // Two taps within one frame play one advert and say nothing.
+    pickaxe->OnClick({});
+    pickaxe->OnClick({});
+    Play().Wait(0.5);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    Play().WaitUntil([&] { return Play().Resolve<IBoosterService>().Active(BoosterType::Powerful); }, 10);
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    Finish(The<IUiService>().CloseAsync()).Forget();
+    Play().Wait(0.5);
 
     Play().Tap("Tools/Speed");
     Play().WaitUntil([&] { return Play().TextOf("Tools/Speed/Count/Count") == "1"; }, 2);

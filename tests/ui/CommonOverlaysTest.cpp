@@ -177,8 +177,15 @@ TEST_F(CommonOverlays, AnAdvertButtonTappedWhileNoneIsReadySaysSo) {
     EXPECT_FALSE(game.IsVisible("FailureNoticeOverlay"));
     EXPECT_THAT(heard, IsEmpty());
 
-    game.Tap("SkipTimeOverlay/Watch");
+    // Two taps within one frame, as of a quick double tap, are one: the advert of the first plays, and the second
+    // neither says that none is ready nor plays another.
+    game.Wait(0.5);
+    watch->OnClick({});
+    watch->OnClick({});
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("FailureNoticeOverlay"));
     game.Wait(AdvertSeconds);
+    EXPECT_FALSE(game.IsVisible("CloseAdvert"));
     EXPECT_THAT(heard, ElementsAre("closed", "rewarded"));
 }
 

@@ -134,13 +134,17 @@ Task<> AdOffersBehaviour::OnOfferClicked(Ref<AdOfferView> bubble, Shared<Collect
     try {
         const AddOfferedCollectablesReward placement;
         Analytics().Event(RewardedOffer{placement});
+        if (_isPlaying) co_return;
         // A bubble left in place says nothing by itself: the player is told why the tap gave nothing.
         if (!Ads().Available(placement)) {
             FailureNoticeOverlay::Tell(Ui(), FailureNotice::NoAdvert);
             co_return;
         }
+        _isPlaying = true;
         const Task<bool> advert = Ads().RewardedAsync(placement);
-        if (const std::exception_ptr failure = co_await advert.Settled()) {
+        const std::exception_ptr failure = co_await advert.Settled();
+        _isPlaying = false;
+        if (failure) {
             if (IsAlive()) FailureNoticeOverlay::TellAdvertFailure(Ui(), failure);
             co_return;
         }

@@ -102,13 +102,17 @@ Task<> BoosterPowerfulView::OnButtonClick() {
     const ActivatePowerfulPickaxe placement;
     Analytics().Event(RewardedOffer{placement});
     try {
+        if (_isPlaying) co_return;
         // The button hides while no advert is ready, but a tap can still come before it does.
         if (!Ads().Available(placement)) {
             FailureNoticeOverlay::Tell(Ui(), FailureNotice::NoAdvert);
             co_return;
         }
+        _isPlaying = true;
         const Task<bool> advert = Ads().RewardedAsync(placement);
-        if (const std::exception_ptr failure = co_await advert.Settled()) {
+        const std::exception_ptr failure = co_await advert.Settled();
+        _isPlaying = false;
+        if (failure) {
             if (IsAlive()) FailureNoticeOverlay::TellAdvertFailure(Ui(), failure);
             co_return;
         }
