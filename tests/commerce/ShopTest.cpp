@@ -14,6 +14,7 @@
 #include "framework/ads/IAdsService.h"
 #include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/settings/ISettingsService.h"
 #include "framework/velora/IVeloraService.h"
 #include "inspection/ScreenRects.h"
 #include "model/user/Properties.h"
@@ -269,6 +270,22 @@ TEST_F(Shop, AnAdvertThatIsNotReadyIsToldAndNothingIsBought) {
     TapCell(film());
     Play().WaitUntil([&] { return Held(Soft) == before + 300; }, 10);
     EXPECT_THAT(Purchased(), ElementsAre("film"));
+}
+
+// An advert that fails to play, as the developers' switch makes it, grants nothing and tells the player so.
+TEST_F(Shop, AnAdvertThatFailsToPlayIsToldAndNothingIsBought) {
+    Sell("film", "ads=ad_rewarded_add_soft", "soft=300", {"shop", "soft"});
+    StartWithShop();
+    Play().ExpectError("forced failure");
+    The<ISettingsService>().SetAds(AdsType::Failure);
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    Play().ScrollTo("ShopOverlay/film");
+    Play().Tap("ShopOverlay/film");
+    Play().Wait(1);
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "The advert did not play");
+    EXPECT_EQ(Held(Soft), before);
+    EXPECT_THAT(Purchased(), IsEmpty());
 }
 
 // The second tap of a quick double tap on a product paid with an advert can come before the waiting screen covers it:
