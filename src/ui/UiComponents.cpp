@@ -2,6 +2,7 @@
 
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/alerts/ComingSoonOverlay.h"
+#include "ui/alerts/FailureNoticeOverlay.h"
 #include "ui/alerts/SaveNoticeOverlay.h"
 #include "ui/collectables/AppendCollectableView.h"
 #include "ui/collectables/AppendCollectablesView.h"
@@ -55,7 +56,7 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<DamageView, DamageViewBehaviour, HealthView>();
     registry.Add<FreeCollectableOverlay, NotEnoughCollectablesOverlay, RewardCellView, RewardOverlay, SkipTimeOverlay,
                  UpgradeResultOverlay, UpgradeResultParamView>();
-    registry.Add<BlockingLoadingOverlay, ComingSoonOverlay, SaveNoticeOverlay>();
+    registry.Add<BlockingLoadingOverlay, ComingSoonOverlay, FailureNoticeOverlay, SaveNoticeOverlay>();
     registry.Add<SettingsOverlay, LanguageOverlay, PasswordOverlay, DeveloperSettingsOverlay>();
     registry.Add<DeveloperSettingsTabs, DeveloperSettingsTab, DeveloperSettingsTabContent, DeveloperSettingsSliderView,
                  DeveloperSettingsDropdownView, DeveloperSettingsInputView, DeveloperSettingsCollectableView>();

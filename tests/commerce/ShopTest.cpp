@@ -8,9 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/input/HitTest.h"
+#include "engine/ui/input/PointerTarget.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/ads/IAdsService.h"
 #include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
+#include "framework/settings/ISettingsService.h"
 #include "framework/velora/IVeloraService.h"
 #include "inspection/ScreenRects.h"
 #include "model/user/Properties.h"
@@ -183,6 +187,28 @@ TEST_F(Shop, ACancelledPackGrantsNothingAndSaysSo) {
     }
 }
 
+// A payment that the store declines grants nothing and tells the player that nothing was bought, where a cancel is told
+// nothing.
+TEST_F(Shop, ADeclinedPaymentGrantsNothingAndTellsThePlayer) {
+    StartWithShop();
+    Play().ExpectError("[Store]: Purchase failed.");
+    Play().ExpectError("PurchaseException: unknown reason");
+    OpenFromHud("Gems");
+    const int before = Held(Hard);
+    Play().App().Instance<PurchasingScript>().PurchaseFailure = PurchaseFailureCode::PaymentDeclined;
+    TapCell(Cell(TagType::Hard));
+    Answer("Buy");
+    Play().Wait(1);
+    EXPECT_EQ(Held(Hard), before);
+    EXPECT_THAT(Purchased(), IsEmpty());
+    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "Not bought");
+    Play().Tap("FailureNoticeOverlay/Ok");
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    EXPECT_TRUE(Play().IsVisible("ShopOverlay"));
+}
+
 // An advert closed before its end is the player's choice as a cancel is: it grants nothing, and is logged as an error
 // nowhere (the game fails the test at any error that it does not expect).
 TEST_F(Shop, AnAdvertClosedBeforeItsEndGrantsNothingAndIsNoError) {
@@ -203,6 +229,91 @@ TEST_F(Shop, AnAdvertClosedBeforeItsEndGrantsNothingAndIsNoError) {
     EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
     EXPECT_TRUE(Play().IsVisible("ShopOverlay"));
     EXPECT_THAT(Purchased(), IsEmpty());
+}
+
+// A tap that reaches a product paid with an advert while none is ready, as while another plays, buys nothing, spends
+// nothing and starts no wait for the next one: the player is told that no advert is ready yet, and the cell still
+// offers the product, which a tap buys once an advert is ready.
+TEST_F(Shop, AnAdvertThatIsNotReadyIsToldAndNothingIsBought) {
+    Sell("film", "ads=ad_rewarded_add_soft rollback_minutes=30", "soft=300", {"shop", "soft"});
+    StartWithShop();
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    const auto film = [&] {
+        for (int index = 0; Cell(TagType::Soft, index); ++index) {
+            if (Cell(TagType::Soft, index)->Owner().Name() == "film") return Cell(TagType::Soft, index);
+        }
+        return Ref<ShopSectionCell>{};
+    };
+    ASSERT_TRUE(film());
+    ASSERT_TRUE(film()->Owner().Find("Cost")->ActiveInHierarchy()) << "an advert is ready as the shop opens";
+
+    const Task<bool> other = The<IAdsService>().RewardedAsync(SkipTimeReward{});
+    ASSERT_FALSE(The<IAdsService>().Available(AddSoftReward{}));
+    const Ref<PointerTarget> tap = film()->ActionButton()->Owner().GetComponent<Button>();
+    tap->OnClick({});
+    Play().Wait(1);
+    EXPECT_EQ(Held(Soft), before);
+    EXPECT_THAT(Purchased(), IsEmpty());
+    EXPECT_FALSE(Play().IsVisible("BlockingLoadingOverlay"));
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
+    EXPECT_THAT(Play().TextOf("FailureNoticeOverlay/Message"), HasSubstr("nothing has been spent"));
+
+    Play().CloseAdvert();
+    Finish(other).Forget();
+    KeepShot(Play(), "shop-no-advert-yet");
+    Play().Tap("FailureNoticeOverlay/Ok");
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    ASSERT_TRUE(film()->Owner().Find("Cost")->ActiveInHierarchy()) << "the cell still offers it";
+
+    TapCell(film());
+    Play().WaitUntil([&] { return Held(Soft) == before + 300; }, 10);
+    EXPECT_THAT(Purchased(), ElementsAre("film"));
+}
+
+// An advert that fails to play, as the developers' switch makes it, grants nothing and tells the player so.
+TEST_F(Shop, AnAdvertThatFailsToPlayIsToldAndNothingIsBought) {
+    Sell("film", "ads=ad_rewarded_add_soft", "soft=300", {"shop", "soft"});
+    StartWithShop();
+    Play().ExpectError("forced failure");
+    The<ISettingsService>().SetAds(AdsType::Failure);
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    Play().ScrollTo("ShopOverlay/film");
+    Play().Tap("ShopOverlay/film");
+    Play().Wait(1);
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "The advert did not play");
+    EXPECT_EQ(Held(Soft), before);
+    EXPECT_THAT(Purchased(), IsEmpty());
+}
+
+// The second tap of a quick double tap on a product paid with an advert can come before the waiting screen covers it:
+// it is the same purchase, which plays one advert and gives once, and no error and no notice come of it.
+TEST_F(Shop, ADoubleTapOnAnAdvertBuysOnce) {
+    Sell("film", "ads=ad_rewarded_add_soft rollback_minutes=30", "soft=300", {"shop", "soft"});
+    StartWithShop();
+    OpenFromHud("Coins");
+    const int before = Held(Soft);
+    Ref<ShopSectionCell> film;
+    for (int index = 0; !film && Cell(TagType::Soft, index); ++index) {
+        if (Cell(TagType::Soft, index)->Owner().Name() == "film") film = Cell(TagType::Soft, index);
+    }
+    ASSERT_TRUE(film);
+    Play().ScrollTo("ShopOverlay/film");
+    Play().Wait(1);
+    const std::optional<Vector2> at = Engine::HitTest{}.FindReachablePoint(RectTransform::Of(film->Owner()));
+    ASSERT_TRUE(at);
+    Play().TapAt(*at);
+    Play().TapAt(*at);
+    Play().Wait(0.5);
+    EXPECT_TRUE(Play().IsVisible("CloseAdvert"));
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    Play().WaitUntil([&] { return Held(Soft) == before + 300; }, 10);
+    Play().Wait(1);
+    EXPECT_EQ(Held(Soft), before + 300);
+    EXPECT_THAT(Purchased(), ElementsAre("film"));
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
 }
 
 TEST_F(Shop, APriceInCurrencyIsConfirmedAndTooLittleChangesNothing) {

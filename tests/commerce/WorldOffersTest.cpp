@@ -4,6 +4,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/input/PointerTarget.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/ads/IAdsService.h"
+#include "framework/ads/Placements.h"
+#include "framework/overlays/IUiService.h"
 #include "model/actions/Actions.h"
 #include "model/user/Properties.h"
 #include "support/Shots.h"
@@ -177,10 +182,29 @@ TEST_F(WorldOffers, AnAdvertBubbleOffersTheFirstAmountOfAKindAndGivesItForAWatch
     EXPECT_EQ(Play().TextOf("AdOffers/AdOffer/Amount"), "10");
     Shoot(Play(), "advert-bubble.png");
 
+    // While another advert plays none is ready: a tap that reaches the bubble gives nothing, keeps it and says so.
     const int before = Held(CollectableType::Wood);
-    Play().Tap("AdOffers/AdOffer");
+    const Task<bool> other = The<IAdsService>().RewardedAsync(SkipTimeReward{});
+    const Ref<PointerTarget> bubble = Play().FindFirst("AdOffers/AdOffer")->GetComponent<Button>();
+    bubble->OnClick({});
+    Play().Wait(0.5);
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
+    Play().CloseAdvert();
+    Finish(other).Forget();
+    Play().Tap("FailureNoticeOverlay/Ok");
+    Play().Wait(0.5);
+    EXPECT_EQ(Held(CollectableType::Wood), before);
+    ASSERT_TRUE(Play().IsVisible("AdOffers/AdOffer"));
+
+    // Two taps within one frame, as of a quick double tap, play one advert, which gives once.
+    bubble->OnClick({});
+    bubble->OnClick({});
+    Play().Wait(0.5);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
     Play().WaitUntil([&] { return Held(CollectableType::Wood) == before + 10; }, 40);
     Play().WaitUntil([&] { return !Play().IsVisible("AdOffers/AdOffer"); }, 2);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    EXPECT_EQ(Held(CollectableType::Wood), before + 10);
 }
 
 TEST_F(WorldOffers, AnUnusedBubbleExpiresAndTheCycleStartsAgain) {
@@ -230,6 +254,28 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     EXPECT_TRUE(Play().IsVisible("Tools/Powerful")) << "the stand-in adverts are available";
     Play().Wait(0.5);
     Shoot(Play(), "boosters.png");
+
+    // A tap that reaches the pickaxe's advert while none is ready, as while another plays, says so and gives nothing.
+    const Task<bool> other = The<IAdsService>().RewardedAsync(SkipTimeReward{});
+    const Ref<PointerTarget> pickaxe = Play().FindFirst("Tools/Powerful")->GetComponent<Button>();
+    pickaxe->OnClick({});
+    Play().Wait(0.5);
+    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
+    Play().CloseAdvert();
+    Finish(other).Forget();
+    Play().Tap("FailureNoticeOverlay/Ok");
+    Play().Wait(0.5);
+    EXPECT_FALSE(Play().Resolve<IBoosterService>().Active(BoosterType::Powerful));
+    // Two taps within one frame play one advert and say nothing.
+    pickaxe->OnClick({});
+    pickaxe->OnClick({});
+    Play().Wait(0.5);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    Play().WaitUntil([&] { return Play().Resolve<IBoosterService>().Active(BoosterType::Powerful); }, 10);
+    Play().Wait(1);
+    EXPECT_FALSE(Play().IsVisible("FailureNoticeOverlay"));
+    Finish(The<IUiService>().CloseAsync()).Forget();
+    Play().Wait(0.5);
 
     Play().Tap("Tools/Speed");
     Play().WaitUntil([&] { return Play().TextOf("Tools/Speed/Count/Count") == "1"; }, 2);

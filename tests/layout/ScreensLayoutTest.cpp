@@ -36,6 +36,7 @@
 #include "support/Tuning.h"
 #include "ui/alerts/BlockingLoadingOverlay.h"
 #include "ui/alerts/ComingSoonOverlay.h"
+#include "ui/alerts/FailureNoticeOverlay.h"
 #include "ui/developer/DeveloperSettingsOverlay.h"
 #include "ui/developer/DeveloperSettingsTabs.h"
 #include "ui/developer/PasswordOverlay.h"
@@ -182,6 +183,11 @@ TEST_P(ScreensLayout, TheHudAndTheCommonScreens) {
     CloseEveryScreen(game);
     Check<ComingSoonOverlay>("coming-soon", {});
     CloseEveryScreen(game);
+    for (const FailureNotice notice :
+         {FailureNotice::NoAdvert, FailureNotice::AdvertFailed, FailureNotice::PurchaseFailed}) {
+        Check<FailureNoticeOverlay>("failure-" + NameOf(notice, Spelling::Lower), notice);
+        CloseEveryScreen(game);
+    }
     Check<SystemAlertOverlay>("alert-update", {AlertRenderType::Update, nullptr, "1.0.0"});
     CloseEveryScreen(game);
     const auto failure = std::make_exception_ptr(IoError("the save could not be read from the device's storage"));

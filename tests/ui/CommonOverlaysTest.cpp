@@ -2,6 +2,9 @@
 
 #include "base/Sequences.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/input/PointerTarget.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/ads/IAdsService.h"
 #include "framework/ads/Placements.h"
 #include "framework/overlays/IUiService.h"
 #include "framework/params/IParamsService.h"
@@ -154,6 +157,35 @@ TEST_F(CommonOverlays, OnlyAnAdvertWatchedToItsEndSkipsTime) {
 
     game.Tap("SkipTimeOverlay/Watch");
     game.Wait(AdvertSeconds);
+    EXPECT_THAT(heard, ElementsAre("closed", "rewarded"));
+}
+
+// A tap that reaches the advert button while no advert is ready, here while another plays, skips nothing and tells the
+// player that no advert is ready yet; once one is, the button plays it.
+TEST_F(CommonOverlays, AnAdvertButtonTappedWhileNoneIsReadySaysSo) {
+    OpenSkip(900, 600);
+    const Task<bool> other = game.Resolve<IAdsService>().RewardedAsync(AddSoftReward{});
+    game.Wait(0.3);
+    const Ref<PointerTarget> watch = InterfaceDriver::FindFirst("SkipTimeOverlay/Watch")->GetComponent<Button>();
+    watch->OnClick({});
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("FailureNoticeOverlay/Title"), "No advert yet");
+    game.CloseAdvert();
+    game.WaitUntil([&] { return other.IsCompleted(); });
+    game.Tap("FailureNoticeOverlay/Ok");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("FailureNoticeOverlay"));
+    EXPECT_THAT(heard, IsEmpty());
+
+    // Two taps within one frame, as of a quick double tap, are one: the advert of the first plays, and the second
+    // neither says that none is ready nor plays another.
+    game.Wait(0.5);
+    watch->OnClick({});
+    watch->OnClick({});
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsVisible("FailureNoticeOverlay"));
+    game.Wait(AdvertSeconds);
+    EXPECT_FALSE(game.IsVisible("CloseAdvert"));
     EXPECT_THAT(heard, ElementsAre("closed", "rewarded"));
 }
 

@@ -17,6 +17,7 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
+#include "ui/alerts/FailureNoticeOverlay.h"
 #include "ui/collectables/ICollectablesUiService.h"
 
 namespace Borea {
@@ -133,8 +134,21 @@ Task<> AdOffersBehaviour::OnOfferClicked(Ref<AdOfferView> bubble, Shared<Collect
     try {
         const AddOfferedCollectablesReward placement;
         Analytics().Event(RewardedOffer{placement});
-        const bool earned = co_await Ads().RewardedAsync(placement);
-        if (!IsAlive() || !earned) co_return;
+        if (_isPlaying) co_return;
+        // A bubble left in place says nothing by itself: the player is told why the tap gave nothing.
+        if (!Ads().Available(placement)) {
+            FailureNoticeOverlay::Tell(Ui(), FailureNotice::NoAdvert);
+            co_return;
+        }
+        _isPlaying = true;
+        const Task<bool> advert = Ads().RewardedAsync(placement);
+        const std::exception_ptr failure = co_await advert.Settled();
+        _isPlaying = false;
+        if (failure) {
+            if (IsAlive()) FailureNoticeOverlay::TellAdvertFailure(Ui(), failure);
+            co_return;
+        }
+        if (!IsAlive() || !advert.Result()) co_return;
         Dispatch(AdRewardAdded(collectable));
         if (bubble) bubble->Owner().Destroy();
         StartDelay();

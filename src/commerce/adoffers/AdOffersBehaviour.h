@@ -48,6 +48,8 @@ private:
     ReactiveProperty<std::string> _questIdProperty;
     Subject<std::pair<std::string, float>> _debugTextRefreshSubject;
     bool _triggersActive = false;
+    /// The advert of a bubble plays: a second tap in the same frame as the first is that tap again.
+    bool _isPlaying = false;
     Subscription _delayDisposable;
     Subscription _timeoutDisposable;
 };

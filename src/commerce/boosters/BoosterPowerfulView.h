@@ -48,6 +48,8 @@ private:
     Subscription _disposables;
     ReactiveProperty<std::string> _questProperty;
     ReactiveProperty<int> _levelProperty;
+    /// Its advert plays: a second tap in the same frame as the first is that tap again.
+    bool _isPlaying = false;
 };
 
 }  // namespace Borea

@@ -100,7 +100,9 @@ Task<> DefaultStoreApplyService::ChargeAdvertAsync(Shared<Product> product) {
 }
 
 Task<> DefaultStoreApplyService::WatchAsync(Shared<IAdPlacement> placement) {
-    if (!_ads.Available(*placement)) throw InvalidOperationError(placement->Name() + " is not currently available.");
+    if (!_ads.Available(*placement)) {
+        throw AdvertUnavailableError(placement->Name() + " is not currently available.");
+    }
     if (!co_await _ads.RewardedAsync(*placement)) {
         throw AdvertNotWatchedError(placement->Name() + " was not watched to the end.");
     }

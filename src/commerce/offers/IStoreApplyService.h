@@ -12,6 +12,12 @@ struct AdvertNotWatchedError : InvalidOperationError {
     using InvalidOperationError::InvalidOperationError;
 };
 
+/// No advert was ready to pay for a product when it was bought: nothing is granted or spent, and the player is told to
+/// try again.
+struct AdvertUnavailableError : InvalidOperationError {
+    using InvalidOperationError::InvalidOperationError;
+};
+
 /// Turns a product that has just been bought into its effects on the game.
 class IStoreApplyService {
 public:

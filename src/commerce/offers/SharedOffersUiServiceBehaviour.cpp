@@ -166,8 +166,8 @@ Task<> SharedOffersUiServiceBehaviour::ApplyPurchase(Shared<Product> product, Sh
     }
     if (!failure) co_return;
     context->Analytics().Event(InAppResult{product->ProductId, source, ShopExtensions::AsPurchaseResultType(failure)});
-    ShopExtensions::LogPurchaseFailure(context->Logger(), failure);
     co_await ui.CloseAsync(blocking);
+    ShopExtensions::ReportPurchaseFailure(ui, context->Logger(), failure, *product);
 }
 
 Task<Shared<Product>> SharedOffersUiServiceBehaviour::ThreeDaysOfferAsync() {

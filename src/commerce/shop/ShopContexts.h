@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/Framework.h"
+#include "framework/overlays/IUiService.h"
 #include "model/collectables/CollectableType.h"
 #include "model/logger/ILoggerService.h"
 #include "model/store/OfferTypes.h"
@@ -90,6 +91,11 @@ PurchaseResultType AsPurchaseResultType(const std::exception_ptr& failure);
 /// An error, except what the player chose: a cancelled purchase, an advert closed before its end, a screen closed
 /// during the purchase or a second tap.
 void LogPurchaseFailure(ILoggerService& logger, const std::exception_ptr& failure);
+/// Logs the failure of a purchase that the player tapped, as `LogPurchaseFailure` does, and tells the player of it
+/// unless it was their own choice: that no advert was ready to pay with, that the advert could not be played, or that
+/// the purchase did not go through.
+void ReportPurchaseFailure(IUiService& ui, ILoggerService& logger, const std::exception_ptr& failure,
+                           const Product& product);
 
 /// The kind of price: real money, an advert or nothing are bought at once, currency after a confirmation.
 bool IsDirectPurchase(const Shared<Product>& product);

@@ -1,7 +1,9 @@
 #include "base/Sequences.h"
+#include "commerce/ads/ProductPlacement.h"
 #include "commerce/offers/IStoreApplyService.h"
 #include "commerce/shop/ShopContexts.h"
 #include "model/store/StoreErrors.h"
+#include "ui/alerts/FailureNoticeOverlay.h"
 
 namespace Borea::ShopExtensions {
 
@@ -33,6 +35,40 @@ void LogPurchaseFailure(ILoggerService& logger, const std::exception_ptr& failur
     } catch (...) {  // NOLINT(bugprone-empty-catch): any other failure is logged below.
     }
     logger.Error(failure);
+}
+
+namespace {
+
+/// What the player is told of a failed purchase; none for what they chose.
+std::optional<FailureNotice> NoticeOf(const std::exception_ptr& failure, const Product& product) {
+    if (AsPurchaseResultType(failure) == PurchaseResultType::UserCancelled) return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Tarnis::PurchaseException& purchase) {
+        if (purchase.Reason == Tarnis::PurchaseFailureCode::ExistingPurchasePending) return std::nullopt;
+    } catch (const AdvertNotWatchedError&) {
+        return std::nullopt;
+    } catch (const Cancelled&) {
+        return std::nullopt;
+    } catch (const AdvertUnavailableError&) {
+        return FailureNotice::NoAdvert;
+    } catch (...) {  // NOLINT(bugprone-empty-catch): any other failure is told below.
+    }
+    return ProductPlacementOf(product) ? FailureNotice::AdvertFailed : FailureNotice::PurchaseFailed;
+}
+
+}  // namespace
+
+void ReportPurchaseFailure(IUiService& ui, ILoggerService& logger, const std::exception_ptr& failure,
+                           const Product& product) {
+    const std::optional<FailureNotice> notice = NoticeOf(failure, product);
+    if (notice == FailureNotice::NoAdvert) {
+        // The game's own state, which the player is told of: no fault to report.
+        logger.Info(std::string("[Shop]: ") + MessageOf(failure));
+    } else {
+        LogPurchaseFailure(logger, failure);
+    }
+    if (notice) FailureNoticeOverlay::Tell(ui, *notice);
 }
 
 bool IsDirectPurchase(const Shared<Product>& product) {

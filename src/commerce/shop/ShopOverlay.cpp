@@ -214,11 +214,13 @@ std::optional<std::string> ShopOverlay::DescriptionOf(TagType tag, const List<Pr
 }
 
 void ShopOverlay::PurchaseImpl(const Shared<Product>& product, TagType tag) {
-    if (ShopExtensions::IsDirectPurchase(product)) {
-        ApplyPurchase(product, tag).Forget();
-    } else {
-        ApplyOther(product, tag).Forget();
-    }
+    // The second tap of a quick double tap can reach the cell before the waiting screen covers it: it asks for the
+    // purchase that is under way, which would find its advert playing already.
+    if (!_purchasing.insert(product->ProductId).second) return;
+    const Task<> purchase =
+        ShopExtensions::IsDirectPurchase(product) ? ApplyPurchase(product, tag) : ApplyOther(product, tag);
+    _subscriptions.Add(purchase.OnFinished([this, id = product->ProductId] { _purchasing.erase(id); }));
+    purchase.Forget();
 }
 
 Task<> ShopOverlay::ApplyPurchase(Shared<Product> product, TagType tag) {
@@ -254,8 +256,8 @@ Task<> ShopOverlay::ApplyPurchase(Shared<Product> product, TagType tag) {
         analytics.Event(
             InAppResult{product->ProductId, openType, source, ShopExtensions::AsPurchaseResultType(failure)});
     }
-    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
+    ShopExtensions::ReportPurchaseFailure(ui, logger, failure, *product);
 }
 
 Task<> ShopOverlay::ApplyOther(Shared<Product> product, TagType tag) {

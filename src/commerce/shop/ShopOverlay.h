@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "commerce/shop/ShopContexts.h"
 #include "engine/scene/templates/Template.h"
@@ -89,6 +91,8 @@ private:
     Service<IStoreService> _storeService;
 
     SubscriptionGroup _subscriptions;
+    /// The products whose purchase, started here, is under way.
+    std::set<std::string> _purchasing;
     ShopOverlayContext _arguments;
     std::optional<TagType> _scrollTag;
     bool _scrolling = false;

@@ -327,8 +327,8 @@ Task<> CoreExpeditionUiBehaviour::ApplyPurchase(Shared<Tarnis::Product> product)
     if (!failure) co_return;
     analytics.Event(
         InAppResult{product->ProductId, ShopSourceType::LeftOffer, ShopExtensions::AsPurchaseResultType(failure)});
-    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
+    ShopExtensions::ReportPurchaseFailure(ui, logger, failure, *product);
 }
 
 }  // namespace Borea

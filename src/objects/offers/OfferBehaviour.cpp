@@ -159,8 +159,8 @@ Task<> OfferBehaviour::ApplyPurchase(Shared<Product> product) {
     }
     if (failure) {
         PurchaseResult(product, ShopSourceType::MapOffer, ShopExtensions::AsPurchaseResultType(failure));
-        ShopExtensions::LogPurchaseFailure(logger, failure);
         co_await ui.CloseAsync(blocking);
+        ShopExtensions::ReportPurchaseFailure(ui, logger, failure, *product);
     }
     if (!IsAlive()) co_return;
     Hide();

@@ -88,8 +88,8 @@ Task<> CoreBehaviour::ApplyPurchase(Shared<Product> product) {
     }
     if (!failure) co_return;
     PurchaseResult(analytics, *product, ShopExtensions::AsPurchaseResultType(failure));
-    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
+    ShopExtensions::ReportPurchaseFailure(ui, logger, failure, *product);
 }
 
 Task<> CoreBehaviour::TryRestoreNoAdsAsync() {

@@ -161,8 +161,8 @@ Task<> CoreDefaultUiBehaviour::ApplyPurchase(Shared<Product> product, ShopSource
     if (!failure) co_return;
     // Reported also when the HUD has gone meanwhile.
     analytics.Event(InAppResult{product->ProductId, sourceType, ShopExtensions::AsPurchaseResultType(failure)});
-    ShopExtensions::LogPurchaseFailure(logger, failure);
     co_await ui.CloseAsync(blocking);
+    ShopExtensions::ReportPurchaseFailure(ui, logger, failure, *product);
 }
 
 void CoreDefaultUiBehaviour::PurchaseResult(const Shared<Product>& product, ShopSourceType sourceType,

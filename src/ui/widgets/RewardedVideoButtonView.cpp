@@ -9,6 +9,7 @@
 #include "framework/localization/ILocalizationService.h"
 #include "framework/utilities/RichEngine.h"
 #include "model/logger/ILoggerService.h"
+#include "ui/alerts/FailureNoticeOverlay.h"
 
 namespace Borea {
 
@@ -51,8 +52,18 @@ Task<> RewardedVideoButtonView::OnClickAsync() {
         co_return;
     }
 
+    if (_isPlaying) co_return;
+    // The button looks as if it waits for an advert; a tap on it then is told that none is ready yet.
+    if (!Ads().Available(*_placement)) {
+        RefreshVisual();
+        FailureNoticeOverlay::Tell(Ui(), FailureNotice::NoAdvert);
+        co_return;
+    }
+    _isPlaying = true;
     const Task<bool> advert = Ads().RewardedAsync(*_placement);
-    if (co_await advert.Settled()) co_return;
+    const std::exception_ptr failure = co_await advert.Settled();
+    _isPlaying = false;
+    if (failure) co_return;
     RefreshVisual();
     if (advert.Result() || RichEngine::IsAnyEditor()) _rewardedSubject.OnNext();
 }

@@ -37,6 +37,8 @@ private:
     Ref<SceneObject> _unavailableRoot;
     Ref<Text> _loadingText;
     Shared<IAdPlacement> _placement;
+    /// An advert of this button plays: a second tap in the same frame as the first is that tap again.
+    bool _isPlaying = false;
     Subscription _refresh;
     Subject<> _rewardedSubject;
 };
