@@ -527,9 +527,25 @@ std::optional<Vector2> FreeShift(const Rect& piece, const std::vector<Rect>& tak
     for (const Rect& rect : taken) {
         if (isInTheWay(sweep, rect)) reachable.push_back(rect);
     }
+    // The piece is in the way of a rectangle where it overlaps it along both axes, as `Overlaps` measures. The shifts
+    // along y are tried for one shift along x at a time, so what the piece overlaps along x is found once for each of
+    // those, and only that is looked at along y.
+    const auto overlapAlong = [](float low, float high, float otherLow, float otherHigh) {
+        return std::min(high, otherHigh) - std::max(low, otherLow) > PlacedEdgeSlack;
+    };
+    std::vector<Rect> acrossX;
+    std::optional<float> acrossAt;
     const auto isFree = [&](Vector2 shift) {
         const Rect moved = Moved(piece, shift);
-        return std::ranges::none_of(reachable, [&](const Rect& rect) { return isInTheWay(moved, rect); });
+        if (acrossAt != shift.X) {
+            acrossAt = shift.X;
+            acrossX.clear();
+            for (const Rect& rect : reachable) {
+                if (overlapAlong(moved.X, moved.Max().X, rect.X, rect.Max().X)) acrossX.push_back(rect);
+            }
+        }
+        return std::ranges::none_of(
+            acrossX, [&](const Rect& rect) { return overlapAlong(moved.Y, moved.Max().Y, rect.Y, rect.Max().Y); });
     };
     const auto cost = [&](Vector2 shift) {
         return std::abs(shift.X) + std::abs(shift.Y) +
