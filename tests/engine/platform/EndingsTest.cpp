@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/DiskFileSystem.h"
@@ -77,15 +79,18 @@ TEST_F(QuitSignals, AGameThatDoesNotQuitInTimeIsEnded) {
 // Once its last save is written, the game ends within 15 seconds whatever its teardown does, here a destructor that
 // waits for a thread that spins, and the next game can take the data folder at once.
 TEST_F(QuitSignals, AGameWhoseTeardownHangsEndsAfterItsLastSave) {
-    // The game's own process holds the folder: forked, not started again, so that both name the same one.
-    GTEST_FLAG_SET(death_test_style, "fast");
-    const Base::TemporaryFolder folder;
+    // The game's own process holds the folder. It is the test started again, as a process with threads is not
+    // forked, and is told the folder by its environment, so that both name the same one.
+    constexpr const char* HeldFolder = "BOREA_TEST_HELD_FOLDER";
+    std::optional<Base::TemporaryFolder> made;
+    if (!std::getenv(HeldFolder)) setenv(HeldFolder, made.emplace().Path().c_str(), 1);
+    const std::filesystem::path folder = std::getenv(HeldFolder);
     const auto started = Clock::now();
     EXPECT_EXIT(
         {
             Endings::CatchQuitSignals();
             alarm(15 + 10);
-            const std::shared_ptr<void> hold = DiskFileSystem().Lock(folder.Path());
+            const std::shared_ptr<void> hold = DiskFileSystem().Lock(folder);
             Endings::Ended();
             std::thread spinning([] {
                 for (volatile bool forever = true; forever;) {
@@ -94,8 +99,9 @@ TEST_F(QuitSignals, AGameWhoseTeardownHangsEndsAfterItsLastSave) {
             spinning.join();
         },
         testing::ExitedWithCode(0), "did not end in time after its last save");
+    unsetenv(HeldFolder);
     EXPECT_LE(Clock::now() - started, std::chrono::seconds(15 + 2));
-    EXPECT_NO_THROW(DiskFileSystem().Lock(folder.Path())) << "the folder is still held";
+    EXPECT_NO_THROW(DiskFileSystem().Lock(folder)) << "the folder is still held";
 }
 
 }  // namespace
