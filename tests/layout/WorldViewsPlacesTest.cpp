@@ -63,6 +63,9 @@ const Place Places[] = {
     // At the dormitory's door below the kitchen at work: the dormitory's upgrade, the kitchen's panel over its roof.
     {"dormitory-below-the-kitchen", "collect-steak", WhatTheSecondChapterLeaves, "Dormitory/Entrance", 0.15f, nullptr,
      "Upgrade/Canvas"},
+    // Logs brought to the sawmill: its panel over its roof, the giveaway beside it, the character at its input.
+    {"sawmill-input", "collect-plank", WhatTheFirstChapterLeaves, "Sawmill/InputArea", 0.3f, nullptr,
+     "FactoryPanel/Canvas"},
     // The mine's button to its levels, over the adit, with the firs round it.
     {"mine-entrance", "collect-goldOre-1", WhatTheSecondChapterLeaves, "Mine/Entrance", 0.15f, nullptr,
      "ExpeditionButton/Canvas"},
