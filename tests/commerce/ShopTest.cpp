@@ -67,6 +67,14 @@ protected:
         return section && index < static_cast<int>(section->Cells().size()) ? section->Cells()[index] : nullptr;
     }
 
+    /// The cell of the product, among those of the section; none while it is not shown there.
+    Ref<ShopSectionCell> CellOf(TagType tag, std::string_view product) const {
+        for (int index = 0; Cell(tag, index); ++index) {
+            if (Cell(tag, index)->Owner().Name() == product) return Cell(tag, index);
+        }
+        return nullptr;
+    }
+
     std::string TextIn(const Ref<ShopSectionCell>& cell, std::string_view child) const {
         const Ref<SceneObject> object = cell->Owner().Find(child);
         return object && object->ActiveInHierarchy() ? std::string(object->GetComponent<Text>()->Shown()) : "";
@@ -216,10 +224,7 @@ TEST_F(Shop, AnAdvertClosedBeforeItsEndGrantsNothingAndIsNoError) {
     StartWithShop();
     OpenFromHud("Coins");
     const int before = Held(Soft);
-    Ref<ShopSectionCell> film;
-    for (int index = 0; !film && Cell(TagType::Soft, index); ++index) {
-        if (Cell(TagType::Soft, index)->Owner().Name() == "film") film = Cell(TagType::Soft, index);
-    }
+    const Ref<ShopSectionCell> film = CellOf(TagType::Soft, "film");
     ASSERT_TRUE(film);
     TapCell(film);
     Play().Wait(1);
@@ -239,12 +244,7 @@ TEST_F(Shop, AnAdvertThatIsNotReadyIsToldAndNothingIsBought) {
     StartWithShop();
     OpenFromHud("Coins");
     const int before = Held(Soft);
-    const auto film = [&] {
-        for (int index = 0; Cell(TagType::Soft, index); ++index) {
-            if (Cell(TagType::Soft, index)->Owner().Name() == "film") return Cell(TagType::Soft, index);
-        }
-        return Ref<ShopSectionCell>{};
-    };
+    const auto film = [&] { return CellOf(TagType::Soft, "film"); };
     ASSERT_TRUE(film());
     ASSERT_TRUE(film()->Owner().Find("Cost")->ActiveInHierarchy()) << "an advert is ready as the shop opens";
 
@@ -295,10 +295,7 @@ TEST_F(Shop, ADoubleTapOnAnAdvertBuysOnce) {
     StartWithShop();
     OpenFromHud("Coins");
     const int before = Held(Soft);
-    Ref<ShopSectionCell> film;
-    for (int index = 0; !film && Cell(TagType::Soft, index); ++index) {
-        if (Cell(TagType::Soft, index)->Owner().Name() == "film") film = Cell(TagType::Soft, index);
-    }
+    const Ref<ShopSectionCell> film = CellOf(TagType::Soft, "film");
     ASSERT_TRUE(film);
     Play().ScrollTo("ShopOverlay/film");
     Play().Wait(1);

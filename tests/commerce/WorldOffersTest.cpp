@@ -30,6 +30,21 @@ protected:
         return root && root->ActiveInHierarchy();
     }
 
+    /// Taps what shows an advert, the first object of that name, while another advert plays and so none is ready: the
+    /// player is told that none is ready yet, and closes the notice once the other advert has ended.
+    Ref<PointerTarget> TapWhileNoAdvertIsReady(std::string_view name) {
+        const Task<bool> other = The<IAdsService>().RewardedAsync(SkipTimeReward{});
+        const Ref<PointerTarget> target = Play().FindFirst(name)->GetComponent<Button>();
+        target->OnClick({});
+        Play().Wait(0.5);
+        EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
+        Play().CloseAdvert();
+        Finish(other).Forget();
+        Play().Tap("FailureNoticeOverlay/Ok");
+        Play().Wait(0.5);
+        return target;
+    }
+
     /// The home HUD's advert offers come soon, and every time-out tries one with this list of giveaways.
     void QuickAdvertOffers(Json ads) {
         Tuning("DelayTriggeredAfterSeconds") = 1;
@@ -184,15 +199,7 @@ TEST_F(WorldOffers, AnAdvertBubbleOffersTheFirstAmountOfAKindAndGivesItForAWatch
 
     // While another advert plays none is ready: a tap that reaches the bubble gives nothing, keeps it and says so.
     const int before = Held(CollectableType::Wood);
-    const Task<bool> other = The<IAdsService>().RewardedAsync(SkipTimeReward{});
-    const Ref<PointerTarget> bubble = Play().FindFirst("AdOffers/AdOffer")->GetComponent<Button>();
-    bubble->OnClick({});
-    Play().Wait(0.5);
-    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
-    Play().CloseAdvert();
-    Finish(other).Forget();
-    Play().Tap("FailureNoticeOverlay/Ok");
-    Play().Wait(0.5);
+    const Ref<PointerTarget> bubble = TapWhileNoAdvertIsReady("AdOffers/AdOffer");
     EXPECT_EQ(Held(CollectableType::Wood), before);
     ASSERT_TRUE(Play().IsVisible("AdOffers/AdOffer"));
 
@@ -256,15 +263,7 @@ TEST_F(WorldOffers, TheBoosterButtonsShowAndTheSpeedOneDrinksAPotion) {
     Shoot(Play(), "boosters.png");
 
     // A tap that reaches the pickaxe's advert while none is ready, as while another plays, says so and gives nothing.
-    const Task<bool> other = The<IAdsService>().RewardedAsync(SkipTimeReward{});
-    const Ref<PointerTarget> pickaxe = Play().FindFirst("Tools/Powerful")->GetComponent<Button>();
-    pickaxe->OnClick({});
-    Play().Wait(0.5);
-    EXPECT_EQ(Play().TextOf("FailureNoticeOverlay/Title"), "No advert yet");
-    Play().CloseAdvert();
-    Finish(other).Forget();
-    Play().Tap("FailureNoticeOverlay/Ok");
-    Play().Wait(0.5);
+    const Ref<PointerTarget> pickaxe = TapWhileNoAdvertIsReady("Tools/Powerful");
     EXPECT_FALSE(Play().Resolve<IBoosterService>().Active(BoosterType::Powerful));
     // Two taps within one frame play one advert and say nothing.
     pickaxe->OnClick({});

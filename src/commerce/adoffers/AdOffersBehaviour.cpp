@@ -17,7 +17,6 @@
 #include "model/params/ParamsWrapper.h"
 #include "model/quests/JournalQuery.h"
 #include "model/world/World.h"
-#include "ui/alerts/FailureNoticeOverlay.h"
 #include "ui/collectables/ICollectablesUiService.h"
 
 namespace Borea {
@@ -134,21 +133,7 @@ Task<> AdOffersBehaviour::OnOfferClicked(Ref<AdOfferView> bubble, Shared<Collect
     try {
         const AddOfferedCollectablesReward placement;
         Analytics().Event(RewardedOffer{placement});
-        if (_isPlaying) co_return;
-        // A bubble left in place says nothing by itself: the player is told why the tap gave nothing.
-        if (!Ads().Available(placement)) {
-            FailureNoticeOverlay::Tell(Ui(), FailureNotice::NoAdvert);
-            co_return;
-        }
-        _isPlaying = true;
-        const Task<bool> advert = Ads().RewardedAsync(placement);
-        const std::exception_ptr failure = co_await advert.Settled();
-        _isPlaying = false;
-        if (failure) {
-            if (IsAlive()) FailureNoticeOverlay::TellAdvertFailure(Ui(), failure);
-            co_return;
-        }
-        if (!IsAlive() || !advert.Result()) co_return;
+        if (!co_await _advert.WatchAsync(Ads(), Ui(), placement, [this] { return IsAlive(); })) co_return;
         Dispatch(AdRewardAdded(collectable));
         if (bubble) bubble->Owner().Destroy();
         StartDelay();

@@ -7,6 +7,7 @@
 #include "base/Subject.h"
 #include "engine/scene/templates/Template.h"
 #include "model/ads/AdOfferTrigger.h"
+#include "ui/alerts/TappedAdvert.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Borea {
@@ -49,7 +50,7 @@ private:
     Subject<std::pair<std::string, float>> _debugTextRefreshSubject;
     bool _triggersActive = false;
     /// The advert of a bubble plays: a second tap in the same frame as the first is that tap again.
-    bool _isPlaying = false;
+    TappedAdvert _advert;
     Subscription _delayDisposable;
     Subscription _timeoutDisposable;
 };

@@ -18,7 +18,6 @@
 #include "model/analytics/IAnalyticsService.h"
 #include "model/params/ParamsWrapper.h"
 #include "model/world/World.h"
-#include "ui/alerts/FailureNoticeOverlay.h"
 #include "world/boosters/IBoosterService.h"
 #include "world/time/IVirtualTimeService.h"
 
@@ -102,21 +101,8 @@ Task<> BoosterPowerfulView::OnButtonClick() {
     const ActivatePowerfulPickaxe placement;
     Analytics().Event(RewardedOffer{placement});
     try {
-        if (_isPlaying) co_return;
         // The button hides while no advert is ready, but a tap can still come before it does.
-        if (!Ads().Available(placement)) {
-            FailureNoticeOverlay::Tell(Ui(), FailureNotice::NoAdvert);
-            co_return;
-        }
-        _isPlaying = true;
-        const Task<bool> advert = Ads().RewardedAsync(placement);
-        const std::exception_ptr failure = co_await advert.Settled();
-        _isPlaying = false;
-        if (failure) {
-            if (IsAlive()) FailureNoticeOverlay::TellAdvertFailure(Ui(), failure);
-            co_return;
-        }
-        if (!advert.Result() || !IsAlive()) co_return;
+        if (!co_await _advert.WatchAsync(Ads(), Ui(), placement, [this] { return IsAlive(); })) co_return;
         const auto& boosters = Params().Current<ParamsWrapper>()->Character->Boosters;
         _boosterService->Append(TimeSpan::FromSeconds(PlayerExtensions::Duration(boosters, BoosterType::Powerful)),
                                 BoosterType::Powerful);

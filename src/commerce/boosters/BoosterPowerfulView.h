@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subject.h"
+#include "ui/alerts/TappedAdvert.h"
 #include "world/store/StoreBehaviour.h"
 
 namespace Engine {
@@ -49,7 +50,7 @@ private:
     ReactiveProperty<std::string> _questProperty;
     ReactiveProperty<int> _levelProperty;
     /// Its advert plays: a second tap in the same frame as the first is that tap again.
-    bool _isPlaying = false;
+    TappedAdvert _advert;
 };
 
 }  // namespace Borea
